@@ -285,6 +285,19 @@ int Add_Float_to_PS(int x, int y, int width, const char* format, int activity, i
   return it->handle;
 }
 
+int Add_Slide_Control_to_PS(int x0, int y0, int x1, int y1, int activity, int id, double min,
+                            double max, double* value) {
+  Item* it = Add_Item(ItemKind::Slide);
+  if (!it) return -1;
+  it->x0 = std::min(x0, x1); it->x1 = std::max(x0, x1);
+  it->y0 = std::min(y0, y1); it->y1 = std::max(y0, y1);
+  it->activity = activity; it->code = id; it->number = value;
+  it->slide_min = std::min(min, max); it->slide_max = std::max(min, max);
+  if (value) *value = std::clamp(*value, it->slide_min, it->slide_max);
+  Redraw(it->handle);
+  return it->handle;
+}
+
 int Add_Text_to_PS(int x, int y, int width, int activity, int code, char* text, int capacity) {
   Item* it = Add_Item(ItemKind::Text);
   if (!it) return -1;

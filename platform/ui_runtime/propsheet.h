@@ -88,6 +88,12 @@ int Add_Alternativ_Button_to_PS(int x, int y, int style, int code, int activity,
                                 const PS_Raster* picture, int layout, int* variable);
 // Number field of width characters shown with the printf format (e.g. "%7.3f").
 int Add_Float_to_PS(int x, int y, int width, const char* format, int activity, int code, double* value);
+// Slide control over the rectangle, bound to *value within min..max.  The
+// user drags or clicks the knob; the edit goes on (no code is answered).
+// The identifier is the item's code, so a script selects it with #id and
+// sets it with `set #id VALUE`.  *value is clamped into the range at once.
+int Add_Slide_Control_to_PS(int x0, int y0, int x1, int y1, int activity, int id, double min,
+                            double max, double* value);
 // Text field of width characters; capacity is the size of the caller's buffer.
 int Add_Text_to_PS(int x, int y, int width, int activity, int code, char* text, int capacity);
 // String list: width characters, rows shown, room for capacity entries;

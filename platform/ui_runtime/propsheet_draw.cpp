@@ -185,6 +185,16 @@ void Draw_Item(Sheet& s, Item& it) {
       }
       break;
     }
+    case ItemKind::Slide: {
+      int mid = (it.y0 + it.y1) / 2;
+      Draw_Sunken(it.x0, mid - 1, it.x1, mid + 1, Sheet_Style().face);
+      if (it.number && it.slide_max > it.slide_min) {
+        double f = (*it.number - it.slide_min) / (it.slide_max - it.slide_min);
+        int kx = it.x0 + int(f * (it.x1 - it.x0) + 0.5);
+        Draw_Raised(kx - 3, it.y0, kx + 3, it.y1, on ? Sheet_Style().button : Sheet_Style().face);
+      }
+      break;
+    }
     case ItemKind::Escape:
     case ItemKind::MouseArea:
       break;

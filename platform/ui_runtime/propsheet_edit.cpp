@@ -133,6 +133,14 @@ bool Activate(Sheet& s, Item& it, int click_x, int click_y, int* code) {
     case ItemKind::Text:
       Start_Field(s, it);
       return false;
+    case ItemKind::Slide:
+      if (it.number && click_x >= 0) {
+        double f = double(click_x - it.x0) / std::max(1, it.x1 - it.x0);
+        *it.number = std::clamp(it.slide_min + f * (it.slide_max - it.slide_min), it.slide_min,
+                                it.slide_max);
+        Draw_Item(s, it);
+      }
+      return false;
     case ItemKind::List: {
       if (click_y < 0) {
         // pressed as a whole (by a script): its code with the entry unchanged
@@ -201,6 +209,19 @@ bool Set_Value(Sheet& s, Item& it, const std::string& value) {
     case ItemKind::Float: case ItemKind::Text:
       Commit_Field(s, it, value);
       return true;
+    case ItemKind::Slide: {
+      std::string v = value;
+      for (char& c : v) if (c == ',') c = '.';
+      char* end = nullptr;
+      double d = std::strtod(v.c_str(), &end);
+      if (!it.number || end == v.c_str()) {
+        Transcript_Printf("field", "not a number: %s", value.c_str());
+        return false;
+      }
+      *it.number = std::clamp(d, it.slide_min, it.slide_max);
+      Draw_Item(s, it);
+      return true;
+    }
     case ItemKind::Logical: {
       std::string v = Normal(value);
       if (it.flag) *it.flag = (v == "1" || v == "yes" || v == "ja" || v == "on") ? 1 : 0;

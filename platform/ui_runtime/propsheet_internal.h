@@ -12,7 +12,7 @@ namespace kwxui {
 
 enum class ItemKind {
   Button, Logical, Alternative, Float, Text, List, Escape, Help, ConnectedText, Scroll, VSlider,
-  HSlider, MouseArea
+  HSlider, MouseArea, Slide
 };
 
 struct Item {
@@ -52,6 +52,7 @@ struct Item {
   int frame_flag = 1;
   int vslider = 0, hslider = 0, area = 0;
   double speed = 1.0;
+  double slide_min = 0.0, slide_max = 1.0;   // slide control: range of *number
   int cursor = 0;
   std::vector<uint32_t> face;   // snapped look of a button
   int face_w = 0, face_h = 0;
