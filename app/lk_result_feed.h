@@ -1,0 +1,33 @@
+// lk_result_feed.h - results of the load collectives solved by second order
+// for the member and support check runs: the descriptors the calculation
+// driver receives, and the binding of the analysis core's current solution
+// to one load collective, delivered as value rows in the layout of the
+// check runs (47 values per member point, 14 per support point).
+#pragma once
+
+struct Lastkollektiv;
+
+constexpr int MEMBER_FEED_VALUES = 47;
+constexpr int SUPPORT_FEED_VALUES = 14;
+
+struct Lk_Result_Descriptor {
+    int collective_count;   // load collectives of the checks of types 12, 212, 998
+    int point_count;        // result points (members) or support points
+    int values_per_point;   // 47 or 14
+    int (*number)();                                  // number of the bound collective, 0 none
+    Lastkollektiv* (*record)();                       // the bound collective
+    const double* (*values)(int icase, int point);    // the point's row, null when unbound
+};
+
+// Fill the descriptor and clear the output file name (no file is written
+// here); 1, or 0 without a descriptor.  `out_name` may be null.
+int Describe_Member_Results(Lk_Result_Descriptor* desc, char* out_name);
+int Describe_Support_Results(Lk_Result_Descriptor* desc, char* out_name);
+
+// Bind the analysis core's current solution to the collective, or unbind
+// with null.
+void Bind_Member_Result_Matrix(Lastkollektiv* collective);
+void Bind_Support_Result_Matrix(Lastkollektiv* collective);
+
+// Check-type filter of the feed: 12, 212 and 998.
+int Is_Lk_Feed_Type(int typ);
