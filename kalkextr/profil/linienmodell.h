@@ -46,6 +46,19 @@ struct Linienmodell {
   LinienmodellPunkt point[LINIENMODELL_POINTS];
   // Plate table.
   LinienmodellPlatte plate[LINIENMODELL_MAX_LINES];
+  // Stresses of the last evaluation (kN/cm2) at every stress point, and
+  // their extremes: minimum, maximum and absolute extreme of sigma, of tau
+  // and of sigma_v, in this order, with the index of the point of each.
+  double sigma[LINIENMODELL_POINTS], tau[LINIENMODELL_POINTS], sigma_v[LINIENMODELL_POINTS];
+  double extreme[9];
+  int extreme_index[9];
+};
+
+// Positions in Linienmodell::extreme.
+enum {
+  LM_SIGMA_MIN, LM_SIGMA_MAX, LM_SIGMA_ABS,
+  LM_TAU_MIN, LM_TAU_MAX, LM_TAU_ABS,
+  LM_SIGMA_V_MIN, LM_SIGMA_V_MAX, LM_SIGMA_V_ABS
 };
 
 // The one line-model store.

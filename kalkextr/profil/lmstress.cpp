@@ -1,0 +1,155 @@
+// lmstress.cpp - line-model stresses, their extremes, plate end stresses
+// and the axis-type reduction of internal forces.
+#include "kalkextr/profil/lmstress.h"
+
+#include <cmath>
+
+#include "kalkextr/dwqb/dwqb.h"
+#include "kalkextr/profil/linienmodell.h"
+
+namespace {
+
+void Reduce(double f[8], int axis, double c, double s, bool for_stresses) {
+  double& N = f[0];
+  double& Vy = f[1];
+  double& Vz = f[2];
+  double& Mxp = f[3];
+  double& My = f[4];
+  double& Mz = f[5];
+  auto rotate_m = [&] {
+    const double y = My * c + Mz * s, z = Mz * c - My * s;
+    My = y;
+    Mz = z;
+  };
+  switch (axis) {
+    case 1: case 3:
+      break;
+    case 2: {
+      const double y = Vy * c + Vz * s, z = Vz * c - Vy * s;
+      Vy = y;
+      Vz = z;
+      rotate_m();
+      break;
+    }
+    case 4:
+      if (for_stresses) {
+        // Plane loading of a section whose principal axes are turned: the
+        // moment about the reference axis in the principal axes.
+        const double alpha = std::atan2(s, c);
+        if (std::fabs(alpha) > 0.001) {
+          const DWQB_SectionValues& v = DWQB_Get_Section()->values;
+          const double J = v.I_mm != 0.0 ? -v.I_mn / v.I_mm : 0.0;
+          const double my = My, vz = Vz;
+          My = my * c + s * J * my;
+          Mz = J * my * c - my * s;
+          Vy = vz * s - c * J * vz;
+          Vz = vz * c + s * J * vz;
+        }
+      }
+      break;
+    case 5: case 6: case 7:
+      Vz = std::sqrt(Vy * Vy + Vz * Vz);
+      Vy = 0.0;
+      Mxp = std::fabs(Mxp);
+      if (axis == 6) rotate_m();
+      if (axis == 7) {
+        My = std::sqrt(My * My + Mz * Mz);
+        Mz = 0.0;
+      }
+      break;
+    default:
+      for (int i = 0; i < 8; ++i) f[i] = 0.0;
+      break;
+  }
+  (void)N;
+}
+
+}  // namespace
+
+int Calc_Linienmodell_Spannungen(double N, double V_y, double V_z, double M_xp, double M_y,
+                                 double M_z, double M_xs, double M_w) {
+  Linienmodell* lm = Get_Linienmodell();
+  for (int i = 0; i < 9; ++i) {
+    lm->extreme[i] = 0.0;
+    lm->extreme_index[i] = 0;
+  }
+  const int n = lm->n_points;
+  if (n <= 0) return 0;
+  double f[8] = {N, V_y, V_z, M_xp, M_y, M_z, M_xs, M_w};
+  Reduce(f, lm->axis_type, lm->cos_alpha, lm->sin_alpha, true);
+  for (int i = 0; i < n && i < LINIENMODELL_POINTS; ++i) {
+    const LinienmodellPunkt& p = lm->point[i];
+    const double sg = f[0] * p.c_N + f[4] * p.c_M_eta + f[5] * p.c_M_zeta + f[7] * p.c_B;
+    const double t = f[1] * p.c_V_eta + f[2] * p.c_V_zeta + f[3] * p.c_T + f[6] * p.c_T_omega;
+    lm->sigma[i] = sg;
+    lm->tau[i] = t;
+    lm->sigma_v[i] = std::sqrt(sg * sg + 3.0 * t * t);
+  }
+  const double* arr[3] = {lm->sigma, lm->tau, lm->sigma_v};
+  for (int a = 0; a < 3; ++a) {
+    const double* v = arr[a];
+    int imin = 0, imax = 0;
+    for (int i = 1; i < n && i < LINIENMODELL_POINTS; ++i) {
+      if (v[i] < v[imin]) imin = i;
+      else if (v[i] > v[imax]) imax = i;
+    }
+    double* e = &lm->extreme[3 * a];
+    int* ei = &lm->extreme_index[3 * a];
+    e[0] = v[imin];
+    ei[0] = imin;
+    e[1] = v[imax];
+    ei[1] = imax;
+    if (std::fabs(v[imin]) > std::fabs(v[imax])) {
+      e[2] = std::fabs(v[imin]);
+      ei[2] = imin;
+    } else {
+      e[2] = std::fabs(v[imax]);
+      ei[2] = imax;
+    }
+  }
+  return 0;
+}
+
+int Calc_Linienmodell_Spannungen_No_Tw(double N, double V_y, double V_z, double M_xp,
+                                       double M_y, double M_z, double M_w) {
+  return Calc_Linienmodell_Spannungen(N, V_y, V_z, M_xp, M_y, M_z, 0.0, M_w);
+}
+
+int Get_Linienmodell_Line_Stresses_Of(const Linienmodell* lm, int k, double* c_t,
+                                      double* sigma_start, double* sigma_end) {
+  if (c_t) *c_t = 0.0;
+  if (sigma_start) *sigma_start = 0.0;
+  if (sigma_end) *sigma_end = 0.0;
+  if (!lm || k < 0 || k >= lm->n_lines || k >= LINIENMODELL_MAX_LINES) return -2;
+  const LinienmodellPlatte& p = lm->plate[k];
+  if (p.code == -2) return -2;
+  if (c_t) *c_t = p.c_t > 1.0 ? p.c_t : 1.0;
+  auto at = [&](int i) { return (i >= 0 && i < LINIENMODELL_POINTS) ? 10.0 * lm->sigma[i] : 0.0; };
+  const double sa = at(p.start_point), sb = at(p.end_point);
+  const double g = p.cut_a, h = p.cut_e;
+  double s1 = sa, s2 = sb;
+  if (g != 0.0 || h != 0.0) {
+    s1 = sa * (1.0 - g) + sb * g;
+    s2 = sb * (1.0 - h) + sa * h;
+  }
+  if (sigma_start) *sigma_start = s1;
+  if (sigma_end) *sigma_end = s2;
+  return p.code;
+}
+
+int Get_Linienmodell_Line_Stresses(int k, double* c_t, double* sigma_start, double* sigma_end) {
+  return Get_Linienmodell_Line_Stresses_Of(Get_Linienmodell(), k, c_t, sigma_start, sigma_end);
+}
+
+int Transform_Schnittgroessen_To_Linienmodell(double* N, double* V_y, double* V_z,
+                                              double* M_xp, double* M_y, double* M_z,
+                                              double* M_xs, double* M_w, double alpha,
+                                              int axis_type) {
+  double* p[8] = {N, V_y, V_z, M_xp, M_y, M_z, M_xs, M_w};
+  double f[8];
+  for (int i = 0; i < 8; ++i) f[i] = p[i] ? *p[i] : 0.0;
+  Reduce(f, axis_type, std::cos(alpha), std::sin(alpha), false);
+  for (int i = 0; i < 8; ++i)
+    if (p[i]) *p[i] = f[i];
+  return 1;
+}

@@ -1,0 +1,32 @@
+// lmstress.h - stresses of the line model for a set of internal forces: the
+// normal, shear and equivalent stress at every stress point with their
+// extremes, the end stresses of one plate part for the classification, and
+// the transformations that bring internal forces into the line model's
+// axes.  Forces in kN, moments in kNcm, bimoment in kNcm2; stresses in the
+// line model in kN/cm2.
+#pragma once
+
+struct Linienmodell;
+
+// Computes sigma, tau and sigma_v at every stress point of the current line
+// model and their extremes (Linienmodell::extreme).  0.
+int Calc_Linienmodell_Spannungen(double N, double V_y, double V_z, double M_xp, double M_y,
+                                 double M_z, double M_xs, double M_w);
+int Calc_Linienmodell_Spannungen_No_Tw(double N, double V_y, double V_z, double M_xp,
+                                       double M_y, double M_z, double M_w);
+
+// Part type of part k of the current line model; for a part that is not -2,
+// c/t = max(stored c/t, 1) and the normal stresses at its two ends in N/mm2.
+// Out of range or type -2: -2 and zero outputs.  Null outputs are skipped.
+int Get_Linienmodell_Line_Stresses(int k, double* c_t, double* sigma_start, double* sigma_end);
+// The same for a given line model.
+int Get_Linienmodell_Line_Stresses_Of(const Linienmodell* lm, int k, double* c_t,
+                                      double* sigma_start, double* sigma_end);
+
+// Reduces eight forces in place by an axis type (1, 3 unchanged; 2 rotated
+// into the principal axes; 5, 6, 7 resultant shear and moments; 4 nothing
+// here; others all zero), with the cosine and sine of alpha.  1.
+int Transform_Schnittgroessen_To_Linienmodell(double* N, double* V_y, double* V_z,
+                                              double* M_xp, double* M_y, double* M_z,
+                                              double* M_xs, double* M_w, double alpha,
+                                              int axis_type);

@@ -1,0 +1,222 @@
+// ctlimits.cpp - c/t limits of one plate part and the classification of a
+// line model.
+#include "kalkextr/stabnw/ctlimits.h"
+
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+#include "kalkextr/profil/linienmodell.h"
+#include "kalkextr/profil/lmstress.h"
+
+namespace {
+
+// EN 1999-1-1 Table 6.2: beta_1, beta_2, beta_3 / eps of the classes 1 to 3
+// for outstand and for internal parts, per buckling class and weld.
+struct Beta {
+  double outstand[3];
+  double internal[3];
+};
+constexpr Beta kBetaAluA = {{3, 4.5, 6}, {11, 16, 22}};
+constexpr Beta kBetaAluAWelded = {{2.5, 4, 5}, {9, 13, 18}};
+constexpr Beta kBetaAluB = {{3.5, 4.5, 5}, {13, 16.5, 18}};
+constexpr Beta kBetaAluBWelded = {{3, 3.5, 4}, {10, 13.5, 15}};
+
+const Beta& Alu_Row(int options) {
+  const bool b = options & CT_OPT_ALU_CLASS_B, welded = options & CT_OPT_WELDED;
+  if (b) return welded ? kBetaAluBWelded : kBetaAluB;
+  return welded ? kBetaAluAWelded : kBetaAluA;
+}
+
+// Reference strengths and moduli behind eps of each standard.
+constexpr double kDinF = 240.0, kEnF = 235.0, kAluF = 250.0;
+constexpr double kSteelE = 210000.0, kAluE = 70000.0;
+
+void Limits_DIN(int type, double eps, double ep, double alpha, double psi, double k,
+                double* L, double* alpha_out) {
+  switch (type) {
+    case 0: case 1:
+      // DIN 18800-1 Table 15 and 18 (outstand), class 3 of Table 13.
+      L[0] = 9 * eps;
+      L[1] = 11 * eps;
+      L[2] = 19.6876 * ep * std::sqrt(k);
+      *alpha_out = 1.0;
+      break;
+    case 2:
+      if (psi > 0) {
+        L[0] = 32 * eps;
+        L[1] = 37 * eps;
+        L[2] = (1 - 0.278 * psi - 0.025 * psi * psi) * 27.1367 * ep * std::sqrt(k);
+      } else {
+        L[0] = 32 * eps / alpha;
+        L[1] = 37 * eps / alpha;
+        L[2] = 27.1367 * ep * std::sqrt(k);
+      }
+      break;
+    case -1:
+      L[0] = 50 * eps * eps;
+      L[1] = 70 * eps * eps;
+      L[2] = (90 - 10 * (psi + 1)) * ep * ep;
+      break;
+    default:
+      break;
+  }
+}
+
+void Limits_EN1993(int type, double eps, double ep, double alpha, double psi, double k,
+                   double* L) {
+  switch (type) {
+    case 0:
+      L[0] = 9 * eps / alpha;
+      L[1] = 10 * eps / alpha;
+      L[2] = 21 * ep * std::sqrt(k);
+      break;
+    case 1:
+      L[0] = 9 * eps / (alpha * std::sqrt(alpha));
+      L[1] = 10 * eps / (alpha * std::sqrt(alpha));
+      L[2] = 21 * ep * std::sqrt(k);
+      break;
+    case 2:
+      if (psi > 0 || alpha > 0.5) {
+        L[0] = 396 * eps / (13 * alpha - 1);
+        L[1] = 456 * eps / (13 * alpha - 1);
+      } else {
+        L[0] = 72 * eps;
+        L[1] = 83 * eps;
+      }
+      L[2] = 42 * ep / (0.67 + 0.33 * psi);
+      break;
+    case -1:
+      L[0] = 50 * eps * eps;
+      L[1] = 70 * eps * eps;
+      L[2] = 90 * ep * ep;
+      break;
+    default:
+      break;
+  }
+}
+
+void Limits_EN1999(int type, int options, double eps, double ep, double psi, double* L) {
+  const Beta& row = Alu_Row(options);
+  if (type == 0 || type == 1) {
+    const double eta = type == 0 ? 1.0 : 0.7 + 0.3 * psi;
+    L[0] = row.outstand[0] * eps / eta;
+    L[1] = row.outstand[1] * eps / eta;
+    L[2] = row.outstand[2] * eps / eta;
+  } else if (type == 2) {
+    const double eta = 0.7 + 0.3 * psi;
+    L[0] = row.internal[0] * eps / eta;
+    L[1] = row.internal[1] * eps / eta;
+    L[2] = row.internal[2] * eps / eta;
+  } else if (type == -1) {
+    const double b1 = row.internal[0] * eps, b2 = row.internal[1] * eps, b3 = row.internal[2] * ep;
+    L[0] = b1 * b1 / 9;
+    L[1] = b2 * b2 / 9;
+    L[2] = b3 * b3 / 9;
+  }
+}
+
+}  // namespace
+
+int Calc_CT_Limits(const CTPartInput* in, CTPartResult* out) {
+  if (out) {
+    std::memset(out, 0, sizeof *out);
+    out->eps = out->eps_prime = out->alpha = out->psi = 1.0;
+  }
+  if (!in) return 0;
+  if (!out) return 1;
+  int type = in->type;
+  if (type == CT_PART_NONE) {
+    out->k = 1.0;
+    return 1;
+  }
+  const int code = in->code & 0xFFFF;
+  double sa = -in->sigma_1, sb = -in->sigma_2;
+  if (sb > sa) {
+    std::swap(sa, sb);
+    if (type == 0) type = 1;
+    else if (type == 1) type = 0;
+  }
+  if (sa <= in->f * 1e-5) {
+    out->alpha = 0.0;
+    out->psi = -1000.0;
+    out->k = 1.0;
+    return 1;
+  }
+  double eps = (in->options & CT_OPT_FACTOR) ? in->factor : 1.0;
+  if (in->f > 0) {
+    const double ref = code == 0 ? kDinF : (code == 1 ? kEnF : kAluF);
+    eps *= std::sqrt(ref / in->f);
+  }
+  if (in->E > 0) eps *= std::sqrt(in->E / (code == 2 ? kAluE : kSteelE));
+  double ep = eps;
+  if (in->f_d > 0 && sa < in->f_d) {
+    if (code == 0 || (code == 1 && (in->options & CT_OPT_EPS_PRIME)))
+      ep = eps * std::sqrt(in->f_d / sa);
+  }
+  double psi = sb / sa;
+  if (psi < -1.0) psi = -1.0;
+  double alpha = (psi < 0 && !(in->options & CT_OPT_ALPHA_ONE)) ? 1.0 / (1.0 - psi) : 1.0;
+  double k;
+  switch (type) {
+    case 0: k = 0.57 - 0.21 * psi + 0.07 * psi * psi; break;
+    case 1: k = psi >= 0 ? 0.578 / (psi + 0.34) : 1.7 - 5 * psi + 17.1 * psi * psi; break;
+    case 2: k = psi > 0 ? 8.2 / (psi + 1.05) : 7.81 - 6.29 * psi + 9.78 * psi * psi; break;
+    default: k = 1.0; break;
+  }
+  double L[3] = {0, 0, 0};
+  if (code == 0) Limits_DIN(type, eps, ep, alpha, psi, k, L, &alpha);
+  else if (code == 1) Limits_EN1993(type, eps, ep, alpha, psi, k, L);
+  else if (code == 2) Limits_EN1999(type, in->options, eps, ep, psi, L);
+  out->eps = eps;
+  out->eps_prime = ep;
+  out->alpha = alpha;
+  out->psi = psi;
+  out->k = k;
+  for (int i = 0; i < 3; ++i) out->limit[i] = L[i];
+  return 1;
+}
+
+int Calc_Linienmodell_Classification(const CTClassInput* in, CTClassResult* out) {
+  if (out) std::memset(out, 0, sizeof *out);
+  if (!in || !out) return 0;
+  CTPartInput part{};
+  part.code = in->code;
+  part.options = in->options;
+  part.f = in->f;
+  part.E = in->E;
+  part.f_d = in->f_d;
+  part.factor = in->factor;
+  const Linienmodell* lm = in->model ? in->model : Get_Linienmodell();
+  for (int j = 0; j < lm->n_lines; ++j) {
+    double ct = 0, s1 = 0, s2 = 0;
+    const int type = Get_Linienmodell_Line_Stresses_Of(lm, j, &ct, &s1, &s2);
+    if (type == CT_PART_NONE) continue;
+    double* group;
+    if (type == 0 || type == 1) group = out->outstand;
+    else if (type == 2 || type == -1) group = out->internal;
+    else continue;
+    part.type = type;
+    part.sigma_1 = s1;
+    part.sigma_2 = s2;
+    CTPartResult r;
+    Calc_CT_Limits(&part, &r);
+    if (ct < 0) ct = 0;
+    for (int i = 0; i < 3; ++i) {
+      if (r.limit[i] <= 0) continue;
+      const double u = ct / r.limit[i];
+      if (u > group[i]) {
+        group[i] = u;
+        if (u > out->overall[i]) {
+          out->overall[i] = u;
+          out->eps_of[i] = i < 2 ? r.eps : r.eps_prime;
+        }
+      }
+    }
+    if ((in->options & CT_OPT_EPS_PRIME) && r.eps_prime > 0) {
+      const double m = group[2];
+      if (m * r.eps / r.eps_prime > 1.0 && m * m > out->class3_square) out->class3_square = m * m;
+    }
+  }
+  return 1;
+}
