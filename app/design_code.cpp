@@ -1,0 +1,107 @@
+// design_code.cpp - selection and change of the design code.
+#include "app/design_code.h"
+
+#include "app/global_options.h"
+#include "kalkextr/kalknchw.h"
+#include "kalkextr/loadnchw.h"
+#include "kalkextr/nchwdata.h"
+#include "platform/ui_runtime/message.h"
+
+namespace {
+
+int g_check_flags = CHECK_FLAGS_INITIAL;
+DesignCodeSettings g_settings = {"NACH0134.INI", "NACH0134.DEF", nullptr, 5};
+DesignCodeReceivers g_receivers = {};
+
+void Select(int normId) {
+    bool ec = normId == 1;
+    g_settings.check_defaults_file = ec ? "NACH0134.INI" : "NACH0034.INI";
+    g_settings.catalogue_file = ec ? "NACH0134.DEF" : "NACH0034.DEF";
+    g_settings.default_options = &Default_Check_Options(normId);
+    g_settings.editor_code = 5;
+    g_check_flags |= 0x20;
+    if (g_receivers.free_catalogue) g_receivers.free_catalogue();
+    if (g_receivers.set_catalogue_name) g_receivers.set_catalogue_name(g_settings.catalogue_file);
+    if (g_receivers.load_steel_grades) g_receivers.load_steel_grades(static_cast<short>(normId));
+}
+
+int Walk_Keep(Nachweis* check, int*, void* user) {
+    return Keep_Checks_Of_Design_Code(check, static_cast<int*>(user));
+}
+
+}  // namespace
+
+int& Check_Flags() { return g_check_flags; }
+
+const DesignCodeSettings& Design_Code_Settings() {
+    if (!g_settings.default_options) g_settings.default_options = &Default_Check_Options(1);
+    return g_settings;
+}
+
+void Set_Design_Code_Receivers(const DesignCodeReceivers& r) { g_receivers = r; }
+
+int Apply_Design_Code_Settings() {
+    Select(Global_Options().normId);
+    return 0;
+}
+
+int Keep_Checks_Of_Design_Code(Nachweis* check, int* new_code) {
+    int t = Get_Nachweis_Typ(check);
+    if (new_code && *new_code == 1) return t == 11 || t == 12 ? -1 : 1;
+    return t == 211 || t == 212 ? -1 : 1;
+}
+
+int Set_Design_Code(int old_code, int new_code, int ask) {
+    GlobalOptions& o = Global_Options();
+    if (old_code == new_code) {
+        o.normId = old_code;
+        Select(o.normId);
+        return 1;
+    }
+    if (ask) {
+        Init_Message();
+        Fill_Message("       Beim Wechsel der Norm m\x81ssen folgende Anpassungen durchgef\x81hrt werden:");
+        Fill_Message("       Nicht zur Norm geh\x94rige Nachweise werden gel\x94scht.");
+        Fill_Message("       Die Nachweisoptionen werden angepasst.");
+        Fill_Message("       ");
+        Fill_Message("       Soll die Norm ge\x84ndert werden ?");
+        Set_Message_Symbol(2, 1, 2, 3);
+        if (!Answer_is_Yes(1)) {
+            o.normId = old_code;
+            Select(o.normId);
+            return 1;
+        }
+    }
+    const int m = o.check.checkMethod;
+    o.normId = new_code;
+    int code = new_code;
+    if (Current_Nachweisgruppe) Walk_Nachweise(Current_Nachweisgruppe, Walk_Keep, &code);
+
+    CheckOptions& c = o.check;
+    const bool ec = new_code == 1;
+    c.checkMethod = m > 0 ? (ec ? 3 : 1) : 0;
+    c.dinNormalStress = ec ? 0 : 1;
+    c.dinShearStress = ec ? 0 : 1;
+    c.dinEquivalentStress = 1;
+    c.dinLocalPlasticity = 0;
+    c.dinEl747 = ec ? 0 : 1;
+    c.dinEl749 = ec ? 0 : 1;
+    c.dinEl750 = 0;
+    c.noMomentLimit = ec ? 1 : 0;
+    c.limitCt = 1;
+    if (ec && m > 0) c.tsvThreePlate = 1;
+    c.noShearIteration = 0;
+    c.iterationAccuracy = 0.001;
+    c.plasticMethodWord = 3;
+    c.exAccuracy = 0;
+
+    if (g_receivers.adjust_cross_sections) g_receivers.adjust_cross_sections(new_code);
+    Select(o.normId);
+    return 1;
+}
+
+int Make_Steel_Grade_Key(int grade) {
+    int g = grade & 0xFFFF;
+    if (!(g & 0x8000) && g > 43) g = 5;
+    return Global_Options().normId * 65536 + g;
+}

@@ -1,0 +1,54 @@
+// design_code.h - the design code in force (DIN 18800 or the Eurocode) and
+// what hangs on it: the default file of the check definitions, the check-type
+// catalogue, the default check options, the steel-grade keys; the change of
+// code by the user or the new-component wizard.
+#pragma once
+
+struct Nachweis;
+struct CheckOptions;
+
+struct DesignCodeSettings {
+    const char* check_defaults_file;   // "NACH0034.INI" / "NACH0134.INI"
+    const char* catalogue_file;        // "NACH0034.DEF" / "NACH0134.DEF"
+    const CheckOptions* default_options;
+    int editor_code;                   // the check editor's code
+};
+
+// Options word of the check definitions (bit 0: the component has checks,
+// bit 1: take them from the design code's default file when the stored
+// check-data version is below 1, bit 3: control points follow, bit 5: the
+// design code's files are selected; bits 2, 4, 6: options of the check model
+// and editor).  Initially 107.
+int& Check_Flags();
+constexpr int CHECK_FLAGS_INITIAL = 107;
+
+const DesignCodeSettings& Design_Code_Settings();
+
+// Selects the settings of the current normId: files, default options, bit 5
+// of the check flags, and the receivers installed with
+// Set_Design_Code_Receivers (catalogue, steel grades).
+int Apply_Design_Code_Settings();
+
+// Changes the design code (ask: 1 from the options sheet, 0 from the
+// wizard); answers 1.
+int Set_Design_Code(int old_code, int new_code, int ask);
+
+// Check walk of Set_Design_Code: -1 removes checks that belong to the other
+// code (types 11/12 under the Eurocode, 211/212 under DIN 18800), else 1.
+int Keep_Checks_Of_Design_Code(Nachweis* check, int* new_code);
+
+// normId * 65536 + the low 16 bits of the grade number; built-in grades
+// above 43 become grade 5.
+int Make_Steel_Grade_Key(int grade);
+
+// Receivers of a selection, installed by the modules that own them: the
+// check-type catalogue (free it, set its file name), the steel-grade table
+// of the code, and the design-code half of every section's cross-section
+// record.  Each may be null.
+struct DesignCodeReceivers {
+    void (*free_catalogue)();
+    void (*set_catalogue_name)(const char* name);
+    void (*load_steel_grades)(short normId);
+    void (*adjust_cross_sections)(int normId);
+};
+void Set_Design_Code_Receivers(const DesignCodeReceivers& r);
