@@ -286,9 +286,33 @@ int Fe_Define_Springs(double xa, double xe, void* sd)
     return 1;
 }
 
+namespace {
+
+// K := A*K*A^T for the d x d node matrix, A a 7 x 7 node transformation.
+void node_congruence(const double* A, const double* K, double* out)
+{
+    const int d = g_fe.d;
+    double t[FE_NC * FE_NC];
+    for (int a = 0; a < d; ++a)
+        for (int b = 0; b < d; ++b) {
+            double sum = 0;
+            for (int k = 0; k < d; ++k) sum += K[a * d + k] * A[g_fe.map[b] * FE_NC + g_fe.map[k]];
+            t[a * d + b] = sum;
+        }
+    for (int a = 0; a < d; ++a)
+        for (int b = 0; b < d; ++b) {
+            double sum = 0;
+            for (int k = 0; k < d; ++k) sum += A[g_fe.map[a] * FE_NC + g_fe.map[k]] * t[k * d + b];
+            out[a * d + b] = sum;
+        }
+}
+
+}  // namespace
+
 // In a second-order solution the support restraints enter as one matrix
-// (rigid values as the engine's rigid stiffness); the element ends at the
-// node carry no offsets, so the matrix of every end is the same.
+// (rigid values as the engine's rigid stiffness).  An element end that lies
+// off the support by the initial deformation of its column carries the
+// restraint with that offset; where two element ends meet, the mean.
 int Fe_Node_Stiffness(ClcBrel_SectionData* s, int flags, double* vector, double* matrix)
 {
     if (!(flags & (CLCBREL_NODE_VECTOR | CLCBREL_NODE_MATRIX)) || !matrix || !s) return flags;
@@ -304,6 +328,26 @@ int Fe_Node_Stiffness(ClcBrel_SectionData* s, int flags, double* vector, double*
             vector[i] = 0.0;
         }
     }
+    struct End {
+        ClcBrel_SectionData* s;
+        int node;
+    } ends[2];
+    int n = 0;
+    if (s->kind != -1) ends[n++] = {s, 0};
+    if (prev) ends[n++] = {prev, 1};
+    double sum[FE_NC * FE_NC] = {}, K[FE_NC * FE_NC];
+    bool offset = false;
+    for (int e = 0; e < n; ++e) {
+        const Fe_SectionRecord* r = Fe_Get_Section_Record(ends[e].s);
+        const Fe_ColumnState* cs = r && r->nstates > 0 ? &r->states[0] : nullptr;
+        if (cs && (cs->flags & 0x20)) offset = true;
+        double A[FE_NC * FE_NC];
+        Fe_Node_Offset_Transform(cs, A, ends[e].node);
+        node_congruence(A, matrix, K);
+        for (int i = 0; i < d * d; ++i) sum[i] += K[i];
+    }
+    if (offset && n > 0)
+        for (int i = 0; i < d * d; ++i) matrix[i] = sum[i] / n;
     return (flags & ~CLCBREL_NODE_VECTOR) | CLCBREL_NODE_MATRIX;
 }
 
@@ -479,6 +523,27 @@ void build_transforms(ClcBrel_SectionData* s, Fe_SectionRecord* r)
             sp.a1 = r->end.ref_angle;
             Fe_Build_Mid_Rotation(&sp, r->R, nullptr);
         }
+        if (turn || ref || (r->tflags & 2)) r->tflags |= 4;
+        // The chord turning of the section values (3 x 3) and of node vectors
+        // at the reference axis (all components): only with a varying
+        // eccentricity, where the element runs along the chord of its ends.
+        Set_Identity(r->Rc, 3);
+        Set_Identity(r->Nc, FE_NC);
+        if (r->tflags & 2) {
+            sp = Fe_Transform_Spec{};
+            sp.idx = idx;
+            sp.L = L;
+            sp.flags = FE_TR_IDENTITY | FE_TR_CHORD;
+            sp.ex0 = r->ecc[0][0], sp.ey0 = r->ecc[0][1], sp.ez0 = r->ecc[0][2];
+            sp.ex1 = r->ecc[1][0], sp.ey1 = r->ecc[1][1], sp.ez1 = r->ecc[1][2];
+            sp.n = 3;
+            Fe_Build_Mid_Rotation(&sp, r->Rc, nullptr);
+            sp.ex0 = -sp.ex0, sp.ey0 = -sp.ey0, sp.ez0 = -sp.ez0;
+            sp.ex1 = -sp.ex1, sp.ey1 = -sp.ey1, sp.ez1 = -sp.ez1;
+            sp.n = FE_NC;
+            Fe_Build_Mid_Rotation(&sp, r->Nc, nullptr);
+            r->tflags |= 8 | 0x10;
+        }
     }
     if (first) return;  // no step: T and B are not used
     r->tflags |= 0x20;
@@ -493,8 +558,9 @@ void build_transforms(ClcBrel_SectionData* s, Fe_SectionRecord* r)
 
 }  // namespace
 
-void Fe_Load_To_Reference_Axis(const Fe_SectionRecord* r, int end, const double* values,
-                               const double* ecc, bool disp, double* out)
+void Fe_Load_To_Reference_Axis(ClcBrel_SectionData* s, const Fe_SectionRecord* r, int end,
+                               const double* values, const double* ecc, bool disp, double* out,
+                               double* H, bool warp)
 {
     double v[11] = {}, e[3] = {};
     for (int i = 0; i < 11; ++i) v[i] = values[i];
@@ -515,7 +581,81 @@ void Fe_Load_To_Reference_Axis(const Fe_SectionRecord* r, int end, const double*
         for (double& x : e) x = -x;
         Transfer_Point_Offset(e, 0.0, v, out);
     }
-    else Apply_Load_Eccentricity(e, 0.0, v, out, nullptr, 0);
+    else {
+        const double omega = warp ? Fe_Load_Warping_Ordinate(s, r, end, e) : 0.0;
+        double K11[11 * 11];
+        if (H) std::memset(K11, 0, sizeof K11);
+        Apply_Load_Eccentricity(e, omega, v, out, H ? K11 : nullptr, 11);
+        if (H)
+            for (int i = 0; i < FE_NC; ++i)
+                for (int j = 0; j < FE_NC; ++j) H[i * FE_NC + j] += K11[i * 11 + j];
+    }
+}
+
+// Warping ordinate of a load point: the application's unit warping of the
+// cross-section at that point plus the shift of the pole from the shear
+// centre to the reference point.
+double Fe_Load_Warping_Ordinate(ClcBrel_SectionData* s, const Fe_SectionRecord* r, int end,
+                                const double* offset)
+{
+    if (!fe_warping() || !s) return 0.0;
+    const Fe_SectionValues& v = end == 0 ? r->start : r->end;
+    const double y = offset[1] + r->ecc[end][1], z = offset[2] + r->ecc[end][2];
+    double wapp = 0.0;
+    const double x = end == 0 ? s->rel_start : s->rel_end;
+    if (!Fe_Warping_Ordinate(s->client, x, 100.0 * y, 100.0 * z, &wapp)) wapp = 0.0;
+    return wapp * 0.0001 + (v.z0 - v.zM) * (y - v.yS) + (v.y0 - v.yM) * (v.zS - z);
+}
+
+namespace {
+Fe_Warping_Function g_warping = nullptr;
+}
+
+void Fe_Set_Warping_Function(Fe_Warping_Function f)
+{
+    g_warping = f;
+}
+
+int Fe_Warping_Ordinate(void* section_data, double x, double y, double z, double* out)
+{
+    if (out) *out = 0.0;
+    if (!g_warping || !section_data || !out) return 0;
+    return g_warping(section_data, x, y, z, out);
+}
+
+void Fe_Turn_Section_Values(const Fe_SectionRecord* r, Fe_SectionValues* v)
+{
+    if (!(r->tflags & 8)) return;
+    const double* R = r->Rc;
+    const double s = R[0], b11 = R[4], b12 = R[5], b21 = R[7], b22 = R[8];
+    for (double* p : {&v->A, &v->IT, &v->CM, &v->Iomega, &v->Somega, &v->v22, &v->romega})
+        *p *= s;
+    auto pair = [&](double& p1, double& p2) {
+        const double a = p1, b = p2;
+        p1 = s * (b11 * a + b12 * b);
+        p2 = s * (b21 * a + b22 * b);
+    };
+    pair(v->Sy, v->Sz);
+    pair(v->Somega_y, v->Somega_z);
+    pair(v->v23, v->v24);
+    const double Iy = v->Iy, Iz = v->Iz, Iyz = v->Iyz;
+    v->Iz = s * (b11 * b11 * Iz + 2 * b11 * b12 * Iyz + b12 * b12 * Iy);
+    v->Iy = s * (b21 * b21 * Iz + 2 * b21 * b22 * Iyz + b22 * b22 * Iy);
+    v->Iyz = s * (b11 * b21 * Iz + (b11 * b22 + b12 * b21) * Iyz + b12 * b22 * Iy);
+    auto point = [&](double& y, double& z) {
+        const double dy = y - v->y0, dz = z - v->z0;
+        y = v->y0 + b11 * dy + b12 * dz;
+        z = v->z0 + b21 * dy + b22 * dz;
+    };
+    point(v->yS, v->zS);
+    point(v->yM, v->zM);
+}
+
+double Fe_Wagner_Coefficient(const Fe_SectionValues* v, const double* F)
+{
+    double k = F[0] * v->v22 + F[4] * v->v24 - F[5] * v->v23;
+    if (fe_warping()) k += F[6] * v->romega;
+    return k;
 }
 
 Fe_SectionRecord* Fe_Get_Section_Record(ClcBrel_SectionData* s)

@@ -18,6 +18,7 @@ enum {
     FE_OPT_TORSION = 4,     // phi_x, St. Venant torsion
     FE_OPT_AXIAL = 8,       // u
     FE_OPT_WARPING = 0x10,  // phi_x and theta, warping torsion
+    FE_OPT_WAGNER = 0x10000000,            // Wagner effect in second order
     FE_OPT_SHOW_DEFORMATIONS = 0x20000000
 };
 
@@ -78,6 +79,15 @@ struct Fe_Model_Services {
     int (*geometry)(void* section_data, double* angle, double* ecc_start, double* ecc_end);
 };
 void Fe_Set_Model_Services(const Fe_Model_Services* services);  // null: none
+
+// The application's unit warping (cm2) of the cross-section of a client
+// section at relative place x (0 start, 1 end) at the point (y, z) in cm;
+// non-zero when it delivered a value.  Installed by the application shell;
+// without one the element takes 0.
+typedef int (*Fe_Warping_Function)(void* section_data, double x, double y, double z,
+                                   double* out);
+void Fe_Set_Warping_Function(Fe_Warping_Function f);  // null: none
+int Fe_Warping_Ordinate(void* section_data, double x, double y, double z, double* out);
 
 // The load definition record (shared by the pieces of a split load).
 struct Fe_LoadRecord {

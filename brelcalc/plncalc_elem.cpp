@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "brelcalc/fegauss.h"
+#include "brelcalc/fekernel.h"
 #include "brelcalc/fetables.h"
 #include "brelcalc/fetrans.h"
 #include "brelcalc/plncalc_intern.h"
@@ -193,70 +195,6 @@ void transform_matrix(const double* M, double* K)
         }
 }
 
-// Geometric stiffness of a second-order pass from the column's previous state.
-void geometric_stiffness(ClcBrel_SectionData* s, Fe_SectionRecord* r, const Fe_ColumnState* cs,
-                         double* KG)
-{
-    std::memset(KG, 0, sizeof(double) * FE_NE * FE_NE);
-    const double L = r->length;
-    const double* xg = FE_INT_POINT_LINE7.values;
-    const double* wg = FE_INT_FACTOR_LINE7.values;
-    double g[4][3][FE_NE];
-    (void)s;
-    for (int p = 0; p < 7; ++p) {
-        const double xi = xg[p], w = wg[p] * L;
-        double F[FE_NC];
-        forces_at(cs->er, xi, F);
-        for (int f = 0; f < 4; ++f)
-            for (int o = 0; o < 3; ++o) shape(f, o, xi, L, g[f][o]);
-        if (fe_active(0)) {
-            if (fe_active(2)) add_outer(KG, w * F[0], g[FW][1], g[FW][1]);
-            if (fe_active(1)) add_outer(KG, w * F[0], g[FV][1], g[FV][1]);
-        }
-        if (fe_active(3)) {
-            if (fe_active(2)) add_sym(KG, w * F[5], g[FW][2], g[FP][0]);
-            if (fe_active(1)) add_sym(KG, w * F[4], g[FV][2], g[FP][0]);
-        }
-    }
-}
-
-void first_order_stiffness(ClcBrel_SectionData* s, Fe_SectionRecord* r, double* K)
-{
-    std::memset(K, 0, sizeof(double) * FE_NE * FE_NE);
-    const double L = r->length, E = r->Ed, G = r->Gd;
-    const double* xg = FE_INT_POINT_LINE7.values;
-    const double* wg = FE_INT_FACTOR_LINE7.values;
-    double g[4][3][FE_NE];
-    for (int p = 0; p < 7; ++p) {
-        const double xi = xg[p], w = wg[p] * L;
-        Fe_SectionValues v;
-        Fe_Section_Values_Cached(s, 1, &v, xi);
-        for (int f = 0; f < 4; ++f)
-            for (int o = 0; o < 3; ++o) shape(f, o, xi, L, g[f][o]);
-        const bool ax = fe_active(0), bz = fe_active(2), by = fe_active(1), tq = fe_active(3);
-        if (ax) {
-            add_outer(K, w * E * v.A, g[FU][1], g[FU][1]);
-            if (bz) add_sym(K, -w * E * v.Sz, g[FU][1], g[FW][2]);
-            if (by) add_sym(K, -w * E * v.Sy, g[FU][1], g[FV][2]);
-        }
-        if (bz) add_outer(K, w * E * v.Iy, g[FW][2], g[FW][2]);
-        if (by) add_outer(K, w * E * v.Iz, g[FV][2], g[FV][2]);
-        if (bz && by) add_sym(K, w * E * v.Iyz, g[FW][2], g[FV][2]);
-        if (tq) add_outer(K, w * G * v.IT, g[FP][1], g[FP][1]);
-        if (tq && fe_warping()) {
-            const double cmin = Fe_Warping_Bound(r, &v, 1.0);
-            if (v.CM >= cmin) {
-                add_outer(K, w * E * v.Iomega, g[FP][2], g[FP][2]);
-                if (ax) add_sym(K, -w * E * v.Somega, g[FU][1], g[FP][2]);
-                if (bz) add_sym(K, w * E * v.Somega_z, g[FP][2], g[FW][2]);
-                if (by) add_sym(K, w * E * v.Somega_y, g[FP][2], g[FV][2]);
-            } else {
-                add_outer(K, w * E * cmin, g[FP][2], g[FP][2]);
-            }
-        }
-    }
-}
-
 // Gather an 11-component stiffness into the local node diagonal.
 void gather_diag(const double* k11, double* diag)
 {
@@ -270,6 +208,160 @@ void gather_diag(const double* k11, double* diag)
 
 // ---- stiffness -------------------------------------------------------------
 
+namespace {
+
+struct Integration {
+    Fe_Stiffness_Context ctx;
+    Fe_Stiffness_Callback integrand;
+};
+
+int gauss_callback(int, double xi, double*, void* user, double** coef, int* flags, int)
+{
+    const auto* in = static_cast<const Integration*>(user);
+    return in->integrand(&in->ctx, xi, coef, flags);
+}
+
+// One family group of the integration rule: its element DOFs (component
+// order, node 2 at 7 + c) and its function tables for the orders 0 to 2.
+struct Family {
+    int nf;
+    int dofs[4];
+    const Fe_Table* tables[3];
+};
+
+const Family kHermiteW = {4, {2, 4, 9, 11}, {&FE_INT_FUNCT_LINE7_HLINE2, &FE_INT_FUNCT_LINE7_dHLINE2, &FE_INT_FUNCT_LINE7_d2HLINE2}};
+const Family kHermiteV = {4, {1, 5, 8, 12}, {&FE_INT_FUNCT_LINE7_HLINE2, &FE_INT_FUNCT_LINE7_dHLINE2, &FE_INT_FUNCT_LINE7_d2HLINE2}};
+const Family kHermiteT = {4, {3, 6, 10, 13}, {&FE_INT_FUNCT_LINE7_HLINE2, &FE_INT_FUNCT_LINE7_dHLINE2, &FE_INT_FUNCT_LINE7_d2HLINE2}};
+const Family kLinearT = {2, {3, 10}, {&FE_INT_FUNCT_LINE7_LINE2, &FE_INT_FUNCT_LINE7_dLINE2, nullptr}};
+const Family kLinearU = {2, {0, 7}, {&FE_INT_FUNCT_LINE7_LINE2, &FE_INT_FUNCT_LINE7_dLINE2, nullptr}};
+
+// Coefficient entry C_kl between two families, when both are in the rule.
+struct Coefs {
+    double** C;
+    int* flags;
+    int ng;
+    int gidx[4];
+    void add(int k, int l, int fa, int fb, double v)
+    {
+        const int a = gidx[fa], b = gidx[fb];
+        if (a < 0 || b < 0 || v == 0.0) return;
+        C[k * 3 + l][a * ng + b] += v;
+        flags[k * 3 + l] |= FE_COEF_IN_USE;
+    }
+    void add_sym(int k, int l, int fa, int fb, double v)
+    {
+        add(k, l, fa, fb, v);
+        add(l, k, fb, fa, v);
+    }
+};
+
+}  // namespace
+
+void Fe_Integrate_Stiffness(ClcBrel_SectionData* s, const Fe_EndRecord* er, const double* H1,
+                            const double* H2, int mode, Fe_Stiffness_Callback integrand,
+                            double* K)
+{
+    std::memset(K, 0, sizeof(double) * FE_NE * FE_NE);
+    Fe_SectionRecord* r = record(s);
+    if (!r || !integrand) return;
+    // Families in the order bending x-z, bending x-y, torsion, axial.
+    Fe_Field_Group groups[4];
+    Fe_Field_Group* gp[4];
+    int family[4], ng = 0;
+    auto put = [&](const Family& f, int id) {
+        Fe_Field_Group& g = groups[ng];
+        g = Fe_Field_Group{};
+        g.nf = f.nf;
+        g.dofs = f.dofs;
+        g.ntables = 3;
+        for (int k = 0; k < 3; ++k) g.tables[k] = f.tables[k];
+        gp[ng] = &g;
+        family[ng++] = id;
+    };
+    if (fe_active(2)) put(kHermiteW, FE_FAM_WXZ);
+    if (fe_active(1)) put(kHermiteV, FE_FAM_VXY);
+    if (fe_active(3)) put(fe_warping() ? kHermiteT : kLinearT, FE_FAM_TORSION);
+    if (fe_active(0)) put(kLinearU, FE_FAM_AXIAL);
+    Fe_Integration_Rule rule{};
+    rule.npoints = 7;
+    rule.field_length = 21;
+    rule.ndofs = FE_NE;
+    rule.nderiv = 3;
+    rule.ngroups = ng;
+    rule.weights = FE_INT_FACTOR_LINE7.values;
+    rule.positions = FE_INT_POINT_LINE7.values;
+    rule.groups = gp;
+    Integration in{{s, r, er, H1, H2, mode, ng, family}, integrand};
+    const double L = r->length;
+    Fe_Integrate_Matrix(&rule, gauss_callback, &in, L, nullptr, K);
+    // From xi-DOFs (slopes d/dxi) back to the element DOFs.
+    double D[FE_NE];
+    for (int n = 0; n < 2; ++n) {
+        double* d = D + n * FE_NC;
+        d[0] = d[1] = d[2] = d[3] = 1.0;
+        d[4] = -L;
+        d[5] = L;
+        d[6] = -L;
+    }
+    Scale_Matrix_Both_Sides(D, K, FE_NE);
+}
+
+int Fe_Stiffness_Integrand(const Fe_Stiffness_Context* ctx, double xi, double** C, int* flags)
+{
+    const Fe_SectionRecord* r = ctx->r;
+    Coefs c{C, flags, ctx->ng, {-1, -1, -1, -1}};
+    for (int g = 0; g < ctx->ng; ++g) c.gidx[ctx->family[g]] = g;
+    Fe_SectionValues v;
+    Fe_Section_Values_Cached(ctx->s, 1, &v, xi);
+    Fe_Turn_Section_Values(r, &v);
+    const double E = r->Ed, G = r->Gd;
+    enum { W = FE_FAM_WXZ, V = FE_FAM_VXY, T = FE_FAM_TORSION, U = FE_FAM_AXIAL };
+    if (ctx->mode & FE_STIFF_FIRST) {
+        c.add(1, 1, U, U, E * v.A);
+        c.add_sym(1, 2, U, W, -E * v.Sz);
+        c.add_sym(1, 2, U, V, -E * v.Sy);
+        c.add(2, 2, W, W, E * v.Iy);
+        c.add(2, 2, V, V, E * v.Iz);
+        c.add_sym(2, 2, W, V, E * v.Iyz);
+        c.add(1, 1, T, T, G * v.IT);
+        if (fe_warping()) {
+            const double cmin = Fe_Warping_Bound(r, &v, 1.0);
+            if (v.CM >= cmin) {
+                c.add(2, 2, T, T, E * v.Iomega);
+                c.add_sym(1, 2, U, T, -E * v.Somega);
+                c.add_sym(2, 2, T, W, E * v.Somega_z);
+                c.add_sym(2, 2, T, V, E * v.Somega_y);
+            } else {
+                c.add(2, 2, T, T, E * cmin);
+            }
+        }
+    }
+    if ((ctx->mode & FE_STIFF_SECOND) && ctx->er) {
+        double F[FE_NC];
+        forces_at(ctx->er, xi, F);
+        if (fe_active(0)) {
+            c.add(1, 1, W, W, F[0]);
+            c.add(1, 1, V, V, F[0]);
+        }
+        if (ctx->H1 && ctx->H2) {
+            double H[FE_NC * FE_NC];
+            for (int i = 0; i < FE_NC * FE_NC; ++i) H[i] = (1 - xi) * ctx->H1[i] + xi * ctx->H2[i];
+            auto h = [&](int i, int j) { return H[i * FE_NC + j]; };
+            c.add(1, 1, W, W, h(4, 4));
+            c.add(1, 1, V, V, h(5, 5));
+            c.add_sym(1, 1, W, V, -h(4, 5));
+            c.add(0, 0, T, T, h(3, 3));
+            c.add_sym(1, 0, W, T, -h(3, 4));
+            c.add_sym(1, 0, V, T, h(3, 5));
+        }
+        // Lateral-torsional coupling of the bending moments.
+        c.add_sym(2, 0, W, T, F[5]);
+        c.add_sym(2, 0, V, T, F[4]);
+        if (g_fe.options & FE_OPT_WAGNER) c.add(1, 1, T, T, Fe_Wagner_Coefficient(&v, F));
+    }
+    return 3;
+}
+
 int Fe_Element_Stiffness(ClcBrel_SectionData* s, double* K)
 {
     const int d2 = 2 * g_fe.d;
@@ -278,21 +370,29 @@ int Fe_Element_Stiffness(ClcBrel_SectionData* s, double* K)
         std::memset(K, 0, sizeof(double) * d2 * d2);
         return 0;
     }
-    first_order_stiffness(s, r, r->Kloc);
     std::memset(r->KG, 0, sizeof r->KG);
     Fe_ColumnState* cs = state(r, 0);
-    if ((g_fe.order & 1) && g_fe.pass >= 1 && cs) {
-        geometric_stiffness(s, r, cs, r->KG);
-        for (int i = 0; i < FE_NE * FE_NE; ++i) r->Kloc[i] += r->KG[i];
-    }
-    if (r->tflags & 0x20) {
-        double Kax[FE_NE * FE_NE];
-        std::memcpy(Kax, r->Kloc, sizeof Kax);
-        transform_matrix(r->T, Kax);
-        to_engine_matrix(Kax, K);
+    const bool second = (g_fe.order & 1) && g_fe.pass >= 1 && cs;
+    const double* H1 = second && (cs->flags & 2) ? cs->Hl[0] : nullptr;
+    const double* H2 = second && (cs->flags & 2) ? cs->Hl[1] : nullptr;
+    if (second) {
+        Fe_Integrate_Stiffness(s, cs->er, H1, H2, FE_STIFF_SECOND, Fe_Stiffness_Integrand, r->KG);
+        Fe_Integrate_Stiffness(s, cs->er, H1, H2, FE_STIFF_FIRST | FE_STIFF_SECOND,
+                               Fe_Stiffness_Integrand, r->Kloc);
     } else {
-        to_engine_matrix(r->Kloc, K);
+        Fe_Integrate_Stiffness(s, nullptr, nullptr, nullptr, FE_STIFF_FIRST,
+                               Fe_Stiffness_Integrand, r->Kloc);
     }
+    double Kax[FE_NE * FE_NE];
+    std::memcpy(Kax, r->Kloc, sizeof Kax);
+    // Point loads away from the reference axis: their height terms at the nodes.
+    if (second && (cs->flags & 4))
+        for (int n = 0; n < 2; ++n)
+            for (int i = 0; i < FE_NC; ++i)
+                for (int j = 0; j < FE_NC; ++j)
+                    Kax[(n * FE_NC + i) * FE_NE + n * FE_NC + j] += cs->Hp[n][i * FE_NC + j];
+    if (r->tflags & 0x20) transform_matrix(r->T, Kax);
+    to_engine_matrix(Kax, K);
     return 1;
 }
 
@@ -359,15 +459,29 @@ void Fe_Prepare_Spring_Item(ClcBrel_SpringItem*, int* flag)
 
 namespace {
 
+// H += factor * Hl over the active components (7 x 7).
+void add_height(double* H, const double* Hl, double factor)
+{
+    for (int i = 0; i < FE_NC; ++i)
+        for (int j = 0; j < FE_NC; ++j)
+            if (fe_active(i) && fe_active(j)) H[i * FE_NC + j] += factor * Hl[i * FE_NC + j];
+}
+
 // A node vector (7 components) with its eccentricity, carried into the
 // element axes at the reference axis of element end `end`.
-void to_reference(const Fe_SectionRecord* r, int end, const double* v7, const double* ecc,
-                  bool disp, double* out7)
+// In a second-order solution factor times the load's height matrix is added
+// to H (when given).
+void to_reference(ClcBrel_SectionData* s, const Fe_SectionRecord* r, int end, const double* v7,
+                  const double* ecc, bool disp, double* out7, double* H = nullptr,
+                  double factor = 0.0, bool warp = false)
 {
     double in[11] = {}, out[11] = {};
     for (int c = 0; c < FE_NC; ++c) in[c] = v7[c];
-    Fe_Load_To_Reference_Axis(r, end, in, ecc, disp, out);
+    double Hl[FE_NC * FE_NC] = {};
+    const bool height = H && (g_fe.order & 1);
+    Fe_Load_To_Reference_Axis(s, r, end, in, ecc, disp, out, height ? Hl : nullptr, warp);
     for (int c = 0; c < FE_NC; ++c) out7[c] = fe_active(c) ? out[c] : 0.0;
+    if (height) add_height(H, Hl, factor);
 }
 
 // Direction vectors turned into the element axes, without offsets.
@@ -408,7 +522,8 @@ void Fe_Load_Term(ClcBrel_LoadItem* item, int column, double factor)
     case 1: {  // point force
         if (side != 1 && side != 2) return;
         double t[FE_NC];
-        to_reference(r, side - 1, side == 2 ? e : a, side == 2 ? ee : ea, false, t);
+        to_reference(item->section, r, side - 1, side == 2 ? e : a, side == 2 ? ee : ea, false,
+                     t, cs->Hp[side - 1], factor, true);
         for (int c = 0; c < FE_NC; ++c) cs->pl[(side == 2 ? FE_NC : 0) + c] += factor * t[c];
         cs->flags |= 4;
         break;
@@ -417,7 +532,7 @@ void Fe_Load_Term(ClcBrel_LoadItem* item, int column, double factor)
     case 5: {  // imposed relative displacement across a point
         if (side != 1 && side != 2) return;
         double t[FE_NC];
-        to_reference(r, side - 1, a, ea, true, t);
+        to_reference(item->section, r, side - 1, a, ea, true, t);
         for (int c = 0; c < FE_NC; ++c) {
             const double sgn = (def->kind == 5 && side == 2) ? -1.0 : 1.0;
             cs->ui[(side == 2 ? FE_NC : 0) + c] += sgn * 0.001 * factor * t[c];
@@ -473,15 +588,28 @@ void Fe_Load_Term(ClcBrel_LoadItem* item, int column, double factor)
                 double c2[3] = {0.0, r->end.yS - r->end.y0, r->end.zS - r->end.z0};
                 double o1[11] = {}, o2[11] = {}, i1[11] = {}, i2[11] = {};
                 for (int c = 0; c < FE_NC; ++c) i1[c] = t1[c], i2[c] = t2[c];
-                Apply_Load_Eccentricity(c1, 0.0, i1, o1, nullptr, 0);
-                Apply_Load_Eccentricity(c2, 0.0, i2, o2, nullptr, 0);
+                double K1[11 * 11] = {}, K2[11 * 11] = {};
+                const bool height = (g_fe.order & 1) != 0;
+                Apply_Load_Eccentricity(c1, 0.0, i1, o1, height ? K1 : nullptr, 11);
+                Apply_Load_Eccentricity(c2, 0.0, i2, o2, height ? K2 : nullptr, 11);
+                if (height) {
+                    double h1[FE_NC * FE_NC], h2[FE_NC * FE_NC];
+                    for (int i = 0; i < FE_NC; ++i)
+                        for (int j = 0; j < FE_NC; ++j) {
+                            h1[i * FE_NC + j] = K1[i * 11 + j];
+                            h2[i * FE_NC + j] = K2[i * 11 + j];
+                        }
+                    add_height(cs->Hl[0], h1, factor * q);
+                    add_height(cs->Hl[1], h2, factor * q);
+                }
                 for (int c = 0; c < FE_NC; ++c) {
                     t1[c] = fe_active(c) ? o1[c] : 0.0;
                     t2[c] = fe_active(c) ? o2[c] : 0.0;
                 }
             } else {
-                to_reference(r, 0, v1, e1, false, t1);
-                to_reference(r, 1, v2, e2, false, t2);
+                const bool warp = def->kind == 2;
+                to_reference(item->section, r, 0, v1, e1, false, t1, cs->Hl[0], factor * q, warp);
+                to_reference(item->section, r, 1, v2, e2, false, t2, cs->Hl[1], factor * q, warp);
             }
             for (int c = 0; c < FE_NC; ++c) {
                 cs->ql[0][c] += factor * q * t1[c];
@@ -601,13 +729,21 @@ void displacements_at(const Fe_ColumnState* cs, double L, double xi, const doubl
 }  // namespace
 
 // End record of one element end (node 0 or 1) from the column's local state.
-void Fe_End_Record(const Fe_SectionRecord* r, const Fe_ColumnState* cs, int node,
-                   Fe_EndRecord* er)
+// In a second-order solution with the Wagner effect the end's Wagner
+// coefficient of the previous pass enters the warping derivative, and the
+// coefficient of this pass replaces it.
+void Fe_End_Record(const Fe_SectionRecord* r, Fe_ColumnState* cs, int node, Fe_EndRecord* er)
 {
     const double L = r->length, s = node == 0 ? -1.0 : 1.0;
     const double* u = cs->u + node * FE_NC;
     const double* f = cs->f + node * FE_NC;
-    const double* q = cs->ql[node];
+    const bool so = (g_fe.order & 1) != 0;
+    // Line-load ordinates, less the height terms of the displaced end.
+    double q[FE_NC];
+    std::memcpy(q, cs->ql[node], sizeof q);
+    if (so && (cs->flags & 2))
+        for (int i = 0; i < FE_NC; ++i)
+            for (int j = 0; j < FE_NC; ++j) q[i] -= cs->Hl[node][i * FE_NC + j] * u[j];
     std::memset(er, 0, sizeof *er);
     for (int c = 0; c < FE_NC; ++c) er->u[c] = u[c];
     er->slope[2] = -L * u[4];
@@ -616,19 +752,79 @@ void Fe_End_Record(const Fe_SectionRecord* r, const Fe_ColumnState* cs, int node
     for (int c = 0; c < FE_NC; ++c)
         if (fe_active(c)) er->F[c] = s * f[c];
     const double* F = er->F;
-    const bool so = (g_fe.order & 1) != 0;
     const double N = F[0], Vy = F[1], Vz = F[2], Mx = F[3];
     const double py = u[4], pz = u[5];
+    Fe_SectionValues v = node == 0 ? r->start : r->end;
+    Fe_Turn_Section_Values(r, &v);
+    const bool wagner = so && (g_fe.options & FE_OPT_WAGNER);
+    const double kw_prev = wagner ? cs->kw[node] : 0.0;
     er->dF[0] = -L * q[0];
     er->dF[1] = -L * q[1];
     er->dF[2] = -L * q[2];
     if (fe_active(3)) er->dF[3] = L * (-q[3] - (so ? py * Vy + pz * Vz : 0.0));
     if (fe_active(4)) er->dF[4] = L * (Vz - q[4] + (so ? N * py : 0.0));
     if (fe_active(5)) er->dF[5] = L * ((so ? N * pz : 0.0) - Vy - q[5]);
-    if (fe_active(6)) {
-        const Fe_SectionValues& v = node == 0 ? r->start : r->end;
-        er->dF[6] = L * (Mx - q[6] + r->Gd * v.IT * (u[6] - cs->temp[node][3]));
+    if (fe_active(6))
+        er->dF[6] = L * (Mx - q[6] + (r->Gd * v.IT + kw_prev) * (u[6] - cs->temp[node][3]));
+    if (wagner) cs->kw[node] = Fe_Wagner_Coefficient(&v, F);
+}
+
+namespace {
+
+// Displacements (component order) at xi from the two end records.
+void displacements_from_records(const Fe_EndRecord* er, double L, double xi, double* out)
+{
+    std::memset(out, 0, sizeof(double) * FE_NC);
+    const Fe_EndRecord &a = er[0], &b = er[1];
+    out[0] = (1 - xi) * a.u[0] + xi * b.u[0];
+    out[2] = herm(xi, a.u[2], a.slope[2], b.u[2], b.slope[2]);
+    out[1] = herm(xi, a.u[1], a.slope[1], b.u[1], b.slope[1]);
+    if (L > 0) {
+        out[4] = -dherm(xi, a.u[2], a.slope[2], b.u[2], b.slope[2]) / L;
+        out[5] = dherm(xi, a.u[1], a.slope[1], b.u[1], b.slope[1]) / L;
     }
+    if (fe_warping()) {
+        out[3] = herm(xi, a.u[3], a.slope[3], b.u[3], b.slope[3]);
+        if (L > 0) out[6] = -dherm(xi, a.u[3], a.slope[3], b.u[3], b.slope[3]) / L;
+    } else {
+        out[3] = (1 - xi) * a.u[3] + xi * b.u[3];
+    }
+}
+
+}  // namespace
+
+// Displacements, section forces and the four torsion extras (primary and
+// secondary torsion moment, Wagner torsion moment, Wagner coefficient) at xi
+// from the end records of a column; v are the section values at xi in the
+// element axes.  A chord length of 0 gives zeros.
+void Fe_Section_Forces_At(const Fe_SectionRecord* r, const Fe_SectionValues* v,
+                          const Fe_EndRecord* er, double xi, double* u, double* F,
+                          double* extras)
+{
+    const double L = r->length;
+    double uu[FE_NC] = {}, FF[FE_NC] = {}, ex[4] = {};
+    if (L > 0) {
+        displacements_from_records(er, L, xi, uu);
+        forces_at(er, xi, FF);
+        double Mxs = 0.0, dphi = 0.0;
+        if (fe_warping()) {
+            Mxs = dherm(xi, er[0].F[6], er[0].dF[6], er[1].F[6], er[1].dF[6]) / L;
+            dphi = -uu[6];
+        } else {
+            dphi = (er[1].u[3] - er[0].u[3]) / L;
+        }
+        double kw = 0.0;
+        if ((g_fe.order & 1) && (g_fe.options & FE_OPT_WAGNER) && fe_active(3))
+            kw = Fe_Wagner_Coefficient(v, FF);
+        const double MW = kw * dphi;
+        ex[0] = FF[3] - Mxs - MW;
+        ex[1] = Mxs;
+        ex[2] = MW;
+        ex[3] = kw;
+    }
+    if (u) std::memcpy(u, uu, sizeof uu);
+    if (F) std::memcpy(F, FF, sizeof FF);
+    if (extras) std::memcpy(extras, ex, sizeof ex);
 }
 
 int Fe_Section_Results(ClcBrel_SectionData* s, int n, const double* u1, const double* u2, int ds,
@@ -672,6 +868,12 @@ int Fe_End_Forces_To_Nodes(ClcBrel_SectionData* s, int n, double* f1, double* f2
         const Fe_ColumnState& cs = r->states[j];
         double f[FE_NE];
         for (int i = 0; i < FE_NE; ++i) f[i] = cs.f[i] - ((cs.flags & 4) ? cs.pl[i] : 0.0);
+        // Second order: the point loads' height terms of the displaced ends.
+        if ((g_fe.order & 1) && (cs.flags & 4))
+            for (int n = 0; n < 2; ++n)
+                for (int i = 0; i < FE_NC; ++i)
+                    for (int k = 0; k < FE_NC; ++k)
+                        f[n * FE_NC + i] += cs.Hp[n][i * FE_NC + k] * cs.u[n * FE_NC + k];
         if (r->tflags & 0x20) transform_in_place(r->T, false, f);
         for (int p = 0; p < d; ++p) {
             const int c = g_fe.map[p];
@@ -687,23 +889,24 @@ int Fe_Values_At(ClcBrel_SectionData* s, double x, double* out, int n, int step,
     Fe_SectionRecord* r = record(s);
     if (!r || r->nstates < 1) return 0;
     const int d = g_fe.d;
-    const double L = r->length;
-    const double xi = L > 0 ? (x - s->xa) / L : 0.0;
+    const double L = r->length, len = s->xe - s->xa;
+    const double xi = len > 0 ? (x - s->xa) / len : 0.0;
     const int stride = ClcBrel_Get_PointStride();
     const bool more = stride - g_fe.extras >= 5 * d;
     const int m = std::min(n, r->nstates);
     for (int j = 0; j < m; ++j) {
         const Fe_ColumnState& cs = r->states[j];
-        double u[FE_NC], F[FE_NC];
-        displacements_at(&cs, L, xi, cs.u, u);
+        double u[FE_NC], F[FE_NC], extras[4];
+        Fe_SectionValues sv;
+        Fe_Section_Values_Cached(s, 1, &sv, xi);
+        Fe_Turn_Section_Values(r, &sv);
+        Fe_Section_Forces_At(r, &sv, cs.er, xi, u, F, extras);
         // The initial shape shows in first order always, in second order on request.
         if ((cs.flags & 0x20) && (!(g_fe.order & 1) || !g_fe.display)) {
             double u0[FE_NC];
             displacements_at(&cs, L, xi, cs.imp, u0);
             for (int c = 0; c < FE_NC; ++c) u[c] += u0[c];
         }
-        forces_at(cs.er, xi, F);
-        if (L <= 0) std::memset(F, 0, sizeof F);
         double* v = out + j * cst;
         // Beam-axis values: the reference-axis values taken at both element
         // ends, carried over with B^T (displacements) and T (forces), and
@@ -724,28 +927,36 @@ int Fe_Values_At(ClcBrel_SectionData* s, double x, double* out, int n, int step,
                 Fa[c] = (1 - xi) * tf[c] + xi * tf[FE_NC + c];
             }
         }
+        // With a varying eccentricity the reference-axis values are turned
+        // from the chord into the axes of the section.
+        double ur[FE_NC], Fr[FE_NC];
+        std::memcpy(ur, u, sizeof ur);
+        std::memcpy(Fr, F, sizeof Fr);
+        if (r->tflags & 0x10)
+            for (int i = 0; i < FE_NC; ++i) {
+                double su = 0, sf = 0;
+                for (int k = 0; k < FE_NC; ++k) {
+                    su += r->Nc[k * FE_NC + i] * u[k];
+                    sf += r->Nc[k * FE_NC + i] * F[k];
+                }
+                ur[i] = su;
+                Fr[i] = sf;
+            }
         for (int p = 0; p < d; ++p) {
             const int c = g_fe.map[p];
             v[p * step] = ua[c];
             v[(d + p) * step] = Fa[c];
             if (more) {
-                v[(2 * d + p) * step] = u[c];
-                v[(3 * d + p) * step] = F[c];
+                v[(2 * d + p) * step] = ur[c];
+                v[(3 * d + p) * step] = Fr[c];
                 v[(4 * d + p) * step] = 0.0;
             }
         }
-        if (g_fe.extras >= 4) {
-            double Mxs = 0.0;
-            if (fe_warping())
-                Mxs = L > 0 ? dherm(xi, cs.er[0].F[6], cs.er[0].dF[6], cs.er[1].F[6],
-                                    cs.er[1].dF[6]) / L
-                            : 0.0;
-            const double vals[4] = {F[3] - Mxs, Mxs, 0.0, 0.0};
+        if (g_fe.extras >= 4)
             for (int k = 0; k < 4; ++k) {
                 const int off = ClcBrel_Extra_Index(k);
-                if (off >= 0) v[off * step] = vals[k];
+                if (off >= 0) v[off * step] = extras[k];
             }
-        }
     }
     return 1;
 }

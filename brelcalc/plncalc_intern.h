@@ -32,6 +32,12 @@ struct Fe_ColumnState {
     double imp[FE_NE];     // imperfection ordinates (m, rad)
     double temp[2][FE_NC]; // imposed strains at both ends (times alpha_t)
     double fn[FE_NE];      // equivalent nodal loads of line loads and temperature
+    // Second order: load-height matrices (7 x 7, component order) of the line
+    // loads and of the point loads at both ends: the destabilising effect of a
+    // load applied away from the reference axis.
+    double Hl[2][FE_NC * FE_NC];
+    double Hp[2][FE_NC * FE_NC];
+    double kw[2];          // Wagner coefficient of both ends from the last pass
     double uprev[FE_NE];
     double fprev[FE_NE];
 };
@@ -44,11 +50,15 @@ struct Fe_SectionRecord {
     Fe_SectionValues start, end;
     // Transformations between the beam axis and the section's reference axis:
     // u_ref = T^T u_axis, f_axis = T f_ref, K_axis = T K_ref T^T, u_axis = B^T u_ref.
-    int tflags;             // 1 eccentric, 2 variable eccentricity, 0x20 T holds a step
+    // 1 eccentric, 2 variable eccentricity, 4 R holds a step, 8 Rc holds a step,
+    // 0x10 Nc present, 0x20 T holds a step
+    int tflags;
     double ecc[2][4];       // e_x, e_y, e_z, omega_e at both ends (m)
     double T[FE_NE * FE_NE];
     double B[FE_NE * FE_NE];
     double R[9];            // turning of direction vectors into the element axes: y = R^T x
+    double Rc[9];           // chord turning of the section values (identity unless 2)
+    double Nc[FE_NC * FE_NC];  // chord turning of node vectors at the reference axis: y = Nc^T x
     double Kloc[FE_NE * FE_NE];  // local stiffness of the last assembly
     double KG[FE_NE * FE_NE];    // geometric part of the last second-order pass
     std::vector<Fe_ColumnState> states;
@@ -94,16 +104,65 @@ inline bool fe_warping()
 Fe_SectionRecord* Fe_Get_Section_Record(ClcBrel_SectionData* s);
 void Fe_Fill_Load_Definition(Fe_LoadRecord* r, const double* va, const double* ea,
                              const double* ve, const double* ee);
-void Fe_End_Record(const Fe_SectionRecord* r, const Fe_ColumnState* cs, int node,
-                   Fe_EndRecord* er);
+void Fe_End_Record(const Fe_SectionRecord* r, Fe_ColumnState* cs, int node, Fe_EndRecord* er);
 void Fe_Section_Values_At(ClcBrel_SectionData* s, Fe_SectionValues* v, double xi);
 void Fe_Section_Values_Cached(ClcBrel_SectionData* s, int keep, Fe_SectionValues* v, double xi);
 // Carries an 11-component load (or, with disp set, displacement) vector with
 // its eccentricity (beam-model axes, m; null: none) at element end `end` into
 // the element axes at the reference axis; the result is added to out.
-void Fe_Load_To_Reference_Axis(const Fe_SectionRecord* r, int end, const double* values,
-                               const double* ecc, bool disp, double* out);
+// In a second-order solution H (7 x 7, may be null) receives the load-height
+// matrix of the load; with warp set the load point's warping ordinate gives
+// the bimoment of an axial force.
+void Fe_Load_To_Reference_Axis(ClcBrel_SectionData* s, const Fe_SectionRecord* r, int end,
+                               const double* values, const double* ecc, bool disp, double* out,
+                               double* H = nullptr, bool warp = false);
 double Fe_Warping_Bound(const Fe_SectionRecord* r, const Fe_SectionValues* v, double factor);
+// Turns section values into the element axes with the chord turning Rc.
+void Fe_Turn_Section_Values(const Fe_SectionRecord* r, Fe_SectionValues* v);
+// Wagner coefficient of the section forces F (component order) with the
+// section values v (already turned into the element axes).
+double Fe_Wagner_Coefficient(const Fe_SectionValues* v, const double* F);
+
+// Integrand of Fe_Integrate_Stiffness at xi: fills the coefficient matrices
+// C[k*3+l][g1*ng+g2] of derivative orders (k, l) between the families g1, g2
+// and sets FE_COEF_IN_USE in the flag word of every matrix it filled.
+struct Fe_Stiffness_Context {
+    ClcBrel_SectionData* s;
+    const Fe_SectionRecord* r;
+    const Fe_EndRecord* er;   // end records of the column (second order) or null
+    const double* H1;         // pair of 7 x 7 matrices at the ends, or null
+    const double* H2;
+    int mode;                 // FE_STIFF_* bits
+    int ng;                   // families in the rule
+    const int* family;        // family id per group (FE_FAM_*)
+};
+enum { FE_FAM_WXZ = 0, FE_FAM_VXY = 1, FE_FAM_TORSION = 2, FE_FAM_AXIAL = 3 };
+enum {
+    FE_STIFF_FIRST = 1,   // first-order entries
+    FE_STIFF_SECOND = 2   // geometric entries of the forces of the previous pass
+};
+typedef int (*Fe_Stiffness_Callback)(const Fe_Stiffness_Context* ctx, double xi, double** C,
+                                     int* flags);
+// Integrates the element matrix (14 x 14, component order, element DOFs)
+// over the chord length with the 7-point Gauss rule: K = D*Khat*D.
+void Fe_Integrate_Stiffness(ClcBrel_SectionData* s, const Fe_EndRecord* er, const double* H1,
+                            const double* H2, int mode, Fe_Stiffness_Callback integrand,
+                            double* K);
+int Fe_Stiffness_Integrand(const Fe_Stiffness_Context* ctx, double xi, double** C, int* flags);
+// Section forces (component order) at xi from the two end records.
+void Fe_Section_Forces_At(const Fe_SectionRecord* r, const Fe_SectionValues* v,
+                          const Fe_EndRecord* er, double xi, double* u, double* F,
+                          double* extras);
+// Rigid offset of one element end (node <= 0: node 1) by the imperfection
+// ordinates of the column; identity without imperfection terms.  7 x 7.
+void Fe_Node_Offset_Transform(const Fe_ColumnState* cs, double* A, int node);
+// Imperfection transformations of a column (14 x 14 each, either may be null).
+void Fe_Imperfection_Transform(const Fe_ColumnState* cs, double* Timp, double* Timp_inv,
+                               double L, int steps);
+// Warping ordinate (m2) of a load point at element end `end` (0, 1), the point
+// given by its offsets from the reference axis (m).
+double Fe_Load_Warping_Ordinate(ClcBrel_SectionData* s, const Fe_SectionRecord* r, int end,
+                                const double* offset);
 
 // Callbacks of the element, by slot.
 void Fe_Section_Defined(ClcBrel_SectionData* s);
