@@ -571,10 +571,14 @@ void Fe_Load_To_Reference_Axis(ClcBrel_SectionData* s, const Fe_SectionRecord* r
             v[3 * t + i] = sum;
         }
     for (int i = 0; i < 3; ++i) {
-        double sum = 0;
+        // The element's own eccentricity is given before the element turns
+        // along its chord; with a varying eccentricity it is turned with the
+        // chord too, so that both offsets are taken in the same axes.
+        double sum = 0, own = 0;
         if (ecc)
             for (int k = 0; k < 3; ++k) sum += r->R[k * 3 + i] * ecc[k];
-        e[i] = sum - r->ecc[end][i];
+        for (int k = 0; k < 3; ++k) own += r->Rc[k * 3 + i] * r->ecc[end][k];
+        e[i] = sum - own;
     }
     if (disp) {
         // The displacement of the reference axis, seen from the load point.
