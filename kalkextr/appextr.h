@@ -91,8 +91,17 @@ struct NachweisTyp_Callbacks {
     void* user;
     int (*Init_ExtremierungTotal)(Nachweisdaten* nwdata, Nachweis* nachw, Extremierung* ex, void* user,
                                   int index);
+    // `total` holds the envelope of all sub-extremisations of `ex`.
     int (*Exit_ExtremierungTotal)(Nachweisdaten* nwdata, Nachweis* nachw, Extremierung* ex,
-                                  ExtremierungResult* total, void* user, int index);
+                                  NachweisResult* total, void* user, int index);
+};
+
+// One of the further point sets of a check type (NachweisTyp::point_sets).
+struct NachweisPointSet {
+    int kind;
+    int n_pnt;
+    int* point_ids;
+    const NachweisTyp_GetResult* get_result;
 };
 
 // ---- getter wrappers --------------------------------------------------------
@@ -133,5 +142,7 @@ void Apply_Point_Callbacks(Nachweisdaten* nwdata, int* flags, const ResultMatrix
 // had data, every later call gets 1.  The returned words and, for every point
 // whether it takes part or not, the check result's flag word are ORed into
 // the target's flag word.  1, 0 when an argument is missing.
+// The check being handed over while Hand_Over_Nachweis_Result runs, else null.
+Nachweis* Get_Hand_Over_Check();
 int Hand_Over_Nachweis_Result(Nachweisdaten* nwdata, Nachweis* check, NachweisResult* result,
                               NachweisGruppeResult* target, Nachweis_HandOver_Fn hand_over);

@@ -1,6 +1,12 @@
 // Hand-over of a check's result to the caller's target of the check group.
 #include "kalkextr/appextr.h"
 
+namespace {
+Nachweis* g_current = nullptr;
+}
+
+Nachweis* Get_Hand_Over_Check() { return g_current; }
+
 int Hand_Over_Nachweis_Result(Nachweisdaten* nwdata, Nachweis* check, NachweisResult* result,
                               NachweisGruppeResult* target, Nachweis_HandOver_Fn hand_over)
 {
@@ -10,6 +16,8 @@ int Hand_Over_Nachweis_Result(Nachweisdaten* nwdata, Nachweis* check, NachweisRe
     const int n = target->n_points < result->n_pnt ? target->n_points : result->n_pnt;
     // Records go along only when both sides keep them.
     ExtrInfo* tinfo = (result->check_info && target->info) ? target->info : nullptr;
+    Nachweis* previous = g_current;
+    g_current = check;
     for (int i = 0; i < n; ++i) {
         if (hand_over && Nachweis_Point_Takes_Part(nwdata, i)) {
             double* trow = target->values + size_t(i) * target->stride;
@@ -28,5 +36,6 @@ int Hand_Over_Nachweis_Result(Nachweisdaten* nwdata, Nachweis* check, NachweisRe
         target->flags[i] |= result->flags[i];
     }
     target->has_data = 1;
+    g_current = previous;
     return 1;
 }

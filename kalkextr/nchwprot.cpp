@@ -56,6 +56,8 @@ FILE* Open_Nachweis_Protocol(const char* mode)
 
 FILE* Get_Nachweis_Protocol() { return g_protocol; }
 
+void Forget_Protocol_Section() { clear_open(); }
+
 int Begin_Protocol_Section(FILE* file, int a, int b, int c)
 {
     if (!file) return 0;

@@ -17,5 +17,7 @@ int Copy_Nachweis_Protocol_Section(FILE* to, int a, int b, int c);
 // kind 1 begin tag, 2 end tag, 0 the number alone, other the "#?" form; a
 // module buffer that the next call overwrites.
 const char* Format_Protocol_Tag(int a, int b, int c, int kind);
+// Forgets the open section without writing its closing marker.
+void Forget_Protocol_Section();
 int Close_Nachweis_Protocol();
 int Delete_Nachweis_Protocol();
