@@ -1,0 +1,120 @@
+// membplast.cpp - plastic capacity within the member check: the simplified
+// plastic section moduli of DIN 18800 El. 750 (with the limitation of
+// El. 755), the interaction formulas of standard shapes, and the fallback to
+// the elastic checks when a plastic method fails at a point.
+#include <algorithm>
+#include <cmath>
+
+#include "kalkextr/dwqb/dwqb.h"
+#include "kalkextr/plastint.h"
+#include "kalkextr/stabnw/membcheck_internal.h"
+
+namespace {
+
+void Simplified_Moduli(MemberCheckState& st) {
+  st.w_1 = st.w_2 = st.w_omega = st.w_A = 0.0;
+  st.have_sigma_star = false;
+  const DWQB_SectionValues& v = DWQB_Get_Section()->values;
+  st.w_A = v.A > 0.0 ? 1e4 / v.A : 0.0;
+  if (!st.rolled) {
+    st.s &= ~MSEL_EL750;
+    return;
+  }
+  const double W_el1 = std::min(std::fabs(v.W_eta_max), std::fabs(v.W_eta_min));
+  const double W_el2 = std::min(std::fabs(v.W_zeta_max), std::fabs(v.W_zeta_min));
+  double W1 = v.W_pl_y, W2 = v.W_pl_z;
+  if (st.code == MCHK_CODE_DIN) {
+    // El. 755: the plastic modulus is limited to 1.25 times the elastic one.
+    W1 = std::min(W1, 1.25 * W_el1);
+    W2 = std::min(W2, 1.25 * W_el2);
+  }
+  st.w_1 = W1 > 0.0 ? 1e6 / W1 : 0.0;
+  bool keep = W1 > 0.0 && st.family == 1;
+  if (st.spatial) {
+    st.w_2 = W2 > 0.0 ? 1e6 / W2 : 0.0;
+    const double om = std::min(std::fabs(v.omega_min), std::fabs(v.omega_max));
+    if (v.C_M > 0.0 && om > 0.0) st.w_omega = 1e8 * om / v.C_M;
+    keep = keep && W2 > 0.0 && (v.C_M <= 0.0 || om > 0.0);
+  }
+  if (!keep) st.s &= ~MSEL_EL750;
+  st.have_sigma_star = true;
+}
+
+void Interaction(MemberCheckState& st) {
+  const float* e = st.values ? st.values->interaction : nullptr;
+  double sv[6] = {0, 0, 0, 0, 0, 0};
+  for (int i = 0; e && i < 6; ++i) sv[i] = e[i];
+  sv[4] = st.gamma_M != 0.0 ? sv[4] / st.gamma_M : 0.0;
+  double M_lim = 0.0, U = 0.0, pair[2] = {0.0, 0.0};
+  int exceeded = 0;
+  const int res = Calc_Plastic_Interaction(st.pair, st.f[MF_N], st.f[MF_MY], st.f[MF_VZ], sv,
+                                           st.section->shape_type, &M_lim, &exceeded, &U, pair,
+                                           st.message_file);
+  FILE* o = st.out;
+  if (res == 0) {
+    st.U_pl = U;
+    st.M_gr = M_lim;
+    st.level = U <= 0.999 ? (st.sigma_v > 1.001 * st.f_yd ? 1 : 0) : ((st.option & 0x4) ? 2 : 1);
+    st.flags = 0x4F00;
+    if (o)
+      std::fprintf(o, "%sAusnutzung aus Interaktion:  M\xCE\\gr\xCEr = %.2f kNm  %s  U\xCE\\%s\xCEr = %.3f\n",
+                   st.pre, st.M_gr, MC_RESULT_SIGN, MC_SIGMA, st.U_pl);
+    return;
+  }
+  st.s = ((st.s & ~MSEL_INTERACTION) | st.L) & ~MSEL_EL750;
+  st.flags = 0x11008700;
+  st.U_pl = 0.0;
+  st.level = 0;
+  if (!o) return;
+  std::fprintf(o, "%s\xCE" "bFehler\xCEr in Interaktion:  ", st.pre);
+  switch (res) {
+    case 1: std::fprintf(o, "N / N\xCE\\pl\xCEr = %.2f > %.2f", pair[0], pair[1]); break;
+    case 2:
+      std::fprintf(o, "%s / %s\xCE\\pl\xCEr = %.2f > %.2f", st.sym->V, st.sym->V, pair[0], pair[1]);
+      break;
+    case 3: std::fprintf(o, "N\xCE\\0\xCEr / N\xCE\\pl\xCEr = %.2f > %.2f", pair[0], pair[1]); break;
+    case 4: std::fprintf(o, "M / M\xCE\\pl\xCEr = %.2f > %.2f", pair[0], pair[1]); break;
+    default: std::fputs("unbekannter Fehler !!!", o); break;
+  }
+  std::fputs("\n", o);
+}
+
+// The plastic methods on the line model (partial internal forces, its
+// extension, plastic limit load) are modules of their own; until one is
+// linked in here a selected method counts as failed at the point, and the
+// elastic checks take its place exactly as for a method that finds no
+// result.
+void Method_Failed(MemberCheckState& st, int bit, const char* text) {
+  st.flags |= MRES_METHOD_FAILED;
+  st.s = ((st.s & ~bit) | st.L) & ~MSEL_EL750;
+  if (st.out) std::fprintf(st.out, text, st.pre);
+}
+
+}  // namespace
+
+double Member_Check_Sigma_Star(const MemberCheckState& st) {
+  double s = (std::fabs(st.w_1 * st.f[MF_MY]) + std::fabs(st.w_A * st.f[MF_N])) * 0.001;
+  if (st.spatial) s += std::fabs(st.w_2 * st.f[MF_MZ]) * 0.001;
+  if (st.f[MF_B] != 0.0) s += std::fabs(st.w_omega * st.f[MF_B]) * 0.001;
+  return s;
+}
+
+void Member_Check_Plastic(MemberCheckState& st) {
+  Simplified_Moduli(st);
+  st.U_pl = 0.0;
+  st.M_gr = 0.0;
+  if (st.spatial) {
+    st.level = 0;
+    st.flags = MRES_BASE;
+  } else if (st.s & MSEL_INTERACTION) {
+    Interaction(st);
+  } else {
+    st.flags = MRES_BASE;
+  }
+  if (st.s & MSEL_PLO)
+    Method_Failed(st, MSEL_PLO, "%s\xCE" "bUnbekannter Fehler\xCEr im Verfahren der Dehnungsiteration !!!\n");
+  if (st.s & MSEL_TSV_EX)
+    Method_Failed(st, MSEL_TSV_EX, "%s\xCE" "bUnbekannter Fehler\xCEr im Teilschnittgr\x94\xE1" "en-Verfahren !!!\n");
+  if (st.s & MSEL_TSV)
+    Method_Failed(st, MSEL_TSV, "%s\xCE" "bUnbekannter Fehler\xCEr in Teilschnittgr\x94\xE1" "enverfahren !!!\n");
+}
