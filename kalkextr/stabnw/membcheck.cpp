@@ -10,7 +10,7 @@
 
 #include "kalkextr/alguete.h"
 #include "kalkextr/dwqb/dwqb.h"
-#include "kalkextr/extrdetail.h"
+#include "kalkextr/extrrun.h"
 #include "kalkextr/profil/linienmodell.h"
 #include "kalkextr/profil/lmbuild.h"
 #include "kalkextr/profil/lmstress.h"
@@ -224,7 +224,7 @@ int Calc_Member_Check_Point(const MemberCheckPair* pair, const double* forces,
   st.working_file = working_file;
   st.message_file = message_file;
   st.detail = detail;
-  st.out = Get_Extr_Detail_Target();
+  st.out = Extr_Run_Context()->detail.current;
   st.pre = "   ";
   st.sym = Get_Member_Check_Symbols(st.code);
   st.ct_factor = 1.0;

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "kalkextr/dwqb/dwqb.h"
-#include "kalkextr/extrdetail.h"
+#include "kalkextr/extrrun.h"
 #include "kalkextr/profil/linienmodell.h"
 #include "kalkextr/profil/lmbuild.h"
 #include "kalkextr/profil/profil.h"
@@ -39,7 +39,7 @@ class MemberCheck : public ::testing::Test {
     sec_.role = 2;
   }
   void TearDown() override {
-    Set_Extr_Detail_Target(nullptr);
+    Extr_Run_Context()->detail.current = nullptr;
     Reset_Linienmodell_Cache();
     DWQB_Reset_Section();
     Clear_Linienmodell();
@@ -207,7 +207,7 @@ TEST_F(MemberCheck, ReliefClausesAndTheCheckText) {
   const std::string path = std::string(dir) + "/detail.txt";
   FILE* out = std::fopen(path.c_str(), "w+");
   ASSERT_NE(out, nullptr);
-  Set_Extr_Detail_Target(out);
+  Extr_Run_Context()->detail.current = out;
   const int old_options = Set_Steel_Check_Options(1);  // as the application sets it
   Options(2, 0, 0, 1);  // El. 747 (adds the sigma, tau and sigma_v checks)
   // Moderate bending: the equivalent stress check is not needed.
@@ -221,7 +221,7 @@ TEST_F(MemberCheck, ReliefClausesAndTheCheckText) {
   Set_Steel_Check_Options(0);
   Check(0, f, &r, 0, &d);
   Set_Steel_Check_Options(old_options);
-  Set_Extr_Detail_Target(nullptr);
+  Extr_Run_Context()->detail.current = nullptr;
   std::fflush(out);
   std::rewind(out);
   std::string text;
