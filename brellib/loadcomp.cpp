@@ -3,6 +3,7 @@
 // load (forces, imposed deformations, jumps), in both axis conventions.
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "brellib/loadcalc.h"
 

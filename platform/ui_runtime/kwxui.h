@@ -8,6 +8,7 @@
 #include "platform/ui_runtime/font.h"
 #include "platform/ui_runtime/keyfile.h"
 #include "platform/ui_runtime/message.h"
+#include "platform/ui_runtime/numfmt.h"
 #include "platform/ui_runtime/output.h"
 #include "platform/ui_runtime/picture.h"
 #include "platform/ui_runtime/process.h"

@@ -289,28 +289,39 @@ using CalculateSystem = LoadBeam;
 
 TEST_F(CalculateSystem, TwoSpanBeamUnderUniformLoad) {
     const double L = 5.0, q = 12.0;
-    beam({L, L});
-    for (BeamSection *n = Get_First_Section(); n; n = n->next) n->data->support.restraint[2] = -1.0;
-    Lastfall *lf = loadcase(action());
-    uniform(lf, 0, 2, q);
-    const Calculation_Hooks hooks = {setup, solve, finish, nullptr};
-    Set_Calculation_Hooks(&hooks);
-    g_finished = 0;
-    ASSERT_NE(Calculate_System(), 0);
-    EXPECT_EQ(g_finished, 1);
-    const double *pos, *val;
-    int places, n, stride;
-    ASSERT_TRUE(ClcBrel_Get_SupportResults(&pos, &val, &places, &n, &stride));
-    ASSERT_EQ(places, 3);
-    EXPECT_EQ(n, 1);
-    const int wf = ClcBrel_Dofs_Per_Node() + ClcBrel_Get_Component_Index(2, 0);
     const double expect[3] = {3 * q * L / 8, 5 * q * L / 4, 3 * q * L / 8};
-    for (int p = 0; p < 3; ++p)
-        EXPECT_NEAR(std::fabs(val[p * stride + wf]), expect[p], 1e-6 * q * L) << p;
-    EXPECT_NEAR(pos[1], L, 1e-12);
-    Clear_Calc_Results();
-    ClcBrel_Free_Sections();
-    Set_Calculation_Hooks(nullptr);
+    // an additive load case (kind 1) and a span-wise one (kind 0, one load
+    // case per span after the expansion, which together carry the same load)
+    for (int kind : {1, 0}) {
+        SCOPED_TRACE(kind);
+        beam({L, L});
+        for (BeamSection *n = Get_First_Section(); n; n = n->next)
+            n->data->support.restraint[2] = -1.0;
+        Einwirkung *a = action(1, kind + 1);
+        Lastfall *lf = Add_New_Lastfall(a, kind, 1, 1, "LF", 0, nullptr, nullptr);
+        uniform(lf, 0, 2, q);
+        const Calculation_Hooks hooks = {setup, solve, finish, nullptr};
+        Set_Calculation_Hooks(&hooks);
+        g_finished = 0;
+        ASSERT_NE(Calculate_System(), 0);
+        EXPECT_EQ(g_finished, 1);
+        const double *pos, *val;
+        int places, n, stride;
+        ASSERT_TRUE(ClcBrel_Get_SupportResults(&pos, &val, &places, &n, &stride));
+        ASSERT_EQ(places, 3);
+        EXPECT_EQ(n, kind == 1 ? 1 : 2);
+        const int wf = ClcBrel_Dofs_Per_Node() + ClcBrel_Get_Component_Index(2, 0);
+        for (int p = 0; p < 3; ++p) {
+            double r = 0.0;
+            for (int col = 0; col < n; ++col) r += val[(col * places + p) * stride + wf];
+            EXPECT_NEAR(std::fabs(r), expect[p], 1e-6 * q * L) << p;
+        }
+        EXPECT_NEAR(pos[1], L, 1e-12);
+        Clear_Calc_Results();
+        ClcBrel_Free_Sections();
+        Set_Calculation_Hooks(nullptr);
+        Delete_Einwirkung(Current_Einwirkungsgruppe, a);
+    }
 }
 
 TEST_F(CalculateSystem, NothingToSolve) {

@@ -1,0 +1,9 @@
+// numfmt.h - number formatting of the UI runtime for texts shown or printed:
+// a value in fixed notation with a given number of decimals.
+#pragma once
+
+// Formats `value` with `decimals` digits after the point into `buffer`, which
+// holds at least `width` + 1 bytes (32 when width <= 0).  The flag word and
+// the mode are the runtime's layout choices; plain fixed notation is used for
+// every one of them.  A value that rounds to zero is written without a sign.
+char *formatNumber(double value, int flags, int width, int mode, int decimals, char *buffer);
