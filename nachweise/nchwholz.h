@@ -1,0 +1,30 @@
+// nchwholz.h - timber check rules to DIN 1052 in the kernel check text:
+// strength rules split into cumulative kmod cases and carrying gamma_M and
+// kmod, deflection rules turned into their partial checks with kdef, and
+// load collectives with gamma_M and kmod.
+#pragma once
+
+#include <cstdio>
+
+#include "nachweise/nchwmodel.h"
+
+int Write_Strength_Rule_DIN1052(std::FILE* file, NchwNachweis* check, NchwExtremierung* rule, int situation);
+int Write_Deflection_Rule_DIN1052(std::FILE* file, NchwNachweis* check, NchwExtremierung* rule, int situation);
+int Write_Creep_Rule_DIN1052(std::FILE* file, NchwNachweis* check, NchwExtremierung* rule, int situation);
+int Write_Lkom_DIN1052(std::FILE* file, NchwNachweis* check, NchwLastkollektiv* lkom, int situation);
+double Lkom_Kmod_DIN1052(int count, const NchwLkomRow* rows);
+
+// The kmod cases of a rule: case number per row (0 none), the number of
+// cases and the kmod of each case (at most 6).
+struct NchwKmodCases {
+    int count;
+    double kmod[6];
+    int* row_case;  // owned, row_count entries
+};
+NchwKmodCases Form_Kmod_Cases_DIN1052(const NchwExtremierung* rule);
+void Free_Kmod_Cases(NchwKmodCases* cases);
+
+// Output-list tables of the print of the check definitions.
+void Print_Kmod_Cases_DIN1052(std::FILE* file, const NchwExtremierung* rule);
+void Print_Deflection_Rule_DIN1052(std::FILE* file, const NchwExtremierung* rule, int check_number);
+void Print_Creep_Rule_DIN1052(std::FILE* file, const NchwExtremierung* rule, int check_number);
