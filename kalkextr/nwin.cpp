@@ -186,6 +186,7 @@ void Free_Check_Data_Records(Nachweisgruppe* group)
         Nachweis* n = Get_Nachweis(group, i);
         if (!n || !n->data) continue;
         if (n->descriptor && n->descriptor->free) n->descriptor->free(n->data, n->descriptor);
+        else Free_Nachweisdaten(static_cast<Nachweisdaten*>(n->data));  // a record made by its reader
         n->data = nullptr;
     }
 }
