@@ -13,6 +13,21 @@ const DWQB_CalcMethodOps* DWQB_Set_Calc_Method(const DWQB_CalcMethodOps* ops) {
 
 const DWQB_CalcMethodOps* DWQB_Get_Calc_Method() { return DWQB_Get_Section()->method_ops; }
 
+namespace {
+int extended_method_on = 0;
+}
+
+void DWQB_Set_Extended_Method(int on) { extended_method_on = on ? 1 : 0; }
+int DWQB_Get_Extended_Method() { return extended_method_on; }
+
+void DWQB_Release_Calc_Method_Object() {
+  DWQB_Section* s = DWQB_Get_Section();
+  if (s->method_object && s->method_ops && s->method_ops->release)
+    s->method_ops->release(s->method_object, s->method_ops->user);
+  s->method_object = nullptr;
+  s->method_failed = 0;
+}
+
 void* DWQB_Get_Calc_Method_Object(const double* key) {
   if (!key) return nullptr;
   DWQB_Section* s = DWQB_Get_Section();

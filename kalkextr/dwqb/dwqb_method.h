@@ -21,3 +21,12 @@ void* DWQB_Get_Calc_Method_Object_Cached();
 // Passes the five arguments unchanged to the installed evaluate with the
 // table's user word; 0 when no table or no evaluate is installed.
 int DWQB_Call_Calc_Method(void* object, void* a, void* b, void* c, void* d, void* e);
+
+// Releases the current method object through the installed table (used when
+// the installed method changes what its objects are built for).
+void DWQB_Release_Calc_Method_Object();
+
+// Switch of the extended plastic method: while it is off, no method object
+// is handed out.  Initially off.
+void DWQB_Set_Extended_Method(int on);
+int DWQB_Get_Extended_Method();

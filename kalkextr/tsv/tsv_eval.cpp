@@ -1,0 +1,381 @@
+// tsv_eval.cpp - evaluation of one set of internal forces on the
+// partial-section model: flange and web partial forces, the shear stage
+// with the reduction of the yield strength, flange bending, the normal-force
+// and moment ranges of the reduced plates; and the closed formulas of the
+// tube, the round bar and the flat bar.
+#include <cmath>
+
+#include "kalkextr/tsv/tsv.h"
+
+namespace {
+
+constexpr double INV_SQRT3 = 0.5773502691896258;
+constexpr double SQRT3 = 1.732050807568877;
+
+void result_template(TSV_Result* r) {
+  *r = TSV_Result{};
+  r->rho_s = r->U_tau = r->U_tau_o = r->U_tau_u = r->U_tau_s = -1.0;
+  r->U_MS = r->U_MS_o = r->U_MS_u = r->U_N = r->U_My = -1.0;
+}
+
+// Utilisation of x in [lo, hi] about mid; 1000 when degenerate.
+double range_utilisation(double x, double lo, double hi, double mid) {
+  double d = x - mid;
+  if (d <= 0.0 && lo - mid < 0.0) return d / (lo - mid);
+  if (d > 0.0 && hi - mid > 0.0) return d / (hi - mid);
+  return 1000.0;
+}
+
+// Shear stress of a plate of width b and thickness t.
+double plate_shear(double V, double Mxp, double b, double t) {
+  double bt = b * t;
+  double tau_V = bt != 0.0 ? V / bt : 0.0;
+  double den = (2.0 * b - t) * t * t;
+  double tau_T = den != 0.0 ? 2.0 * std::fabs(Mxp) / den : 0.0;
+  return std::sqrt(tau_V * tau_V + tau_T * tau_T) + tau_T;
+}
+
+struct Rotated {
+  double N, Vy, Vz, Mxp, My, Mz, Mxs, Mw;
+  double My_R, Mz_R;
+};
+
+void evaluate_plates(const Rotated& F, double fy, const TSV_Model* mo, TSV_Result* r) {
+  const bool top = mo->b_o > 0.0 && mo->t_o > 0.0;
+  const bool bottom = mo->b_u > 0.0 && mo->t_u > 0.0;
+  const bool web = mo->h_s > 0.0 && mo->t_s > 0.0;
+  uint32_t presence = 0;
+  if (top) presence |= TSV_HAS_TOP;
+  if (bottom) presence |= TSV_HAS_BOTTOM;
+  if (web) presence |= TSV_HAS_WEB;
+  r->flags = presence;
+
+  const double A_o = top ? mo->b_o * mo->t_o : 0.0;
+  const double A_u = bottom ? mo->b_u * mo->t_u : 0.0;
+  const double A_s = web ? mo->h_s * mo->t_s : 0.0;
+  const double IT_o = A_o * mo->t_o * mo->t_o / 3.0;
+  const double IT_u = A_u * mo->t_u * mo->t_u / 3.0;
+  const double IT_s = A_s * mo->t_s * mo->t_s / 3.0;
+  const double IT = IT_o + IT_u + IT_s;
+  const double A = A_o + A_u + A_s;
+  double dyC = 0.0, dzC = 0.0, omega_bar = 0.0;
+  if (A > 0.0) {
+    dyC = (A_o * (mo->y_o - mo->y_R) + A_u * (mo->y_u - mo->y_R) + A_s * (mo->y_s - mo->y_R)) / A;
+    dzC = (A_o * (mo->z_o - mo->z_R) + A_u * (mo->z_u - mo->z_R) + A_s * (mo->z_s - mo->z_R)) / A;
+    omega_bar = (A_o * (mo->y_o - mo->y_R) * (mo->z_R - mo->z_o) +
+                 A_u * (mo->y_u - mo->y_R) * (mo->z_R - mo->z_u)) / A;
+  }
+  if (!web || (!top && !bottom)) return;
+
+  r->flags |= TSV_PARTIAL_FORCES;
+  const double N = F.N;
+  const double My_C = F.My_R + N * (mo->z_R - mo->z_S + dzC);
+  const double Mz_C = F.Mz_R - N * (mo->y_R - mo->y_S + dyC);
+  const double dz_o = mo->z_o - mo->z_R, dz_u = mo->z_u - mo->z_R;
+  double V_o = 0.0, V_u = 0.0, MSa_o = 0.0, MSa_u = 0.0;
+  if (!top) {
+    V_u = F.Vy;
+    MSa_u = Mz_C;
+  } else if (!bottom) {
+    V_o = F.Vy;
+    MSa_o = Mz_C;
+  } else {
+    const double a = mo->z_u - mo->z_o;
+    if (a != 0.0) {
+      const double e_y = mo->y_M - mo->y_R, e_z = mo->z_M - mo->z_R;
+      const double T_R = F.Vz * e_y + F.Mxs - e_z * F.Vy;
+      const double B_R = F.Mw + omega_bar * N + e_y * F.My + e_z * F.Mz;
+      V_o = (dz_u * F.Vy + T_R) / a;
+      V_u = -(dz_o * F.Vy + T_R) / a;
+      MSa_o = (dz_u * Mz_C - B_R) / a;
+      MSa_u = (B_R - dz_o * Mz_C) / a;
+    }
+  }
+  const double V_s = F.Vz;
+  double Mxp_o = 0.0, Mxp_u = 0.0, Mxp_s = 0.0;
+  if (IT != 0.0) {
+    Mxp_o = IT_o * F.Mxp / IT;
+    Mxp_u = IT_u * F.Mxp / IT;
+    Mxp_s = IT_s * F.Mxp / IT;
+  }
+  r->V_o = V_o;
+  r->V_u = V_u;
+  r->V_s = V_s;
+  r->M_xp_o = Mxp_o;
+  r->M_xp_u = Mxp_u;
+  r->M_xp_s = Mxp_s;
+  r->M_Sa_o = MSa_o;
+  r->M_Sa_u = MSa_u;
+  r->N = N;
+  r->M_y_R = My_C;
+  r->M_y_s = My_C - dzC * N;
+
+  // Shear stage.
+  const double tau_o = top ? plate_shear(V_o, Mxp_o, mo->b_o, mo->t_o) : 0.0;
+  const double tau_u = bottom ? plate_shear(V_u, Mxp_u, mo->b_u, mo->t_u) : 0.0;
+  const double tau_s = plate_shear(V_s, Mxp_s, mo->h_s, mo->t_s);
+  const double tau_R = INV_SQRT3 * fy;
+  double rho_o = 1.0, rho_u = 1.0, rho_s = 1.0;
+  r->f_y = fy;
+  if (tau_R == 0.0) {
+    r->U_tau = r->U_tau_o = r->U_tau_u = r->U_tau_s = 0.0;
+    r->tau_R = 0.0;
+  } else {
+    r->U_tau_o = SQRT3 * tau_o / fy;
+    r->U_tau_u = SQRT3 * tau_u / fy;
+    r->U_tau_s = SQRT3 * tau_s / fy;
+    r->U_tau = std::fmax(r->U_tau_o, std::fmax(r->U_tau_u, r->U_tau_s));
+    r->tau_R = tau_R;
+    if (r->U_tau > 1.0) return;
+    rho_o = std::sqrt(1.0 - r->U_tau_o * r->U_tau_o);
+    rho_u = std::sqrt(1.0 - r->U_tau_u * r->U_tau_u);
+    rho_s = std::sqrt(1.0 - r->U_tau_s * r->U_tau_s);
+  }
+  r->flags |= TSV_PARTIAL_FORCES | TSV_SHEAR_DONE;
+
+  // Flange bending.
+  const double kap_o = mo->b_o != 0.0 ? 2.0 * (mo->y_o - mo->y_R) / mo->b_o : 0.0;
+  const double kap_u = mo->b_u != 0.0 ? 2.0 * (mo->y_u - mo->y_R) / mo->b_u : 0.0;
+  const double Ns_pl = A_s * fy * rho_s;
+  r->rho_o = rho_o;
+  r->rho_u = rho_u;
+  r->rho_s = rho_s;
+  auto flange = [&](bool present, double Ai, double bi, double rho, double kap, double MSa,
+                    double* U_MS, double* lo, double* hi) {
+    *U_MS = 0.0;
+    *lo = *hi = 0.0;
+    if (!present) return;
+    const double Npl = Ai * fy * rho;
+    const double Mpl = bi * Npl / 4.0;
+    const double k = 1.0 + kap * kap;
+    double m = 0.0;
+    if (Mpl != 0.0) {
+      m = MSa / Mpl;
+      *U_MS = std::fabs(m) / k;
+      if (*U_MS > 1.0) return;
+    }
+    *lo = m < 2.0 * kap ? (kap - std::sqrt(k + m)) * Npl : -(std::sqrt(k - m) + kap) * Npl;
+    *hi = -m < 2.0 * kap ? (std::sqrt(k - m) - kap) * Npl : (std::sqrt(k + m) + kap) * Npl;
+  };
+  double No_min, No_max, Nu_min, Nu_max;
+  flange(top, A_o, mo->b_o, rho_o, kap_o, MSa_o, &r->U_MS_o, &No_min, &No_max);
+  flange(bottom, A_u, mo->b_u, rho_u, kap_u, MSa_u, &r->U_MS_u, &Nu_min, &Nu_max);
+  r->U_MS = std::fmax(r->U_MS_o, r->U_MS_u);
+  if (r->U_MS > 1.0) return;
+
+  // Normal force.
+  r->flags |= TSV_SHEAR_DONE | TSV_FLANGE_DONE | TSV_PARTIAL_FORCES;
+  r->N_o_min = No_min;
+  r->N_o_max = No_max;
+  r->N_u_min = Nu_min;
+  r->N_u_max = Nu_max;
+  r->N_s_min = -Ns_pl;
+  r->N_s_max = Ns_pl;
+  r->N_min = No_min + Nu_min - Ns_pl;
+  r->N_max = No_max + Nu_max + Ns_pl;
+  const double N_mid = (No_min + Nu_min + No_max + Nu_max) / 2.0;
+  r->U_N = range_utilisation(N, r->N_min, r->N_max, N_mid);
+  if (r->U_N == 1000.0 || r->U_N > 1.0) return;
+
+  // Moment range about R for the given N.
+  const double h = mo->h_s, Np = Ns_pl;
+  auto W = [&](double x) { return Np != 0.0 ? h / 4.0 * (x * x - Np * Np) / Np : 0.0; };
+  double M_min, M_max;
+  if (N >= No_max + Nu_min - Np) {
+    if (N >= No_max + Nu_min + Np)
+      M_min = (N - Np - No_max) * dz_u + dz_o * No_max;
+    else
+      M_min = W(N - No_max - Nu_min) + dz_u * Nu_min + dz_o * No_max;
+  } else {
+    M_min = (N + Np - Nu_min) * dz_o + dz_u * Nu_min;
+  }
+  if (N >= No_min + Nu_max - Np) {
+    if (N >= No_min + Nu_max + Np)
+      M_max = (N - Np - Nu_max) * dz_o + dz_u * Nu_max;
+    else
+      M_max = -W(N - No_min - Nu_max) + dz_o * No_min + dz_u * Nu_max;
+  } else {
+    M_max = (N + Np - No_min) * dz_u + dz_o * No_min;
+  }
+  bool inside = false;
+  if (h != 0.0 && std::fabs(2.0 * dz_o) < 0.99999 * h) {
+    inside = true;
+    const double x = 2.0 * dz_o * Np / h;
+    for (double Nu : {Nu_min, Nu_max}) {
+      double No = N - Nu - x;
+      if (No >= No_min && No <= No_max) M_min = std::fmin(M_min, No * dz_o + dz_u * Nu + W(x));
+      No = N - Nu + x;
+      if (No >= No_min && No <= No_max) M_max = std::fmax(M_max, No * dz_o + dz_u * Nu - W(x));
+    }
+  }
+  if (h != 0.0 && std::fabs(2.0 * dz_u) < 0.99999 * h) {
+    inside = true;
+    const double x = 2.0 * dz_u * Np / h;
+    for (double No : {No_min, No_max}) {
+      double Nu = N - No - x;
+      if (Nu >= Nu_min && Nu <= Nu_max) M_min = std::fmin(M_min, No * dz_o + dz_u * Nu + W(x));
+      Nu = N - No + x;
+      if (Nu >= Nu_min && Nu <= Nu_max) M_max = std::fmax(M_max, No * dz_o + dz_u * Nu - W(x));
+    }
+  }
+  if (inside) {
+    for (double No : {No_min, No_max})
+      for (double Nu : {Nu_min, Nu_max}) {
+        const double Ns = N - No - Nu;
+        if (std::fabs(Ns) > Np) continue;
+        const double Fm = dz_o * No + dz_u * Nu;
+        M_min = std::fmin(M_min, Fm + W(Ns));
+        M_max = std::fmax(M_max, Fm - W(Ns));
+      }
+  }
+  r->M_min_R = M_min;
+  r->M_max_R = M_max;
+  r->M_min_s = M_min - dzC * N;
+  r->M_max_s = M_max - dzC * N;
+  r->U_My = range_utilisation(r->M_y_s, r->M_min_s, r->M_max_s, (r->M_min_s + r->M_max_s) / 2.0);
+  r->U = std::fmax(std::fmax(r->U_N, r->U_My), std::fmax(r->U_MS, std::fmax(r->U_tau, 0.0)));
+  r->flags = presence | 0x100001Fu;
+}
+
+void evaluate_round(const Rotated& F, double fy, const TSV_Model* mo, TSV_Result* r) {
+  const double D = mo->h_s, t = mo->t_s;
+  if (!(t > 0.0 && D > 0.0 && (D - t) / 2.0 > 0.0)) return;
+  r->flags = 0xC00010u;
+  const double V = std::sqrt(F.Vz * F.Vz + F.Vy * F.Vy);
+  const double M = std::sqrt(F.Mz_R * F.Mz_R + F.My_R * F.My_R);
+  r->V_s = V;
+  r->M_xp_s = F.Mxp;
+  r->N = F.N;
+  r->M_y_R = r->M_y_s = M;
+  const double R = D / 2.0, ri = R - t;
+  const double Q = R * R - ri * ri, C = R * R * R - ri * ri * ri;
+  double tau = Q != 0.0 ? V * 0.5 / Q : 0.0;
+  if (2.0943951023931953 * C != 0.0) tau += 0.477464829275686 * std::fabs(F.Mxp) / C;
+  const double tau_R = INV_SQRT3 * fy;
+  r->f_y = fy;
+  double rho = 1.0;
+  if (tau_R == 0.0) {
+    r->U_tau_s = r->U_tau = 0.0;
+    r->tau_R = 0.0;
+  } else {
+    r->tau_R = tau_R;
+    r->U_tau_s = r->U_tau = SQRT3 * tau / fy;
+    if (r->U_tau > 1.0) return;
+    rho = std::sqrt(1.0 - r->U_tau * r->U_tau);
+  }
+  r->flags = 0xC00011u;
+  const double Npl = M_PI * fy * Q * rho;
+  r->rho_s = rho;
+  r->N_s_min = r->N_min = -Npl;
+  r->N_s_max = r->N_max = Npl;
+  r->U_N = Npl != 0.0 ? std::fabs(F.N) / Npl : 0.0;
+  if (r->U_N > 1.0) return;
+  const double Mpl = 1.3333333333333333 * fy * rho * C;
+  const double MplN = std::sin((1.0 - r->U_N) * M_PI / 2.0) * Mpl;
+  r->M_min_R = r->M_min_s = -MplN;
+  r->M_max_R = r->M_max_s = MplN;
+  const double m = Mpl != 0.0 ? M / Mpl : 0.0;
+  // (2/pi) atan(m / sqrt(1 - m^2)) is (2/pi) asin(m) for m <= 1.
+  double U_M = m <= 1.0 ? 2.0 / M_PI * std::asin(m) + r->U_N : m + r->U_N;
+  if (U_M < m) U_M = m;
+  r->flags = 0x1C0001Fu;
+  r->U_My = U_M;
+  r->U = std::fmax(U_M, std::fmax(r->U_tau, r->U_N));
+}
+
+void evaluate_rect(const Rotated& F, double fy, const TSV_Model* mo, TSV_Result* r) {
+  const double P = mo->t_s, Q = mo->h_s;
+  if (!(P > 0.0 && Q > 0.0)) return;
+  const double V = std::sqrt(F.Vz * F.Vz + F.Vy * F.Vy);
+  r->V_s = V;
+  r->M_xp_s = F.Mxp;
+  r->N = F.N;
+  r->M_Sa_o = r->M_Sa_u = F.Mz_R;
+  r->M_y_R = r->M_y_s = F.My_R;
+  double h, t, M_a, M_b;
+  if (P <= Q) {
+    h = Q; t = P; M_a = F.My_R; M_b = F.Mz_R;
+  } else {
+    h = P; t = Q; M_a = F.Mz_R; M_b = F.My_R;
+  }
+  const double A = t * h;
+  const double tau_V = A != 0.0 ? V / A : 0.0;
+  const double den = t * t * (2.0 * h - t);
+  const double tau_T = den != 0.0 ? 2.0 * std::fabs(F.Mxp) / den : 0.0;
+  const double tau_R = INV_SQRT3 * fy;
+  const double U_tau =
+      tau_R != 0.0 ? SQRT3 * (std::sqrt(tau_V * tau_V + tau_T * tau_T) + tau_T) / fy : 0.0;
+  r->flags = 0x148001Fu;
+  r->U_tau_s = r->U_tau = U_tau;
+  r->tau_R = tau_R;
+  r->f_y = fy;
+  const double Npl = fy * A;
+  r->rho_s = 1.0;
+  r->N_s_min = r->N_min = -Npl;
+  r->N_s_max = r->N_max = Npl;
+  if (Npl == 0.0) return;
+  r->U_N = std::fabs(F.N) / Npl;
+  const double m_a = 2.0 * std::fabs(M_a) / (h * Npl);
+  const double U_a = std::sqrt(r->U_N * r->U_N + m_a * m_a) + m_a;
+  const double m_b = 2.0 * std::fabs(M_b) / (t * Npl);
+  const double U_b = std::sqrt(U_a * U_a + m_b * m_b) + m_b;
+  r->U = std::sqrt(U_b * U_b + U_tau * U_tau);
+  if (P <= Q) {
+    r->U_My = U_a;
+    r->U_MS = U_b;
+  } else {
+    r->U_My = U_b;
+    r->U_MS = U_a;
+  }
+}
+
+}  // namespace
+
+void TSV_Init_Result(TSV_Result* r) {
+  if (r) result_template(r);
+}
+
+int TSV_Result_Complete(const TSV_Result* r) { return r && (r->flags & 0xF) == 0xF; }
+
+double TSV_Governing_U(const TSV_Result* r) {
+  if (!r) return 0.0;
+  if (TSV_Result_Complete(r) && r->U >= 0.0) return r->U;
+  return std::fmax(std::fmax(r->U_tau, r->U_MS), std::fmax(std::fmax(r->U_N, r->U_My), 0.0));
+}
+
+int TSV_Evaluate(const double* forces, const double* material, const TSV_Model* model,
+                 TSV_Result* result, int* needs_search) {
+  if (!result) return 0;
+  result_template(result);
+  if (needs_search) *needs_search = 1;
+  if (!forces || !material || !model) return 1;
+  const double fy = material[1];
+  Rotated F{forces[0], forces[1], forces[2], forces[3], forces[4], forces[5], forces[6], forces[7],
+            0.0, 0.0};
+  if (model->alpha != 0.0) {
+    const double c = std::cos(model->alpha), s = std::sin(model->alpha);
+    F.Vy = c * forces[1] - s * forces[2];
+    F.Vz = s * forces[1] + c * forces[2];
+    F.My = c * forces[4] - s * forces[5];
+    F.Mz = s * forces[4] + c * forces[5];
+  }
+  F.My_R = F.My + F.N * (model->z_S - model->z_R);
+  F.Mz_R = F.Mz - F.N * (model->y_S - model->y_R);
+  switch (model->kind) {
+    case TSV_T:
+    case TSV_I:
+      evaluate_plates(F, fy, model, result);
+      break;
+    case TSV_TUBE:
+    case TSV_ROUND:
+      evaluate_round(F, fy, model, result);
+      break;
+    case TSV_RECT:
+      if (needs_search) *needs_search = 0;
+      evaluate_rect(F, fy, model, result);
+      break;
+    default:
+      break;
+  }
+  return 1;
+}
