@@ -4,6 +4,7 @@
 // and moment ranges of the reduced plates; and the closed formulas of the
 // tube, the round bar and the flat bar.
 #include <cmath>
+#include <initializer_list>
 
 #include "kalkextr/tsv/tsv.h"
 

@@ -46,7 +46,7 @@ int build_model(LP_Handle* h) {
   if (!h->lp) return fail_build(h);
   lprec* lp = h->lp;
   set_maxim(lp);
-  const double inf = get_infinity(lp);
+  const double inf = get_infinite(lp);
   set_verbose(lp, 1);
   if (!set_add_rowmode(lp, TRUE)) return fail_build(h);
   if (!set_obj(lp, 1, 1.0) || !set_upbo(lp, 1, 1000000.0)) return fail_build(h);

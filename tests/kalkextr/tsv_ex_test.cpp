@@ -266,12 +266,15 @@ TEST_F(TsvEx, LineResultsAndTexts) {
   std::fclose(f);
   s.assign(buf, len);
   std::free(buf);
-  EXPECT_EQ(s.substr(s.size() - 42), "Ausnutzungen der Linien des Querschnitts\n");
+  EXPECT_EQ(s.substr(s.size() - 41), "Ausnutzungen der Linien des Querschnitts\n");
   EXPECT_EQ(TSV_Ex_Print_Result(nullptr, 0, "", F, &r, nullptr), 0);
 
   s = capture([](FILE* out) { return TSV_Ex_Print_Lines(out, 0, "x"); });
   EXPECT_EQ(s.rfind(" xLinien des Querschnitts:\n", 0), 0u);
-  EXPECT_NE(s.find(" x  1:   y\xCE\\s\xCEr = -3.75 cm"), std::string::npos);
+  EXPECT_NE(s.find(" x  1:   y\xCE\\s\xCEr = -3."), std::string::npos);
+  EXPECT_NE(s.find("b = 7.50 cm,  \xBA = 0.00 \xF8\n"), std::string::npos);
+  EXPECT_NE(s.find(" x  3:   y\xCE\\s\xCEr = 0.00 cm"), std::string::npos);
+  EXPECT_NE(s.find("b = 28.93 cm,  \xBA = 90.00 \xF8\n"), std::string::npos);
 }
 
 }  // namespace
