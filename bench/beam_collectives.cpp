@@ -91,7 +91,8 @@ struct Model {
 
     void define()
     {
-        static const Fe_Model_Services services = {material, value_at, nullptr, nullptr, nullptr, nullptr};
+        static const Fe_Model_Services services = {material, value_at, nullptr, nullptr, nullptr, nullptr,
+                                                           nullptr, nullptr};
         Fe_Set_Model_Services(&services);
         ClcBrel_Callbacks cb = Fe_Element_Callbacks();
         cb.node_stiffness = node_stiffness;

@@ -1,8 +1,8 @@
 // Set-up of the beam element: its DOF layout and callback table, the
 // parameter blocks, the definition entry points of the calculation driver
-// (sections, loads, springs, node stiffness of supports), the section record
-// with its values from the beam model, the subdivision wish of a section and
-// the life of the load and spring records.
+// (sections, loads, node stiffness of supports), the section record with its
+// values from the beam model, the subdivision wish of a section and the life
+// of the load records.  The springs live in plncalc_spring.cpp.
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +10,7 @@
 
 #include "brelcalc/fetrans.h"
 #include "brelcalc/plncalc_intern.h"
+#include "brelcalc/plncalc_spring.h"
 #include "brelcalc/fekernel.h"
 #include "kwxlib/kwxmem.h"
 
@@ -64,22 +65,6 @@ int line_definition(int kind, void* loadcase, double xa, double xe, const double
     Fe_LoadRecord* r = new_load_record(kind);
     Fe_Fill_Load_Definition(r, va, ea, ve, ee);
     return settle(r, ClcBrel_Define_Line_Load(loadcase, xa, xe, r));
-}
-
-Fe_SpringRecord* new_spring_record(int kind, void* spring, void* sd)
-{
-    auto* r = static_cast<Fe_SpringRecord*>(std::calloc(1, sizeof(Fe_SpringRecord)));
-    if (!r) Abort_Out_Of_Memory();
-    r->kind = kind;
-    r->spring = spring;
-    r->section_data = sd;
-    return r;
-}
-
-int settle_spring(Fe_SpringRecord* r, int ok)
-{
-    if (r->use_count <= 0) std::free(r);
-    return ok;
 }
 
 }  // namespace
@@ -250,40 +235,6 @@ int Fe_Define_Line_Load_Ex(void* loadcase, double xa, double xe, const double* v
                            const double* ea, const double* ve, const double* ee)
 {
     return line_definition(6, loadcase, xa, xe, va, ea, ve, ee);
-}
-
-int Fe_Define_Springs(double xa, double xe, void* sd)
-{
-    if (!sd || !g_fe.services.spring) return 0;
-    const double L = xe - xa, t = ClcBrel_Length_Tolerance();
-    double a, b;
-    int flag;
-    void* sp;
-    for (int i = 0; (sp = g_fe.services.spring(sd, 1, i, &a, &b, &flag)); ++i) {
-        const double x1 = xa + L * a, x2 = xe - L * b;
-        if (std::fabs(x2 - x1) > 3 * t) {
-            Fe_SpringRecord* r = new_spring_record(3, sp, sd);
-            settle_spring(r, ClcBrel_Define_Line_Spring(x1, x2, r));
-        }
-    }
-    for (int i = 0; (sp = g_fe.services.spring(sd, 0, i, &a, &b, &flag)); ++i) {
-        const double x = xa + L * a;
-        const bool at_end = std::fabs(x - xe) <= t;
-        Fe_SpringRecord* r = new_spring_record(at_end ? 2 : 1, sp, sd);
-        settle_spring(r, ClcBrel_Define_Point_Spring(x, at_end ? 2 : 1, r));
-    }
-    for (int i = 0; (sp = g_fe.services.spring(sd, 2, i, &a, &b, &flag)); ++i) {
-        const double x = xa + L * a;
-        if (std::fabs(x - xe) <= t) {
-            Fe_SpringRecord* r = new_spring_record(2, sp, sd);
-            settle_spring(r, ClcBrel_Define_Hinge_Spring(x, 2, 1, r));
-        } else {
-            Fe_SpringRecord* r = new_spring_record(1, sp, sd);
-            const int type = (flag || std::fabs(L * a) <= t) ? 2 : 1;
-            settle_spring(r, ClcBrel_Define_Hinge_Spring(x, 1, type, r));
-        }
-    }
-    return 1;
 }
 
 namespace {
@@ -712,7 +663,9 @@ void Fe_Section_Defined(ClcBrel_SectionData* s)
 void Fe_Free_Section_Record(ClcBrel_SectionData* s)
 {
     if (!s) return;
-    delete static_cast<Fe_SectionRecord*>(s->work);
+    auto* r = static_cast<Fe_SectionRecord*>(s->work);
+    if (r) Fe_Free_Spring_Sums(r);
+    delete r;
     s->work = nullptr;
 }
 
@@ -770,6 +723,7 @@ int Fe_Section_Subdivision(ClcBrel_SectionData* s, int* count, const double** le
     } else if (o & FE_OPT_TORSION) {
         if (0.25 * L < Lb) Lb = 0.25 * L;
     }
+    Fe_Bedding_Limits(s, r, &v, L, &Lb, &Lt);
     if (Lb < L) {
         const double q = std::max(std::max(Lb, smin) / L, 0.01);
         const int m = (int)(1.0 / q + 0.9);
@@ -831,21 +785,4 @@ void Fe_Stuev_Term(int, void* client, double* values)
     const auto* r = static_cast<const Fe_LoadRecord*>(client);
     if (!r || r->kind != 4 || !values) return;
     for (int p = 0; p < g_fe.d; ++p) values[p] = 0.001 * r->v1[p];
-}
-
-void Fe_Spring_Item_Defined(ClcBrel_SpringItem* item)
-{
-    if (!item || !item->client || item->work == item) return;  // announced again after a split
-    item->work = item;
-    ++static_cast<Fe_SpringRecord*>(item->client)->use_count;
-}
-
-void Fe_Mark_Spring_Record(ClcBrel_SpringItem*) {}
-
-void Fe_Free_Spring_Item(ClcBrel_SpringItem* item)
-{
-    if (!item || !item->client) return;
-    auto* r = static_cast<Fe_SpringRecord*>(item->client);
-    if (--r->use_count <= 0) std::free(r);
-    item->client = nullptr;
 }

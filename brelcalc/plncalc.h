@@ -77,6 +77,16 @@ struct Fe_Model_Services {
     // Orientation angle of the section (rad, about the beam axis) and the
     // eccentricities (x, y, z in cm) of its reference axis at its start and end.
     int (*geometry)(void* section_data, double* angle, double* ecc_start, double* ecc_end);
+    // Attachment of a point or hinge spring: point (x, y, z in cm; y and z in
+    // the axes of the section values), turning angles about x, y and z (rad)
+    // and the stiffness per node component (11 values).  Without it the
+    // element takes spring_stiffness at the reference point, unturned.
+    int (*spring_geometry)(void* section_data, void* spring, double* point, double* angles,
+                           double* k11);
+    // The same for a line spring at relative place t of its range (without
+    // it: line_spring_stiffness at the reference point).
+    int (*line_spring_geometry)(void* section_data, void* spring, double t, double* point,
+                                double* angles, double* k11);
 };
 void Fe_Set_Model_Services(const Fe_Model_Services* services);  // null: none
 

@@ -1,7 +1,7 @@
 // Mechanics of the beam element: stiffness (first order and the geometric
-// terms of second order), springs and hinges, load terms and equivalent nodal
-// loads, result recovery at the element ends and along the element, and the
-// pass bookkeeping and convergence test of the second-order iteration.
+// terms of second order), load terms and equivalent nodal loads, result
+// recovery at the element ends and along the element, and the pass
+// bookkeeping and convergence test of the second-order iteration.
 //
 // Inside an element the rotations are derivatives of the displacements:
 // phi_z = v', phi_y = -w', theta = -phi_x'.  v, w and (with warping) phi_x
@@ -16,6 +16,7 @@
 #include "brelcalc/fetables.h"
 #include "brelcalc/fetrans.h"
 #include "brelcalc/plncalc_intern.h"
+#include "brelcalc/plncalc_spring.h"
 
 namespace {
 
@@ -195,14 +196,6 @@ void transform_matrix(const double* M, double* K)
         }
 }
 
-// Gather an 11-component stiffness into the local node diagonal.
-void gather_diag(const double* k11, double* diag)
-{
-    for (int c = 0; c < FE_NC; ++c) {
-        const double k = k11[c];
-        diag[c] = k < 0 ? ClcBrel_Rigid_Stiffness() : k;
-    }
-}
 
 }  // namespace
 
@@ -394,65 +387,6 @@ int Fe_Element_Stiffness(ClcBrel_SectionData* s, double* K)
     if (r->tflags & 0x20) transform_matrix(r->T, Kax);
     to_engine_matrix(Kax, K);
     return 1;
-}
-
-int Fe_Point_Spring_Stiffness(ClcBrel_SpringItem* item, double* K)
-{
-    const int d = g_fe.d;
-    std::memset(K, 0, sizeof(double) * d * d);
-    if (!item || !item->section || !item->client || !record(item->section)) return 0;
-    auto* sr = static_cast<Fe_SpringRecord*>(item->client);
-    double k11[11] = {};
-    if (!g_fe.services.spring_stiffness ||
-        !g_fe.services.spring_stiffness(sr->section_data, sr->spring, k11))
-        return 0;
-    double diag[FE_NC];
-    gather_diag(k11, diag);
-    for (int p = 0; p < d; ++p) K[p * d + p] = diag[g_fe.map[p]];
-    return 1;
-}
-
-int Fe_Line_Spring_Stiffness(ClcBrel_SpringItem* item, double* K)
-{
-    const int d2 = 2 * g_fe.d;
-    std::memset(K, 0, sizeof(double) * d2 * d2);
-    if (!item || !item->section || !item->client) return 0;
-    Fe_SectionRecord* r = record(item->section);
-    auto* sr = static_cast<Fe_SpringRecord*>(item->client);
-    if (!r || !g_fe.services.line_spring_stiffness) return 0;
-    double ka[11] = {}, ke[11] = {};
-    if (!g_fe.services.line_spring_stiffness(sr->section_data, sr->spring, item->rel_start, ka) ||
-        !g_fe.services.line_spring_stiffness(sr->section_data, sr->spring, item->rel_end, ke))
-        return 0;
-    double da[FE_NC], de[FE_NC];
-    gather_diag(ka, da);
-    gather_diag(ke, de);
-    const double L = r->length;
-    const double* xg = FE_INT_POINT_LINE7.values;
-    const double* wg = FE_INT_FACTOR_LINE7.values;
-    double K14[FE_NE * FE_NE] = {};
-    double g[4][2][FE_NE];
-    for (int p = 0; p < 7; ++p) {
-        const double xi = xg[p], w = wg[p] * L;
-        for (int f = 0; f < 4; ++f)
-            for (int o = 0; o < 2; ++o) shape(f, o, xi, L, g[f][o]);
-        double k[FE_NC];
-        for (int c = 0; c < FE_NC; ++c) k[c] = w * ((1 - xi) * da[c] + xi * de[c]);
-        if (fe_active(0)) add_outer(K14, k[0], g[FU][0], g[FU][0]);
-        if (fe_active(1)) add_outer(K14, k[1], g[FV][0], g[FV][0]);
-        if (fe_active(2)) add_outer(K14, k[2], g[FW][0], g[FW][0]);
-        if (fe_active(3)) add_outer(K14, k[3], g[FP][0], g[FP][0]);
-        if (fe_active(4)) add_outer(K14, k[4], g[FW][1], g[FW][1]);
-        if (fe_active(5)) add_outer(K14, k[5], g[FV][1], g[FV][1]);
-        if (fe_active(6)) add_outer(K14, k[6], g[FP][1], g[FP][1]);
-    }
-    to_engine_matrix(K14, K);
-    return 1;
-}
-
-void Fe_Prepare_Spring_Item(ClcBrel_SpringItem*, int* flag)
-{
-    if (flag) *flag = 0;
 }
 
 // ---- load terms ------------------------------------------------------------
@@ -738,9 +672,10 @@ void Fe_End_Record(const Fe_SectionRecord* r, Fe_ColumnState* cs, int node, Fe_E
     const double* u = cs->u + node * FE_NC;
     const double* f = cs->f + node * FE_NC;
     const bool so = (g_fe.order & 1) != 0;
-    // Line-load ordinates, less the height terms of the displaced end.
+    // Line-load ordinates, less the height terms of the displaced end and the
+    // bedding reaction of the line springs.
     double q[FE_NC];
-    std::memcpy(q, cs->ql[node], sizeof q);
+    for (int c = 0; c < FE_NC; ++c) q[c] = cs->ql[node][c] - cs->qb[node][c];
     if (so && (cs->flags & 2))
         for (int i = 0; i < FE_NC; ++i)
             for (int j = 0; j < FE_NC; ++j) q[i] -= cs->Hl[node][i * FE_NC + j] * u[j];
@@ -843,6 +778,8 @@ int Fe_Section_Results(ClcBrel_SectionData* s, int n, const double* u1, const do
             cs.u[FE_NC + g_fe.map[p]] = u2[p * ds + j * cs_stride];
         }
         if (r->tflags & 0x20) transform_in_place(r->T, true, cs.u);
+        double ub[FE_NE];
+        std::memcpy(ub, cs.u, sizeof ub);
         if (cs.flags & 8)
             for (int i = 0; i < FE_NE; ++i) cs.u[i] += cs.ui[i];
         mat_vec14(r->Kloc, cs.u, cs.f);
@@ -853,6 +790,7 @@ int Fe_Section_Results(ClcBrel_SectionData* s, int n, const double* u1, const do
             mat_vec14(r->KG, cs.imp, t);
             for (int i = 0; i < FE_NE; ++i) cs.f[i] += t[i];
         }
+        Fe_Bedding_End_Forces(r, ub, cs.f, &cs.qb[0][0]);
         Fe_End_Record(r, &cs, 0, &cs.er[0]);
         Fe_End_Record(r, &cs, 1, &cs.er[1]);
     }
@@ -901,6 +839,8 @@ int Fe_Values_At(ClcBrel_SectionData* s, double x, double* out, int n, int step,
         Fe_Section_Values_Cached(s, 1, &sv, xi);
         Fe_Turn_Section_Values(r, &sv);
         Fe_Section_Forces_At(r, &sv, cs.er, xi, u, F, extras);
+        double bed[FE_NC];
+        Fe_Bedding_Reaction_At(s, r, u, xi, bed);
         // The initial shape shows in first order always, in second order on request.
         if ((cs.flags & 0x20) && (!(g_fe.order & 1) || !g_fe.display)) {
             double u0[FE_NC];
@@ -929,18 +869,21 @@ int Fe_Values_At(ClcBrel_SectionData* s, double x, double* out, int n, int step,
         }
         // With a varying eccentricity the reference-axis values are turned
         // from the chord into the axes of the section.
-        double ur[FE_NC], Fr[FE_NC];
+        double ur[FE_NC], Fr[FE_NC], br[FE_NC];
         std::memcpy(ur, u, sizeof ur);
         std::memcpy(Fr, F, sizeof Fr);
+        std::memcpy(br, bed, sizeof br);
         if (r->tflags & 0x10)
             for (int i = 0; i < FE_NC; ++i) {
-                double su = 0, sf = 0;
+                double su = 0, sf = 0, sb = 0;
                 for (int k = 0; k < FE_NC; ++k) {
                     su += r->Nc[k * FE_NC + i] * u[k];
                     sf += r->Nc[k * FE_NC + i] * F[k];
+                    sb += r->Nc[k * FE_NC + i] * bed[k];
                 }
                 ur[i] = su;
                 Fr[i] = sf;
+                br[i] = sb;
             }
         for (int p = 0; p < d; ++p) {
             const int c = g_fe.map[p];
@@ -949,7 +892,7 @@ int Fe_Values_At(ClcBrel_SectionData* s, double x, double* out, int n, int step,
             if (more) {
                 v[(2 * d + p) * step] = ur[c];
                 v[(3 * d + p) * step] = Fr[c];
-                v[(4 * d + p) * step] = 0.0;
+                v[(4 * d + p) * step] = br[c];
             }
         }
         if (g_fe.extras >= 4)
@@ -995,6 +938,7 @@ void Fe_Iteration_End() {}
 void Fe_Prepare_Iteration_Section(ClcBrel_SectionData* s)
 {
     Fe_SectionRecord* r = record(s);
+    Fe_Clear_Spring_Sums(r);
     if (!r || g_fe.pass >= 1) return;
     const int n = g_fe.ncols;
     if (n < 1) {

@@ -40,6 +40,7 @@ struct Fe_ColumnState {
     double kw[2];          // Wagner coefficient of both ends from the last pass
     double uprev[FE_NE];
     double fprev[FE_NE];
+    double qb[2][FE_NC];   // bedding reaction of the line springs at both ends
 };
 
 struct Fe_SectionRecord {
@@ -63,14 +64,7 @@ struct Fe_SectionRecord {
     double KG[FE_NE * FE_NE];    // geometric part of the last second-order pass
     std::vector<Fe_ColumnState> states;
     int nstates;
-};
-
-// A spring definition, shared by the pieces of a split line spring.
-struct Fe_SpringRecord {
-    int kind;  // 1 at the section start side, 2 at its end side, 3 line spring
-    int use_count;
-    void* spring;        // the beam model's spring
-    void* section_data;  // the section data that holds it
+    struct Fe_SpringSums* sums;  // line-spring sums (plncalc_spring.h), null until slot 6
 };
 
 struct Fe_Element {

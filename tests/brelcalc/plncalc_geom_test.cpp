@@ -64,7 +64,8 @@ int geometry(void* sd, double* angle, double* es, double* ee)
     return 1;
 }
 
-const Fe_Model_Services kServices = {material, value_at, nullptr, nullptr, nullptr, geometry};
+const Fe_Model_Services kServices = {material, value_at, nullptr, nullptr, nullptr, geometry,
+                                     nullptr, nullptr};
 
 int node_stiffness(ClcBrel_SectionData* s, double* vec, double* K)
 {

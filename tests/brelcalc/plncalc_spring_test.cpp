@@ -1,6 +1,8 @@
 // Springs and hinges of the beam element: where the definitions put them in
-// the engine, a moment hinge inside a beam, an elastic point support and a
-// collective that does not converge within its passes.
+// the engine, a moment hinge inside a beam, an elastic point support, a
+// collective that does not converge within its passes, a beam on elastic
+// bedding with its bedding reaction and element lengths, and springs attached
+// away from the axis or turned by an angle.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +19,8 @@ struct TestSpring {
     double a = 0.0, b = 0.0;  // relative place (line springs: start and end offsets)
     int flag = 0;
     double k[11] = {};
+    double point[3] = {};  // attachment, cm
+    double angle[3] = {};  // about x, y, z
 };
 
 struct TestSection {
@@ -49,7 +53,26 @@ int line_stiffness(void*, void* sp, double, double* k11)
     return spring_stiffness(nullptr, sp, k11);
 }
 
-const Fe_Model_Services kServices = {nullptr, nullptr, spring, spring_stiffness, line_stiffness, nullptr};
+int spring_geometry(void*, void* sp, double* point, double* angles, double* k11)
+{
+    const auto* t = static_cast<const TestSpring*>(sp);
+    for (int i = 0; i < 3; ++i) {
+        point[i] = t->point[i];
+        angles[i] = t->angle[i];
+    }
+    return spring_stiffness(nullptr, sp, k11);
+}
+
+int line_geometry(void*, void* sp, double, double* point, double* angles, double* k11)
+{
+    return spring_geometry(nullptr, sp, point, angles, k11);
+}
+
+const Fe_Model_Services kServices = {nullptr, nullptr, spring, spring_stiffness, line_stiffness, nullptr,
+                                     nullptr, nullptr};
+const Fe_Model_Services kGeometryServices = {nullptr,         nullptr,        spring,
+                                             spring_stiffness, line_stiffness, nullptr,
+                                             spring_geometry,  line_geometry};
 
 int node_stiffness(ClcBrel_SectionData* s, double* vec, double* K)
 {
@@ -249,6 +272,248 @@ TEST(BeamSprings, CollectiveThatDoesNotConvergeRunsAllPasses)
     Free_Lastkollektiv(lk);
     Free_Einwirkungsgruppe(set);
     EXPECT_EQ(ClcBrel_Solve_Lastkollektiv(nullptr), 0);
+}
+
+// Point results of the last solution.
+struct Points {
+    const double* pos = nullptr;
+    const double* val = nullptr;
+    int places = 0, n = 0, stride = 0;
+    const double* spos = nullptr;
+    const double* sval = nullptr;
+    int splaces = 0, sn = 0, sstride = 0;
+    Points()
+    {
+        ClcBrel_Get_PointResults(&pos, &val, &places, &n, &stride);
+        ClcBrel_Get_SupportResults(&spos, &sval, &splaces, &sn, &sstride);
+    }
+    int at(double x) const
+    {
+        for (int p = 0; p < places; ++p)
+            if (std::fabs(pos[p] - x) < 1e-9) return p;
+        return -1;
+    }
+    double get(int p, int component, int part) const
+    {
+        return val[p * stride + Fe_Result_Index(component, part)];
+    }
+    // Sum of the forces of one DOF position at the supports at x1 and x2
+    // (the forces the beam hands to them).
+    double support_force_sum(int dof, double x1, double x2) const
+    {
+        double sum = 0.0;
+        for (int p = 0; p < splaces; ++p)
+            if (std::fabs(spos[p] - x1) < 1e-9 || std::fabs(spos[p] - x2) < 1e-9)
+                sum += sval[p * sstride + ClcBrel_Dofs_Per_Node() + dof];
+        return sum;
+    }
+};
+
+void start_with(int options, double length, const Fe_Model_Services* services,
+                const Fe_Subdivision_Parameters& sub)
+{
+    Fe_Set_Model_Services(services);
+    ClcBrel_Callbacks cb = Fe_Element_Callbacks();
+    cb.node_stiffness = node_stiffness;
+    Fe_Init_Element(options, length, &cb);
+    Fe_Set_Subdivision_Parameters(&sub);
+}
+
+const Fe_Subdivision_Parameters kDefaultSubdivision{1.0, 1.0, 1.0, 0.5, 1.0};
+const double kEIz = 2.1e8 / 1.1 * 0.00001;  // default Iz of the element
+const double kGIT = 8.1e7 / 1.1 * 0.000000122;
+
+// A beam of 40 m on a Winkler bedding k under a point load P at its middle,
+// free ends, made of n equal sections: with lambda = (k / (4 EI))^(1/4) and
+// lambda*20 = 18 the beam acts as an infinite one, w = P lambda / (2k) and
+// M = P / (4 lambda) under the load.
+struct WinklerBeam {
+    const double k = 10000.0, P = 100.0, half = 20.0;
+    std::vector<TestSection> sections;
+    TestSupport free_node;
+    int lc = 0;
+
+    void define(double elastic_factor, int n)
+    {
+        TestSpring bed;
+        bed.k[2] = k;
+        sections.assign(n, TestSection{});
+        for (TestSection& s : sections) s.lists[1].push_back(bed);
+        start_with(FE_OPT_BENDING_XZ, 2 * half, &kServices,
+                   Fe_Subdivision_Parameters{0.0, 1.0, elastic_factor, 0.5, 1.0});
+        const double l = 2 * half / n;
+        for (int i = 0; i < n; ++i) Fe_Define_Section(i * l, (i + 1) * l, &sections[i]);
+        for (int i = 0; i <= n; ++i) ClcBrel_DefineBoundCond(i * l, &free_node);
+        for (int i = 0; i < n; ++i) Fe_Define_Springs(i * l, (i + 1) * l, &sections[i]);
+        double v[11] = {};
+        v[2] = P;
+        Fe_Define_Point_Force(&lc, half, 1, v, nullptr);
+    }
+};
+
+TEST(BeamBedding, ElasticLengthLimitsTheElements)
+{
+    // No maximum length: the 20 m sections would be halved only.  Bedding
+    // k = 10000 kN/m2 with E (Iy + Iz)/2 = 2.1e8/1.1 * 1.5e-5 = 2863.6 kNm2:
+    // lambda = (k * 0.125 / 2863.6)^(1/4) = 0.8128 1/m, element length
+    // 1/lambda = 1.230 m, m = int(20 / 1.230 + 0.9) = 17, rounded up to 18.
+    WinklerBeam b;
+    b.define(1.0, 2);
+    ASSERT_EQ(Check_System_and_Loadcases(5), 1);
+    int count = 0;
+    for (ClcBrel_Section* s = ClcBrel_First_Section(); s && s->data.kind != -1; s = s->next) {
+        ++count;
+        EXPECT_NEAR(s->data.xe - s->data.xa, 20.0 / 18, 1e-9);
+    }
+    EXPECT_EQ(count, 36);
+    ClcBrel_Free_Sections();
+
+    // Without bedding the same sections are only halved.
+    TestSection plain;
+    TestSupport none;
+    start_with(FE_OPT_BENDING_XZ, 20.0, &kServices, Fe_Subdivision_Parameters{0.0, 1.0, 1.0, 0.5, 1.0});
+    Fe_Define_Section(0.0, 20.0, &plain);
+    ClcBrel_DefineBoundCond(0.0, &none);
+    ClcBrel_DefineBoundCond(20.0, &none);
+    ASSERT_EQ(Check_System_and_Loadcases(5), 1);
+    count = 0;
+    for (ClcBrel_Section* s = ClcBrel_First_Section(); s && s->data.kind != -1; s = s->next) ++count;
+    EXPECT_EQ(count, 2);
+    ClcBrel_Free_Sections();
+    Fe_Set_Subdivision_Parameters(&kDefaultSubdivision);
+}
+
+TEST(BeamBedding, WinklerBeamUnderPointLoad)
+{
+    WinklerBeam b;
+    b.define(0.1, 8);  // 0.1/lambda = 0.123 m, not below 2 % of the 5 m sections
+    ClcBrel_Set_Application_Values(21);  // room for the further value blocks
+    ASSERT_EQ(Check_System_and_Loadcases(5), 1);
+    ASSERT_EQ(ClcBrel_Calc_Loadcases(0.5), 1);
+    ClcBrel_Set_Application_Values(0);
+    const Points r;
+    const double lambda = std::pow(b.k / (4 * kEI), 0.25);
+    const int mid = r.at(b.half);
+    ASSERT_GE(mid, 0);
+    // Discretisation (cubic elements, lambda h = 0.107) and the finite
+    // length: below 1e-5.
+    const double w0 = b.P * lambda / (2 * b.k);
+    EXPECT_NEAR(r.get(mid, 2, 0), w0, 1e-5 * w0);
+    const double M0 = b.P / (4 * lambda);
+    EXPECT_NEAR(r.get(mid, 4, 1), M0, 1e-5 * M0);
+    // Along the beam: w(x) = w0 e^(-lambda x) (cos lambda x + sin lambda x)
+    // at the distance x from the load.
+    for (int p = 0; p < r.places; ++p) {
+        const double lx = lambda * std::fabs(r.pos[p] - b.half);
+        EXPECT_NEAR(r.get(p, 2, 0), w0 * std::exp(-lx) * (std::cos(lx) + std::sin(lx)), 1e-5 * w0)
+            << "x = " << r.pos[p];
+    }
+
+    // The bedding reaction (block 5) is k w at every point and carries the
+    // whole load.
+    const int bed = Fe_Result_Index(2, 4);
+    ASSERT_GE(bed, 0);
+    double total = 0.0;
+    for (int p = 0; p < r.places; ++p) {
+        const double w = r.get(p, 2, 0);
+        EXPECT_NEAR(r.val[p * r.stride + bed], b.k * w, 1e-9 * b.k * w0);
+        if (p > 0)
+            total += 0.5 * (r.pos[p] - r.pos[p - 1]) *
+                     (r.val[p * r.stride + bed] + r.val[(p - 1) * r.stride + bed]);
+    }
+    EXPECT_NEAR(total, b.P, 1e-4 * b.P);
+    ClcBrel_Free_Sections();
+    Fe_Set_Subdivision_Parameters(&kDefaultSubdivision);
+}
+
+TEST(BeamSprings, EccentricSpringActsOnTheTwist)
+{
+    // A span with v held at both ends, twist free; a torque T at x = 0 and a
+    // spring k along y at the end, attached e below the axis.  The spring
+    // alone holds the twist: its lever e turns it into a torsional spring
+    // k e^2 with the force F = T / e, and the beam carries the torsion
+    // moment F e = T.
+    const double L = 4.0, k = 1000.0, e = 0.1, T = 1.0;
+    TestSection sec;
+    TestSpring sp;
+    sp.a = 1.0;
+    sp.k[1] = k;
+    sp.point[2] = 100.0 * e;
+    sec.lists[0].push_back(sp);
+    TestSupport hold;
+    hold.k[1] = -1;
+    start_with(FE_OPT_BENDING_XY | FE_OPT_TORSION, L, &kGeometryServices, kDefaultSubdivision);
+    Fe_Define_Section(0.0, L, &sec);
+    ClcBrel_DefineBoundCond(0.0, &hold);
+    ClcBrel_DefineBoundCond(L, &hold);
+    Fe_Define_Springs(0.0, L, &sec);
+    int lc;
+    double v[11] = {};
+    v[3] = T;
+    Fe_Define_Point_Force(&lc, 0.0, 1, v, nullptr);
+    ASSERT_EQ(Check_System_and_Loadcases(5), 1);
+    ASSERT_EQ(ClcBrel_Calc_Loadcases(0.5), 1);
+    const Points r;
+    const int p0 = r.at(0.0), pm = r.at(L / 2), pe = r.at(L);
+    ASSERT_GE(p0, 0);
+    ASSERT_GE(pm, 0);
+    ASSERT_GE(pe, 0);
+    const double phi_end = r.get(pe, 3, 0);
+    EXPECT_NEAR(std::fabs(phi_end), T / (k * e * e), 1e-6 * T / (k * e * e));
+    EXPECT_NEAR(std::fabs(r.get(p0, 3, 0) - phi_end), T * L / kGIT, 1e-6 * T * L / kGIT);
+    // The spring sees v - e phi_x; with v = 0 its force is k e phi_x.
+    const double F = k * e * std::fabs(phi_end);
+    EXPECT_NEAR(std::fabs(r.get(pm, 3, 1)), F * e, 1e-6 * T);
+    EXPECT_NEAR(F, T / e, 1e-6 * T / e);
+    ClcBrel_Free_Sections();
+}
+
+TEST(BeamSprings, TurnedSpringSplitsIntoItsComponents)
+{
+    // A simply supported span of 4 m in both planes with a spring k along y
+    // turned by 30 degrees about the beam axis at mid-span and a load P along
+    // z there.  The beam holds the mid-span point with 48 EI / L^3 in each
+    // plane; the spring adds k (c, s)(c, s)^T in (v, w), so the load also
+    // moves the point along y.  Spring and supports together carry P.
+    const double L = 4.0, k = 2000.0, P = 10.0, alpha = M_PI / 6;
+    TestSection s1, s2;
+    TestSpring sp;
+    sp.a = 1.0;
+    sp.k[1] = k;
+    sp.angle[0] = alpha;
+    s1.lists[0].push_back(sp);
+    TestSupport pin, none;
+    pin.k[1] = pin.k[2] = -1;
+    start_with(FE_OPT_BENDING_XZ | FE_OPT_BENDING_XY, L, &kGeometryServices, kDefaultSubdivision);
+    Fe_Define_Section(0.0, L / 2, &s1);
+    Fe_Define_Section(L / 2, L, &s2);
+    ClcBrel_DefineBoundCond(0.0, &pin);
+    ClcBrel_DefineBoundCond(L / 2, &none);
+    ClcBrel_DefineBoundCond(L, &pin);
+    Fe_Define_Springs(0.0, L / 2, &s1);
+    Fe_Define_Springs(L / 2, L, &s2);
+    int lc;
+    double v[11] = {};
+    v[2] = P;
+    Fe_Define_Point_Force(&lc, L / 2, 1, v, nullptr);
+    ASSERT_EQ(Check_System_and_Loadcases(5), 1);
+    ASSERT_EQ(ClcBrel_Calc_Loadcases(0.5), 1);
+    const Points r;
+    const double c = std::cos(alpha), s = std::sin(alpha);
+    const double kv = 48 * kEIz / (L * L * L) + k * c * c;
+    const double kw = 48 * kEI / (L * L * L) + k * s * s;
+    const double kvw = k * c * s;
+    const double det = kv * kw - kvw * kvw;
+    const double vm = -kvw * P / det, wm = kv * P / det;
+    const int pm = r.at(L / 2);
+    ASSERT_GE(pm, 0);
+    EXPECT_NEAR(r.get(pm, 1, 0), vm, 1e-6 * std::fabs(vm));
+    EXPECT_NEAR(r.get(pm, 2, 0), wm, 1e-6 * wm);
+    const double F = k * (c * vm + s * wm);  // spring force along its axis
+    const int dv = 0, dw = 1;                 // DOF positions of v and w
+    EXPECT_NEAR(std::fabs(r.support_force_sum(dw, 0.0, L)), P - F * s, 1e-6 * P);
+    EXPECT_NEAR(std::fabs(r.support_force_sum(dv, 0.0, L)), std::fabs(F * c), 1e-6 * P);
+    ClcBrel_Free_Sections();
 }
 
 }  // namespace
