@@ -688,7 +688,14 @@ void Fe_End_Record(const Fe_SectionRecord* r, Fe_ColumnState* cs, int node, Fe_E
         if (fe_active(c)) er->F[c] = s * f[c];
     const double* F = er->F;
     const double N = F[0], Vy = F[1], Vz = F[2], Mx = F[3];
-    const double py = u[4], pz = u[5];
+    // The initial deformation acts through the geometric stiffness (slot 9
+    // and the end forces): its rotations belong to the second-order terms of
+    // the equilibrium along the element as well.
+    double py = u[4], pz = u[5];
+    if (so && (cs->flags & 0x20)) {
+        py += cs->imp[node * FE_NC + 4];
+        pz += cs->imp[node * FE_NC + 5];
+    }
     Fe_SectionValues v = node == 0 ? r->start : r->end;
     Fe_Turn_Section_Values(r, &v);
     const bool wagner = so && (g_fe.options & FE_OPT_WAGNER);

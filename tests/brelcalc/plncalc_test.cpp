@@ -481,6 +481,12 @@ TEST(BeamElement, InitialBowOfAColumn)
             const double k = std::sqrt(N / EI);
             const double exact = q / (k * k) * (1.0 / std::cos(k * L / 2) - 1.0);
             EXPECT_NEAR(v.point(0, mid, 4, 1), exact, 0.01 * exact);
+            // Inside the elements too: M(x) = q/k^2 (cos(k(x - L/2)) / cos(kL/2) - 1).
+            for (int p = 0; p < v.places; ++p) {
+                const double x = v.pos[p];
+                const double m = q / (k * k) * (std::cos(k * (x - L / 2)) / std::cos(k * L / 2) - 1.0);
+                EXPECT_NEAR(v.point(0, p, 4, 1), m, 0.01 * exact) << x;
+            }
         }
     }
     ClcBrel_Set_Iteration_Parameter(1);
