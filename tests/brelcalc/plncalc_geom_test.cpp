@@ -226,6 +226,32 @@ TEST(BeamStability, LoadHeightAboveTheShearCentreLowersTheCriticalLoad)
     EXPECT_GT(qcr(-0.15), 1.25 * qcr(0.0));
 }
 
+// A point load at mid-span, the same approximation with C1 = 1.365, C2 = 0.553:
+// on the top flange it buckles the beam far below the load at the shear centre.
+TEST(BeamStability, PointLoadHeightAtMidSpan)
+{
+    ClcBrel_Set_Iteration_Parameter(1);
+    const double L = 6.0, C1 = 1.365, C2 = 0.553;
+    const ISection s;
+    const double EIz = kEd * s.Iz * 1e-8, GIT = kGd * s.IT * 1e-8;
+    const double base = M_PI * M_PI * EIz / (L * L);
+    auto Pcr = [&](double zg) {
+        const double k = s.CM / s.Iz * 1e-4 + L * L * GIT / (M_PI * M_PI * EIz);
+        return 4 * C1 * base * (std::sqrt(k + C2 * C2 * zg * zg) - C2 * zg) / L;
+    };
+    for (double ez : {-0.15, 0.0}) {
+        for (double ratio : {0.92, 1.08}) {
+            SCOPED_TRACE(std::to_string(ez) + " " + std::to_string(ratio));
+            ForkSpan b(L, kSpace, {0, 1, 2, 3}, {1, 2, 3});
+            double v[11] = {};
+            v[2] = ratio * Pcr(-ez);
+            const double e[3] = {0.0, 0.0, ez};
+            Fe_Define_Point_Force(b.lf, L / 2, 1, v, e);
+            EXPECT_EQ(b.unstable(), ratio > 1.0);
+        }
+    }
+}
+
 // A column held laterally in its weak plane (no v) buckles by twisting at
 // N_T = (G IT + pi^2 E Iw / L^2) / i_M^2 when the Wagner effect is on; without
 // it the twist stays stiff and flexure about y governs at pi^2 E Iy / L^2.
@@ -250,6 +276,11 @@ TEST(BeamStability, TorsionalBucklingThroughTheWagnerTerm)
         n[0] = -c.ratio * NT;
         Fe_Define_Point_Force(b.lf, L, 2, n, nullptr);
         EXPECT_EQ(b.unstable(), c.unstable);
+        if (!c.unstable) {
+            // The Wagner coefficient N * i_M^2 among the torsion extras (0 without the option).
+            const double KW = c.wagner ? n[0] * s.iM2() * 1e-4 : 0.0;
+            EXPECT_NEAR(result(0, L / 2, 3, 5), KW, 1e-6 * std::fabs(n[0]) * s.iM2() * 1e-4);
+        }
     }
 }
 
