@@ -371,6 +371,40 @@ TEST(BeamElementGeometry, SlopedReferenceAxisKeepsTheStaticsAtTheBeamAxis)
     ClcBrel_Free_Sections();
 }
 
+// The same span under a horizontal force P at the roller end: at the beam
+// axis N = P and no moment; at the sloped reference axis, in the axes of the
+// section, N = P and the moment P*e(x) of its depth below the beam axis.
+TEST(BeamElementGeometry, SlopedReferenceAxisUnderAnAxialForce)
+{
+    const double L = 4.0, P = 20.0, e = 0.4;
+    ISection sec;
+    sec.ecc_end[2] = 100 * e;
+    Support left = restrained({0, 2}), right = restrained({2});
+    start(FE_OPT_AXIAL | FE_OPT_BENDING_XZ, L);
+    ClcBrel_Set_Application_Values(3 * ClcBrel_Dofs_Per_Node());  // blocks 3 to 5
+    Fe_Define_Section(0.0, L, &sec);
+    ClcBrel_DefineBoundCond(0.0, &left);
+    ClcBrel_DefineBoundCond(L, &right);
+    int lc;
+    double n[11] = {};
+    n[0] = P;
+    Fe_Define_Point_Force(&lc, L, 2, n, nullptr);
+    ASSERT_EQ(Check_System_and_Loadcases(5), 1);
+    ASSERT_EQ(ClcBrel_Calc_Loadcases(0.5), 1);
+    for (double x : {0.0, L / 4, L / 2, L}) {
+        SCOPED_TRACE(x);
+        const bool right_side = x == L;
+        EXPECT_NEAR(result(0, x, 0, 1, right_side), P, 1e-6 * P);
+        EXPECT_NEAR(result(0, x, 4, 1, right_side), 0.0, 1e-6 * P * e);
+        EXPECT_NEAR(result(0, x, 2, 1, right_side), 0.0, 1e-6 * P);
+        EXPECT_NEAR(result(0, x, 0, 3, right_side), P, 1e-6 * P);
+        EXPECT_NEAR(result(0, x, 2, 3, right_side), 0.0, 1e-6 * P);
+        EXPECT_NEAR(std::fabs(result(0, x, 4, 3, right_side)), P * e * x / L, 1e-6 * P * e);
+    }
+    ClcBrel_Free_Sections();
+    ClcBrel_Set_Application_Values(0);
+}
+
 TEST(BeamElementGeometry, NodeOffsetOfAnImperfectEndRoundTrips)
 {
     Fe_ColumnState cs{};
