@@ -378,13 +378,33 @@ void Fe_Section_Values_At(ClcBrel_SectionData* s, Fe_SectionValues* v, double xi
     v->v24 = rz + c.romega * (v->y0 - v->yS);
 }
 
-void Fe_Section_Values_Cached(ClcBrel_SectionData* s, int, Fe_SectionValues* v, double xi)
+// Values at xi: the start or end values where they apply, else a cached
+// position within 1e-6, else computed (and with keep set, cached).
+void Fe_Section_Values_Cached(ClcBrel_SectionData* s, int keep, Fe_SectionValues* v, double xi)
 {
     Fe_SectionRecord* r = Fe_Get_Section_Record(s);
     if (!r) return;
-    if (!r->haunch || std::fabs(xi) <= 1e-6) *v = r->start;
-    else if (std::fabs(xi - 1.0) <= 1e-6) *v = r->end;
-    else Fe_Section_Values_At(s, v, xi);
+    if (!r->haunch || std::fabs(xi) <= 1e-6) {
+        *v = r->start;
+        return;
+    }
+    if (std::fabs(xi - 1.0) <= 1e-6) {
+        *v = r->end;
+        return;
+    }
+    for (const Fe_SectionValues& c : r->cache)
+        if (std::fabs(c.pos - xi) <= 1e-6) {
+            *v = c;
+            return;
+        }
+    Fe_Section_Values_At(s, v, xi);
+    if (!keep || !s->client) return;
+    try {
+        if (r->cache.size() == r->cache.capacity()) r->cache.reserve(r->cache.size() + 10);
+        r->cache.push_back(*v);
+    } catch (const std::bad_alloc&) {
+        // The cache stays as it was; the values are still returned.
+    }
 }
 
 namespace {
@@ -626,6 +646,7 @@ Fe_SectionRecord* Fe_Get_Section_Record(ClcBrel_SectionData* s)
     r->alpha_t = m.alpha_t;
     r->haunch = m.haunch;
     r->length = s->xe - s->xa;
+    r->cache.clear();
     Fe_Section_Values_At(s, &r->start, 0.0);
     if (r->haunch) Fe_Section_Values_At(s, &r->end, 1.0);
     else {

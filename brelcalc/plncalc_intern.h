@@ -62,6 +62,7 @@ struct Fe_SectionRecord {
     double Nc[FE_NC * FE_NC];  // chord turning of node vectors at the reference axis: y = Nc^T x
     double Kloc[FE_NE * FE_NE];  // local stiffness of the last assembly
     double KG[FE_NE * FE_NE];    // geometric part of the last second-order pass
+    std::vector<Fe_SectionValues> cache;  // values at further positions of a haunched section
     std::vector<Fe_ColumnState> states;
     int nstates;
     struct Fe_SpringSums* sums;  // line-spring sums (plncalc_spring.h), null until slot 6

@@ -22,6 +22,7 @@ namespace {
 struct ISection {
     double E = 2.1e8, G = 8.1e7, gamma = 1.1;
     double A = 54.0, Iy = 8000.0, Iz = 600.0, IT = 20.0, CM = 125000.0;
+    double Iy_end = 0.0;            // > 0: Iy varies linearly to this value (haunch)
     double zM = 0.0;                // shear centre below the reference point, cm
     double ecc_start[3] = {0, 0, 0};  // eccentricity of the reference axis, cm
     double ecc_end[3] = {0, 0, 0};
@@ -35,16 +36,16 @@ struct Support {
 int material(void* sd, Fe_MaterialValues* m)
 {
     const auto* s = static_cast<const ISection*>(sd);
-    *m = {0, s->E, s->G, 1.2e-5, s->gamma};
+    *m = {s->Iy_end > 0 ? 1 : 0, s->E, s->G, 1.2e-5, s->gamma};
     return 1;
 }
 
-int value_at(void* sd, double, int, Fe_CrossSectionValues* v)
+int value_at(void* sd, double x, int, Fe_CrossSectionValues* v)
 {
     const auto* s = static_cast<const ISection*>(sd);
     *v = Fe_CrossSectionValues{};
     v->A = s->A;
-    v->Iy = v->I1 = s->Iy;
+    v->Iy = v->I1 = s->Iy_end > 0 ? (1 - x) * s->Iy + x * s->Iy_end : s->Iy;
     v->Iz = v->I2 = s->Iz;
     v->IT = s->IT;
     v->CM = v->Iomega = s->CM;
@@ -403,6 +404,33 @@ TEST(BeamElementGeometry, SlopedReferenceAxisUnderAnAxialForce)
     }
     ClcBrel_Free_Sections();
     ClcBrel_Set_Application_Values(0);
+}
+
+// A cantilever whose Iy grows linearly from I0 at the free end to 2 I0 at
+// the clamp, cut into pieces by the engine: the values at every Gauss point
+// belong to the piece they are asked for.  Tip deflection
+// P L^3 / (E I0) * integral_1^2 (u - 1)^2 / u du = P L^3 / (E I0) * (ln 2 - 1/2).
+TEST(BeamElementGeometry, HaunchedCantileverTipDeflection)
+{
+    const double L = 6.0, P = 10.0, I0 = 8000e-8;
+    ISection sec;
+    sec.Iy = 2 * 8000.0;  // clamp at x = 0
+    sec.Iy_end = 8000.0;
+    Support clamp = restrained({0, 2, 4}), free_end;
+    start(FE_OPT_AXIAL | FE_OPT_BENDING_XZ, L);
+    Fe_Define_Section(0.0, L, &sec);
+    ClcBrel_DefineBoundCond(0.0, &clamp);
+    ClcBrel_DefineBoundCond(L, &free_end);
+    int lc;
+    double f[11] = {};
+    f[2] = P;
+    Fe_Define_Point_Force(&lc, L, 2, f, nullptr);
+    ASSERT_EQ(Check_System_and_Loadcases(5), 1);
+    ASSERT_EQ(ClcBrel_Calc_Loadcases(0.5), 1);
+    const double w = P * L * L * L / (kEd * I0) * (std::log(2.0) - 0.5);
+    EXPECT_NEAR(result(0, L, 2, 0, true), w, 1e-3 * w);
+    EXPECT_NEAR(result(0, 0.0, 4, 1), -P * L, 1e-6 * P * L);
+    ClcBrel_Free_Sections();
 }
 
 TEST(BeamElementGeometry, NodeOffsetOfAnImperfectEndRoundTrips)
