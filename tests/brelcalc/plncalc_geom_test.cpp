@@ -168,7 +168,7 @@ TEST(BeamStability, LateralTorsionalBucklingUnderUniformMoment)
     ClcBrel_Set_Iteration_Parameter(1);
     const double L = 6.0;
     const double Mcr = critical_moment(ISection{}, L);
-    for (double ratio : {0.97, 1.03}) {
+    for (double ratio : {0.99, 1.01}) {
         SCOPED_TRACE(ratio);
         ForkSpan b(L, kSpace | FE_OPT_WAGNER, {0, 1, 2, 3}, {1, 2, 3});
         const double M = ratio * Mcr;
@@ -269,7 +269,7 @@ TEST(BeamStability, TorsionalBucklingThroughTheWagnerTerm)
         int wagner;
         double ratio;
         bool unstable;
-    } cases[] = {{1, 0.97, false}, {1, 1.03, true}, {0, 1.1, false}};
+    } cases[] = {{1, 0.99, false}, {1, 1.01, true}, {0, 1.1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ratio);
         ForkSpan b(L, opts | (c.wagner ? FE_OPT_WAGNER : 0), {0, 2, 3}, {2, 3});
