@@ -222,11 +222,16 @@ struct Family {
     const Fe_Table* tables[3];
 };
 
-const Family kHermiteW = {4, {2, 4, 9, 11}, {&FE_INT_FUNCT_LINE7_HLINE2, &FE_INT_FUNCT_LINE7_dHLINE2, &FE_INT_FUNCT_LINE7_d2HLINE2}};
-const Family kHermiteV = {4, {1, 5, 8, 12}, {&FE_INT_FUNCT_LINE7_HLINE2, &FE_INT_FUNCT_LINE7_dHLINE2, &FE_INT_FUNCT_LINE7_d2HLINE2}};
-const Family kHermiteT = {4, {3, 6, 10, 13}, {&FE_INT_FUNCT_LINE7_HLINE2, &FE_INT_FUNCT_LINE7_dHLINE2, &FE_INT_FUNCT_LINE7_d2HLINE2}};
-const Family kLinearT = {2, {3, 10}, {&FE_INT_FUNCT_LINE7_LINE2, &FE_INT_FUNCT_LINE7_dLINE2, nullptr}};
-const Family kLinearU = {2, {0, 7}, {&FE_INT_FUNCT_LINE7_LINE2, &FE_INT_FUNCT_LINE7_dLINE2, nullptr}};
+#define FE_HERMITE_TABLES \
+    { &FE_INT_FUNCT_LINE7_HLINE2, &FE_INT_FUNCT_LINE7_dHLINE2, &FE_INT_FUNCT_LINE7_d2HLINE2 }
+#define FE_LINEAR_TABLES { &FE_INT_FUNCT_LINE7_LINE2, &FE_INT_FUNCT_LINE7_dLINE2, nullptr }
+const Family kHermiteW = {4, {2, 4, 9, 11}, FE_HERMITE_TABLES};
+const Family kHermiteV = {4, {1, 5, 8, 12}, FE_HERMITE_TABLES};
+const Family kHermiteT = {4, {3, 6, 10, 13}, FE_HERMITE_TABLES};
+const Family kLinearT = {2, {3, 10}, FE_LINEAR_TABLES};
+const Family kLinearU = {2, {0, 7}, FE_LINEAR_TABLES};
+#undef FE_HERMITE_TABLES
+#undef FE_LINEAR_TABLES
 
 // Coefficient entry C_kl between two families, when both are in the rule.
 struct Coefs {
@@ -338,7 +343,8 @@ int Fe_Stiffness_Integrand(const Fe_Stiffness_Context* ctx, double xi, double** 
         }
         if (ctx->H1 && ctx->H2) {
             double H[FE_NC * FE_NC];
-            for (int i = 0; i < FE_NC * FE_NC; ++i) H[i] = (1 - xi) * ctx->H1[i] + xi * ctx->H2[i];
+            for (int i = 0; i < FE_NC * FE_NC; ++i)
+                H[i] = (1 - xi) * ctx->H1[i] + xi * ctx->H2[i];
             auto h = [&](int i, int j) { return H[i * FE_NC + j]; };
             c.add(1, 1, W, W, h(4, 4));
             c.add(1, 1, V, V, h(5, 5));

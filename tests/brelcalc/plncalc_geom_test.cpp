@@ -496,7 +496,7 @@ TEST(BeamElementGeometry, ImperfectionTransformAndItsInverse)
         EXPECT_GT(off, 0.001);  // not the identity: offsets, chord and twist are in it
         // The axial direction leans towards the chord between the offset ends.
         const double dv = c.v2 - c.v1, dw = c.w2 - c.w1;
-        const double lean = T[0 * FE_NE + 2] * T[0 * FE_NE + 2] + T[0 * FE_NE + 1] * T[0 * FE_NE + 1];
+        const double lean = T[2] * T[2] + T[1] * T[1];  // row u
         EXPECT_NEAR(lean, (dv * dv + dw * dw) / (L * L + dv * dv + dw * dw), 1e-9);
     }
 }
