@@ -8,7 +8,7 @@
 
 #include "kalkextr/alguete.h"
 #include "kalkextr/dwqb/dwqb.h"
-#include "kalkextr/extrrun.h"
+#include "kalkextr/pointsect.h"
 #include "kalkextr/nchwdata.h"
 #include "kalkextr/nwdp.h"
 #include "kalkextr/profil/lmbuild.h"
@@ -29,10 +29,8 @@ struct PointSection {
 };
 
 bool Point_Section(int point, PointSection& ps) {
-  auto hook = Extr_Run_Context()->hooks.point_section_data;
-  if (!hook) return false;
   void *s = nullptr, *v = nullptr, *n = nullptr;
-  if (!hook(point, &s, &v, &n) || !s) return false;
+  if (!Get_Point_Section_Data(point, &s, &v, &n) || !s) return false;
   ps.section = static_cast<CalcSection*>(s);
   ps.values = static_cast<CalcSectionValues*>(v);
   ps.name = static_cast<const char*>(n);
