@@ -240,4 +240,34 @@ TEST_F(MemberCheck, ReliefClausesAndTheCheckText) {
   EXPECT_NE(text.find("   Normalspannungen (elast.):  \xCC\xCE\\max\xCEr = "), std::string::npos);
 }
 
+TEST_F(MemberCheck, AluminiumEquivalentStressResistance) {
+  // EN 1999-1-1 6.2.1(5): sigma_v,Rd = sqrt(C) f_o / gamma_M with C = 1.2.
+  sec_.grade = 84;  // 6082 T6 > 5, f_o = 260
+  Options(2, 0, 4, 0);
+  const double f[8] = {-100, 0, 0, 0, 20, 0, 0, 0};
+  MemberCheckResults r;
+  MemberCheckDetail d;
+  Check(2, f, &r, 0, &d, nullptr, 2.6);  // f_o / gamma_M = 100
+  EXPECT_NEAR(d.sigma_vRd, 0.1 * std::sqrt(1.2) * 100, 1e-9);
+  EXPECT_NEAR(r.U, r.sigma_v / (std::sqrt(1.2) * 100), 1e-9);
+}
+
+TEST_F(MemberCheck, SimplifiedModulusOfEl750) {
+  // El. 750 with sigma* = M / W' and W' = min(W_pl, 1.25 W_el) (El. 755):
+  // for the IPE 300 W_pl / W_el = 1.12, so W' = W_pl.
+  Options(2, 0, 0, 4);
+  const double M = 150;  // beyond the elastic moment, within the plastic one
+  const double f[8] = {0, 0, 0, 0, M, 0, 0, 0};
+  MemberCheckResults r;
+  MemberCheckDetail d;
+  Check(0, f, &r, 0, &d);
+  const DWQB_SectionValues& v = DWQB_Get_Section()->values;
+  const double W_elastic = std::fmin(std::fabs(v.W_eta_max), std::fabs(v.W_eta_min));
+  const double Wp = std::fmin(v.W_pl_y, 1.25 * W_elastic);
+  const double fyd = 240 / 1.1;
+  EXPECT_TRUE(d.final_selection & 0x80);
+  EXPECT_NEAR(d.r_sigma, 1e3 * M / Wp / fyd, 1e-9);
+  EXPECT_LT(d.r_sigma, r.sigma_v / fyd);
+}
+
 }  // namespace

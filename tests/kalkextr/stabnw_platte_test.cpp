@@ -158,3 +158,30 @@ TEST(LineShear, CombinesTheComponentsAndGuardsNulls) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CornerStresses, GeneralSectionAndRoleCodes) {
+  CalcSection s{};
+  s.role = 2;
+  s.kind = -1;
+  CalcSectionValues v{};
+  v.dim[0] = 0.01f;   // A, m2
+  v.dim[2] = 0.002f;  // W_o, m3
+  v.dim[3] = 0.001f;  // W_u, m3
+  double o[4] = {1, 1, 1, 1};
+  ASSERT_EQ(Calc_Corner_Stresses(100, 10, 0, &s, "    ", &v, &o[0], &o[1], &o[2], &o[3], 0,
+                                 nullptr, nullptr),
+            1);
+  EXPECT_NEAR(o[0], 10 + 10, 1e-4);  // 0.001 N/A + 0.001 M/W_u
+  EXPECT_NEAR(o[1], o[0], 1e-12);
+  EXPECT_NEAR(o[2], 10 - 5, 1e-4);
+  EXPECT_NEAR(o[3], o[2], 1e-12);
+  s.role = 3;
+  EXPECT_EQ(Calc_Corner_Stresses(100, 10, 0, &s, "    ", &v, &o[0], &o[1], &o[2], &o[3], 0,
+                                 nullptr, nullptr),
+            0);
+  for (double x : o) EXPECT_DOUBLE_EQ(x, 0.0);
+}
+
+}  // namespace
