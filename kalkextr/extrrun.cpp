@@ -5,6 +5,7 @@
 #include "kalkextr/extrrun.h"
 
 #include "kalkextr/appextr_engine.h"
+#include "kalkextr/extrpages.h"
 #include "kalkextr/loadnchw.h"
 #include "kalkextr/nchwprot.h"
 #include "kalkextr/nwdp.h"
@@ -180,6 +181,7 @@ int Calc_NachweisGruppe_Result()
         else KWX_Print_Message("%s", text);
     }
     if (c->hooks.group_end) c->hooks.group_end(summary);
+    else Write_Group_Summary_Page_If_Any(summary);
     Free_NachweisGruppe_Result(summary);
     return ok;
 }
