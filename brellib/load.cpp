@@ -272,6 +272,31 @@ void LLoad_Split_To_Sections(LineLoad *g, Einwirkung *x) {
     const LineLoad saved = *g;
     g->extent = (saved.extent & ~0xFF) | 6;
     const double len = saved.length;
+    // The parts are plain linear loads: their value records carry the part's
+    // own ordinates and the linear kind of the same direction, so that a piece
+    // is not read again as a trapezoid with its section offsets as rise and fall.
+    LineLoadValues part_values{};
+    int linear_kind = 0;
+    if (saved.values) {
+        part_values = *saved.values;
+        switch (saved.values->kind) {
+        case 27: linear_kind = 24; break;
+        case 36: linear_kind = 33; break;
+        case 5: linear_kind = 2; break;
+        case 14: linear_kind = 11; break;
+        default: break;
+        }
+    }
+    auto part = [&](double q0, double q1) {
+        if (linear_kind) {
+            part_values.kind = linear_kind;
+            part_values.start[0] = q0;
+            part_values.end[0] = q1;
+            g->values = &part_values;
+        }
+        split_plain(g, x);
+        g->values = saved.values;
+    };
     // rise
     const bool rise = saved.a > LLOAD_MIN_LENGTH;
     if (rise) {
@@ -281,7 +306,7 @@ void LLoad_Split_To_Sections(LineLoad *g, Einwirkung *x) {
         g->length = saved.a;
         g->a = 0.0;
         g->b = len - saved.a;
-        split_plain(g, x);
+        part(0.0, saved.values ? saved.values->start[0] : 0.0);
     }
     // constant middle
     const double a1 = rise ? saved.a : 0.0;
@@ -293,7 +318,7 @@ void LLoad_Split_To_Sections(LineLoad *g, Einwirkung *x) {
         g->length = (len - a1) - saved.b;
         g->a = a1;
         g->b = saved.b;
-        split_plain(g, x);
+        part(saved.values ? saved.values->start[0] : 0.0, saved.values ? saved.values->end[0] : 0.0);
     }
     // fall
     if (saved.b > LLOAD_MIN_LENGTH) {
@@ -304,7 +329,7 @@ void LLoad_Split_To_Sections(LineLoad *g, Einwirkung *x) {
         g->length = r;
         g->a = len - r;
         g->b = 0.0;
-        split_plain(g, x);
+        part(saved.values ? saved.values->end[0] : 0.0, 0.0);
     }
     *g = saved;
 }

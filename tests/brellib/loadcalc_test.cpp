@@ -131,6 +131,45 @@ TEST_F(LoadSplit, TrapezoidWithoutRise) {
     EXPECT_NEAR(g->a, 0.001, 1e-12);
 }
 
+// Load in Z of a line load summed over its components.
+double component_total(const LineLoad *g) {
+    int kind;
+    double xa, xb, ga[3], gb[3], va[11], vb[11], total = 0.0;
+    for (int i = 0; LLoad_Get_Component(g, &kind, &xa, ga, va, &xb, gb, vb, i); ++i)
+        total += 0.5 * (va[2] + vb[2]) * (xb - xa);
+    return total;
+}
+
+TEST_F(LoadSplit, TrapezoidPiecesCarryTheTrapezoidsLoad) {
+    beam({4.0, 6.0});
+    Einwirkung *a = action();
+    Lastfallgruppe *span = Add_New_Lastfallgruppe(a, 0, 0, 1, 1, "G", 0, nullptr, nullptr);
+    Lastfall *lf = loadcase(a, 1, span);
+    LineLoad *g = line(lf);
+    g->extent = 4;
+    g->first = 0;
+    g->end = 2;
+    g->a = 2.0;   // rise
+    g->b = 3.0;   // fall
+    g->start_value = g->end_value = 3.0;
+    g->values->kind = 27;
+    g->values->start[0] = g->values->end[0] = 3.0;
+    LLoad_Revalidate(g);
+    const double total = 3.0 * (10.0 - 2.0 / 2 - 3.0 / 2);
+    ASSERT_NEAR(component_total(g), total, 1e-12);
+    ASSERT_EQ(LoadCaseExt_Expand(lf), 1);
+    double pieces = 0.0;
+    int count = 0;
+    for (int i = 0; i < Count_Einwirkung_Lastfaelle(lf->expanded); ++i) {
+        Lastfall *c = Get_Einwirkung_Lastfall(lf->expanded, i);
+        for (int j = 0; j < Count_LastfallLasten(c); ++j, ++count)
+            pieces += component_total(static_cast<LineLoad *>(Get_LastfallLast(c, j)->data));
+    }
+    EXPECT_EQ(count, 4);   // rise, middle in both sections, fall
+    EXPECT_NEAR(pieces, total, 1e-9);
+    EXPECT_EQ(g->values->kind, 27);   // the original keeps its record
+}
+
 TEST_F(LoadSplit, DeletingALoadCaseWithoutOwnerFreesOnlyItsPart) {
     Lastfall *lf = Create_Lastfall(0, 1, 1, "x", 0, nullptr, nullptr, nullptr);
     ASSERT_NE(lf->kind_data, nullptr);
