@@ -1,0 +1,46 @@
+// loaddlg.h - what the line-load and point-load sheets share: the remembered
+// placement of each sheet, the block "Lastfallzuordnung" that assigns a load
+// to an action and a load case, and the questions around deleting and
+// accepting.  The point-load sheet itself is Edit_Point_Load_Dialog.
+#pragma once
+
+#include "brellib/lload.h"
+#include "brellib/sload.h"
+
+// Placement of one sheet: its centre, set on its first opening.
+struct LoadDialogPlace {
+    int cx, cy;
+    int set;
+};
+// Frame of a sheet of the given half width and heights around the stored
+// centre, pulled onto the screen; the centre follows the adjusted frame.
+void Load_Dialog_Frame(LoadDialogPlace *place, int half_width, int up, int down, int *x0, int *y0,
+                       int *x1, int *y1);
+
+// List positions of the last assignment made in either sheet.
+int *Load_Dialog_Last_Action(void);
+int *Load_Dialog_Last_Case(void);
+
+// The block "Lastfallzuordnung" of an open sheet.
+struct LoadAssignment {
+    Einwirkung *einwirkung;
+    Lastfall *lastfall;
+    int action_list, case_list;
+    int action_pos, case_pos;
+    int action_code, case_code;   // 2 and 3 in the point-load sheet, 21 and 22 in the line-load sheet
+};
+// Builds the block at (x, y) of the sheet: caption, the two editor buttons
+// (codes 101 and 102) and the two lists; `mode` >= 1 starts from the last
+// assignment, else from the given action and load case.
+void Build_Load_Assignment(LoadAssignment *block, int x, int y, int mode, Einwirkung *einwirkung,
+                           Lastfall *lastfall, int inactive);
+// Handles the block's codes; answers 1 when the code was one of them.
+int Load_Assignment_Command(LoadAssignment *block, int code);
+
+// The delete question ("Linienlast" or "Einzellast" in its second line); 1 yes.
+int Ask_Delete_Load(const char *kind_word);
+// The question when both main values are 0 ("Linienlast" or "Punktlast"); 1 yes.
+int Ask_Delete_Zero_Load(const char *kind_word);
+
+int Edit_Point_Load_Dialog(PointLoad *load, int mode);
+void Switch_Point_Load_Kind(int entry);

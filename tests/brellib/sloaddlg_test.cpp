@@ -1,0 +1,109 @@
+// The point-load sheet driven by a script: a new load from the defaults, the
+// value memories when the kind changes, older kinds, the delete questions and
+// a load without values.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "brellib/loaddlg.h"
+#include "load_fixture.h"
+#include "platform/ui_runtime/kwxui.h"
+
+namespace {
+
+struct Ended {
+    int status;
+};
+void throw_on_exit(int status) { throw Ended{status}; }
+
+class PointSheet : public LoadBeam {
+protected:
+    void SetUp() override {
+        LoadBeam::SetUp();
+        char tmpl[] = "/tmp/brel_psheet_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+        Transcript_Set_Path((dir_ + "/ui.log").c_str());
+        KWXUI_Set_Exit_Handler(&throw_on_exit);
+        Exit_Prop_Sheets();
+        Init_Grafik_Mode();
+        Init_RFont();
+        Init_Prop_Sheets();
+        beam({4.0, 6.0});
+        Einwirkung *a = action(1, 1);
+        lf_ = loadcase(a, 1);
+        other_ = loadcase(a, 2);
+    }
+    void TearDown() override {
+        Exit_Prop_Sheets();
+        Transcript_Set_Path(nullptr);
+        (void)!std::system(("rm -rf '" + dir_ + "'").c_str());
+        LoadBeam::TearDown();
+    }
+    int run(PointLoad *p, int mode, const std::string &script) {
+        KWXUI_Use_Script_Text(script.c_str());
+        return Edit_Point_Load_Dialog(p, mode);
+    }
+    bool logged(const std::string &line) const {
+        std::ifstream in(dir_ + "/ui.log");
+        for (std::string l; std::getline(in, l);)
+            if (l == line) return true;
+        return false;
+    }
+    std::string dir_;
+    Lastfall *lf_ = nullptr, *other_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PointSheet, NewLoadFromTheDefaults) {
+    PointLoad *p = SLoad_New();
+    EXPECT_EQ(run(p, 1, "set @7 12.5\nset @6 2\npress #11\n"), 1);
+    EXPECT_TRUE(logged("sheet: Punktlast neu erzeugen"));
+    EXPECT_EQ(p->values->kind, 7);
+    EXPECT_DOUBLE_EQ(p->values->values[0], 12.5);
+    EXPECT_DOUBLE_EQ(p->force, 12.5);
+    EXPECT_DOUBLE_EQ(p->values->geometry[1], 0.02);
+    EXPECT_EQ(p->values->side, 1);   // the left face of the cut by default
+    EXPECT_EQ(p->lastfall, lf_);
+    EXPECT_DOUBLE_EQ(p->x, 0.0);
+    SLoad_Free(p);
+}
+
+TEST_F(PointSheet, KindChangesUseTheValueMemories) {
+    PointLoad *p = point(lf_);
+    p->section = 1;
+    p->offset = 1.5;
+    p->values->kind = 7;
+    p->values->values[0] = 12.5;
+    // to the imposed deformation uZ (entry 5): a = 0 and the deformation
+    // memory; back to FZ, MY: 12.5 again while a stays 0
+    EXPECT_EQ(run(p, 0, "choose #1 #5\nchoose #1 #2\npress #11\n"), 1);
+    EXPECT_TRUE(logged("sheet: Individuelle Bearbeitung einer Punktlast"));
+    EXPECT_EQ(p->values->kind, 7);
+    EXPECT_DOUBLE_EQ(p->values->values[0], 12.5);
+    EXPECT_DOUBLE_EQ(p->offset, 0.0);
+    EXPECT_DOUBLE_EQ(p->x, 4.0);
+    EXPECT_EQ(p->lastfall, lf_);
+    // an older kind opens as FZ, MY and is written back as kind 7; the right face
+    p->values->kind = 14;
+    p->values->side = 0;
+    EXPECT_EQ(run(p, 0, "press #11\n"), 1);
+    EXPECT_EQ(p->values->kind, 7);
+    EXPECT_EQ(p->values->side, 0);
+}
+
+TEST_F(PointSheet, DeleteQuestionsAndBrokenRecords) {
+    PointLoad *p = point(lf_);
+    p->values->kind = 9;
+    p->values->values[0] = 3.0;
+    EXPECT_EQ(run(p, 0, "press #10\nanswer no\npress #12\n"), 0);
+    EXPECT_EQ(run(p, 0, "press #10\nanswer yes\n"), -1);
+    // both values 0 on accept: asked whether to delete
+    EXPECT_EQ(run(p, 0, "set @7 0\npress #11\nanswer yes\n"), -1);
+    EXPECT_EQ(run(p, 0, "set @7 0\npress #11\nanswer no\n"), 0);
+    EXPECT_DOUBLE_EQ(p->values->values[0], 3.0);   // the record keeps its values
+    PointLoad broken{};
+    EXPECT_EQ(Edit_Point_Load_Dialog(&broken, 0), -1);
+}
