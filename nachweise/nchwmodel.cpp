@@ -60,6 +60,8 @@ void Nchw_Alloc_Error(const char* line)
 
 NchwNachweis* First_NchwNachweis() { return g_head; }
 NchwNachweis* Last_NchwNachweis() { return g_tail; }
+NchwNachweis*& Nchw_List_Head() { return g_head; }
+NchwNachweis*& Nchw_List_Tail() { return g_tail; }
 
 // ---- creation --------------------------------------------------------------
 

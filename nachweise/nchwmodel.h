@@ -126,6 +126,9 @@ struct NchwNachweis {
 // --- module state -----------------------------------------------------------
 NchwNachweis* First_NchwNachweis();
 NchwNachweis* Last_NchwNachweis();
+// The links of the check list, for the ordering by number (nchwsort.h).
+NchwNachweis*& Nchw_List_Head();
+NchwNachweis*& Nchw_List_Tail();
 extern NchwNachweis* Cur_NchwNachweis;
 extern NchwExtremierung* Cur_NchwExtremierung;
 extern NchwLastkollektiv* Cur_NchwLastkollektiv;

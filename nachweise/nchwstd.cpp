@@ -73,10 +73,9 @@ NchwExtrRow* Get_Standard_Extremierung(NchwNachweis* check, int* count, int* rul
     if (t->factor_rule == 2 && id == 43) {
         for (int i = 0; i < ne; ++i) ew[i].flag = ew[i].kind < 99 ? 1 : 0;
         int n = 0;
-        NchwExtrRow* rows = Nchw_Rows_from_Faktoren(
-            Get_Lastfall_Faktoren(0, f.Eurocode_gamma_sup_gebrauch, f.Eurocode_gamma_inf_gebrauch, f.Eurocode_psi_1,
-                                  f.Eurocode_psi_2, &n, 1),
-            n);
+        NchwFaktorRow* fr = Get_Lastfall_Faktoren(0, f.Eurocode_gamma_sup_gebrauch, f.Eurocode_gamma_inf_gebrauch,
+                                                  f.Eurocode_psi_1, f.Eurocode_psi_2, &n, 1);
+        NchwExtrRow* rows = Nchw_Rows_from_Faktoren(fr, n);
         if (!rows) return nullptr;
         for (int i = 0; i < n; ++i) {
             const NchwEinwirkungEntry* a = Find_NchwEinwirkung(rows[i].id);
@@ -149,7 +148,8 @@ NchwExtrRow* Get_Standard_Extremierung(NchwNachweis* check, int* count, int* rul
     for (int i = 0; i < ne; ++i)
         ew[i].flag = (ew[i].kind == 99 || ew[i].kind == 100) && t->factor_rule != 8 ? 0 : 1;
     int n = 0;
-    NchwExtrRow* rows = Nchw_Rows_from_Faktoren(Get_Lastfall_Faktoren(0, gs, gi, pd, ps, &n, 0), n);
+    NchwFaktorRow* fr = Get_Lastfall_Faktoren(0, gs, gi, pd, ps, &n, 0);
+    NchwExtrRow* rows = Nchw_Rows_from_Faktoren(fr, n);
     if (!rows) return nullptr;
     if (one_of(id, {81, 82, 214, 224})) Apply_Lasttabellen_Switches(0, rows, n);
     if (count) *count = n;
