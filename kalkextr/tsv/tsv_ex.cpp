@@ -9,6 +9,7 @@
 
 #include "kalkextr/dwqb/dwqb_method.h"
 #include "kalkextr/kxalloc.h"
+#include "kalkextr/profil/linienmodell.h"
 #include "kalkextr/tsv/tsv_ex_lp.h"
 
 namespace {
@@ -86,6 +87,7 @@ void Select_TSV_Ex_Method(int kind, int accuracy) {
     state.prepared = 0;
     state.kind = kind;
     state.accuracy = accuracy;
+    Reset_Linienmodell_Cache();
   }
   DWQB_Set_Calc_Method(&TSV_Ex_Method);
 }
