@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "kalkextr/kxalloc.h"
+#include "kalkextr/stabnw/plpoint.h"
 
 int TSG_Count_Leaves(const DWQB_LineTablePieces* sub) {
   if (!sub || sub->count <= 1) return 1;
@@ -73,19 +74,34 @@ const DWQB_LineTableEntry* TSG_Get_Line_Same(const DWQB_LineTable* t, int index,
 
 int TSG_Line_Shear(const double* F, const DWQB_LineTableEntry* e, double f_y, TSG_LineShear* out) {
   if (!F || !e || !out) return 0;
-  const double Vy = F[1], Vz = F[2], Mxp = F[3], Mxs = F[6];
+  // The entry's coefficients in the order of the member check's line-shear
+  // record: shear force components per unit V_y, V_z, T_w, the torsion
+  // share, the circulatory flow per unit torque, the area, then the two
+  // reciprocal areas and the plastic torsion term as weights.
+  LineShearCoefficients k{};
+  k.id = e->number;
+  k.copied[0] = e->y;
+  k.copied[1] = e->z;
+  k.copied[2] = e->angle;
+  const double c[9] = {e->Fy_Vy, e->Fy_Vz, e->Fz_Vy, e->Fz_Vz, e->Fy_Tw,
+                       e->Fz_Tw, e->torsion_share, e->Fy_T, e->Fz_T};
+  std::memcpy(k.c, c, sizeof c);
+  k.further = e->A;
+  k.f1 = e->inv_A1;
+  k.f2 = e->inv_A2;
+  k.f3 = e->plastic_torsion;
+  LineShearResult r{};
   std::memset(out, 0, sizeof *out);
-  out->number = e->number;
-  out->y = e->y;
-  out->z = e->z;
-  out->angle = e->angle;
-  out->V_1 = Mxs * e->Fy_Tw + Mxp * e->Fy_T + Vy * e->Fy_Vy + Vz * e->Fy_Vz;
-  out->V_2 = Mxs * e->Fz_Tw + Mxp * e->Fz_T + Vy * e->Fz_Vy + Vz * e->Fz_Vz;
-  out->T = Mxp * e->torsion_share;
-  const double tT = e->plastic_torsion * 0.5 * std::fabs(out->T);
-  const double a = out->V_1 * e->inv_A1, b = out->V_2 * e->inv_A2;
-  out->tau = tT + std::sqrt(a * a + b * b + tT * tT);
-  out->U_tau = f_y != 0.0 ? out->tau * 1.7320508075688772 / f_y : 0.0;
+  if (!Calc_Line_Shear_Stress(F, &k, f_y, &r)) return 0;
+  out->number = r.id;
+  out->y = r.copied[0];
+  out->z = r.copied[1];
+  out->angle = r.copied[2];
+  out->V_1 = r.tau_1;
+  out->V_2 = r.tau_2;
+  out->T = r.tau_t;
+  out->tau = r.tau;
+  out->U_tau = r.utilisation;
   return 1;
 }
 
