@@ -24,6 +24,7 @@ struct ISection {
     double A = 54.0, Iy = 8000.0, Iz = 600.0, IT = 20.0, CM = 125000.0;
     double Iy_end = 0.0;            // > 0: Iy varies linearly to this value (haunch)
     double zM = 0.0;                // shear centre below the reference point, cm
+    double rz = 0.0;                // Wagner length of bending about y, cm
     double ecc_start[3] = {0, 0, 0};  // eccentricity of the reference axis, cm
     double ecc_end[3] = {0, 0, 0};
     double iM2() const { return (Iy + Iz) / A + zM * zM; }
@@ -51,6 +52,7 @@ int value_at(void* sd, double x, int, Fe_CrossSectionValues* v)
     v->CM = v->Iomega = s->CM;
     v->zM = s->zM;
     v->iM2 = s->iM2();
+    v->rz = s->rz;
     return 1;
 }
 
@@ -188,6 +190,49 @@ TEST(BeamStability, LateralTorsionalBucklingUnderUniformMoment)
     Fe_Define_Point_Force(b.lf, 0.0, 1, m1, nullptr);
     Fe_Define_Point_Force(b.lf, L, 2, m2, nullptr);
     EXPECT_FALSE(b.unstable());
+}
+
+// With a Wagner length beta of bending about y (a singly symmetric section)
+// the twist stiffness becomes G IT + My beta, and the critical internal
+// moment m solves m^2 - Pz beta m - Pz (G IT + pi^2 E Iw / L^2) = 0,
+// Pz = pi^2 E Iz / L^2: one sign of the moment buckles earlier than the other.
+TEST(BeamStability, WagnerLengthMakesTheSignOfTheMomentMatter)
+{
+    ClcBrel_Set_Iteration_Parameter(1);
+    const double L = 6.0, beta = 0.05;
+    ISection sec;
+    sec.rz = 100 * beta;
+    const double Pz = M_PI * M_PI * kEd * sec.Iz * 1e-8 / (L * L);
+    const double GIw = kGd * sec.IT * 1e-8 + M_PI * M_PI * kEd * sec.CM * 1e-12 / (L * L);
+    const double root = std::sqrt(Pz * beta * Pz * beta / 4 + Pz * GIw);
+    for (double pattern : {1.0, -1.0}) {
+        // The sign of the internal moment under this pattern of end moments.
+        double sign = 0.0;
+        {
+            ForkSpan b(L, kSpace | FE_OPT_WAGNER, {0, 1, 2, 3}, {1, 2, 3});
+            b.sec = sec;
+            double m1[11] = {}, m2[11] = {};
+            m1[4] = pattern;
+            m2[4] = -pattern;
+            Fe_Define_Point_Force(b.lf, 0.0, 1, m1, nullptr);
+            Fe_Define_Point_Force(b.lf, L, 2, m2, nullptr);
+            EXPECT_FALSE(b.unstable());
+            sign = result(0, L / 2, 4, 1) > 0 ? 1.0 : -1.0;
+        }
+        const double mcr = std::fabs(Pz * beta / 2 + sign * root);
+        for (double ratio : {0.99, 1.01}) {
+            SCOPED_TRACE(std::to_string(sign) + " " + std::to_string(ratio));
+            ForkSpan b(L, kSpace | FE_OPT_WAGNER, {0, 1, 2, 3}, {1, 2, 3});
+            b.sec = sec;
+            double m1[11] = {}, m2[11] = {};
+            m1[4] = pattern * ratio * mcr;
+            m2[4] = -pattern * ratio * mcr;
+            Fe_Define_Point_Force(b.lf, 0.0, 1, m1, nullptr);
+            Fe_Define_Point_Force(b.lf, L, 2, m2, nullptr);
+            EXPECT_EQ(b.unstable(), ratio > 1.0);
+        }
+    }
+    EXPECT_GT(root + Pz * beta / 2, 1.15 * (root - Pz * beta / 2));  // far apart
 }
 
 // Uniform load q on the same span, applied at the shear centre, on the top
