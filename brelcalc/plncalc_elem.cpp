@@ -375,7 +375,13 @@ int Fe_Element_Stiffness(ClcBrel_SectionData* s, double* K)
     const double* H1 = second && (cs->flags & 2) ? cs->Hl[0] : nullptr;
     const double* H2 = second && (cs->flags & 2) ? cs->Hl[1] : nullptr;
     if (second) {
-        Fe_Integrate_Stiffness(s, cs->er, H1, H2, FE_STIFF_SECOND, Fe_Stiffness_Integrand, r->KG);
+        // The geometric part alone serves the initial deformations (slot 9, slot 12).
+        bool imperfect = false;
+        for (int j = 0; j < r->nstates; ++j)
+            if (r->states[j].flags & 0x20) imperfect = true;
+        if (imperfect)
+            Fe_Integrate_Stiffness(s, cs->er, H1, H2, FE_STIFF_SECOND, Fe_Stiffness_Integrand,
+                                   r->KG);
         Fe_Integrate_Stiffness(s, cs->er, H1, H2, FE_STIFF_FIRST | FE_STIFF_SECOND,
                                Fe_Stiffness_Integrand, r->Kloc);
     } else {
