@@ -2,6 +2,8 @@
 #include "app/design_code.h"
 
 #include "app/global_options.h"
+#include "brellib/usersteel.h"
+#include "kalkextr/tsv/tsv_ex.h"
 #include "kalkextr/kalknchw.h"
 #include "kalkextr/loadnchw.h"
 #include "kalkextr/nchwdata.h"
@@ -22,7 +24,7 @@ void Select(int normId) {
     g_check_flags |= 0x20;
     if (g_receivers.free_catalogue) g_receivers.free_catalogue();
     if (g_receivers.set_catalogue_name) g_receivers.set_catalogue_name(g_settings.catalogue_file);
-    if (g_receivers.load_steel_grades) g_receivers.load_steel_grades(static_cast<short>(normId));
+    Load_Steel_Grade_Table(static_cast<short>(normId));
 }
 
 int Walk_Keep(Nachweis* check, int*, void* user) {
@@ -104,4 +106,10 @@ int Make_Steel_Grade_Key(int grade) {
     int g = grade & 0xFFFF;
     if (!(g & 0x8000) && g > 43) g = 5;
     return Global_Options().normId * 65536 + g;
+}
+
+void Apply_Plastic_Method_Options() {
+    const CheckOptions& c = Global_Options().check;
+    int kind = 2 * ((c.plasticMethodWord >> 16) & 1) + ((c.plasticMethodWord >> 17) & 1);
+    Select_TSV_Ex_Method(kind, c.exAccuracy);
 }

@@ -9,6 +9,7 @@
 #include "kalkextr/kalknchw.h"
 #include "kalkextr/loadnchw.h"
 #include "kalkextr/nchwdata.h"
+#include "kalkextr/tsv/tsv_ex.h"
 #include "platform/ui_fixture.h"
 
 namespace {
@@ -96,4 +97,18 @@ TEST(SteelGradeKey, BuiltInAboveTableBecomesGradeFiveUserGradesKeepTheirNumber) 
     Global_Options().normId = 1;
     EXPECT_EQ(Make_Steel_Grade_Key(0x8001), 0x18001);
     EXPECT_EQ(Make_Steel_Grade_Key(3), 0x10003);
+}
+
+TEST(PlasticMethodOptions, KindFromTheOptionBitsAndTheAccuracy) {
+    Reset_Global_Options();
+    CheckOptions& c = Global_Options().check;
+    const struct { int word, accuracy, kind, expect_accuracy; } cases[] = {
+        {3, 0, 0, 3}, {0x10003, 5, 2, 5}, {0x20003, 10, 1, 10}, {0x70002, -1, 3, 3}};
+    for (auto& k : cases) {
+        c.plasticMethodWord = k.word;
+        c.exAccuracy = k.accuracy;
+        Apply_Plastic_Method_Options();
+        EXPECT_EQ(Get_TSV_Ex_Kind(), k.kind) << std::hex << k.word;
+        EXPECT_EQ(Get_TSV_Ex_Accuracy(), k.expect_accuracy) << std::hex << k.word;
+    }
 }
