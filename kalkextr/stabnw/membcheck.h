@@ -11,6 +11,8 @@
 
 #include "kalkextr/dwqb/calcsection.h"
 #include "kalkextr/stabnw/membsel.h"
+#include "kalkextr/tsv/tsv.h"
+#include "kalkextr/tsv/tsv_ex.h"
 
 // Internal forces in this order (kN, kNm, kNm2).
 enum { MF_N, MF_VY, MF_VZ, MF_TT, MF_MY, MF_MZ, MF_TW, MF_B };
@@ -54,6 +56,8 @@ struct MemberCheckDetail {
   int32_t class_index;      // 2 - plastic level; -1 until known
   int32_t check_flags;
   int32_t situation;
+  TSV_Result tsv;        // result of the partial-internal-forces method
+  TSV_Ex_Result tsv_ex;  // result of the extended method
   MemberCheckStressPoint points[7];  // sigma min, max, |sigma|, tau min, max, |tau|, sigma_v
   double f_yd, tau_Rd, sigma_vRd;    // kN/cm2
   double r_sigma, r_tau, r_v, U_elastic;

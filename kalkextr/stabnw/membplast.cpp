@@ -7,7 +7,10 @@
 
 #include "kalkextr/dwqb/dwqb.h"
 #include "kalkextr/plastint.h"
+#include "kalkextr/profil/linienmodell.h"
+#include "kalkextr/profil/lmstress.h"
 #include "kalkextr/stabnw/membcheck_internal.h"
+#include "kalkextr/tsv/tsv_ex.h"
 
 namespace {
 
@@ -79,15 +82,79 @@ void Interaction(MemberCheckState& st) {
   std::fputs("\n", o);
 }
 
-// The plastic methods on the line model (partial internal forces, its
-// extension, plastic limit load) are modules of their own; until one is
-// linked in here a selected method counts as failed at the point, and the
-// elastic checks take its place exactly as for a method that finds no
-// result.
-void Method_Failed(MemberCheckState& st, int bit, const char* text) {
+// Forces for a plastic method: moments in kNcm, bimoment in kNcm2, in the
+// line model's axes.
+void Method_Forces(const MemberCheckState& st, double* f) {
+  for (int i = 0; i < 8; ++i) f[i] = st.f[i];
+  f[MF_TT] *= 100;
+  f[MF_MY] *= 100;
+  f[MF_MZ] *= 100;
+  f[MF_TW] *= 100;
+  f[MF_B] *= 10000;
+  const Linienmodell* lm = Get_Linienmodell();
+  if (lm->axis_type != 1)
+    Transform_Schnittgroessen_To_Linienmodell(&f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6],
+                                              &f[7], lm->alpha, lm->axis_type);
+}
+
+// A method that gives no result at the point: the elastic checks take its
+// place.
+void Fall_Back(MemberCheckState& st, int bit) {
   st.flags |= MRES_METHOD_FAILED;
   st.s = ((st.s & ~bit) | st.L) & ~MSEL_EL750;
+}
+
+void Method_Failed(MemberCheckState& st, int bit, const char* text) {
+  Fall_Back(st, bit);
   if (st.out) std::fprintf(st.out, text, st.pre);
+}
+
+// A result with a utilisation: the plastic level, flags and limit moment.
+void Method_Result(MemberCheckState& st, double U, double M_lim_kNcm) {
+  st.U_pl = U;
+  const int full = (st.option & 0x4) ? 2 : 1;
+  st.level = std::max(st.level, U > 0.999 ? full : (st.sigma_v > 1.001 * st.f_yd ? 1 : st.level));
+  st.flags |= 0x4800;
+  st.M_gr = 0.01 * std::fabs(M_lim_kNcm);
+}
+
+// Line results of the last extended method, reused from point to point.
+TSV_Ex_LineArray* g_tsv_ex_lines = nullptr;
+
+// Extended partial-internal-forces method.
+void Run_TSV_Ex(MemberCheckState& st) {
+  double f[8];
+  Method_Forces(st, f);
+  const double material[2] = {0.1 * st.f_y, 0.1 * st.f_yd};
+  const DWQB_SectionValues& v = DWQB_Get_Section()->values;
+  TSV_Ex_Options opt{};
+  opt.flags = static_cast<uint32_t>(st.values ? st.values->kind_word : 0);
+  opt.alpha = v.alpha;
+  opt.y_S = v.y_S;
+  opt.z_S = v.z_S;
+  opt.y_M = v.y_M;
+  opt.z_M = v.z_M;
+  opt.c = 100.0;
+  TSV_Ex_Result res{};
+  const bool keep = Get_Keep_Line_Results() != 0;
+  TSV_Ex_LineArray** lines = (st.out || keep) ? &g_tsv_ex_lines : nullptr;
+  const int ok = TSV_Ex_Check_Point(f, material, &opt, &res, lines);
+  if (keep) {
+    void** kept = Get_Kept_Line_Results();
+    Publish_Kept_Line_Results(kept ? kept[0] : nullptr, g_tsv_ex_lines);
+  }
+  if (!ok) {
+    Method_Failed(st, MSEL_TSV_EX, "%s\xCE" "bUnbekannter Fehler\xCEr im Teilschnittgr\x94\xE1" "en-Verfahren !!!\n");
+    return;
+  }
+  if (st.detail) st.detail->tsv_ex = res;
+  if (st.out) TSV_Ex_Print_Result(st.out, 0, st.pre, f, &res, lines ? *lines : nullptr);
+  if (!(res.flags & TSV_EX_FACTOR_DONE)) {
+    Fall_Back(st, MSEL_TSV_EX);
+    return;
+  }
+  if (res.U_pl > 990000.0) std::fputs("  pl: U > 0.99e6\n", stdout);
+  Method_Result(st, res.U_pl, res.forces[MF_MY]);
 }
 
 }  // namespace
@@ -111,10 +178,14 @@ void Member_Check_Plastic(MemberCheckState& st) {
   } else {
     st.flags = MRES_BASE;
   }
+  // The limit-load method (strain iteration) is not linked in yet: a point
+  // that selects it is checked elastically, as when the method finds no
+  // result there.
   if (st.s & MSEL_PLO)
     Method_Failed(st, MSEL_PLO, "%s\xCE" "bUnbekannter Fehler\xCEr im Verfahren der Dehnungsiteration !!!\n");
-  if (st.s & MSEL_TSV_EX)
-    Method_Failed(st, MSEL_TSV_EX, "%s\xCE" "bUnbekannter Fehler\xCEr im Teilschnittgr\x94\xE1" "en-Verfahren !!!\n");
+  if (st.s & MSEL_TSV_EX) Run_TSV_Ex(st);
+  // The check of the partial-internal-forces method at a point is not
+  // linked in yet either: such a point is checked elastically.
   if (st.s & MSEL_TSV)
     Method_Failed(st, MSEL_TSV, "%s\xCE" "bUnbekannter Fehler\xCEr in Teilschnittgr\x94\xE1" "enverfahren !!!\n");
 }

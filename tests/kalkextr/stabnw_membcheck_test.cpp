@@ -13,11 +13,14 @@
 #include <string>
 
 #include "kalkextr/dwqb/dwqb.h"
+#include "kalkextr/dwqb/dwqb_method.h"
 #include "kalkextr/extrrun.h"
 #include "kalkextr/profil/linienmodell.h"
 #include "kalkextr/profil/lmbuild.h"
 #include "kalkextr/profil/profil.h"
 #include "kalkextr/stabnw/membcheck.h"
+#include "kalkextr/stabnw/plpoint.h"
+#include "kalkextr/tsv/tsv_ex.h"
 
 namespace {
 
@@ -268,6 +271,35 @@ TEST_F(MemberCheck, SimplifiedModulusOfEl750) {
   EXPECT_TRUE(d.final_selection & 0x80);
   EXPECT_NEAR(d.r_sigma, 1e3 * M / Wp / fyd, 1e-9);
   EXPECT_LT(d.r_sigma, r.sigma_v / fyd);
+}
+
+TEST_F(MemberCheck, ExtendedPlasticMethodOnTheLineModel) {
+  // The extended partial-internal-forces method on the line model of the
+  // IPE 300: its limit moment is the plastic moment W_pl f_y,d of the wall
+  // strips, close to the table's W_pl.
+  DWQB_Set_Extended_Method(1);
+  Select_TSV_Ex_Method(0, 3);
+  Options(5, 0, 0, 0);
+  val_.kind_word = PLPOINT_PREPARED;  // the method's preparation ran for the point
+  const double f[8] = {0, 0, 0, 0, 100, 0, 0, 0};
+  MemberCheckResults r;
+  MemberCheckDetail d;
+  const int flags = Check(1, f, &r, 0, &d, nullptr, 1.0);
+  EXPECT_EQ(flags & 0x4800, 0x4800);
+  EXPECT_EQ(flags & MRES_METHOD_FAILED, 0);
+  const double M_pl = W_pl * 23.5 / 100;  // kNm
+  EXPECT_NEAR(r.M_gr, M_pl, 0.05 * M_pl);
+  EXPECT_NEAR(r.U, 100 / r.M_gr, 1e-6);
+  EXPECT_TRUE(d.tsv_ex.flags & 0x1000000);
+  // Without the preparation the point is checked elastically.
+  val_.kind_word = 0;
+  const int elastic = Check(1, f, &r, 0, &d, nullptr, 1.0);
+  EXPECT_EQ(elastic & 0x4000, 0);
+  // The method's context goes with the section, released through the method.
+  DWQB_Reset_Section();
+  Reset_Linienmodell_Cache();
+  DWQB_Set_Calc_Method(nullptr);
+  DWQB_Set_Extended_Method(0);
 }
 
 }  // namespace
