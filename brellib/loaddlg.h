@@ -1,7 +1,7 @@
 // loaddlg.h - what the line-load and point-load sheets share: the remembered
 // placement of each sheet, the block "Lastfallzuordnung" that assigns a load
 // to an action and a load case, and the questions around deleting and
-// accepting.  The point-load sheet itself is Edit_Point_Load_Dialog.
+// accepting; and the two sheets, Edit_Line_Load_Dialog and Edit_Point_Load_Dialog.
 #pragma once
 
 #include "brellib/lload.h"
@@ -43,4 +43,11 @@ int Ask_Delete_Load(const char *kind_word);
 int Ask_Delete_Zero_Load(const char *kind_word);
 
 int Edit_Point_Load_Dialog(PointLoad *load, int mode);
+int Edit_Line_Load_Dialog(LineLoad *load, int mode);
+// Kind of a load type (0 X, 1 Y, 2 Z, 3 torsion, 4 self weight, 5 and 6
+// temperature in Y and Z) and shape (0 to 5) of the line-load sheet.
+int Line_Load_Kind_Of(int type, int shape);
+void Switch_Line_Load_Kind(int type, int shape);
+// Drawing of the shape strip at the view area's origin; it may set the shape.
+void Draw_Line_Load_Shape_Strip(int x, int y);
 void Switch_Point_Load_Kind(int entry);
