@@ -380,6 +380,34 @@ TEST(BeamBedding, ElasticLengthLimitsTheElements)
     for (ClcBrel_Section* s = ClcBrel_First_Section(); s && s->data.kind != -1; s = s->next) ++count;
     EXPECT_EQ(count, 2);
     ClcBrel_Free_Sections();
+
+    // Torsion on a torsional bedding: two springs k = 1000 along y, 0.1 m
+    // above and below the axis, give k_phi = 20 kNm/m; lambda =
+    // sqrt(20 / GIT) = 1.49 1/m, so the twist wants 0.67 m elements on the
+    // 4 m bar: m = int(4 / 0.67 + 0.9) = 6, graded towards both ends with
+    // the end elements L/7.
+    TestSection bar;
+    TestSpring up, down;
+    up.k[1] = down.k[1] = 1000.0;
+    up.point[2] = 10.0;
+    down.point[2] = -10.0;
+    bar.lists[1].push_back(up);
+    bar.lists[1].push_back(down);
+    start_with(FE_OPT_BENDING_XY | FE_OPT_TORSION, 4.0, &kGeometryServices,
+               Fe_Subdivision_Parameters{0.0, 1.0, 1.0, 0.5, 1.0});
+    Fe_Define_Section(0.0, 4.0, &bar);
+    ClcBrel_DefineBoundCond(0.0, &none);
+    ClcBrel_DefineBoundCond(4.0, &none);
+    Fe_Define_Springs(0.0, 4.0, &bar);
+    ASSERT_EQ(Check_System_and_Loadcases(5), 1);
+    std::vector<double> lengths;
+    for (ClcBrel_Section* s = ClcBrel_First_Section(); s && s->data.kind != -1; s = s->next)
+        lengths.push_back(s->data.xe - s->data.xa);
+    ASSERT_EQ(lengths.size(), 6u);
+    EXPECT_NEAR(lengths.front(), 4.0 / 7, 1e-9);
+    EXPECT_NEAR(lengths.back(), 4.0 / 7, 1e-9);
+    EXPECT_NEAR(lengths[1], 1.5 * 4.0 / 7, 1e-9);
+    ClcBrel_Free_Sections();
     Fe_Set_Subdivision_Parameters(&kDefaultSubdivision);
 }
 
@@ -422,6 +450,58 @@ TEST(BeamBedding, WinklerBeamUnderPointLoad)
                      (r.val[p * r.stride + bed] + r.val[(p - 1) * r.stride + bed]);
     }
     EXPECT_NEAR(total, b.P, 1e-4 * b.P);
+    ClcBrel_Free_Sections();
+    Fe_Set_Subdivision_Parameters(&kDefaultSubdivision);
+}
+
+TEST(BeamBedding, EccentricLineSpringsBedTheTwist)
+{
+    // A 4 m bar under a torque T at x = 0, held only by two line springs k
+    // along y attached e above and e below the axis: their pulls along y
+    // cancel, their levers give a torsional bedding k_t = 2 k e^2.  A bar on
+    // a torsional bedding with a free far end twists by
+    // phi(0) = T coth(mu L) / (GIT mu), mu = sqrt(k_t / GIT); the bedding
+    // reaction is k_t phi and carries T.
+    const double L = 4.0, k = 1000.0, e = 0.1, T = 1.0;
+    TestSection sec;
+    TestSpring up, down;
+    up.k[1] = down.k[1] = k;
+    up.point[2] = 100.0 * e;
+    down.point[2] = -100.0 * e;
+    sec.lists[1].push_back(up);
+    sec.lists[1].push_back(down);
+    TestSupport none;
+    start_with(FE_OPT_BENDING_XY | FE_OPT_TORSION, L, &kGeometryServices,
+               Fe_Subdivision_Parameters{0.05, 1.0, 1.0, 0.5, 1.0});
+    Fe_Define_Section(0.0, L, &sec);
+    ClcBrel_DefineBoundCond(0.0, &none);
+    ClcBrel_DefineBoundCond(L, &none);
+    Fe_Define_Springs(0.0, L, &sec);
+    int lc;
+    double v[11] = {};
+    v[3] = T;
+    Fe_Define_Point_Force(&lc, 0.0, 1, v, nullptr);
+    ClcBrel_Set_Application_Values(21);
+    ASSERT_EQ(Check_System_and_Loadcases(5), 1);
+    ASSERT_EQ(ClcBrel_Calc_Loadcases(0.5), 1);
+    ClcBrel_Set_Application_Values(0);
+    const Points r;
+    const double kt = 2 * k * e * e, mu = std::sqrt(kt / kGIT);
+    const double phi0 = T / (kGIT * mu * std::tanh(mu * L));
+    // St. Venant twist is linear in each 0.05 m element (mu h = 0.075).
+    EXPECT_NEAR(std::fabs(r.get(r.at(0.0), 3, 0)), phi0, 1e-3 * phi0);
+    const int bed_phi = Fe_Result_Index(3, 4), bed_v = Fe_Result_Index(1, 4);
+    double total = 0.0;
+    for (int p = 0; p < r.places; ++p) {
+        const double phi = r.get(p, 3, 0);
+        EXPECT_NEAR(r.val[p * r.stride + bed_phi], kt * phi, 1e-9 * kt * phi0);
+        EXPECT_NEAR(r.val[p * r.stride + bed_v], 0.0, 1e-9 * kt * phi0);
+        EXPECT_NEAR(r.get(p, 1, 0), 0.0, 1e-9 * phi0 * e);
+        if (p > 0)
+            total += 0.5 * (r.pos[p] - r.pos[p - 1]) *
+                     (r.val[p * r.stride + bed_phi] + r.val[(p - 1) * r.stride + bed_phi]);
+    }
+    EXPECT_NEAR(std::fabs(total), T, 1e-6 * T);
     ClcBrel_Free_Sections();
     Fe_Set_Subdivision_Parameters(&kDefaultSubdivision);
 }
