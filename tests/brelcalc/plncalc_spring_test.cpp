@@ -10,6 +10,8 @@
 
 #include "brelcalc/clcbrel.h"
 #include "brelcalc/plncalc.h"
+#include "brelcalc/plncalc_intern.h"
+#include "brelcalc/plncalc_spring.h"
 #include "kalkextr/loadcase.h"
 #include "kalkextr/loadnchw.h"
 
@@ -25,6 +27,7 @@ struct TestSpring {
 
 struct TestSection {
     std::vector<TestSpring> lists[3];  // point, line, hinge springs
+    double ecc[3] = {};                // reference axis from the beam axis, cm
 };
 
 struct TestSupport {
@@ -70,6 +73,17 @@ int line_geometry(void*, void* sp, double, double* point, double* angles, double
 
 const Fe_Model_Services kServices = {nullptr, nullptr, spring, spring_stiffness, line_stiffness, nullptr,
                                      nullptr, nullptr};
+int section_geometry(void* sd, double* angle, double* es, double* ee)
+{
+    const auto* s = static_cast<const TestSection*>(sd);
+    *angle = 0.0;
+    for (int i = 0; i < 3; ++i) es[i] = ee[i] = s->ecc[i];
+    return 1;
+}
+
+const Fe_Model_Services kEccentricServices = {nullptr,          nullptr,        spring,
+                                              spring_stiffness, line_stiffness, section_geometry,
+                                              spring_geometry,  line_geometry};
 const Fe_Model_Services kGeometryServices = {nullptr,         nullptr,        spring,
                                              spring_stiffness, line_stiffness, nullptr,
                                              spring_geometry,  line_geometry};
@@ -546,6 +560,58 @@ TEST(BeamSprings, EccentricSpringActsOnTheTwist)
     EXPECT_NEAR(std::fabs(r.get(pm, 3, 1)), F * e, 1e-6 * T);
     EXPECT_NEAR(F, T / e, 1e-6 * T / e);
     ClcBrel_Free_Sections();
+}
+
+TEST(BeamSprings, AttachmentOnAnEccentricSection)
+{
+    // The reference axis lies 10 cm below the beam axis.  A spring k along y
+    // at the section's end, attached at the height z of the section values,
+    // sits z + 10 cm below the beam axis: in the beam-axis DOFs (v, phi_x) it
+    // gives k [1, -e; -e, e^2] with that lever e.
+    const double k = 1000.0;
+    struct Case {
+        const char* name;
+        double z;  // cm
+        double e;  // m
+    };
+    const Case cases[] = {
+        {"at the beam axis", -10.0, 0.0},
+        {"at the reference axis", 0.0, 0.1},
+        {"below the reference axis", 10.0, 0.2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSection sec;
+        sec.ecc[2] = 10.0;
+        TestSpring sp;
+        sp.a = 1.0;
+        sp.k[1] = k;
+        sp.point[2] = c.z;
+        sec.lists[0].push_back(sp);
+        start_with(FE_OPT_BENDING_XY | FE_OPT_TORSION, 4.0, &kEccentricServices,
+                   kDefaultSubdivision);
+        Fe_Define_Section(0.0, 4.0, &sec);
+        Fe_Define_Springs(0.0, 4.0, &sec);
+        ClcBrel_Section* s = ClcBrel_First_Section();
+        ASSERT_TRUE(s && s->springs);
+        ASSERT_EQ(s->springs->kind, 3);
+        ASSERT_NE(Fe_Get_Spring_Record(s->springs), nullptr);
+        const int d = ClcBrel_Dofs_Per_Node();
+        ASSERT_EQ(d, 3);
+        std::vector<double> K(d * d, -1.0);
+        ASSERT_EQ(Fe_Point_Spring_Stiffness(s->springs, K.data()), 1);
+        const int v = 0, phi = 1, rz = 2;  // DOF positions of v, phi_x, phi_z
+        EXPECT_NEAR(K[v * d + v], k, 1e-9 * k);
+        EXPECT_NEAR(K[v * d + phi], -k * c.e, 1e-9 * k);
+        EXPECT_NEAR(K[phi * d + v], -k * c.e, 1e-9 * k);
+        EXPECT_NEAR(K[phi * d + phi], k * c.e * c.e, 1e-9 * k);
+        for (int i = 0; i < d; ++i) {
+            EXPECT_NEAR(K[rz * d + i], 0.0, 1e-9 * k);
+            EXPECT_NEAR(K[i * d + rz], 0.0, 1e-9 * k);
+        }
+        ClcBrel_Free_Sections();
+    }
+    EXPECT_EQ(Fe_Get_Spring_Record(nullptr), nullptr);
 }
 
 TEST(BeamSprings, TurnedSpringSplitsIntoItsComponents)
