@@ -4,6 +4,7 @@
 #include "kalkextr/extrpages.h"
 
 #include "kalkextr/appextr_engine.h"
+#include "kalkextr/extrprogress.h"
 #include "kalkextr/loadcomb.h"
 #include "kalkextr/loadnchw.h"
 #include "kalkextr/minmax.h"
@@ -22,6 +23,7 @@ char g_caption[3][100];
 void caption(int line, const char* text)
 {
     std::snprintf(g_caption[line], sizeof g_caption[line], "%s", text ? text : "");
+    Draw_Progress_Caption(line, g_caption[line]);
 }
 
 ExtrRunContext* ctx() { return Extr_Run_Context(); }
@@ -306,8 +308,10 @@ void collective_nodes(FILE* page, Nachweisdaten* nwdata, Lastkollektiv* lk)
     Free_Lastkollektiv_Result(lr);
 }
 
-void level_caption(const char* what, const KWXParamHeader* h)
+void level_caption(const char* what, const KWXParamHeader* h, Nachweisdaten* nwdata = nullptr)
 {
+    const NachweisTyp* typ = nwdata ? nwdata->param : nullptr;
+    Init_Progress_Bar(2, 0.f, float(typ ? typ->n_pnt : 0));
     char b[100] = "";
     if (h) {
         if (h->name && h->name[0]) std::snprintf(b, sizeof b, "%s %d: %s", what, h->number, h->name);
@@ -520,10 +524,19 @@ int Begin_Check_Output(Nachweisdaten* nwdata, Nachweis* nachw, void* user, int i
             c->node_accumulator = Create_Nachweis_Result(ns.set->n_pnt, ns.getter->n_comp, 0,
                                                          Get_Extr_Record_Combinations());
     }
+    {
+        const NachweisTyp* typ = nwdata ? nwdata->param : nullptr;
+        const bool node_mode = typ && typ->point_callbacks && typ->point_callbacks->node_mode;
+        const int items = nachw ? Count_Extremierungen(nachw) + Count_Lastkollektive(nachw) +
+                                      Count_Nachweis_Gruppen_Lastkollektive(nachw)
+                                : 0;
+        Init_Progress_Bar(1, 0.f, float(2 * items + 1 + (node_mode ? 1 : 0)));
+        Init_Progress_Bar(2, 0.f, float(typ ? typ->n_pnt : 0));
+    }
     if (nachw) {
         char b[100];
-        level_caption("Nachweis", &nachw->header);
-        std::snprintf(g_caption[0], sizeof g_caption[0], "%s", g_caption[1]);
+        level_caption("Nachweis", &nachw->header, nwdata);
+        caption(0, g_caption[1]);
         std::snprintf(b, sizeof b, "%d Extremierungen, %d Lastkollektive, %d Lastkollektivgruppen",
                       Count_Extremierungen(nachw), Count_Lastkollektive(nachw), Count_Lastkollektivgruppen(nachw));
         caption(1, b);
@@ -568,36 +581,38 @@ int Begin_Check_Output(Nachweisdaten* nwdata, Nachweis* nachw, void* user, int i
     return 1;
 }
 
-int Caption_Extremierung(Nachweisdaten*, Nachweis*, Extremierung* ex, void*, int)
+int Caption_Extremierung(Nachweisdaten* nwdata, Nachweis*, Extremierung* ex, void*, int)
 {
     if (!ex || ex->parent) return 1;
-    level_caption("Extremierung", &ex->header);
+    level_caption("Extremierung", &ex->header, nwdata);
     return 1;
 }
 
-int Caption_Extremierung_Total(Nachweisdaten*, Nachweis*, Extremierung* ex, void*, int)
+int Caption_Extremierung_Total(Nachweisdaten* nwdata, Nachweis*, Extremierung* ex, void*, int)
 {
-    level_caption("Extremierung", ex ? &ex->header : nullptr);
+    level_caption("Extremierung", ex ? &ex->header : nullptr, nwdata);
     return 1;
 }
 
-int Caption_Lastkollektiv(Nachweisdaten*, Nachweis*, Lastkollektiv* lk, void*, int)
+int Caption_Lastkollektiv(Nachweisdaten* nwdata, Nachweis*, Lastkollektiv* lk, void*, int)
 {
-    level_caption("Lastkollektiv", lk ? &lk->header : nullptr);
+    level_caption("Lastkollektiv", lk ? &lk->header : nullptr, nwdata);
     return 1;
 }
 
 int Begin_Lastkollektivgruppe_Output(Nachweisdaten*, Nachweis*, Lastkollektivgruppe*, void*, int) { return 1; }
 
-int Caption_Gruppen_Lastkollektiv(Nachweisdaten*, Nachweis*, Lastkollektivgruppe* lgrp, Lastkollektiv* lk, void*, int)
+int Caption_Gruppen_Lastkollektiv(Nachweisdaten* nwdata, Nachweis*, Lastkollektivgruppe* lgrp, Lastkollektiv* lk,
+                                  void*, int)
 {
-    level_caption("Lastkollektivgruppe", lgrp ? &lgrp->header : nullptr);
+    level_caption("Lastkollektivgruppe", lgrp ? &lgrp->header : nullptr, nwdata);
     if (lgrp && lk) {
         const size_t used = std::strlen(g_caption[1]);
         if (lk->header.name && lk->header.name[0])
             std::snprintf(g_caption[1] + used, sizeof g_caption[1] - used, ", Lk %d: %s", lk->header.number, lk->header.name);
         else
             std::snprintf(g_caption[1] + used, sizeof g_caption[1] - used, ", Lk %d", lk->header.number);
+        Draw_Progress_Caption(1, g_caption[1]);
     }
     return 1;
 }
@@ -620,6 +635,7 @@ int extremisation_page(Nachweisdaten* nwdata, Nachweis* nachw, Extremierung* ex,
         const bool ok = close_page(page);
         enter_page(0, name, ok, nwdata);
     }
+    Step_Progress_Bar(1);
     caption(1, "");
     return 1;
 }
@@ -699,6 +715,7 @@ int Write_Lastkollektiv_Page(Nachweisdaten* nwdata, Nachweis* nachw, Lastkollekt
         const bool ok = close_page(page);
         enter_page(1, name, ok, nwdata);
     }
+    Step_Progress_Bar(1);
     caption(1, "");
     return 1;
 }
@@ -707,6 +724,7 @@ int Write_Gruppen_Lastkollektiv_Nodes(Nachweisdaten* nwdata, Nachweis*, Lastkoll
                                       LastkollektivResult*, void*, int)
 {
     collective_nodes(nullptr, nwdata, lk);
+    Step_Progress_Bar(1);
     caption(1, "");
     return 1;
 }
@@ -728,6 +746,7 @@ int Write_Lastkollektivgruppe_Page(Nachweisdaten* nwdata, Nachweis* nachw, Lastk
         const bool ok = close_page(page);
         enter_page(2, name, ok, nwdata);
     }
+    Step_Progress_Bar(1);
     caption(1, "");
     return 1;
 }
@@ -771,6 +790,7 @@ int End_Check_Output(Nachweisdaten* nwdata, Nachweis* nachw, NachweisResult* r, 
                          index_code(3, nwdata), name);
     }
     Close_Check_Page();
+    Step_Progress_Bar(0);
     caption(0, "");
     caption(1, "");
     caption(2, "");
@@ -784,6 +804,7 @@ int Write_Group_Summary_Page(NachweisGruppeResult* s)
     ExtrRunContext* c = ctx();
     if (!s || suppressed(nullptr, 0)) return 1;
     FILE* page = Open_Workfile("DADE.QXB", append_mode() ? "a" : "w");
+    Step_Progress_Bar(0);
     caption(0, "Zusammenfassung");
     caption(1, "Die Ergebnisse werden geschrieben");
     if (page) {

@@ -6,6 +6,7 @@
 
 #include "kalkextr/appextr_engine.h"
 #include "kalkextr/extrpages.h"
+#include "kalkextr/extrprogress.h"
 #include "kalkextr/loadnchw.h"
 #include "kalkextr/nchwprot.h"
 #include "kalkextr/nwdp.h"
@@ -92,6 +93,10 @@ int Begin_Extr_Run(int windows)
 {
     ExtrRunContext* c = &g_ctx;
     c->windows = windows;
+    Open_Progress_For_Run();
+    Init_Progress_Bar(0, 0.f, float(windows) * float(Count_Nachweise(c->checks) + 1));
+    Init_Progress_Bar(1, 0.f, 1.f);
+    Init_Progress_Bar(2, 0.f, 1.f);
     for (auto& p : c->pages) p.start = p.current;
     int next = 1;
     const bool has_detail = c->points.n_detail > 0 || c->nodes.n_detail > 0;
@@ -192,6 +197,7 @@ int End_Extr_Run()
     if (c->detail.section_file) Close_Section(c->detail.section_file);
     Select_Extr_Point_Window(0, c->points.total);
     Select_Extr_Node_Window(0, c->nodes.total);
+    Close_Progress_For_Run();
     return 1;
 }
 
