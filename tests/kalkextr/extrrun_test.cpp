@@ -4,6 +4,7 @@
 #include "kalkextr/extrrun.h"
 #include "kalkextr/nchwprot.h"
 #include "kalkextr/nwdp.h"
+#include "kalkextr/loadnchw.h"
 #include "kalkextr/resultfile.h"
 #include "kwxlib/workfile.h"
 
@@ -288,4 +289,57 @@ TEST(PageCounters, DefaultsAndRecords)
     EXPECT_EQ((std::vector<int>(maxima + 2, maxima + 5)), (std::vector<int>{-1, -1, -1}));
     const int zero[] = {0, 0, 0, 0, 0};
     Set_Extr_Page_Numbers(zero, 5);
+}
+
+namespace {
+
+std::vector<std::string> g_driver_calls;
+
+}  // namespace
+
+TEST_F(RunFixture, GroupEvaluationCallsTheHooksAroundTheEngine)
+{
+    // Two points; point 1 has detail id 8.
+    Image im;
+    im.i(4).i(2).i(0).i(0);
+    im.i(1).f(0.f).i(1).f(1.f);
+    im.i(1).i(1).i(8);
+    FILE* f = im.open();
+    ASSERT_EQ(Read_Result_Point_File(f), 1);
+    std::fclose(f);
+    ExtrRunContext* c = Extr_Run_Context();
+    Reset_Extr_Callbacks();
+    g_driver_calls.clear();
+    c->hooks.group_begin = [](NachweisGruppeResult* s) {
+        g_driver_calls.push_back("begin " + std::to_string(s ? s->n_points : -1));
+        return 1;
+    };
+    c->hooks.group_end = [](NachweisGruppeResult*) {
+        g_driver_calls.push_back("end");
+        return 1;
+    };
+    c->hooks.detail_hooks.point_section = [](int point) {
+        std::fputs("Text\n", Get_NWDP_File());
+        g_driver_calls.push_back("section " + std::to_string(point));
+        return 1;
+    };
+    c->hooks.check_filter = [](Nachweis*, void*) { return 0; };
+    c->checks = Create_Nachweisgruppe_Empty();
+    ASSERT_EQ(Begin_Extr_Run(1), 1);
+    Select_Extr_Point_Window(0, 2);
+    EXPECT_EQ(Calc_NachweisGruppe_Result(), 1);
+    EXPECT_EQ(g_driver_calls, (std::vector<std::string>{"begin 2", "section 1", "end"}));
+    End_Extr_Run();
+    FILE* out = std::tmpfile();
+    ASSERT_EQ(Copy_NWDP_Sections_To(out, 8, 0, 100), 1);
+    std::rewind(out);
+    char line[32] = {};
+    ASSERT_NE(std::fgets(line, sizeof line, out), nullptr);
+    EXPECT_STREQ(line, "Text\n");
+    std::fclose(out);
+    // Without a check group the engine fails and the driver reports it.
+    Free_Nachweisgruppe(c->checks);
+    c->checks = nullptr;
+    EXPECT_EQ(Calc_NachweisGruppe_Result(), 0);
+    Reset_Extr_Callbacks();
 }
