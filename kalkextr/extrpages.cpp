@@ -5,6 +5,7 @@
 
 #include "kalkextr/appextr_engine.h"
 #include "kalkextr/extrprogress.h"
+#include "kalkextr/extrprotocol.h"
 #include "kalkextr/loadcomb.h"
 #include "kalkextr/loadnchw.h"
 #include "kalkextr/minmax.h"
@@ -567,6 +568,14 @@ int Begin_Check_Output(Nachweisdaten* nwdata, Nachweis* nachw, void* user, int i
             c->index_has_extremisations = c->index_has_collectives = c->index_has_groups = 0;
         }
     }
+    if (c->detail.section_file && (c->points.n_detail > 0 || c->nodes.n_detail > 0)) {
+        Open_Detail_Side_File();
+        for (int i = 0; i < c->points.count; ++i) {
+            if (c->points.detail_id[i] < 0) continue;
+            Start_Detail_Point_Check(i, nwdata, nachw, user, index);
+            Begin_Detail_Point_Check(i, nwdata, nachw, user, index);
+        }
+    }
     for (int ch = 0; ch < 2; ++ch) {
         const ProtocolChannel& pc = ch ? c->export_ : c->detail;
         const ExtrChannelHooks& h = ch ? c->hooks.export_hooks : c->hooks.detail_hooks;
@@ -751,10 +760,13 @@ int Write_Lastkollektivgruppe_Page(Nachweisdaten* nwdata, Nachweis* nachw, Lastk
     return 1;
 }
 
-int End_Check_Output(Nachweisdaten* nwdata, Nachweis* nachw, NachweisResult* r, void*, int)
+int End_Check_Output(Nachweisdaten* nwdata, Nachweis* nachw, NachweisResult* r, void* user, int index)
 {
     ExtrRunContext* c = ctx();
     caption(1, "Zusammenfassung");
+    if (c->detail.section_file && (c->points.n_detail > 0 || c->nodes.n_detail > 0))
+        for (int i = 0; i < c->points.count; ++i)
+            if (c->points.detail_id[i] >= 0) End_Detail_Point_Check(i, nwdata, nachw, r, user, index);
     for (int ch = 0; ch < 2; ++ch) {
         const ProtocolChannel& pc = ch ? c->export_ : c->detail;
         const ExtrChannelHooks& h = ch ? c->hooks.export_hooks : c->hooks.detail_hooks;
@@ -768,6 +780,7 @@ int End_Check_Output(Nachweisdaten* nwdata, Nachweis* nachw, NachweisResult* r, 
             if (!ch) std::fputs("#END_OF_TEXT\n", pc.section_file);
         }
     }
+    Close_Detail_Side_File();
     close_lists();
     char name[24];
     FILE* page = open_page(EXTR_PAGE_T, "T", nachw, 3, nachw, name);

@@ -6,6 +6,7 @@
 
 #include "kalkextr/appextr_engine.h"
 #include "kalkextr/extrpages.h"
+#include "kalkextr/extrprotocol.h"
 #include "kalkextr/extrprogress.h"
 #include "kalkextr/loadnchw.h"
 #include "kalkextr/nchwprot.h"
@@ -136,6 +137,7 @@ int Calc_NachweisGruppe_Result()
         c->detail.section_file && c->detail.open) {
         for (int i = 0; i < c->points.count; ++i) {
             if (c->points.detail_id[i] < 0) continue;
+            Write_Detail_Point_Heading(i);
             if (dh.point_section) {
                 Open_Section(c->detail.section_file, c->points.detail_id[i], 0, 100);
                 dh.point_section(i);
@@ -144,6 +146,7 @@ int Calc_NachweisGruppe_Result()
         }
         for (int i = 0; i < c->nodes.count; ++i) {
             if (c->nodes.detail_id[i] < 0) continue;
+            Write_Detail_Node_Heading(i);
             if (dh.node_section) {
                 Open_Section(c->detail.section_file, c->nodes.detail_id[i], 0, 101);
                 dh.node_section(i);
@@ -195,6 +198,7 @@ int End_Extr_Run()
 {
     ExtrRunContext* c = &g_ctx;
     if (c->detail.section_file) Close_Section(c->detail.section_file);
+    if (!(c->detail.flags & 2)) Write_NWLB_Protocol();
     Select_Extr_Point_Window(0, c->points.total);
     Select_Extr_Node_Window(0, c->nodes.total);
     Close_Progress_For_Run();
@@ -204,6 +208,7 @@ int End_Extr_Run()
 int End_Extr_Run_Detail()
 {
     if (g_ctx.detail.section_file) Close_Section(g_ctx.detail.section_file);
+    Write_NWLB_Protocol();
     return 1;
 }
 

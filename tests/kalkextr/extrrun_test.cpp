@@ -330,13 +330,14 @@ TEST_F(RunFixture, GroupEvaluationCallsTheHooksAroundTheEngine)
     EXPECT_EQ(Calc_NachweisGruppe_Result(), 1);
     EXPECT_EQ(g_driver_calls, (std::vector<std::string>{"begin 2", "section 1", "end"}));
     End_Extr_Run();
-    FILE* out = std::tmpfile();
-    ASSERT_EQ(Copy_NWDP_Sections_To(out, 8, 0, 100), 1);
-    std::rewind(out);
-    char line[32] = {};
-    ASSERT_NE(std::fgets(line, sizeof line, out), nullptr);
-    EXPECT_STREQ(line, "Text\n");
+    // The run's end writes the output list from the point's sections.
+    FILE* out = Open_Workfile("NWLB.JOX", "rb");
+    ASSERT_NE(out, nullptr);
+    std::string text;
+    for (int ch; (ch = std::fgetc(out)) != EOF;) text.push_back(char(ch));
     std::fclose(out);
+    EXPECT_EQ(text, "\n#CONTENTS\n Detailnachweispunkt 8:  Stab 1 bei s = 1.00 m\n\nText\n");
+    EXPECT_EQ(Exists_Workfile("NWDP.TMP"), 0);
     // Without a check group the engine fails and the driver reports it.
     Free_Nachweisgruppe(c->checks);
     c->checks = nullptr;
