@@ -1,6 +1,7 @@
 // nchwlktab.cpp - building load-collective tables from the factor sets.
 #include "nachweise/nchwlktab.h"
 
+#include "nachweise/nchwbridge.h"
 #include "nachweise/nchwdef.h"
 #include "nachweise/nchwlists.h"
 #include "nachweise/nchwsettings.h"
@@ -140,8 +141,7 @@ NchwLkomRow* Create_Lkom_Table(const NchwTyp* t, int* count, int rule, int leadi
 {
     if (count) *count = 0;
     if (!t || !(t->lkom_mask & NCHW_CALC_MODE)) return nullptr;
-    // The bridge rules are not part of this editor yet.
-    if (rule == 16 || rule == 32) return nullptr;
+    if (rule == 16 || rule == 32) return Build_Lkom_Bridge_Rows(t, count, leading);
     int accidental = 0, seismic = 0;
     int nl = 0;
     NchwLastfallEntry* lf = Nchw_Lastfaelle(&nl);

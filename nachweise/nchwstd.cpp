@@ -3,6 +3,7 @@
 // action from the factor sets, with the national annex's load-table switch.
 #include "nachweise/nchwstd.h"
 
+#include "nachweise/nchwbridge.h"
 #include "nachweise/nchwdef.h"
 #include "nachweise/nchwlists.h"
 #include "nachweise/nchwsettings.h"
@@ -58,8 +59,17 @@ NchwExtrRow* Get_Standard_Extremierung(NchwNachweis* check, int* count, int* rul
         if (limit_state) *limit_state = t->factor_limit_state;
         if (combination) *combination = t->factor_combination;
     };
-    // The bridge factor rules (16, 32) are not part of this editor yet.
-    if (t->factor_rule == 16 || t->factor_rule == 32) return nullptr;
+    if (t->factor_rule == 16 || t->factor_rule == 32) {
+        int nl = 0;
+        NchwLastfallEntry* lf = Nchw_Lastfaelle(&nl);
+        for (int i = 0; i < nl; ++i) lf[i].work = 1;
+        NchwExtrRow* rows = Build_Bridge_Rows(check, count, 0);
+        if (rule) *rule = t->factor_rule;
+        if (basis) *basis = 1;
+        if (limit_state) *limit_state = t->factor_limit_state;
+        if (combination) *combination = t->factor_combination;
+        return rows;
+    }
     int ne = 0;
     NchwEinwirkungEntry* ew = Nchw_Einwirkungen(&ne);
     const NchwValFactors& f = Nchw_Val;

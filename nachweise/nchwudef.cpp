@@ -5,6 +5,7 @@
 #include "nachweise/nchwudef.h"
 
 #include "kwxlib/kwxtext.h"
+#include "nachweise/nchwbridge.h"
 #include "nachweise/nchwdef.h"
 #include "nachweise/nchwlists.h"
 #include "nachweise/nchwsettings.h"
@@ -309,8 +310,7 @@ NchwExtrRow* Build_Udef_Extremierung(NchwNachweis* check, int* count, int r, int
 {
     if (count) *count = 0;
     const NchwTyp* t = check ? check->typ : nullptr;
-    // The bridge factor rules are not part of this editor yet: no rows.
-    if (t && (t->factor_rule == 16 || t->factor_rule == 32)) return nullptr;
+    if (t && (t->factor_rule == 16 || t->factor_rule == 32)) return Build_Bridge_Rows(check, count, 1);
     int nA = 0, nE = 0;
     int ne = 0, nl = 0;
     NchwEinwirkungEntry* ew = Nchw_Einwirkungen(&ne);

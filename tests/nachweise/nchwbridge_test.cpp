@@ -1,0 +1,115 @@
+// Road-bridge factor rules by check type and folder type, and the bridge
+// rows of extremisation rules.
+#include "nachweise/nchwbridge.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "nachweise/nchwdef.h"
+#include "nachweise/nchwlists.h"
+#include "nachweise/nchwudef.h"
+
+namespace {
+
+// One action; load cases 1.. in folders of the given kinds.
+void Fill_Folders(std::initializer_list<int> kinds)
+{
+    Init_NchwEinwirkung_List(1);
+    Add_NchwEinwirkung(1, "G", nullptr, 1, 0, 0, 0, 0);
+    Init_NchwOrdner_List(static_cast<int>(kinds.size()));
+    int i = 0;
+    for (int k : kinds) Add_NchwOrdner("F", nullptr, 0, -1, k, i++);
+    Init_NchwLastfall_List(static_cast<int>(kinds.size()));
+    for (int j = 0; j < i; ++j) Add_NchwLastfall(j + 1, "LF", nullptr, 0, -(j + 1));
+    Init_NchwImperfektion_List(0);
+    Link_Nchw_Object_Lists();
+}
+
+struct Factors {
+    double pd, ps, gs, gi;
+};
+
+Factors Get(int id, int kind, const int* options = nullptr)
+{
+    Factors f{};
+    Get_Standard_Factors(id, kind, options, &f.pd, &f.ps, &f.gs, &f.gi);
+    return f;
+}
+
+void Expect(const Factors& f, double pd, double ps, double gs, double gi)
+{
+    EXPECT_DOUBLE_EQ(f.pd, pd);
+    EXPECT_DOUBLE_EQ(f.ps, ps);
+    EXPECT_DOUBLE_EQ(f.gs, gs);
+    EXPECT_DOUBLE_EQ(f.gi, gi);
+}
+
+TEST(BridgeFactors, RoadBridgeRules)
+{
+    Fill_Folders({101});
+    Expect(Get(331, 110), 1, 0.8, 0.81, 0);
+    Expect(Get(331, 107), 1, 1, 0.4, 0);
+    Expect(Get(1, 105), 1, 1, 0.9, 0.9);
+    const int fatigue2[4] = {0, 0, 0, 2};
+    Expect(Get(343, 121, fatigue2), 1, 1, 1.75, 0);
+    Expect(Get(63, 121, fatigue2), 1, 1, 1.0, 0);  // type 63 keeps LM3 at 1.0
+    Expect(Get(323, 107), 1, 0, 1, 0);
+    Expect(Get(323, 108), 1, 0, 0.4, 0);
+    Expect(Get(62, 105), 1, 1, 1.05, 0.95);  // the road-bridge prestress scatter factors
+    Expect(Get(4711, 101), 1, 1, 1, 0);  // a type without bridge rule
+}
+
+TEST(BridgeFactors, PossibleSettlementSwitchesOffTheProbableOne)
+{
+    Fill_Folders({108});
+    Expect(Get(331, 107), 0, 0, 0, 0);
+    Expect(Get(301, 107), 0, 0, 0, 0);
+}
+
+TEST(BridgeFactors, RailwayFoldersOnlyInFatigue)
+{
+    Fill_Folders({101});
+    for (int id : {1, 331, 332, 333, 62, 380, 355, 362, 64, 350, 342, 360, 364, 301, 312, 316, 321, 322, 323, 324, 999})
+        for (int kind = 122; kind <= 125; ++kind) Expect(Get(id, kind), 0, 0, 0, 0);
+    Expect(Get(63, 123), 1, 1, 1, 0);
+}
+
+TEST(BridgeFactors, RulesWithAnnexFactorsGiveNone)
+{
+    Fill_Folders({101});
+    double a, b, c, d;
+    EXPECT_EQ(Get_Standard_Factors(352, 105, nullptr, &a, &b, &c, &d), 0);
+    EXPECT_EQ(Get_Standard_Factors(352, 101, nullptr, &a, &b, &c, &d), 1) << "rows without annex values stay";
+    EXPECT_EQ(Get_Standard_Factors(531, 101, nullptr, &a, &b, &c, &d), 0);
+    EXPECT_DOUBLE_EQ(c, 0.0);
+}
+
+TEST(BridgeRows, EarthquakeFolderInStandardAndUserMode)
+{
+    Fill_Folders({101, 119});
+    NchwTyp t{};
+    t.id = 331;
+    t.factor_rule = 32;
+    t.extr_mask = 1;
+    NchwNachweis* n = New_NchwNachweis();
+    n->typ = &t;
+    int nl = 0;
+    NchwLastfallEntry* lf = Nchw_Lastfaelle(&nl);
+    for (int i = 0; i < nl; ++i) lf[i].work = 1;
+    int count = 0;
+    NchwExtrRow* rows = Build_Bridge_Rows(n, &count, 0);
+    ASSERT_EQ(count, 1) << "the earthquake load case is unmarked in the standard rows";
+    EXPECT_EQ(rows[0].id, 1);
+    EXPECT_DOUBLE_EQ(rows[0].gamma_sup, 1.35);
+    std::free(rows);
+    EXPECT_EQ(lf[1].work, 0);
+    lf[1].work = 1;
+    rows = Build_Udef_Extremierung(n, &count, 1, 0, 1, 1, 0);
+    ASSERT_EQ(count, 2) << "user mode keeps it (and reports the earthquake situation)";
+    EXPECT_EQ(rows[1].id, 2);
+    std::free(rows);
+    Free_NchwNachweise();
+}
+
+}  // namespace
