@@ -103,6 +103,39 @@ void report_removed(int index) {
     if (g_list.hooks.section_removed) g_list.hooks.section_removed(index);
 }
 
+void drop_activity(Activity **entry) {
+    if (!*entry) return;
+    if (g_list.hooks.remove_activity) g_list.hooks.remove_activity(*entry);
+    *entry = nullptr;
+}
+
+// Rebuild and stale bits and a redraw, without touching the loads.
+void mark_changed() {
+    if (g_list.hooks.mark_changed) g_list.hooks.mark_changed();
+    else if (g_list.hooks.sections_changed) g_list.hooks.sections_changed();
+}
+
+// The originals whose span (which 1) or node (which 2) is selected, in list
+// order; the count.
+int selected_nodes(int which, BeamSection **out, int max) {
+    int n = 0;
+    for (BeamSection *s = g_list.head; s; s = s->next) {
+        Activity *a = which == 1 ? s->span_activity : s->node_activity;
+        if (!a) continue;
+        if (n < max) out[n] = s;
+        ++n;
+    }
+    return n;
+}
+
+// Removes an original node from the list: the loads are told first, and
+// the list is renumbered and the loads revalidated afterwards.
+void remove_node(BeamSection *node) {
+    report_removed(Index_Of_Section(node));
+    Free_Section_Node(node);
+    Sections_Changed();
+}
+
 }  // namespace
 
 void Set_SectionList_Hooks(const SectionList_Hooks *hooks) {
@@ -141,6 +174,8 @@ BeamSection *Insert_Section_After(BeamSection *after) {
 void Free_Section_Node(BeamSection *node) {
     if (!node) return;
     if (Section_Is_Original(node)) {
+        drop_activity(&node->span_activity);
+        drop_activity(&node->node_activity);
         unlink(&g_list.head, &g_list.tail, node);
         free_data(node);
         --g_list.count;
@@ -232,7 +267,7 @@ void Copy_Section_Support(const BeamSection *from, BeamSection *to) {
 void Subdivide_Section(BeamSection *node, double new_length, const double *positions, int count) {
     node = original(node);
     if (!node) return;
-    node->span_activity = nullptr;
+    drop_activity(&node->span_activity);
     if (new_length > 0.0) node->length = new_length;
     BeamSection *first_new = nullptr;
     for (int i = count - 1; i >= 0 && positions; --i) {
@@ -259,7 +294,7 @@ void Split_Section_At(BeamSection *node, double length, double position) {
     node = original(node);
     if (!node) return;
     node->length = position;
-    node->span_activity = nullptr;
+    drop_activity(&node->span_activity);
     BeamSection *added = Insert_Section_After(node);
     added->length = length - position;
     added->number = node->number + 1;
@@ -293,8 +328,94 @@ void Delete_Section_Support(BeamSection *node) {
         Sections_Changed();
     } else {
         Support_Init(&node->data->support, node, 3);
-        if (g_list.hooks.sections_changed) g_list.hooks.sections_changed();
+        mark_changed();
     }
+}
+
+int Edit_Section(BeamSection *node) {
+    node = original(node);
+    if (!node || !g_list.hooks.edit_section) return 0;
+    char title[32];
+    std::snprintf(title, sizeof title, "Abschnitt %d", node->number);
+    int r = g_list.hooks.edit_section(node, title, 0);
+    if (r == 1) Sections_Changed();
+    return r;
+}
+
+int Edit_Section_Node(BeamSection *node) {
+    node = original(node);
+    if (!node) return 0;
+    int r = edit_support(node);
+    if (r == -1) Delete_Section_Support(node);
+    else if (r == 1) mark_changed();
+    return r;
+}
+
+int Edit_Selected_Sections(void) {
+    int count = selected_nodes(1, nullptr, 0);
+    if (count == 0 || !g_list.hooks.edit_section) return 0;
+    BeamSection *first = nullptr;
+    selected_nodes(1, &first, 1);
+    char title[48];
+    std::snprintf(title, sizeof title, "%d Abschnitte vereinheitlichen", count);
+    int r = g_list.hooks.edit_section(first, title, 1);
+    if (r != 1) return r;
+    for (BeamSection *s = g_list.head; s; s = s->next) {
+        if (!s->span_activity || s == first) continue;
+        if (g_list.hooks.copy_section_data) g_list.hooks.copy_section_data(first, s);
+        else if (s->data && first->data) SectionData_Copy(s->data, first->data, SECTDATA_COPY_ALL);
+    }
+    Sections_Changed();
+    return r;
+}
+
+int Edit_Selected_Nodes(void) {
+    int count = selected_nodes(2, nullptr, 0);
+    if (count == 0 || !g_list.hooks.edit_several_supports) return 0;
+    BeamSection *first = nullptr;
+    selected_nodes(2, &first, 1);
+    char title[48];
+    std::snprintf(title, sizeof title, "%d Auflager vereinheitlichen", count);
+    int r = g_list.hooks.edit_several_supports(first, title);
+    if (r == 1)
+        for (BeamSection *s = g_list.head; s; s = s->next)
+            if (s->node_activity && s != first) Copy_Section_Support(first, s);
+    if (r == 1 || r == -1) {
+        Renumber_Sections();
+        mark_changed();
+    }
+    return r;
+}
+
+void Delete_Selected_Objects(void) {
+    if (g_list.hooks.delete_selected_loads) g_list.hooks.delete_selected_loads();
+    for (BeamSection *n = g_list.head; n;) {
+        BeamSection *next = n->next;
+        if (n->span_activity) {
+            bool keep = !n->next || (!n->prev && n->next && !n->next->next);
+            if (keep) {
+                drop_activity(&n->span_activity);
+            } else {
+                remove_node(n);
+                n = next;
+                continue;
+            }
+        }
+        if (n->node_activity) {
+            if (n->prev && n->next) {
+                n->prev->length += n->length;
+                Sections_Changed();
+                remove_node(n);
+                n = next;
+                continue;
+            }
+            if (n->data) Support_Init(&n->data->support, n, 3);
+            drop_activity(&n->node_activity);
+        }
+        n = next;
+    }
+    mark_changed();
+    if (g_list.hooks.update_edit_button_state) g_list.hooks.update_edit_button_state();
 }
 
 BeamSection *Get_First_Section(void) { return g_list.head; }

@@ -48,6 +48,23 @@ struct SectionList_Hooks {
     void (*sections_changed)(void);
     // a pick area or a mouse handle of a node is let go
     void (*release_node_handles)(BeamSection *node);
+    // section editor of one span (several 0) or of all selected spans
+    // (several 1); answers 1 accepted, 0 cancelled.  For one span an
+    // accepted edit also subdivides the span at the editor's cuts.
+    int (*edit_section)(BeamSection *node, const char *title, int several);
+    // support dialog for all selected nodes at once; 1, 0 or -1
+    int (*edit_several_supports)(BeamSection *node, const char *title);
+    // full copy of one span's section record into another one's, with the
+    // cached extents recomputed; null: the record is copied here
+    void (*copy_section_data)(const BeamSection *from, BeamSection *to);
+    // a selection entry leaves the selection list (its kind's count drops)
+    void (*remove_activity)(Activity *entry);
+    // rebuild and stale bits set, every view redrawn
+    void (*mark_changed)(void);
+    // every selected line load and point load deleted
+    void (*delete_selected_loads)(void);
+    // state of the button that edits the selected objects
+    void (*update_edit_button_state)(void);
 };
 void Set_SectionList_Hooks(const SectionList_Hooks *hooks);
 
@@ -71,6 +88,17 @@ void Delete_Section(BeamSection *node);
 // Result -1 of the support dialog on a node: an interior node joins its two
 // spans, the first and the end node only get a fresh support.
 void Delete_Section_Support(BeamSection *node);
+// Editing through the dialogs: the answer of the dialog (1 accepted,
+// 0 cancelled; the support dialog also -1, delete the support).  The
+// selected spans and nodes are those whose selection entry is set, in list
+// order.
+int Edit_Section(BeamSection *node);
+int Edit_Section_Node(BeamSection *node);
+int Edit_Selected_Sections(void);
+int Edit_Selected_Nodes(void);
+// Deletes every selected load, span and support.  The first node and the
+// end node are never removed (their support is reset), nor the last span.
+void Delete_Selected_Objects(void);
 
 // List state.
 BeamSection *Get_First_Section(void);
