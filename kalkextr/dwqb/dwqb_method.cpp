@@ -15,7 +15,11 @@ const DWQB_CalcMethodOps* DWQB_Get_Calc_Method() { return DWQB_Get_Section()->me
 
 namespace {
 int extended_method_on = 0;
+int extended_geometry_on = 0;
 }
+
+void DWQB_Switch_Extended_Geometry_On() { extended_geometry_on = 1; }
+int DWQB_Extended_Geometry() { return extended_geometry_on; }
 
 void DWQB_Set_Extended_Method(int on) { extended_method_on = on ? 1 : 0; }
 int DWQB_Get_Extended_Method() { return extended_method_on; }

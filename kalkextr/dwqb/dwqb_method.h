@@ -30,3 +30,9 @@ void DWQB_Release_Calc_Method_Object();
 // is handed out.  Initially off.
 void DWQB_Set_Extended_Method(int on);
 int DWQB_Get_Extended_Method();
+
+// Switch of the extended line geometry (curved lines, end cuts, corner radii
+// of line models and imported sections): initially off, switched on once and
+// never off.  The plastic limit load works only while it is on.
+void DWQB_Switch_Extended_Geometry_On();
+int DWQB_Extended_Geometry();
