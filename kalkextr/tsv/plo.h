@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 #include "kalkextr/dwqb/calcsection.h"
 #include "kalkextr/tsv/tsg.h"
@@ -91,5 +92,13 @@ int Calc_DWQB_PLO_TSG_Capacity(const double* forces, const double* material5,
                                int with_warping, const TSG_LineShearSet* set, double start_value,
                                Grenzzustand* solve, int capacity_flags, int* out_flags);
 void PLO_Free_Line_Results(PLOLineResults* list);
+// The entry of a line, or null.
+PLOLineResult* PLO_Find_Line_Result(PLOLineResults* list, int line);
+// The method's text (neutral axis, twist derivative, load factors, warping
+// imbalance, utilisation); 1, or 0 for a null stream or result.  The
+// limit stresses at the outline nodes are not written: the outline
+// triangulation they need is not there yet.
+int Print_DWQB_PLO_Result(FILE* out, int flag, const char* prefix, const double* forces,
+                          const PLOResult* result, const PLOLineResults* lines);
 // Number of capacity solves since the start of the run.
 long PLO_Solve_Count();

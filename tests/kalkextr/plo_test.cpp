@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "kalkextr/dwqb/dwqb.h"
 #include "kalkextr/dwqb/dwqb_calc.h"
@@ -125,6 +128,46 @@ TEST_F(Plo, ShearLowersTheNormalForceCapacity) {
   EXPECT_EQ(quick.flags & PLO_NOT_ITERATED, PLO_NOT_ITERATED);
   EXPECT_GT(quick.U, 0.0);
   EXPECT_GE(quick.U, 1.0 / sheared.f_min - 1e-3);  // the formula is on the safe side
+}
+
+std::string text(const double* F, const PLOResult& r) {
+  char* buf = nullptr;
+  size_t len = 0;
+  FILE* f = open_memstream(&buf, &len);
+  Print_DWQB_PLO_Result(f, 0, "   ", F, &r, nullptr);
+  std::fclose(f);
+  std::string s(buf, len);
+  std::free(buf);
+  return s;
+}
+
+TEST_F(Plo, ResultTexts) {
+  const double zero[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+  PLOResult r;
+  ASSERT_EQ(Calc_DWQB_PLO_Result(zero, MAT, nullptr, &r, nullptr), 1);
+  std::string s = text(zero, r);
+  EXPECT_NE(s.find("   Keine Schubspannungen vorhanden.\n   Keine Normalspannungen vorhanden.\n"),
+            std::string::npos);
+  const double shear[8] = {0, 0, 100.0, 0, 0, 0, 0, 0};
+  ASSERT_EQ(Calc_DWQB_PLO_Result(shear, MAT, nullptr, &r, nullptr), 1);
+  s = text(shear, r);
+  EXPECT_NE(s.find("   max. Lastfaktor der Schubspannungen (plast.): f\xCE\\\xD6,pl\xCEr = "),
+            std::string::npos);
+  const double both[8] = {300.0, 0, 100.0, 0, 2000.0, 0, 0, 0};
+  PLOOptions o{};
+  o.flags = PLO_NO_WARPING;
+  o.tolerance = 0.001;
+  o.L = 100.0;
+  ASSERT_EQ(Calc_DWQB_PLO_Result(both, MAT, &o, &r, nullptr), 1);
+  s = text(both, r);
+  EXPECT_NE(s.find("   Nulllinie der Grenzdehnungen (plast.):  y\xCE\\0\xCEr = "), std::string::npos);
+  EXPECT_EQ(s.find("Verdrillungsableitung"), std::string::npos);  // warping off
+  EXPECT_NE(s.find("   Lastfaktor der Schubspannungen (plast.)"), std::string::npos);
+  EXPECT_NE(s.find("   Ausnutzung (ohne Verw\x94lbungsgleichgewicht):  U\xCE\\\xCC,pl\xCEr = "),
+            std::string::npos);
+  EXPECT_EQ(Print_DWQB_PLO_Result(nullptr, 0, "", both, &r, nullptr), 0);
+  PLOLineResults list{};
+  EXPECT_EQ(PLO_Find_Line_Result(&list, 3), nullptr);
 }
 
 TEST_F(Plo, PreparePoint) {
