@@ -15,6 +15,8 @@
 #include "kalkextr/stabnw/membcheck.h"
 #include "kalkextr/stabnw/membcheck_internal.h"
 #include "kalkextr/stguete.h"
+#include "kalkextr/tsv/tsv.h"
+#include "kalkextr/tsv/tsv_ex.h"
 
 namespace {
 
@@ -237,6 +239,103 @@ void Gamma_Line(FILE* o, double gamma_M, double fyd, double tau_Rd) {
                kPre, MC_GAMMA, gamma_M, fyd, MC_TAU, tau_Rd);
 }
 
+const TSV_PartialSections* Partial_Sections(const CalcSectionValues* v) {
+  return v ? reinterpret_cast<const TSV_PartialSections*>(v->method) : nullptr;
+}
+
+// The partial-section plates of the partial-internal-forces method.
+void Partial_Section_Text(FILE* o, const CalcSectionValues* v, int spatial) {
+  const TSV_PartialSections* p = Partial_Sections(v);
+  if (!p) return;
+  const int kind = v->kind_word & 0xF;
+  if (kind == TSV_T || kind == TSV_I) {
+    std::fprintf(o,
+                 " %s%d-Blech Querschnitt, Bezugspunkt ist Mittelpunkt Steg, Hauptachsendrehwinkel "
+                 "%s = %.2f \xF8:\n",
+                 kPre, kind, MC_ALPHA, DWQB_Get_Section()->values.alpha * kDeg);
+    if (p->b_o > 0 && p->t_o > 0)
+      std::fprintf(o,
+                   " %s b\xCE\\o\xCEr = %.2f cm,  t\xCE\\o\xCEr = %.2f cm,  y\xCE\\o\xCEr = %.2f cm,  "
+                   "z\xCE\\o\xCEr = %.2f cm\n",
+                   kPre, p->b_o, p->t_o, p->y_o - p->y_R, p->z_o - p->z_R);
+    if (p->h_s > 0 && p->t_s > 0)
+      std::fprintf(o, " %s h\xCE\\s\xCEr = %.2f cm,  t\xCE\\s\xCEr = %.2f cm\n", kPre, p->h_s, p->t_s);
+    if (p->b_u > 0 && p->t_u > 0)
+      std::fprintf(o,
+                   " %s b\xCE\\u\xCEr = %.2f cm,  t\xCE\\u\xCEr = %.2f cm,  y\xCE\\u\xCEr = %.2f cm,  "
+                   "z\xCE\\u\xCEr = %.2f cm\n",
+                   kPre, p->b_u, p->t_u, p->y_u - p->y_R, p->z_u - p->z_R);
+  } else if (kind == TSV_ROUND) {
+    if (1e-5 * p->h_s > p->h_s - 2 * p->t_s)
+      std::fprintf(o, " %sRundstahl-Querschnitt:  d = %.2f cm\n", kPre, p->h_s);
+    else
+      std::fprintf(o, " %sKreisring-Querschnitt:  d\xCE\\a\xCEr = %.2f cm,  d\xCE\\i\xCEr = %.2f cm\n",
+                   kPre, p->h_s, p->h_s - 2 * p->t_s);
+  } else if (kind == TSV_RECT) {
+    std::fprintf(o, " %sFlachstahl-Querschnitt:  h = %.2f cm,  b = %.2f cm\n", kPre, p->h_s, p->t_s);
+  } else if (kind == TSV_TUBE) {
+    std::fprintf(o, " %sRohr-Querschnitt:  d = %.2f cm,  t = %.2f cm\n", kPre, p->h_s, p->t_s);
+  }
+  if (spatial)
+    std::fprintf(o, " %sPlastische Formbeiwerte:  %s\xCE\\pl,%s\xCEr = %.3f,  %s\xCE\\pl,%s\xCEr = %.3f\n",
+                 kPre, MC_ALPHA, MC_AXIS_1, p->alpha_pl_y, MC_ALPHA, MC_AXIS_2, p->alpha_pl_z);
+  else
+    std::fprintf(o, " %sPlastischer Formbeiwert:  %s\xCE\\pl\xCEr = %.3f\n", kPre, MC_ALPHA, p->alpha_pl_y);
+}
+
+// Plastic capacities of the partial sections (kN, m).
+void Partial_Capacity_Text(FILE* o, const CalcSectionValues* v, double fyd, double tau_Rd) {
+  const TSV_PartialSections* p = Partial_Sections(v);
+  if (!p) return;
+  const int kind = v->kind_word & 0xF;
+  const double fp = 1000.0 * fyd, tp = 1000.0 * tau_Rd;  // kN/m2
+  if (kind == TSV_TUBE || kind == TSV_ROUND) {
+    const double ra = 0.01 * p->h_s / 2, ri = ra - 0.01 * p->t_s;
+    const double a2 = ra * ra - ri * ri, a3 = ra * ra * ra - ri * ri * ri;
+    std::fprintf(o,
+                 " %s V\xCE\\pl\xCEr = %.1f kN,  M\xCE\\pl,xp\xCEr = %.2f kNm,  N\xCE\\pl\xCEr = %.1f kN,  "
+                 "M\xCE\\pl\xCEr = %.2f kNm\n",
+                 kPre, 2 * tp * a2, tp * a3 * 2.0943951023931953, fp * 3.14159265358979323846 * a2,
+                 fp * a3 * 4.0 / 3.0);
+  } else if (kind == TSV_T || kind == TSV_I) {
+    struct Plate { double b, t; };
+    const Plate pl[3] = {{p->b_o, p->t_o}, {p->h_s, p->t_s}, {p->b_u, p->t_u}};
+    double Ip = 0;
+    for (const Plate& q : pl)
+      if (q.b > 0 && q.t > 0) Ip += q.b * q.t * q.t * q.t;
+    std::fprintf(o, " %s plastische Grenzschnittgr\x94\xE1" "en der Querschnittsteile in KN,m:\n", kPre);
+    for (int i = 0; i < 3; ++i) {
+      const Plate& q = pl[i];
+      if (!(q.b > 0 && q.t > 0)) continue;
+      const double b = 0.01 * q.b, t = 0.01 * q.t;
+      const double V = b * t * tp, Mxp = tp * t * t * (2 * b - t) / 4, N = b * t * fp;
+      const double M = fp * t * b * b / 4, It = Ip > 0 ? q.b * q.t * q.t * q.t / Ip : 0.0;
+      if (i == 0)
+        std::fprintf(o,
+                     " %s  V\xCE\\pl,o\xCEr = %.1f,  M\xCE\\pl,xp,o\xCEr = %.2f,  N\xCE\\pl,o\xCEr = %.1f,  "
+                     "M\xCE\\pl,o\xCEr = %.2f,  I\xCE\\T,o\xCEr/I\xCE\\T\xCEr = %.2f,  %s\xCE\\o\xCEr = %.2f\n",
+                     kPre, V, Mxp, N, M, It, "\xBD", 2 * (p->y_o - p->y_R) / q.b);
+      else if (i == 1)
+        std::fprintf(o,
+                     " %s  V\xCE\\pl,s\xCEr = %.1f,  M\xCE\\pl,xp,s\xCEr = %.2f,  N\xCE\\pl,s\xCEr = %.1f,  "
+                     "M\xCE\\pl,s\xCEr = %.2f,  I\xCE\\T,s\xCEr/I\xCE\\T\xCEr = %.2f\n",
+                     kPre, V, Mxp, N, M, It);
+      else
+        std::fprintf(o,
+                     " %s  V\xCE\\pl,u\xCEr = %.1f,  M\xCE\\pl,xp,u\xCEr = %.2f,  N\xCE\\pl,u\xCEr = %.1f,  "
+                     "M\xCE\\pl,u\xCEr = %.2f,  I\xCE\\T,u\xCEr/I\xCE\\T\xCEr = %.2f,  %s\xCE\\u\xCEr = %.2f\n",
+                     kPre, V, Mxp, N, M, It, "\xBD", 2 * (p->y_u - p->y_R) / q.b);
+    }
+  } else if (kind == TSV_RECT) {
+    const double h = 0.01 * p->h_s, b = 0.01 * p->t_s;
+    const double N = h * b * fp;
+    std::fprintf(o,
+                 " %s V\xCE\\pl\xCEr = %.1f kN,  M\xCE\\pl,xp\xCEr = %.2f kNm,  N\xCE\\pl\xCEr = %.1f kN,  "
+                 "M\xCE\\y,pl\xCEr = %.2f kNm,  M\xCE\\z,pl\xCEr = %.2f kNm\n",
+                 kPre, h * b * tp, tp * b * b * (2 * h - b) / 4, N, N * h / 4, N * b / 4);
+  }
+}
+
 }  // namespace
 
 int Print_Section_Geometry_Text(const MemberCheckPair* pair, int, const CalcSection* section,
@@ -315,6 +414,7 @@ void Print_Section_Material_Text(const MemberCheckPair* pair, int point, int spa
   else std::fprintf(o, ",  f\xCE\\y,k\xCEr = %.0f MN/m\xCE/2\xCEr\n", f);
   Print_Section_Geometry_Text(pair, point, ps.section, ps.values, ps.name, spatial);
   if (s & MSEL_INTERACTION) Interaction_Text(o, ps.section, ps.values);
+  else if (s & MSEL_TSV) Partial_Section_Text(o, ps.values, spatial);
 }
 
 void Print_Member_Check_Detail(int point, const Nachweisdaten* data, const Nachweis*, int, int,
@@ -364,12 +464,16 @@ void Print_Member_Check_Detail(int point, const Nachweisdaten* data, const Nachw
       std::fprintf(o, " %sPlastischer Querschnittsnachweis: erweitertes Teilschnittgr\x94\xE1" "enverfahren", kPre);
       Gamma_Line(o, gamma_M, fyd, tau_Rd);
       Limitation_Text(o, code, s, m ? m[0] : 0.0, m ? m[1] : 0.0);
+      TSV_Ex_Print_Lines(o, 0, kPre);
     } else if (s & MSEL_TSV) {
       std::fprintf(o, " %sPlastischer Querschnittsnachweis: Teilschnittgr\x94\xE1" "enverfahren", kPre);
       const int tag = (kw >> 4) & 0xFFFFF;
       if (tag == 0) std::fputs(" ohne Umlagerung", o);
       else if (tag == 1) std::fputs(" mit Umlagerung", o);
       Gamma_Line(o, gamma_M, fyd, tau_Rd);
+      const TSV_PartialSections* p = Partial_Sections(v);
+      Limitation_Text(o, code, s, p ? p->alpha_pl_y : 0.0, p ? p->alpha_pl_z : 0.0);
+      Partial_Capacity_Text(o, v, fyd, tau_Rd);
     } else {
       Elastic_Line(o, code, gamma_M, s);
     }

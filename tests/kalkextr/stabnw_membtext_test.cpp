@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "kalkextr/dwqb/dwqb.h"
@@ -16,6 +17,8 @@
 #include "kalkextr/profil/linienmodell.h"
 #include "kalkextr/profil/lmbuild.h"
 #include "kalkextr/stabnw/membtext.h"
+#include "kalkextr/stabnw/plpoint.h"
+#include "kalkextr/tsv/tsv.h"
 #include "kwxlib/workfile.h"
 
 namespace {
@@ -160,6 +163,47 @@ TEST_F(MemberText, CheckBasisInteractionElasticFireAndBuckling) {
   Print_Member_Check_Detail(0, &d, nullptr, 0, 0, 0);
   EXPECT_NE(Text().find("   Knicken in der Ebene:  L\xCE\\cr\xCEr = \xBB * L = 1.00 * 400 cm = 400 cm\n"),
             std::string::npos);
+}
+
+TEST_F(MemberText, PartialSectionPlatesAndTheirCapacities) {
+  // An I of three plates (the IPE 300 proportions), prepared for the
+  // partial-internal-forces method with redistribution.
+  TSV_PartialSections ps{};
+  ps.b_o = ps.b_u = 15.0f;
+  ps.t_o = ps.t_u = 1.07f;
+  ps.h_s = 28.93f;
+  ps.t_s = 0.71f;
+  ps.z_o = -14.465f;
+  ps.z_u = 14.465f;
+  ps.alpha_pl_y = 1.3f;
+  ps.alpha_pl_z = 1.2f;
+  static_assert(sizeof ps == sizeof g_values.method);
+  std::memcpy(g_values.method, &ps, sizeof ps);
+  g_values.kind_word = PLPOINT_PREPARED | (1 << 4) | TSV_I;
+  Options(3, 0, 0, 0);
+  const MemberCheckPair din{0, 0};
+  Print_Section_Material_Text(&din, 0, 0);
+  int ints[3] = {0, 0, 0};
+  double reals[1] = {1.1};
+  Nachweisdaten d{};
+  d.typ = 12;
+  d.n_real = 1;
+  d.reals = reals;
+  d.n_int = 3;
+  d.ints = ints;
+  Print_Member_Check_Detail(0, &d, nullptr, 0, 0, 0);
+  const std::string t = Text();
+  EXPECT_NE(t.find("   3-Blech Querschnitt, Bezugspunkt ist Mittelpunkt Steg"), std::string::npos) << t;
+  EXPECT_NE(t.find("   b\xCE\\o\xCEr = 15.00 cm,  t\xCE\\o\xCEr = 1.07 cm,  y\xCE\\o\xCEr = 0.00 cm,  "
+                   "z\xCE\\o\xCEr = -14.47 cm\n"),
+            std::string::npos);
+  EXPECT_NE(t.find("   Plastischer Formbeiwert:  \xBA\xCE\\pl\xCEr = 1.300\n"), std::string::npos);
+  EXPECT_NE(t.find("Teilschnittgr\x94\xE1" "enverfahren mit Umlagerung:\n"), std::string::npos) << t;
+  // El. 755: 0.8 x 1.3 = 1.04 for the y moment, 1.0 for alpha_pl,z = 1.2.
+  EXPECT_NE(t.find("\xC0\xCE\\M\xC1\xCEr = 1.040,  \xC0\xCE\\M\xD3\xCEr = 1.000\n"), std::string::npos);
+  // N_pl,o = b t f_y,d = 0.15 m x 0.0107 m x 218182 kN/m2 = 350.2 kN.
+  EXPECT_NE(t.find("V\xCE\\pl,o\xCEr = 202.2,"), std::string::npos) << t;
+  EXPECT_NE(t.find("N\xCE\\pl,o\xCEr = 350.2,"), std::string::npos) << t;
 }
 
 }  // namespace
