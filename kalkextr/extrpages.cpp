@@ -4,6 +4,7 @@
 #include "kalkextr/extrpages.h"
 
 #include "kalkextr/appextr_engine.h"
+#include "kalkextr/extrexport.h"
 #include "kalkextr/extrprogress.h"
 #include "kalkextr/extrprotocol.h"
 #include "kalkextr/loadcomb.h"
@@ -576,6 +577,14 @@ int Begin_Check_Output(Nachweisdaten* nwdata, Nachweis* nachw, void* user, int i
             Begin_Detail_Point_Check(i, nwdata, nachw, user, index);
         }
     }
+    if (c->export_.section_file && (c->points.n_export > 0 || c->nodes.n_export > 0)) {
+        Open_Export_Side_File();
+        for (int i = 0; i < c->points.count; ++i) {
+            if (c->points.export_id[i] < 0) continue;
+            Start_Export_Point_Check(i, nwdata, nachw, user, index);
+            Begin_Export_Point_Check(i, nwdata, nachw, user, index);
+        }
+    }
     for (int ch = 0; ch < 2; ++ch) {
         const ProtocolChannel& pc = ch ? c->export_ : c->detail;
         const ExtrChannelHooks& h = ch ? c->hooks.export_hooks : c->hooks.detail_hooks;
@@ -767,6 +776,9 @@ int End_Check_Output(Nachweisdaten* nwdata, Nachweis* nachw, NachweisResult* r, 
     if (c->detail.section_file && (c->points.n_detail > 0 || c->nodes.n_detail > 0))
         for (int i = 0; i < c->points.count; ++i)
             if (c->points.detail_id[i] >= 0) End_Detail_Point_Check(i, nwdata, nachw, r, user, index);
+    if (c->export_.section_file && (c->points.n_export > 0 || c->nodes.n_export > 0))
+        for (int i = 0; i < c->points.count; ++i)
+            if (c->points.export_id[i] >= 0) End_Export_Point_Check(i, nwdata, nachw, r, user, index);
     for (int ch = 0; ch < 2; ++ch) {
         const ProtocolChannel& pc = ch ? c->export_ : c->detail;
         const ExtrChannelHooks& h = ch ? c->hooks.export_hooks : c->hooks.detail_hooks;
@@ -781,6 +793,7 @@ int End_Check_Output(Nachweisdaten* nwdata, Nachweis* nachw, NachweisResult* r, 
         }
     }
     Close_Detail_Side_File();
+    Close_Export_Side_File();
     close_lists();
     char name[24];
     FILE* page = open_page(EXTR_PAGE_T, "T", nachw, 3, nachw, name);

@@ -5,6 +5,7 @@
 #include "kalkextr/extrrun.h"
 
 #include "kalkextr/appextr_engine.h"
+#include "kalkextr/extrexport.h"
 #include "kalkextr/extrpages.h"
 #include "kalkextr/extrprotocol.h"
 #include "kalkextr/extrprogress.h"
@@ -162,6 +163,7 @@ int Calc_NachweisGruppe_Result()
             const int id = c->points.export_id[i];
             if (id < 0) continue;
             if (c->hooks.export_point_header) c->hooks.export_point_header(i);
+            else Write_Export_Point_Header(i);
             if (c->export_.protocol_mode) {
                 Record_Export_Section(-3, part, 100, 1);
                 Record_Export_Section(id, part, 100, 0);
@@ -175,6 +177,7 @@ int Calc_NachweisGruppe_Result()
         for (int i = 0; i < c->nodes.count; ++i) {
             const int id = c->nodes.export_id[i];
             if (id < 0) continue;
+            Write_Export_Node_Header(i);
             if (eh.node_after_header) eh.node_after_header(i);
             if (eh.node_section) {
                 Open_Section(c->export_.section_file, id, part, 101);
@@ -199,6 +202,7 @@ int End_Extr_Run()
     ExtrRunContext* c = &g_ctx;
     if (c->detail.section_file) Close_Section(c->detail.section_file);
     if (!(c->detail.flags & 2)) Write_NWLB_Protocol();
+    if (!(c->export_.flags & 2)) Write_EX2_Export_File();
     Select_Extr_Point_Window(0, c->points.total);
     Select_Extr_Node_Window(0, c->nodes.total);
     Close_Progress_For_Run();
@@ -209,6 +213,12 @@ int End_Extr_Run_Detail()
 {
     if (g_ctx.detail.section_file) Close_Section(g_ctx.detail.section_file);
     Write_NWLB_Protocol();
+    return 1;
+}
+
+int Write_Check_Export()
+{
+    Write_EX2_Export_File();
     return 1;
 }
 

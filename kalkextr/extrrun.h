@@ -194,6 +194,8 @@ int Calc_NachweisGruppe_Result();
 int End_Extr_Run();
 int End_Extr_Run_Detail();
 
+// Writes the export file now (after both check runs of a design-check pass).
+int Write_Check_Export();
 int Set_Extr_Output_Flags(int flags);
 int Get_Extr_Output_Flags();
 int Set_Export_Protocol_Mode(int mode);
