@@ -177,6 +177,41 @@ TEST_F(TsvEx, InteractionWithinTheLinearisationError) {
   }
 }
 
+TEST_F(TsvEx, ShearAsGivenUtilisationOrAsLineVariables) {
+  double A, Mpl;
+  strip_values(&A, &Mpl);
+  // Kind 0: the elastic shear utilisation of every line is a given share
+  // that grows with the load, so shear lowers the moment capacity.
+  Select_TSV_Ex_Method(0, 3);
+  const double M[8] = {0, 0, 0, 0, 1000.0, 0, 0, 0};
+  const double MV[8] = {0, 0, 150.0, 0, 1000.0, 0, 0, 0};
+  TSV_Ex_Result a, b;
+  ASSERT_EQ(TSV_Ex_Check_Point(M, MAT, nullptr, &a, nullptr), 1);
+  ASSERT_EQ(TSV_Ex_Check_Point(MV, MAT, nullptr, &b, nullptr), 1);
+  EXPECT_LT(b.f_pl, a.f_pl);
+  // Kind 3: shear forces are line variables.  V_z alone is carried by the
+  // web along its length and by the flanges across their thickness, each
+  // strip up to b t f_y / sqrt 3.
+  Select_TSV_Ex_Method(3, 3);
+  const double V[8] = {0, 0, 100.0, 0, 0, 0, 0, 0};
+  TSV_Ex_Result v;
+  TSV_Ex_LineArray* lines = nullptr;
+  ASSERT_EQ(TSV_Ex_Check_Point(V, MAT, nullptr, &v, &lines), 1);
+  DWQB_LineTable* t = nullptr;
+  DWQB_Build_Line_Table(&t, 0);
+  const double Vw = t->items[2].A * FY / std::sqrt(3.0);
+  DWQB_Free_Line_Table(t);
+  EXPECT_GE(v.f_pl * 100.0, Vw * (1.0 - 1e-6));
+  EXPECT_LE(v.f_pl * 100.0, A * FY / std::sqrt(3.0) * (1.0 + 1e-6));
+  ASSERT_NE(lines, nullptr);
+  double Vz = 0.0;
+  for (int i = 0; i < lines->count; ++i) Vz += lines->items[i].V_z;
+  EXPECT_NEAR(Vz, 100.0, 1e-6);  // the line shear forces carry V_z as given
+  EXPECT_GT(lines->items[2].U_tau, 0.0);
+  EXPECT_NEAR(lines->items[2].tau_f, FY * lines->items[2].U_tau, 1e-12);
+  TSV_Ex_Line_Array_Free(lines);
+}
+
 TEST_F(TsvEx, WarpingTestContextKeyAndFailures) {
   const double F[8] = {100.0, 0, 0, 0, 0, 0, 0, 0};
   TSV_Ex_Result r;
