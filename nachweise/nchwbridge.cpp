@@ -6,6 +6,8 @@
 #include "nachweise/nchwdef.h"
 #include "nachweise/nchwlists.h"
 #include "nachweise/nchwstd.h"
+#include "nad/nad_active.h"
+#include "nad/nad_ec0.h"
 #include "platform/ui_runtime/message.h"
 
 #include <cstdlib>
@@ -39,6 +41,52 @@ bool uses_annex(const NchwBridgeRule& r, int k)
 {
     for (const NchwBridgeValue& v : r.factors[k]) if (v.sym >= NB_RSPA) return true;
     return false;
+}
+
+// The rule with annex factors of a check type, or null.
+const NchwAnnexRule* annex_rule_of(int id, const int* options)
+{
+    const int o1 = options ? options[0] : 0;
+    if (id == 91) {
+        const int s = Get_Bridge_Design_Situation();
+        return s == 1 ? &Nchw_Bridge_N_ULS_accidental : s == 2 ? &Nchw_Bridge_N_ULS_seismic : &Nchw_Bridge_N_ULS;
+    }
+    if (one_of(id, {531, 536})) return &Nchw_Bridge_N_ULS;
+    if (one_of(id, {532, 537})) return &Nchw_Bridge_N_ULS_accidental;
+    if (one_of(id, {533, 538})) return &Nchw_Bridge_N_ULS_seismic;
+    if (one_of(id, {92, 551})) return &Nchw_Bridge_N_frequent;
+    if (one_of(id, {94, 550})) return &Nchw_Bridge_N_characteristic;
+    if (id == 561) return &Nchw_Bridge_N_characteristic_r_1;
+    if (id == 562) return &Nchw_Bridge_N_quasi_permanent_r_1;
+    if (id == 564) return &Nchw_Bridge_N_564;
+    if (id == 93) return &Nchw_Bridge_N_fatigue;
+    if (id == 571) {
+        if (o1 == 1) return &Nchw_Bridge_N_quasi_permanent_variant_2;
+        if (o1 == 2) return &Nchw_Bridge_N_quasi_permanent_variant_1;
+        if (o1 == 3 || o1 == 4) return &Nchw_Bridge_N_characteristic;
+        return nullptr;
+    }
+    if (id == 572) {
+        if (o1 == 1) return &Nchw_Bridge_N_quasi_permanent;
+        if (o1 == 2 || o1 == 5) return &Nchw_Bridge_N_quasi_permanent_variant_3;
+        if (o1 == 3) return &Nchw_Bridge_N_quasi_permanent_variant_1;
+        if (o1 == 4) return &Nchw_Bridge_N_characteristic;
+        return nullptr;
+    }
+    return nullptr;
+}
+
+// One value of an annex rule; false when it needs the annex's prestress
+// factors, which are not kept as values yet.
+bool annex_value(const NchwAnnexValue& v, const NAD_EC0_Parameter* p, double* out)
+{
+    switch (v.kind) {
+    case NA_NUM: *out = v.mult; return true;
+    case NA_GAMMA: *out = v.mult * p->Wert[NAD_EC0_Bridge_Gamma(v.a, v.b, v.c)]; return true;
+    case NA_PSI: *out = v.mult * p->Wert[NAD_EC0_Road_Psi(v.a, v.b)]; return true;
+    case NA_SYM: *out = v.mult * sym_value(NchwBridgeValue{0, v.a}); return true;
+    default: return false;
+    }
 }
 
 // The rule of a check type; null for types without a road-bridge rule here.
@@ -80,7 +128,7 @@ const NchwBridgeRule* rule_of(int id, const int* options, bool* annex_rule, bool
     if (id == 323) return &Nchw_Bridge_S_323;
     if (id == 324) return &Nchw_Bridge_S_324;
     if (id == 999) return &Nchw_Bridge_S_999;
-    // The rules with the national annex's bridge factors.
+    // The rules with the national annex's bridge factors (nchwbridge_nad_tab).
     if (one_of(id, {91, 531, 536, 532, 537, 533, 538, 92, 551, 94, 550, 561, 562, 564, 93, 542, 571, 572})) {
         *annex_rule = true;
         return nullptr;
@@ -125,6 +173,22 @@ int Get_Standard_Factors(int id, int kind, const int* options, double* pd, doubl
     }
     if (kind < 101 || kind > 127) return 1;
     const int k = kind - 101;
+    if (!r && annex) {
+        const NchwAnnexRule* ar = annex_rule_of(id, options);
+        const NAD_EC0_Parameter* p = Get_NAD_EC0();
+        if (!ar || !p) return 0;
+        double v[4];
+        for (int i = 0; i < 4; ++i)
+            if (!annex_value(ar->factors[k][i], p, &v[i])) return 0;
+        *pd = v[0];
+        *ps = v[1];
+        *gs = v[2];
+        *gi = v[3];
+        const bool settlement_rule = ar == &Nchw_Bridge_N_ULS || ar == &Nchw_Bridge_N_ULS_accidental ||
+                                     ar == &Nchw_Bridge_N_ULS_seismic;
+        if (settlement_rule && kind == 107 && has108) *pd = *ps = *gs = *gi = 0.0;
+        return 1;
+    }
     // The annex's prestress and bridge factors are not kept as values yet:
     // those rules give no factors rather than invented ones.
     if (!r || (annex && uses_annex(*r, k))) return 0;

@@ -1,4 +1,5 @@
-// nchwbridge_tab.h - the road-bridge factor rules as tables by folder type.
+// nchwbridge_tab.h - the bridge factor rules as tables by folder type: the
+// road-bridge rules with fixed values and the rules with the annex's factors.
 #pragma once
 
 // A value: a number, or one of the prestress scatter factors (upper / lower
@@ -42,3 +43,38 @@ extern const NchwBridgeRule Nchw_Bridge_S_322;
 extern const NchwBridgeRule Nchw_Bridge_S_323;
 extern const NchwBridgeRule Nchw_Bridge_S_324;
 extern const NchwBridgeRule Nchw_Bridge_S_999;
+
+// A value of a rule with the national annex's factors: a number (NA_NUM), a
+// multiple of a partial factor of the annex's bridge table (block a: 0
+// persistent, 1 accidental, 2 seismic, 3 serviceability; action group b; c
+// 1 upper, 0 lower), a multiple of a road-bridge combination factor (row a,
+// psi index b), a multiple of a road-bridge prestress factor (sym a), or a
+// multiple of the annex's prestress factors (NA_ANNEX_R).
+enum NchwAnnexKind { NA_NUM = 0, NA_GAMMA, NA_PSI, NA_SYM, NA_ANNEX_R };
+
+struct NchwAnnexValue {
+    double mult;
+    int kind;
+    int a;
+    int b;
+    int c;
+};
+
+struct NchwAnnexRule {
+    const char* name;
+    NchwAnnexValue factors[27][4];
+};
+
+extern const NchwAnnexRule Nchw_Bridge_N_ULS;
+extern const NchwAnnexRule Nchw_Bridge_N_ULS_accidental;
+extern const NchwAnnexRule Nchw_Bridge_N_ULS_seismic;
+extern const NchwAnnexRule Nchw_Bridge_N_frequent;
+extern const NchwAnnexRule Nchw_Bridge_N_characteristic;
+extern const NchwAnnexRule Nchw_Bridge_N_characteristic_r_1;
+extern const NchwAnnexRule Nchw_Bridge_N_quasi_permanent;
+extern const NchwAnnexRule Nchw_Bridge_N_quasi_permanent_r_1;
+extern const NchwAnnexRule Nchw_Bridge_N_quasi_permanent_variant_1;
+extern const NchwAnnexRule Nchw_Bridge_N_quasi_permanent_variant_2;
+extern const NchwAnnexRule Nchw_Bridge_N_quasi_permanent_variant_3;
+extern const NchwAnnexRule Nchw_Bridge_N_564;
+extern const NchwAnnexRule Nchw_Bridge_N_fatigue;

@@ -8,7 +8,10 @@
 
 #include "nachweise/nchwdef.h"
 #include "nachweise/nchwlists.h"
+#include "nachweise/nchwstd.h"
 #include "nachweise/nchwudef.h"
+#include "nad/nad_active.h"
+#include "nad/nad_ec0.h"
 
 namespace {
 
@@ -75,13 +78,14 @@ TEST(BridgeFactors, RailwayFoldersOnlyInFatigue)
     Expect(Get(63, 123), 1, 1, 1, 0);
 }
 
-TEST(BridgeFactors, RulesWithAnnexFactorsGiveNone)
+TEST(BridgeFactors, RulesWithTheAnnexPrestressFactorsGiveNone)
 {
     Fill_Folders({101});
     double a, b, c, d;
     EXPECT_EQ(Get_Standard_Factors(352, 105, nullptr, &a, &b, &c, &d), 0);
     EXPECT_EQ(Get_Standard_Factors(352, 101, nullptr, &a, &b, &c, &d), 1) << "rows without annex values stay";
-    EXPECT_EQ(Get_Standard_Factors(531, 101, nullptr, &a, &b, &c, &d), 0);
+    // The annex's prestress factors in a rule with annex bridge factors.
+    EXPECT_EQ(Get_Standard_Factors(92, 105, nullptr, &a, &b, &c, &d), 0);
     EXPECT_DOUBLE_EQ(c, 0.0);
 }
 
@@ -110,6 +114,35 @@ TEST(BridgeRows, EarthquakeFolderInStandardAndUserMode)
     EXPECT_EQ(rows[1].id, 2);
     std::free(rows);
     Free_NchwNachweise();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BridgeFactors, AnnexRulesTakeTheAnnexBridgeFactors)
+{
+    Fill_Folders({101});
+    const NAD_EC0_Parameter* p = Get_NAD_EC0();
+    ASSERT_NE(p, nullptr);
+    // Persistent block, group "Temperatur" (12); road row "Temperaturlasten" (11).
+    Expect(Get(531, 110), 1, p->Wert[NAD_EC0_Road_Psi(11, 0)], 0.6 * p->Wert[NAD_EC0_Bridge_Gamma(0, 12, 1)],
+           0.6 * p->Wert[NAD_EC0_Bridge_Gamma(0, 12, 0)]);
+    // Self-weight in the accidental block.
+    Expect(Get(532, 101), 1, 1, p->Wert[NAD_EC0_Bridge_Gamma(1, 0, 1)], p->Wert[NAD_EC0_Bridge_Gamma(1, 0, 0)]);
+    // Type 91 follows the design-situation override of the bridge applications.
+    setenv("KWX_CUROB_APPLICATION", "114", 1);
+    Set_Bridge_Design_Situation(1);
+    Expect(Get(91, 101), 1, 1, p->Wert[NAD_EC0_Bridge_Gamma(1, 0, 1)], p->Wert[NAD_EC0_Bridge_Gamma(1, 0, 0)]);
+    Set_Bridge_Design_Situation(0);
+    Expect(Get(91, 101), 1, 1, p->Wert[NAD_EC0_Bridge_Gamma(0, 0, 1)], p->Wert[NAD_EC0_Bridge_Gamma(0, 0, 0)]);
+    unsetenv("KWX_CUROB_APPLICATION");
+    // 571 and 572 pick their rule by the first option; other values give none.
+    const int o7[1] = {7};
+    double a, b, c, d;
+    EXPECT_EQ(Get_Standard_Factors(571, 101, o7, &a, &b, &c, &d), 0);
+    Fill_Folders({108});
+    Expect(Get(531, 107), 0, 0, 0, 0);
 }
 
 }  // namespace
