@@ -75,8 +75,11 @@ struct SectionDataOps {
     int (*material)(const SectionData *record, SectionMaterial *out);
     int (*values_at)(const SectionData *record, double x, void *context, SectionValuesAtX *out);
     void *reserved;
+    // draws at relative position x; scale is the length in cm that 100
+    // pixels show; to_px maps a cross-section point to pixels, to_point back
     void (*draw)(const SectionData *record, double x, double scale,
-                 void (*transform)(double *y, double *z, void *user), void *second);
+                 void (*to_px)(float y, float z, int *column, int *row),
+                 void (*to_point)(int column, int row, float *y, float *z));
     int (*info)(void *info_text, const SectionData *record);
     int (*edit)(const char *title, SectionData *record, void *parameters);
 };
