@@ -58,6 +58,10 @@ struct MemberCheckDetail {
   int32_t situation;
   TSV_Result tsv;        // result of the partial-internal-forces method
   TSV_Ex_Result tsv_ex;  // result of the extended method
+  // Result of the strain iteration, a copy of its PLOResult (kept as raw
+  // storage: the limit-load header brings the general section model, whose
+  // names clash with the check model's).
+  double plo[20];
   MemberCheckStressPoint points[7];  // sigma min, max, |sigma|, tau min, max, |tau|, sigma_v
   double f_yd, tau_Rd, sigma_vRd;    // kN/cm2
   double r_sigma, r_tau, r_v, U_elastic;

@@ -4,12 +4,15 @@
 // the elastic checks when a plastic method fails at a point.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "kalkextr/dwqb/dwqb.h"
 #include "kalkextr/plastint.h"
 #include "kalkextr/profil/linienmodell.h"
 #include "kalkextr/profil/lmstress.h"
 #include "kalkextr/stabnw/membcheck_internal.h"
+#include "kalkextr/tsv/plo.h"
+#include "kalkextr/tsv/tsv.h"
 #include "kalkextr/tsv/tsv_ex.h"
 
 namespace {
@@ -118,6 +121,105 @@ void Method_Result(MemberCheckState& st, double U, double M_lim_kNcm) {
   st.M_gr = 0.01 * std::fabs(M_lim_kNcm);
 }
 
+// The first condition of the partial-internal-forces method that failed.
+void TSV_Missing_Text(MemberCheckState& st, uint32_t flags) {
+  if (!st.out) return;
+  const int kind = st.values ? (st.values->kind_word & 0xF) : 0;
+  const char* t = nullptr;
+  if (!(flags & TSV_PARTIAL_FORCES))
+    t = "%s\xCE" "bDer Querschnitt kann nicht nachgewiesen werden !!!\xCEr\n";
+  else if (!(flags & TSV_SHEAR_DONE))
+    t = "%s\xCE" "bDie Schubspannungen k\x94nnen vom Querschnitt nicht aufgenommen werden !!!\xCEr\n";
+  else if (!(flags & TSV_FLANGE_DONE))
+    t = (kind == 1 || kind == 14 || kind == 15)
+            ? "%s\xCE" "bDie Biegemomente k\x94nnen vom Querschnitt (mit Schub) nicht aufgenommen werden !!!\xCEr\n"
+            : "%s\xCE" "bDie Gurtbiegemomente k\x94nnen vom Querschnitt (mit Schub) nicht aufgenommen werden !!!\xCEr\n";
+  else if (!(flags & TSV_N_DONE))
+    t = "%s\xCE" "bDie Normalkraft kann vom Querschnitt (mit Schub und Gurtbiegung) nicht aufgenommen werden !!!\xCEr\n";
+  else if (!(flags & TSV_M_DONE))
+    t = "%s\xCE" "bDas y-Moment kann vom Querschnitt (mit Schub, Gurtbiegung und Normalkraft) nicht aufgenommen werden !!!\xCEr\n";
+  if (t) std::fprintf(st.out, t, st.pre);
+  if (!(flags & TSV_U_DONE)) {
+    if (!t) std::fprintf(st.out, "%s\xCE" "bUnbekannter Fehler\xCEr in Teilschnittgr\x94\xE1" "enverfahren !!!\n", st.pre);
+    std::fprintf(st.out, "%s\xCE" "bDer Nachweis wird elastisch gef\x81hrt !!!\n", st.pre);
+  }
+}
+
+// Partial-internal-forces method with redistribution.
+void Run_TSV(MemberCheckState& st) {
+  double f[8];
+  Method_Forces(st, f);
+  const TSV_PartialSections* ps =
+      reinterpret_cast<const TSV_PartialSections*>(st.values ? st.values->method : nullptr);
+  if (ps && !(st.s & MSEL_NO_LIMIT)) {
+    // El. 755: the plastic moments are limited to 1.25 times the elastic ones.
+    if (ps->alpha_pl_y > 1.25) f[MF_MY] *= 0.8 * ps->alpha_pl_y;
+    if (ps->alpha_pl_z > 1.25) {
+      f[MF_MZ] *= 0.8 * ps->alpha_pl_z;
+      f[MF_B] *= 0.8 * ps->alpha_pl_z;
+    }
+  }
+  const double material[2] = {0.1 * st.f_y, 0.1 * st.f_yd};
+  TSV_Result res;
+  TSV_Init_Result(&res);
+  if (!TSV_Check_Point(f, material, st.section, st.values, st.name, &res)) {
+    Method_Failed(st, MSEL_TSV, "%s\xCE" "bUnbekannter Fehler\xCEr in Teilschnittgr\x94\xE1" "enverfahren !!!\n");
+    return;
+  }
+  if (st.detail) st.detail->tsv = res;
+  if (st.out) TSV_Print_Result(st.out, 0, st.pre, &res);
+  TSV_Missing_Text(st, res.flags);
+  if (!(res.flags & TSV_U_DONE)) {
+    Fall_Back(st, MSEL_TSV);
+    return;
+  }
+  Method_Result(st, res.U, st.f[MF_MY] >= 0.0 ? res.M_max_R : res.M_min_R);
+}
+
+// Line results of the last strain iteration, reused from point to point.
+PLOLineResults* g_plo_lines = nullptr;
+
+// Plastic limit load by strain iteration.
+void Run_PLO(MemberCheckState& st) {
+  double f[8];
+  Method_Forces(st, f);
+  const float* rec = st.values ? st.values->method : nullptr;
+  const double material[7] = {0.1 * st.f_y, 0.1 * st.f_yd, 0.1 * st.E,
+                              rec ? rec[3] : 0.0, rec ? rec[4] : 0.0, 0.0, rec ? rec[5] : 0.0};
+  const DWQB_SectionValues& v = DWQB_Get_Section()->values;
+  PLOOptions opt{};
+  opt.flags = static_cast<uint32_t>(st.values ? st.values->kind_word : 0);
+  opt.alpha = v.alpha;
+  opt.y_S = v.y_S;
+  opt.z_S = v.z_S;
+  opt.y_M = v.y_M;
+  opt.z_M = v.z_M;
+  opt.tolerance = rec ? rec[2] : 0.001;
+  opt.L = 100.0;
+  opt.extra = 0.0;
+  PLOResult res{};
+  const bool keep = Get_Keep_Line_Results() != 0;
+  PLOLineResults** lines = (st.out || keep) ? &g_plo_lines : nullptr;
+  const int ok = Calc_DWQB_PLO_Result(f, material, &opt, &res, lines);
+  if (keep) {
+    void** kept = Get_Kept_Line_Results();
+    Publish_Kept_Line_Results(g_plo_lines, kept ? kept[1] : nullptr);
+  }
+  if (!ok) {
+    Method_Failed(st, MSEL_PLO, "%s\xCE" "bUnbekannter Fehler\xCEr im Verfahren der Dehnungsiteration !!!\n");
+    return;
+  }
+  static_assert(sizeof res <= sizeof st.detail->plo);
+  if (st.detail) std::memcpy(st.detail->plo, &res, sizeof res);
+  if (st.out) Print_DWQB_PLO_Result(st.out, 0, st.pre, f, &res, lines ? *lines : nullptr);
+  if (!(res.flags & 0x1000000)) {
+    Fall_Back(st, MSEL_PLO);
+    return;
+  }
+  if (res.U > 990000.0) std::fputs("  pl: U > 0.99e6\n", stdout);
+  Method_Result(st, res.U, res.My_lim);
+}
+
 // Line results of the last extended method, reused from point to point.
 TSV_Ex_LineArray* g_tsv_ex_lines = nullptr;
 
@@ -178,14 +280,7 @@ void Member_Check_Plastic(MemberCheckState& st) {
   } else {
     st.flags = MRES_BASE;
   }
-  // The limit-load method (strain iteration) is not linked in yet: a point
-  // that selects it is checked elastically, as when the method finds no
-  // result there.
-  if (st.s & MSEL_PLO)
-    Method_Failed(st, MSEL_PLO, "%s\xCE" "bUnbekannter Fehler\xCEr im Verfahren der Dehnungsiteration !!!\n");
+  if (st.s & MSEL_PLO) Run_PLO(st);
   if (st.s & MSEL_TSV_EX) Run_TSV_Ex(st);
-  // The check of the partial-internal-forces method at a point is not
-  // linked in yet either: such a point is checked elastically.
-  if (st.s & MSEL_TSV)
-    Method_Failed(st, MSEL_TSV, "%s\xCE" "bUnbekannter Fehler\xCEr in Teilschnittgr\x94\xE1" "enverfahren !!!\n");
+  if (st.s & MSEL_TSV) Run_TSV(st);
 }

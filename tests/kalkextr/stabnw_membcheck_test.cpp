@@ -20,6 +20,7 @@
 #include "kalkextr/profil/profil.h"
 #include "kalkextr/stabnw/membcheck.h"
 #include "kalkextr/stabnw/plpoint.h"
+#include "kalkextr/tsv/tsv.h"
 #include "kalkextr/tsv/tsv_ex.h"
 
 namespace {
@@ -32,12 +33,13 @@ class MemberCheck : public ::testing::Test {
     setenv("DATA", (std::string(BREL_SOURCE_DIR) + "/data/data").c_str(), 1);
     Set_Linienmodell_Value_Options(30);
     Reset_Linienmodell_Cache();
-    ASSERT_GT(Get_Profil_Values("IPE300", t_, type_), 0);
+    record_ = Get_Profil_Values("IPE300", t_, type_);
+    ASSERT_GT(record_, 0);
     A = t_[4];
     W_el = t_[14];
     W_pl = t_[16];
     sec_.kind = CALC_SECTION_ROLLED;
-    sec_.profile = 139;
+    sec_.profile = record_;
     sec_.grade = 5;  // S235
     sec_.role = 2;
   }
@@ -58,6 +60,7 @@ class MemberCheck : public ::testing::Test {
     return Calc_Member_Check_Point(&pair, f, &sec_, "    IPE300", &val_, gM, r, gM, U_b, 0,
                                    spatial, nullptr, nullptr, d);
   }
+  int record_ = 0;
   float t_[35];
   char type_[8];
   double A = 0, W_el = 0, W_pl = 0;
@@ -300,6 +303,24 @@ TEST_F(MemberCheck, ExtendedPlasticMethodOnTheLineModel) {
   Reset_Linienmodell_Cache();
   DWQB_Set_Calc_Method(nullptr);
   DWQB_Set_Extended_Method(0);
+}
+
+TEST_F(MemberCheck, PartialInternalForcesMethodWithRedistribution) {
+  // The three-plate model of the IPE 300: M_pl = f_y,d (b t_f h_m + t_w h_m^2 / 4).
+  ASSERT_EQ(TSV_Calc_Point(1, &sec_, &val_, "    IPE300", 0), 3);
+  Options(3, 0, 0, 0);
+  const double hm = 30.0 - 1.07;
+  const double fyd = 24.0 / 1.1;  // kN/cm2, DIN 18800 table value of S235
+  const double M_pl = fyd * (15.0 * 1.07 * hm + 0.71 * hm * hm / 4) / 100;  // kNm
+  const double f[8] = {0, 0, 0, 0, 100, 0, 0, 0};
+  MemberCheckResults r;
+  MemberCheckDetail d;
+  const int flags = Check(0, f, &r, 0, &d);
+  EXPECT_EQ(flags & 0x4800, 0x4800);
+  EXPECT_EQ(flags & MRES_METHOD_FAILED, 0);
+  EXPECT_NEAR(r.M_gr, M_pl, 0.01 * M_pl);
+  EXPECT_NEAR(r.U, 100 / M_pl, 0.01 * 100 / M_pl);
+  EXPECT_TRUE(d.tsv.flags & TSV_U_DONE);
 }
 
 }  // namespace
