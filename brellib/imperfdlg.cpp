@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "brellib/imperfcalc.h"
+#include "brellib/imperfcalcdlg.h"
 #include "brellib/loaddlg.h"
 #include "brellib/system0.h"
 #include "kalkextr/kalknchw.h"
@@ -23,8 +24,6 @@ constexpr int kFlags = LIST_ONLY_IMPERFECTIONS | LIST_NUMBERS | LIST_NAMES;
 
 LoadDialogPlace g_place;
 int g_action_pos = 0, g_case_pos = 0;
-int g_calc_type = -1;
-int (*g_calculator)(const int *, int) = nullptr;
 
 struct Sheet {
     int x0 = 0, y0 = 0;
@@ -148,15 +147,16 @@ void refresh(const LoadDialogArgs *args) {
     // is among the offered types that apply, else the first of them
     int counted = 0, first = -1;
     bool kept = false;
-    const int n = g_calculator && args ? args->calculator_type_count : 0;
+    const int n = args ? args->calculator_type_count : 0;
+    int &remembered = *Imperfection_Calculator_Selected();
     for (int i = 0; i < n; ++i) {
         const int code = args->calculator_types[i];
         if (code < 0 || code > 5 || !Imperfection_Types[code].applies(g.P, g.F, g.V, g.U)) continue;
         if (first < 0) first = code;
-        if (code == g_calc_type) kept = true;
+        if (code == remembered) kept = true;
         ++counted;
     }
-    if (counted && !kept) g_calc_type = first;
+    if (counted && !kept) remembered = first;
     Change_Activity_PS(g.calc_button, counted ? 1 : 0);
 }
 
@@ -167,8 +167,6 @@ bool all_zero() {
 }
 
 }  // namespace
-
-void Set_Imperfection_Calculator(int (*calculator)(const int *, int)) { g_calculator = calculator; }
 
 void Format_Unify_Imperfections_Title(char *buffer, int size, int count) {
     if (buffer && size > 0)
@@ -406,8 +404,8 @@ int Edit_Imperfection(LineLoad *imp, int mode, const LoadDialogArgs *args) {
             if (Edit_View_Area(g.area)) preview();
             break;
         case 59:
-            if (g_calculator && g_calculator(args ? args->calculator_types : nullptr,
-                                             args ? args->calculator_type_count : 0))
+            if (Imperfection_Calculator(args ? args->calculator_types : nullptr,
+                                        args ? args->calculator_type_count : 0))
                 refresh(args);
             break;
         case 50:

@@ -14,10 +14,6 @@ struct LoadDialogArgs {
     int calculator_type_count;
 };
 
-// The imperfection calculator's sheet; the editor offers "berechnen" only
-// while one is installed (null: none).
-void Set_Imperfection_Calculator(int (*calculator)(const int *types, int count));
-
 int Edit_Imperfection(LineLoad *imperfection, int mode, const LoadDialogArgs *args);
 // Title of the unify case, "%d Imperfektionsbilder vereinheitlichen".
 void Format_Unify_Imperfections_Title(char *buffer, int size, int count);
