@@ -1,7 +1,9 @@
 // membplast.cpp - plastic capacity within the member check: the simplified
 // plastic section moduli of DIN 18800 El. 750 (with the limitation of
-// El. 755), the interaction formulas of standard shapes, and the fallback to
-// the elastic checks when a plastic method fails at a point.
+// El. 755), the interaction formulas of standard shapes, the three plastic
+// methods on the line model (partial internal forces, its extension, the
+// plastic limit load by strain iteration) with their texts, and the
+// fallback to the elastic checks when a method gives no result at a point.
 #include <algorithm>
 #include <cmath>
 #include <cstring>

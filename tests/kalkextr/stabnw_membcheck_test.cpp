@@ -246,6 +246,45 @@ TEST_F(MemberCheck, ReliefClausesAndTheCheckText) {
   EXPECT_NE(text.find("   Normalspannungen (elast.):  \xCC\xCE\\max\xCEr = "), std::string::npos);
 }
 
+TEST_F(MemberCheck, ElasticPlasticLevelChoosesTheCtTable) {
+  // Interaction within the capacity but an elastic stress above f_y,d: the
+  // section is elastic-plastic, class index 1 (DIN 18800 Table 15,
+  // Eurocode class 2).
+  sec_.shape_type = 1;
+  val_.interaction[0] = static_cast<float>(A * 1e-4);
+  val_.interaction[1] = static_cast<float>((t_[0] - t_[3]) * 1e-2);
+  val_.interaction[2] = static_cast<float>(t_[2] * 1e-2);
+  val_.interaction[3] = static_cast<float>(W_pl * 1e-6);
+  val_.interaction[4] = 240000.0f;
+  Options(1, 1, 0, 0);
+  const double M_pl = W_pl * 1e-6 * 240e3 / 1.1;
+  const double f[8] = {0, 0, 0, 0, 0.95 * M_pl, 0, 0, 0};
+  char dir[] = "/tmp/brel_membcheck_XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string path = std::string(dir) + "/detail.txt";
+  FILE* out = std::fopen(path.c_str(), "w+");
+  ASSERT_NE(out, nullptr);
+  Extr_Run_Context()->detail.current = out;
+  MemberCheckResults r;
+  MemberCheckDetail d;
+  Check(0, f, &r, 0, &d);
+  Extr_Run_Context()->detail.current = nullptr;
+  EXPECT_EQ(d.class_index, 1);
+  EXPECT_GT(r.sigma_v, 240 / 1.1);
+  EXPECT_LT(r.U, 1.0);
+  std::fflush(out);
+  std::rewind(out);
+  std::string text;
+  char buf[512];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, out)) > 0) text.append(buf, n);
+  std::fclose(out);
+  std::remove(path.c_str());
+  rmdir(dir);
+  EXPECT_NE(text.find(" (DIN 18800, Tab. 15, \xBE = "), std::string::npos) << text;
+  EXPECT_NE(text.find("   Ausnutzung aus Interaktion:  M\xCE\\gr\xCEr = "), std::string::npos) << text;
+}
+
 TEST_F(MemberCheck, AluminiumEquivalentStressResistance) {
   // EN 1999-1-1 6.2.1(5): sigma_v,Rd = sqrt(C) f_o / gamma_M with C = 1.2.
   sec_.grade = 84;  // 6082 T6 > 5, f_o = 260
