@@ -76,6 +76,12 @@ void free_channel_lists(ProtocolChannel* ch)
     ch->n_point_ids = ch->n_node_ids = 0;
 }
 
+// The final outputs also run at program exit, so that a run that is not
+// closed normally still leaves its protocols; each writer does nothing when
+// its section file is not open.
+void write_nwlb_at_exit() { Write_NWLB_Protocol(); }
+void write_ex2_at_exit() { Write_EX2_Export_File(); }
+
 }  // namespace
 
 ExtrRunContext* Extr_Run_Context() { return &g_ctx; }
@@ -111,6 +117,8 @@ int Begin_Extr_Run(int windows)
             build_list(c->nodes.detail_id_base, c->nodes.total, c->nodes.n_detail, &next,
                        &c->detail.node_ids, &c->detail.node_numbers, &c->detail.n_node_ids);
             c->detail.open = 1;
+            static const bool registered = std::atexit(write_nwlb_at_exit) == 0;
+            (void)registered;
         }
     }
     const bool has_export = c->points.n_export > 0 || c->nodes.n_export > 0;
@@ -122,6 +130,8 @@ int Begin_Extr_Run(int windows)
         build_list(c->nodes.export_id_base, c->nodes.total, c->nodes.n_export, &next,
                    &c->export_.node_ids, &c->export_.node_numbers, &c->export_.n_node_ids);
         c->export_.open = 1;
+        static const bool registered = std::atexit(write_ex2_at_exit) == 0;
+        (void)registered;
     }
     return 1;
 }

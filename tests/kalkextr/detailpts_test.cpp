@@ -131,3 +131,16 @@ TEST_F(Points, ControlPointGroupsOfOtherKindsAreSkipped)
     ASSERT_NE(rec->comment, nullptr);
     EXPECT_STREQ(rec->comment, "Komment");  // the block length counts
 }
+
+TEST_F(Points, AlternativeFormReadsNodesWithExtraValuesThenThePoints)
+{
+    load({{1, 0.f, 4, -1}});
+    FILE* f = text("4KNOTEN\n0\n1\n99 1.0 2.0 3 1 1 1\n"
+                   "4DETAILPOINTS\n0\n1\n1 0.0 1 5\n");
+    ASSERT_EQ(Read_Detail_Point_Block(f, "4DETAILPOINTS", 1, nullptr, "4KNOTEN", 2, nullptr), 1);
+    std::fclose(f);
+    const ExtrRunContext* c = Extr_Run_Context();
+    EXPECT_EQ(c->n_node_records, 0);  // node 99 is not in the file
+    ASSERT_EQ(c->n_point_records, 1);
+    EXPECT_EQ(Find_Point_Record(0)->slot[1], 5);
+}
