@@ -1,0 +1,24 @@
+// calc_driver.h - one calculation of the component: old results removed,
+// the message list opened, and under the fatal-error guard the beam and its
+// loads defined in the analysis core, all load cases solved and the
+// envelopes built.
+#pragma once
+
+struct ClcBrel_SectionData;
+
+// The shell's only entry; nonzero on success.
+int Run_Calculation();
+// Calculate_System under the guard; 0 after a fatal error.
+int Run_Calculation_Guarded();
+
+// What Calculate_System asks of the driver.
+int Setup_Beam_Engine();
+int Solve_All();
+void Finish_Calculation();
+// Node-stiffness callback of the element: the support's stiffness, then the
+// element's own completion of the node.
+int Node_Stiffness_Hook(const ClcBrel_SectionData* element, double* vector, double* matrix);
+// 1 for the second-order analysis types 12, 212 and 998.
+int Is_Second_Order_Type(int type);
+// Installs the driver's callbacks in the calculation of the load model.
+void Install_Calculation_Hooks();

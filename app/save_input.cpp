@@ -1,0 +1,44 @@
+// save_input.cpp - saving the component: the input file is written to a
+// temporary file beside it and renamed over the old one only when the whole
+// file was written, so the user's file is never left half-written.
+#include <cstdio>
+
+#include "app/calc_driver.h"
+#include "app/input_file.h"
+#include "app/shell_state.h"
+#include "kwxlib/history.h"
+#include "kwxlib/workfile.h"
+
+namespace {
+const char kInputName[] = "-.INP";
+const char kInputTemp[] = "-.INP.TMP";
+}  // namespace
+
+int Save_Input_File() {
+    ShellState& s = Shell_State();
+    bool recalculated = false;
+    if (s.auto_calc && (s.state_flags & SHELL_RESULTS_STALE)) {
+        // Rebuilding the drawn system belongs to the system view, which is
+        // not part of the program yet; the calculation does not need it.
+        recalculated = true;
+        if (Run_Calculation()) s.state_flags &= ~SHELL_RESULTS_STALE;
+    }
+    FILE* f = Open_Workfile(kInputTemp, "w");
+    if (!f) {
+        Report_Write_Error(nullptr);
+        return 0;
+    }
+    int failed = Write_Input_File(f);
+    if (std::ferror(f)) failed = 1;
+    if (std::fclose(f) != 0) failed = 1;
+    if (failed || !Rename_Workfile(kInputTemp, kInputName)) {
+        Remove_Workfile(kInputTemp);
+        Report_Write_Error(nullptr);
+        return 0;
+    }
+    Append_History_Log("Eingabedaten gespeichert.");
+    // After a recalculation the component's output list "-.JOX" is written
+    // here once the output list is part of the program; it is not yet.
+    (void)recalculated;
+    return 1;
+}
