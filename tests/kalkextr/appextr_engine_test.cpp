@@ -243,3 +243,61 @@ TEST_F(Engine, NodeModeGivesTheResultsOfTheDirectMode)
         g_calls.clear();
     }
 }
+
+TEST_F(Engine, SubExtremisationsAreAlternativesAndEqualExtremesKeepTheFirst)
+{
+    Set_Extr_Record_Combinations(1);
+    hooks.Init_ExtremierungTotal = [](Nachweisdaten*, Nachweis*, Extremierung*, void*, int) {
+        g_calls.push_back("InitT");
+        return 1;
+    };
+    hooks.Exit_ExtremierungTotal = [](Nachweisdaten*, Nachweis*, Extremierung*, NachweisResult* total, void*, int) {
+        g_calls.push_back(total && total->has_data ? "ExitT" : "ExitT(empty)");
+        return 1;
+    };
+    Nachweisgruppe* group = Create_Nachweisgruppe_Empty();
+    Nachweisdaten* data = Create_Nachweisdaten(7, 10, 10, nullptr);
+    data->param = &typ;
+    Nachweis* n = Create_Nachweis_in_Gruppe(group, 0, 5, 5, "sub", 7, data);
+    Extremierung* x = Create_Extremierung_in_Nachweis(n, 2, 1, 1, "X");
+    for (int k = 1; k <= 2; ++k) {
+        Extremierung* sub = Create_Extremierung(2, k, k, "S");
+        ASSERT_TRUE(Add_Unterextremierung(x, sub));
+        Add_ExtremierungTerm(sub, TERM_LASTFALL, lf1, 1.0, 1.0, 1.0, 1.0);
+    }
+    ASSERT_EQ(Calc_Nachweis_Result(group, nullptr, -1, nullptr, nullptr), 1);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"InitN", "InitT", "InitX", "ExitX", "InitX", "ExitX", "ExitT",
+                                                 "ExitN"}));
+    // Both alternatives give the same rows: the first one's combination stays.
+    ASSERT_FALSE(g_seen.texts.empty());
+    EXPECT_EQ(g_seen.texts[0], "Ex1/1:Lf1");
+    EXPECT_DOUBLE_EQ(g_seen.extremes[0], -10.0);
+    Free_Check_Data_Records(group);
+    Free_Nachweisgruppe(group);
+}
+
+TEST_F(Engine, CollectiveFromItsOwnGetterHasNoCollectiveReference)
+{
+    Set_Extr_Record_Combinations(1);
+    getter.lastkollektiv = [](int, int, void*, int, ResultMatrix* out) {
+        static double v[kPoints * kComp] = {1, 2, 3, 4, 5, 6};
+        *out = ResultMatrix{v, kPoints, kComp, kComp};
+        return 1;
+    };
+    Nachweisgruppe* group = Create_Nachweisgruppe_Empty();
+    Nachweisdaten* data = Create_Nachweisdaten(7, 10, 10, nullptr);
+    data->param = &typ;
+    Nachweis* n = Create_Nachweis_in_Gruppe(group, 0, 6, 6, "lk", 7, data);
+    Lastkollektiv* lk = Create_Lastkollektiv_in_Nachweis(n, 0, 2, 2, "K");
+    Add_LastkollektivTerm(lk, TERM_LASTFALL, lf1, 1.35, 1.0);
+    ASSERT_EQ(Calc_Nachweis_Result(group, nullptr, -1, nullptr, nullptr), 1);
+    ASSERT_FALSE(g_seen.texts.empty());
+    for (const std::string& t : g_seen.texts) EXPECT_EQ(t.find("Lk2"), std::string::npos) << t;
+    EXPECT_DOUBLE_EQ(g_seen.extremes[0], 1.0);
+    getter.lastkollektiv = nullptr;
+    // Combined from its load cases, the collective names itself.
+    ASSERT_EQ(Calc_Nachweis_Result(group, nullptr, -1, nullptr, nullptr), 1);
+    EXPECT_EQ(g_seen.texts[0], "Lk2:1.35*Lf1");
+    Free_Check_Data_Records(group);
+    Free_Nachweisgruppe(group);
+}
