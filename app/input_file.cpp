@@ -146,8 +146,11 @@ int Write_Global_Data(FILE* f) {
 
 int Read_Sections_Block(FILE* f) {
     if (!f) return 1;
-    // The old list goes with its view copies, which point into it.
-    Free_All_Sections();
+    // The new nodes are appended behind the old ones; only when the whole
+    // block was read do the old nodes (and the view copies pointing to them)
+    // go, so a damaged block leaves the beam as it was.
+    BeamSection* const old_last = Get_Last_Section();
+    const int old_count = Count_Sections();
     int result = 1;
     int count = 0;
     if (std::fscanf(f, " %d", &count) == 1 && count >= 0) {
@@ -159,6 +162,13 @@ int Read_Sections_Block(FILE* f) {
                 break;
             }
         }
+    }
+    if (result != 0) {
+        while (Get_Last_Section() && Get_Last_Section() != old_last) Free_Section_Node(Get_Last_Section());
+    } else {
+        for (int v = 0; v < SECTION_VIEW_MAX; ++v)
+            while (BeamSection* copy = Get_First_View_Section(v)) Free_Section_Node(copy);
+        for (int i = 0; i < old_count; ++i) Free_Section_Node(Get_First_Section());
     }
     Renumber_Sections();
     return result;

@@ -2,11 +2,10 @@
 // output stream at standard output and hands the command line to the shell.
 #include <cstdio>
 
+#include "app/startup.h"
+
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::printf("usage: %s Bauteilkennung\n", argv[0]);
-        return 0;
-    }
-    return 0;
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    return Program_Start(argc, argv);
 }

@@ -273,3 +273,19 @@ TEST_F(InputFile, OldFileTakesItsChecksFromTheDesignCodeDefaults) {
     EXPECT_TRUE(Logged("line: Lesefehler [Nachweise] !!!"));
     unsetenv("KWX_CUROB_DATAPATH");
 }
+
+TEST_F(InputFile, DamagedSectionsKeepTheBeamAsItWas) {
+    const std::string text = Slurp(kFixture);
+    ASSERT_EQ(Read_Text(text), 0);
+    // The second span's support cut short: the first new node was read whole.
+    std::string damaged = text.substr(0, text.find("5.000000\n")) + "5.000000\n0.0 1.0\n";
+    EXPECT_NE(Read_Text(damaged), 0);
+    EXPECT_TRUE(Logged("line: Lesefehler [Abschnitte] !!!"));
+    EXPECT_EQ(Count_Sections(), 3);
+    EXPECT_DOUBLE_EQ(Get_Beam_Length(), 9.0);
+    EXPECT_EQ(Get_First_Section()->number, 1);
+    // Read again whole, the beam is the file's and the old nodes are gone.
+    ASSERT_EQ(Read_Text(text), 0);
+    EXPECT_EQ(Count_Sections(), 3);
+    EXPECT_EQ(Write_Text(), text);
+}

@@ -1,0 +1,81 @@
+// app_init.cpp - what the modules of the program need to know about this
+// application (a continuous beam of steel sections to DIN 18800 or the
+// Eurocode) and the export-file backup.
+#include "app/app_init.h"
+
+#include <cstdlib>
+
+#include "app/calc_driver.h"
+#include "app/design_code.h"
+#include "app/edit_hooks.h"
+#include "app/shell_state.h"
+#include "brelcalc/beam_services.h"
+#include "brellib/ctrlpts.h"
+#include "brellib/load.h"
+#include "brellib/loadutil.h"
+#include "kalkextr/stabnw/membsel.h"
+#include "kwxlib/workfile.h"
+#include "nachweise/nchwrule.h"
+#include "nachweise/nchwsetup.h"
+#include "platform/ui_runtime/environment.h"
+
+namespace {
+
+void Mark_Model_Changed() { Shell_State().state_flags |= SHELL_RESULTS_STALE | SHELL_REBUILD_SYSTEM; }
+int Is_Relayout() { return Shell_State().relayout; }
+
+}  // namespace
+
+void Restore_Export_Backup() {
+    if (Exists_Workfile("EX2.TMP")) {
+        Remove_Workfile(".EX2");
+        Rename_Workfile("EX2.TMP", ".EX2");
+    }
+    // A running result viewer is ended here once the viewer link is part of
+    // the program.
+}
+
+int Init_Application() {
+    ShellState& s = Shell_State();
+    s.default_input_name = "BRELS.INP";
+    s.auto_calc = 0;
+    // The function-button bar of the main window, the result-item table and
+    // the output-list globals are installed here once they are part of the
+    // program.
+    Init_Helpview(CurOb_Privat_Datapath(), "BRELS.HLP");
+    Init_Control_Points();
+    s.min_height = 580;
+    s.min_width = 800;
+    // The actions and load cases of the action model carry this
+    // application's part, and its loads are read and written through the
+    // load tables of the load model.
+    Set_Lastfall_Default_Hooks(Get_Load_Model_Hooks());
+    Install_Beam_Model_Services();
+    Install_Calculation_Hooks();
+    // What the loads ask of the main window; the object tree, the picking
+    // layer and the action editor add theirs once they are part of the program.
+    static Load_Shell_Hooks load_hooks{};
+    load_hooks.request_redraw = Request_Redraw;
+    load_hooks.mark_changed = Mark_Model_Changed;
+    load_hooks.is_relayout = Is_Relayout;
+    Set_Load_Shell_Hooks(&load_hooks);
+    Install_Load_Edit_Hooks();
+    // The cross-section table of the section records and the section-value
+    // hook of the beam element come with the thin-walled section module,
+    // which is not part of the program yet.
+    Set_Steel_Check_Options(1);
+    Apply_Plastic_Method_Options();
+    Set_Lkom_Generation_Limits(5000, 5000, 2000, 2000);
+    Set_Nachweis_Editor_Flags(43);
+    Apply_Design_Code_Settings();
+    Check_Flags() = CHECK_FLAGS_INITIAL;
+
+    Remove_Workfile("EX2.TMP");
+    Rename_Workfile(".EX2", "EX2.TMP");
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        std::atexit(Restore_Export_Backup);
+    }
+    return 0;
+}

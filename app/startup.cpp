@@ -1,0 +1,131 @@
+// startup.cpp - from the command line to the loaded component.
+#include "app/startup.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/app_init.h"
+#include "app/input_file.h"
+#include "app/palette.h"
+#include "app/shell_state.h"
+#include "app/ui_hooks.h"
+#include "brellib/system0.h"
+#include "kwxlib/workfile.h"
+#include "platform/ui_runtime/kwxui.h"
+
+namespace {
+
+EnvironmentPaths g_paths = {nullptr, nullptr, nullptr, nullptr};
+std::string g_private, g_data, g_exec, g_temp;
+
+bool Take(const char* value, std::string& into, const char*& field) {
+    if (!value) return false;
+    into = value;
+    field = into.c_str();
+    return true;
+}
+
+bool Exists(const char* path) {
+    FILE* f = std::fopen(path, "r");
+    if (!f) return false;
+    std::fclose(f);
+    return true;
+}
+
+}  // namespace
+
+const EnvironmentPaths& Environment_Paths() { return g_paths; }
+
+int Check_Environment_Paths() {
+    if (Take(CurOb_Privat_Datapath(), g_private, g_paths.private_data) &&
+        Take(std::getenv("DATA"), g_data, g_paths.data) && Take(std::getenv("EXEC"), g_exec, g_paths.exec) &&
+        Take(std::getenv("TEMP"), g_temp, g_paths.temp))
+        return 0;
+    Init_Message();
+    Fill_Message("ABBRUCH");
+    Fill_Message("KWX ist nicht korrekt installiert");
+    Fill_Message("(DATA, EXEC oder/und TEMP unbekannt)");
+    Draw_Message();
+    return 1;
+}
+
+int Init_Application_State() {
+    if (Check_Environment_Paths() != 0) return 1;
+    Reset_Shell_State(NPIXEL_X, NPIXEL_Y);
+    Free_All_Sections();
+    Init_Application();
+    Append_Helpfile("EINWNCHW.HLP");
+    return 0;
+}
+
+int Load_Input_File() {
+    char own[KWX_MAX_PATH + 1];
+    if (!Make_Workfile_Name(own, "-.INP", sizeof own)) return 0;
+    std::string name = own;
+    if (!Exists(name.c_str())) {
+        // The new-component wizard runs here once it is part of the program;
+        // until then a missing input file falls back to the program's default.
+        const char* def = Shell_State().default_input_name;
+        const char* dir = CurOb_Programpath();
+        if (def && dir) name = std::string(dir) + "/" + def;
+    }
+    if (!Exists(name.c_str())) {
+        PrintMessage("Die Eingabedatei\n%s\nexistiert nicht !!!", name.c_str());
+        return 0;
+    }
+    FILE* f = std::fopen(name.c_str(), "r");
+    if (!f) {
+        Report_Read_Error(nullptr);
+        return 0;
+    }
+    int failed = Read_Input_File(f);
+    std::fclose(f);
+    if (failed) {
+        Report_Read_Error(nullptr);
+        return 0;
+    }
+    return 1;
+}
+
+void On_Window_Resize(int width, int height) {
+    Shell_State().relayout = 1;
+    NPIXEL_X = width;
+    NPIXEL_Y = height;
+    Set_Prop_Sheet_ReturnFlag();
+}
+
+int On_Close_Request() {
+    Init_Message();
+    Fill_Message("      Ende der Eingabe ");
+    Fill_Message("       ohne vorherige  ");
+    Fill_Message("        Datensicherung?");
+    Set_Message_Symbol(2, 1, 5, 5);
+    return Answer_is_Yes(1) ? 0x8000 : 0;
+}
+
+int Program_Start(int argc, char** argv) {
+    if (argc < 2) {
+        std::printf("usage: %s Bauteilkennung\n", argv[0]);
+        return 0;
+    }
+    Set_Workfile_Prefix(argv[1]);
+    Install_KWX_UI_Hooks();
+    KWXSetSizeFct(On_Window_Resize);
+    KWXSetCloseFct(On_Close_Request);
+    Init_Grafik_Mode();
+    Init_RFont();
+    Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Init_Prop_Sheets();
+    Setup_Palette();
+    if (Init_Application_State() != 0) return 1;
+    // The pick types of the drawn system are registered here once the
+    // system view is part of the program.
+    if (!Load_Input_File()) return 0;
+    const char* title = CurOb_Basicname();
+    KWXSetFrameTitle(title ? title : "");
+    // The object tree, the screen layout and the main window follow here
+    // once they are part of the program; until then the start ends after
+    // the component has been read.
+    return 0;
+}

@@ -1,0 +1,120 @@
+// The calculation driver on the two-span component of the fixtures: the
+// load model defines the beam through the driver's callbacks, the supports
+// come in through the node-stiffness hook, and the reactions are those of a
+// continuous beam of spans 4 m and 5 m under 10 kN/m.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/calc_driver.h"
+#include "app/design_code.h"
+#include "app/global_options.h"
+#include "app/input_file.h"
+#include "app/shell_state.h"
+#include "brelcalc/beam_services.h"
+#include "brelcalc/clcbrel.h"
+#include "brelcalc/plncalc.h"
+#include "brellib/load.h"
+#include "brellib/loadcalc.h"
+#include "brellib/system0.h"
+#include "kalkextr/kalknchw.h"
+#include "kwxlib/workfile.h"
+#include "platform/ui_runtime/kwxui.h"
+
+namespace {
+
+class CalcDriver : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/brel-calc-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+        Transcript_Set_Path((dir_ + "/ui.log").c_str());
+        Init_Grafik_Mode();
+        Init_RFont();
+        Init_Prop_Sheets();
+        Reset_Global_Options();
+        Reset_Shell_State(1280, 1024);
+        Check_Flags() = CHECK_FLAGS_INITIAL;
+        Set_Lastfall_Default_Hooks(Get_Load_Model_Hooks());
+        Install_Beam_Model_Services();
+        Set_Workfile_Prefix((dir_ + "/B0001").c_str());
+        std::ifstream in(std::string(BREL_FIXTURES) + "/two_span.inp", std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        text_ = s.str();
+        FILE* f = fmemopen(text_.data(), text_.size(), "r");
+        ASSERT_EQ(Read_Input_File(f), 0);
+        std::fclose(f);
+        // Bending in the X-Z plane on three rigid vertical supports.
+        Global_Options().calcFlags = 1;
+        for (BeamSection* n = Get_First_Section(); n; n = n->next) n->data->support.restraint[2] = -1.0;
+    }
+    void TearDown() override {
+        Clear_Calc_Results();
+        ClcBrel_Free_Sections();
+        Set_Calculation_Hooks(nullptr);
+        Fe_Set_Model_Services(nullptr);
+        Free_All_Sections();
+        Free_Einwirkungsgruppe(Current_Einwirkungsgruppe);
+        Current_Einwirkungsgruppe = nullptr;
+        Free_Nachweisgruppe(Current_Nachweisgruppe);
+        Current_Nachweisgruppe = nullptr;
+        Set_Lastfall_Default_Hooks(nullptr);
+        Exit_Prop_Sheets();
+        Transcript_Set_Path(nullptr);
+        std::string cmd = "rm -rf '" + dir_ + "'";
+        (void)!system(cmd.c_str());
+    }
+    static double Reaction(int place) {
+        const double *pos, *val;
+        int places, n, stride;
+        if (!ClcBrel_Get_SupportResults(&pos, &val, &places, &n, &stride) || place >= places) return NAN;
+        const int wf = ClcBrel_Dofs_Per_Node() + ClcBrel_Get_Component_Index(2, 0);
+        double r = 0.0;
+        for (int col = 0; col < n; ++col) r += val[(col * places + place) * stride + wf];
+        return std::fabs(r);
+    }
+    std::string dir_, text_;
+};
+
+}  // namespace
+
+TEST_F(CalcDriver, TwoSpanReactionsOfTheContinuousBeam) {
+    // Moment over the middle support M = q (L1^3 + L2^3) / (8 (L1 + L2)).
+    const double q = 10.0, l1 = 4.0, l2 = 5.0;
+    const double m = q * (l1 * l1 * l1 + l2 * l2 * l2) / (8.0 * (l1 + l2));
+    const double ra = q * l1 / 2 - m / l1, rc = q * l2 / 2 - m / l2;
+    const double rb = q * (l1 + l2) - ra - rc;
+    ASSERT_NE(Run_Calculation(), 0);
+    EXPECT_NEAR(Reaction(0), ra, 1e-6 * q * l2);
+    EXPECT_NEAR(Reaction(1), rb, 1e-6 * q * l2);
+    EXPECT_NEAR(Reaction(2), rc, 1e-6 * q * l2);
+    EXPECT_TRUE(Is_Second_Order_Type(212));
+    EXPECT_FALSE(Is_Second_Order_Type(11));
+}
+
+TEST_F(CalcDriver, OldResultPointFilesGoAndTheLogNamesASingularSystem) {
+    for (BeamSection* n = Get_First_Section(); n; n = n->next) n->data->support.restraint[2] = 0.0;
+    std::ofstream(dir_ + "/B0001A.XTR") << "old\n";
+    Run_Calculation();
+    EXPECT_NE(access((dir_ + "/B0001A.XTR").c_str(), F_OK), 0);
+    std::ifstream in(dir_ + "/B0001CMSG.JOX", std::ios::binary);
+    std::stringstream log;
+    log << in.rdbuf();
+    EXPECT_NE(log.str().find("singul"), std::string::npos);
+}
+
+TEST_F(CalcDriver, SavingWithAutomaticCalculationRecalculatesStaleResults) {
+    ShellState& s = Shell_State();
+    s.auto_calc = 1;
+    s.state_flags = SHELL_RESULTS_STALE;
+    ASSERT_EQ(Save_Input_File(), 1);
+    EXPECT_EQ(s.state_flags & SHELL_RESULTS_STALE, 0);
+    EXPECT_GT(Reaction(1), 0.0);
+}

@@ -1,0 +1,115 @@
+// The program started as a process with a controlled environment: the
+// directories it needs, the component input file it reads, the messages it
+// shows and its exit status.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class Startup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/brel-start-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+    }
+    void TearDown() override {
+        std::string cmd = "rm -rf '" + dir_ + "'";
+        (void)!system(cmd.c_str());
+    }
+    // Runs brel on the component B0001 of the scratch directory with only
+    // the given settings (plus the transcript) and answers its exit status.
+    int Run(const std::vector<std::string>& settings) {
+        std::vector<std::string> env = settings;
+        env.push_back("KWX_UI_LOG=" + dir_ + "/ui.log");
+        env.push_back("HOME=" + dir_);
+        std::vector<char*> envp;
+        for (std::string& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        std::string exe = std::string(BREL_BINARY_DIR) + "/brel";
+        std::string component = dir_ + "/B0001";
+        char* argv[] = {exe.data(), component.data(), nullptr};
+        pid_t pid = fork();
+        if (pid == 0) {
+            execve(exe.c_str(), argv, envp.data());
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::vector<std::string> All() const {
+        return {"DATA=" + dir_, "EXEC=" + dir_, "TEMP=" + dir_};
+    }
+    bool Logged(const std::string& line) const {
+        std::istringstream in(Slurp(dir_ + "/ui.log"));
+        for (std::string l; std::getline(in, l);)
+            if (l == line) return true;
+        return false;
+    }
+    std::string dir_;
+};
+
+}  // namespace
+
+TEST_F(Startup, MissingDirectorySettingEndsWithStatusOne) {
+    for (int missing = 0; missing < 3; ++missing) {
+        std::vector<std::string> env = All();
+        SCOPED_TRACE(env[missing]);
+        env.erase(env.begin() + missing);
+        std::remove((dir_ + "/ui.log").c_str());
+        EXPECT_EQ(Run(env), 1);
+        EXPECT_TRUE(Logged("line: KWX ist nicht korrekt installiert"));
+        EXPECT_TRUE(Logged("line: (DATA, EXEC oder/und TEMP unbekannt)"));
+    }
+}
+
+TEST_F(Startup, ComponentWithoutInputFileIsReported) {
+    EXPECT_EQ(Run(All()), 0);
+    EXPECT_TRUE(Logged("line: existiert nicht !!!"));
+    EXPECT_FALSE(Logged("line: KWX ist nicht korrekt installiert"));
+}
+
+TEST_F(Startup, InputFileIsReadAndTheExportBackupComesBack) {
+    const std::string text = Slurp(std::string(BREL_FIXTURES) + "/two_span.inp");
+    std::ofstream(dir_ + "/B0001-.INP", std::ios::binary) << text;
+    std::ofstream(dir_ + "/B0001.EX2", std::ios::binary) << "export\n";
+    EXPECT_EQ(Run(All()), 0);
+    EXPECT_FALSE(Logged("line: Lesefehler !!!"));
+    EXPECT_FALSE(Logged("line: existiert nicht !!!"));
+    // Ended without saving: the export file of the start is back, the input untouched.
+    EXPECT_EQ(Slurp(dir_ + "/B0001.EX2"), "export\n");
+    EXPECT_NE(access((dir_ + "/B0001EX2.TMP").c_str(), F_OK), 0);
+    EXPECT_EQ(Slurp(dir_ + "/B0001-.INP"), text);
+}
+
+TEST_F(Startup, DamagedInputFileIsReportedWithItsBlock) {
+    std::ofstream(dir_ + "/B0001-.INP", std::ios::binary) << "0 1\n99\n";
+    EXPECT_EQ(Run(All()), 0);
+    EXPECT_TRUE(Logged("line: Die Version der Eingabedatei"));
+    EXPECT_TRUE(Logged("line: Lesefehler [globale Daten] !!!"));
+    EXPECT_TRUE(Logged("line: Lesefehler !!!"));
+}
+
+TEST_F(Startup, ProgramDefaultInputStandsInForAMissingFile) {
+    const std::string text = Slurp(std::string(BREL_FIXTURES) + "/two_span.inp");
+    std::ofstream(dir_ + "/BRELS.INP", std::ios::binary) << text;
+    EXPECT_EQ(Run(All()), 0);
+    EXPECT_FALSE(Logged("line: existiert nicht !!!"));
+    EXPECT_FALSE(Logged("line: Lesefehler !!!"));
+    EXPECT_NE(access((dir_ + "/B0001-.INP").c_str(), F_OK), 0);
+}
