@@ -54,8 +54,9 @@ int Fill_Einwirkung_Stringlist(int list, const Einwirkungsgruppe* set, const Ein
         }
         if (!passes(imperfection_action(e), flags)) continue;
         entry_text(text, e->header.number, e->header.name, flags);
-        Fill_Stringlist_of_PS(list, text, Count_Einwirkung_Lastfaelle(e) > 0 ? BLACK_CI : RED_CI);
-        if (e == selected) found = i;
+        const int at = Fill_Stringlist_of_PS(list, text, Count_Einwirkung_Lastfaelle(e) > 0 ? BLACK_CI : RED_CI);
+        // the position in the list, which skips the filtered objects
+        if (e == selected) found = at < 0 ? 0 : at;
     }
     return found;
 }
@@ -74,8 +75,8 @@ int Fill_Lastfall_Stringlist(int list, const Einwirkung* einwirkung, const Lastf
         if (!passes(imperfection_case(lf), flags)) continue;
         const int number = imperfection_case(lf) ? lf->header.number - IMPERFECTION_CASE_BASE : lf->header.number;
         entry_text(text, number, lf->header.name, flags);
-        Fill_Stringlist_of_PS(list, text, BLACK_CI);
-        if (lf == selected) found = i;
+        const int at = Fill_Stringlist_of_PS(list, text, BLACK_CI);
+        if (lf == selected) found = at < 0 ? 0 : at;
     }
     return found;
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui_runtime/kwxui.h"
+
 namespace {
 
 struct Lists : ::testing::Test {
@@ -42,6 +44,28 @@ TEST_F(Lists, FiltersOfTheGettersAndIndices)
     EXPECT_EQ(Get_Lastfall_Filtered(1, g, LIST_NO_IMPERFECTIONS), nullptr);
     EXPECT_EQ(Index_of_Lastfall_Filtered(g, Get_Einwirkung_Lastfall(g, 1), LIST_NO_IMPERFECTIONS), 0);
     EXPECT_EQ(Index_of_Lastfall_Filtered(g, Get_Einwirkung_Lastfall(g, 1), 0), 1);
+}
+
+TEST_F(Lists, FilledListsAnswerThePositionOfTheSelectedEntry)
+{
+    Init_Grafik_Mode();
+    Init_RFont();
+    Init_Prop_Sheets();
+    Define_Prop_Sheet(10, 10, 300, 300, 1, 1, "Listen", 4, 1);
+    int position = 0;
+    const int list = Add_Stringlist_to_PS(20, 40, 1, 1, 20, 5, 10, &position);
+    Einwirkung* q = Get_Einwirkung(set, 2);
+    // the imperfection action is skipped: Q is the second entry, not the third
+    EXPECT_EQ(Fill_Einwirkung_Stringlist(list, set, q, LIST_NO_IMPERFECTIONS | LIST_NAMES), 1);
+    EXPECT_EQ(Stringlist_Count_of_PS(list), 2);
+    EXPECT_EQ(Fill_Einwirkung_Stringlist(list, set, q, LIST_NAMES), 2);
+    // the imperfection case alone under its filter stands first
+    EXPECT_EQ(Fill_Lastfall_Stringlist(list, g, Get_Einwirkung_Lastfall(g, 1), LIST_ONLY_IMPERFECTIONS | LIST_NUMBERS), 0);
+    EXPECT_EQ(Fill_Lastfall_Stringlist(list, g, Get_Einwirkung_Lastfall(g, 1), LIST_NUMBERS), 1);
+    // a filtered-out selection is not listed: 0
+    EXPECT_EQ(Fill_Lastfall_Stringlist(list, g, Get_Einwirkung_Lastfall(g, 1), LIST_NO_IMPERFECTIONS), 0);
+    Undefine_Prop_Sheet();
+    Exit_Prop_Sheets();
 }
 
 TEST_F(Lists, InvalidLoadCaseQuestion)
