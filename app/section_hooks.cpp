@@ -14,14 +14,29 @@ SectionData* App_Alloc_Section_Data() {
     return data;
 }
 
-// The cached outline extents need the thin-walled section values of the
-// record's cross-section; that module is not part of the program yet, so
-// the extents stay as the record holds them.
+int Update_Section_Extents(SectionData* record) {
+    if (!record) return 1;
+    double* ends[2] = {record->extents_start, record->extents_end};
+    for (int e = 0; e < 2; ++e) {
+        SectionValuesAtX v{};
+        if (SectionData_Value_At(record, e == 0 ? 0.0 : 1.0, nullptr, &v)) {
+            // smallest y, smallest z, largest y, largest z; cm to m
+            ends[e][0] = v.y_min * 0.01;
+            ends[e][1] = v.z_min * 0.01;
+            ends[e][2] = v.y_max * 0.01;
+            ends[e][3] = v.z_max * 0.01;
+        } else {
+            for (int i = 0; i < 4; ++i) ends[e][i] = 0.0;
+        }
+    }
+    return 1;
+}
 
 void App_Init_Section_Data(BeamSection* node) {
     if (!node) return;
     if (!node->data) node->data = App_Alloc_Section_Data();
     SectionData_Init(node->data, nullptr, node);
+    Update_Section_Extents(node->data);
 }
 
 int App_Read_Section_Data(FILE* file, BeamSection* node) {
@@ -31,6 +46,7 @@ int App_Read_Section_Data(FILE* file, BeamSection* node) {
     App_Free_Section_Data(node);
     node->data = App_Alloc_Section_Data();
     if (!SectionData_Read(file, node->data, node)) return 1;
+    Update_Section_Extents(node->data);
     if (!Support_Read(file, &node->data->support, node)) return 1;
     return 0;
 }
@@ -44,6 +60,7 @@ int App_Write_Section_Data(FILE* file, const BeamSection* node) {
 void App_Copy_Section_Data(const BeamSection* source, BeamSection* target) {
     if (!source || !target || !source->data || !target->data) return;
     SectionData_Copy(target->data, source->data, SECTDATA_COPY_ALL);
+    Update_Section_Extents(target->data);
 }
 
 void App_Split_Section_Data(BeamSection* node, BeamSection* added) {
@@ -51,6 +68,8 @@ void App_Split_Section_Data(BeamSection* node, BeamSection* added) {
     double sum = node->length + added->length;
     double r = sum > 0.0 ? node->length / sum : 0.0;
     if (node->data && added->data) SectionData_Split(node->data, node->data, added->data, r);
+    Update_Section_Extents(node->data);
+    Update_Section_Extents(added->data);
     if (added->data) Support_Init(&added->data->support, added, 3);
 }
 

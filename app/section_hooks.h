@@ -23,5 +23,9 @@ void App_Copy_Section_Data(const BeamSection* source, BeamSection* target);
 void App_Split_Section_Data(BeamSection* node, BeamSection* added);
 void App_Free_Section_Data(BeamSection* node);
 void App_Init_Support(BeamSection* node);
+// Recomputes the cached outline extents (m) of both ends from the section
+// values of the record's cross-section; 0 where there are none.  Answers 1,
+// also for a null record.
+int Update_Section_Extents(SectionData* record);
 void App_Copy_Support(const BeamSection* source, BeamSection* target);
 void App_Free_Support_Extra(BeamSection* node);
