@@ -10,6 +10,7 @@
 #include "app/edit_hooks.h"
 #include "app/shell_state.h"
 #include "brelcalc/beam_services.h"
+#include "brelcalc/clcbrel.h"
 #include "brellib/ctrlpts.h"
 #include "brellib/load.h"
 #include "brellib/loadutil.h"
@@ -51,6 +52,9 @@ int Init_Application() {
     // load tables of the load model.
     Set_Lastfall_Default_Hooks(Get_Load_Model_Hooks());
     Install_Beam_Model_Services();
+    // Room behind the displacements and internal forces of every result
+    // point for the values of the stress points.
+    ClcBrel_Set_Application_Values(21);
     Install_Calculation_Hooks();
     // What the loads ask of the main window; the object tree, the picking
     // layer and the action editor add theirs once they are part of the program.

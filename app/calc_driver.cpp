@@ -67,6 +67,7 @@ int Setup_Beam_Engine() {
     const GlobalOptions& o = Global_Options();
     Apply_NAD_GammaM();
     Clear_Result_Blocks();
+    Forget_LoadCollective_Blocks();
     g_callbacks = Fe_Element_Callbacks();
     g_callbacks.node_stiffness = Node_Stiffness_Slot;
     Fe_Init_Element(o.calcFlags, Get_Beam_Length(), &g_callbacks);
@@ -94,10 +95,13 @@ int Solve_All() {
     const GlobalOptions& o = Global_Options();
     const int collectives = Count_Nachweisgruppe_Lastkollektive(Current_Nachweisgruppe, Is_Second_Order_Type);
     if (!Check_System_and_Loadcases(o.haunchDivisions)) return 0;
-    // Load collectives of second-order checks are solved one by one here
-    // once the check walk over the collectives is part of the check model;
-    // until then such collectives get no results of their own.
-    (void)collectives;
+    if (collectives > 0) {
+        const int prepared = ClcBrel_Prepare_Single(o.maxResultPointDistance);
+        if (!Create_LoadCollective_Blocks(collectives) || !prepared) return 0;
+        const int solved = Calc_LoadCollective_Results();
+        ClcBrel_End_Lastkollektive();
+        if (!solved) return 0;
+    }
     const int result = ClcBrel_Calc_Loadcases(o.maxResultPointDistance);
     if (!result) return 0;
     // The internal forces at the result points are moved to each

@@ -5,6 +5,7 @@
 #pragma once
 
 struct ClcBrel_SectionData;
+struct Lastkollektiv;
 
 // The shell's only entry; nonzero on success.
 int Run_Calculation();
@@ -20,5 +21,11 @@ void Finish_Calculation();
 int Node_Stiffness_Hook(const ClcBrel_SectionData* element, double* vector, double* matrix);
 // 1 for the second-order analysis types 12, 212 and 998.
 int Is_Second_Order_Type(int type);
+// Load collectives of second-order checks: the member and the support
+// result block (result kind 3, one case per collective) and their filling.
+int Create_LoadCollective_Blocks(int collectives);
+void Forget_LoadCollective_Blocks();
+int Calc_LoadCollective_Results();
+int LoadCollective_Callback(Lastkollektiv* collective, void* user);
 // Installs the driver's callbacks in the calculation of the load model.
 void Install_Calculation_Hooks();

@@ -72,7 +72,9 @@ const double* Row(const Bound& b, double* row, int icase, int point) {
     if (!b.values || point < 0 || point >= b.places || icase < 0 || (b.cases > 0 && icase >= b.cases))
         return nullptr;
     const double* base = b.values + (long(point) + long(icase) * b.places) * b.stride;
-    for (int k = 0; k < b.count; ++k) row[k] = b.source[k] < 0 ? 0.0 : base[b.source[k]] * b.scale[k];
+    // A component the core keeps no place for in its rows reads as 0.
+    for (int k = 0; k < b.count; ++k)
+        row[k] = b.source[k] < 0 || b.source[k] >= b.stride ? 0.0 : base[b.source[k]] * b.scale[k];
     return row;
 }
 

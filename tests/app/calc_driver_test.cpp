@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/app_init.h"
 #include "app/calc_driver.h"
 #include "app/design_code.h"
 #include "app/global_options.h"
@@ -22,7 +23,9 @@
 #include "brellib/load.h"
 #include "brellib/loadcalc.h"
 #include "brellib/system0.h"
+#include "kalkextr/appresult.h"
 #include "kalkextr/kalknchw.h"
+#include "kalkextr/loadnchw.h"
 #include "kwxlib/workfile.h"
 #include "platform/ui_runtime/kwxui.h"
 
@@ -41,9 +44,8 @@ protected:
         Reset_Global_Options();
         Reset_Shell_State(1280, 1024);
         Check_Flags() = CHECK_FLAGS_INITIAL;
-        Set_Lastfall_Default_Hooks(Get_Load_Model_Hooks());
-        Install_Beam_Model_Services();
         Set_Workfile_Prefix((dir_ + "/B0001").c_str());
+        Init_Application();
         std::ifstream in(std::string(BREL_FIXTURES) + "/two_span.inp", std::ios::binary);
         std::stringstream s;
         s << in.rdbuf();
@@ -60,6 +62,7 @@ protected:
         ClcBrel_Free_Sections();
         Set_Calculation_Hooks(nullptr);
         Fe_Set_Model_Services(nullptr);
+        ClcBrel_Set_Application_Values(0);
         Free_All_Sections();
         Free_Einwirkungsgruppe(Current_Einwirkungsgruppe);
         Current_Einwirkungsgruppe = nullptr;
@@ -117,4 +120,48 @@ TEST_F(CalcDriver, SavingWithAutomaticCalculationRecalculatesStaleResults) {
     ASSERT_EQ(Save_Input_File(), 1);
     EXPECT_EQ(s.state_flags & SHELL_RESULTS_STALE, 0);
     EXPECT_GT(Reaction(1), 0.0);
+}
+
+TEST_F(CalcDriver, SecondOrderCollectivesFillTheirResultBlocks) {
+    // Two checks: a first-order one, whose collective is left to the
+    // extremisation, and a second-order one with two collectives.
+    Lastfall* lf = nullptr;
+    Walk_Lastfaelle(Current_Einwirkungsgruppe, [](Lastfall* l, int*, void* u) {
+        *static_cast<Lastfall**>(u) = l;
+        return 0;
+    }, &lf);
+    ASSERT_NE(lf, nullptr);
+    // An additive load case: the collective's term is the load case the core solves.
+    lf->header.type = 1;
+    Free_Nachweisgruppe(Current_Nachweisgruppe);
+    Current_Nachweisgruppe = Create_Nachweisgruppe_Empty();
+    Nachweis* first = Create_Nachweis_in_Gruppe(Current_Nachweisgruppe, 0, 1, 1, "N1", 211, nullptr);
+    Add_LastkollektivTerm(Create_Lastkollektiv_in_Nachweis(first, 0, 1, 1, "LK1"), TERM_LASTFALL, lf, 1.0, 1.0);
+    Nachweis* second = Create_Nachweis_in_Gruppe(Current_Nachweisgruppe, 0, 2, 2, "N2", 212, nullptr);
+    Add_LastkollektivTerm(Create_Lastkollektiv_in_Nachweis(second, 0, 7, 7, "LK7"), TERM_LASTFALL, lf, 1.0, 1.0);
+    Add_LastkollektivTerm(Create_Lastkollektiv_in_Nachweis(second, 0, 8, 8, "LK8"), TERM_LASTFALL, lf, 2.0, 1.0);
+
+    ASSERT_NE(Run_Calculation(), 0);
+    ResultBlock* member = Find_Result_Block(1, 3);
+    ResultBlock* support = Find_Result_Block(2, 3);
+    ASSERT_NE(member, nullptr);
+    ASSERT_NE(support, nullptr);
+    EXPECT_EQ(member->n_case, 2);
+    EXPECT_EQ(member->n_comp, 47);
+    EXPECT_EQ(support->n_comp, 14);
+    EXPECT_EQ(member->case_number[0], 7);
+    EXPECT_EQ(member->case_number[1], 8);
+    // The collective of twice the load carries twice the support forces;
+    // the middle support's largest component is its vertical reaction.
+    double r1 = 0.0, r2 = 0.0;
+    for (int k = 0; k < support->n_comp; ++k) {
+        const double a = support->values[0 * support->case_stride + 1 * support->row_stride + k];
+        const double b = support->values[1 * support->case_stride + 1 * support->row_stride + k];
+        if (std::fabs(a) > std::fabs(r1)) {
+            r1 = a;
+            r2 = b;
+        }
+    }
+    EXPECT_GT(std::fabs(r1), 1.0);
+    EXPECT_NEAR(r2, 2.0 * r1, 1e-6 * std::fabs(r1));
 }

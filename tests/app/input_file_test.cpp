@@ -14,6 +14,7 @@
 #include "app/global_options.h"
 #include "app/input_file.h"
 #include "app/shell_state.h"
+#include "brellib/ctrlpts.h"
 #include "brellib/load.h"
 #include "brellib/system0.h"
 #include "kalkextr/kalknchw.h"
@@ -45,6 +46,7 @@ protected:
         Reset_Shell_State(1280, 1024);
         Check_Flags() = CHECK_FLAGS_INITIAL;
         Set_Lastfall_Default_Hooks(Get_Load_Model_Hooks());
+        Init_Control_Points();
         Set_Workfile_Prefix((dir_ + "/B0001").c_str());
     }
     void TearDown() override {
