@@ -14,6 +14,7 @@
 #include "brellib/ctrlpts.h"
 #include "brellib/load.h"
 #include "brellib/loadutil.h"
+#include "kalkextr/profil/profdata.h"
 #include "kalkextr/stabnw/membsel.h"
 #include "kwxlib/workfile.h"
 #include "nachweise/nchwrule.h"
@@ -68,6 +69,7 @@ int Init_Application() {
     // hook of the beam element come with the thin-walled section module,
     // which is not part of the program yet.
     Set_Steel_Check_Options(1);
+    Enable_Profil_Database();
     Apply_Plastic_Method_Options();
     Set_Lkom_Generation_Limits(5000, 5000, 2000, 2000);
     Set_Nachweis_Editor_Flags(43);
