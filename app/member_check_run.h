@@ -1,0 +1,106 @@
+// member_check_run.h - the member check run: the 47-value row of a member
+// result point (where each value comes from in the analysis core, its scale,
+// its output-list name), the load-case and action result blocks built from
+// the analysis core, the point codes and geometry records of the result-point
+// file "sys2.xtr", the check-type descriptors with their column tables, and
+// the per-point member check with its check row and the check-group summary.
+#pragma once
+
+#include <cstdio>
+
+struct ResultBlock;
+struct Nachweis;
+struct Nachweisdaten;
+struct NachweisTyp;
+struct Lastkollektiv;
+struct Extremierung;
+struct ExtrInfoCell;
+struct ExtrInfo;
+struct SourceRef;
+struct MemberCheckResults;
+
+constexpr int MEMBER_VALUES = 47;       // values of a member value row
+constexpr int MEMBER_EXTREME_SET = 39;  // values 0-15 and 24-46
+constexpr int MEMBER_CHECK_VALUES = 10; // values of a member check row
+constexpr int MEMBER_SUMMARY_VALUES = 5;
+
+// ---- the value row ------------------------------------------------------------
+// Component number and part of the analysis core behind value k; 0 for the
+// computed stress points (16-23), 1 otherwise.
+int Member_Value_Source(int k, int* component, int* part);
+// Scale of value k: 1000 for displacements and rotations, -1000 for the two
+// twists, 1 for everything else.
+double Member_Value_Scale(int k);
+// The offsets of the 47 values in an engine row through the given index
+// function (the beam element's Fe_Result_Index); -1 for values without one.
+void Member_Value_Offsets(int (*index_of)(int component, int part), int* offsets);
+// Value k of the extreme component set (0..38).
+int Member_Extreme_Component(int j);
+// Short output-list name of values 0-23; null above.
+const char* Member_Component_Name(int k);
+// The scaled value row of one engine row (stress points left 0).
+void Member_Fill_Value_Row(const double* engine_row, const int* offsets, double* row);
+// The eight stress points from N, M of the row and area and the four
+// extreme-fibre moduli (cm2, cm3; stresses in kN/m2; a zero value gives
+// the factor 0).
+void Member_Stress_Points(double* row, double A, double W1a, double W1b, double W2a, double W2b);
+
+// ---- result blocks ------------------------------------------------------------
+// Load-case member-point block (result kind 2) and action member-point block
+// (kind 60) from the analysis core's results; the previous block of each slot
+// is deleted first.  Null when the core has no results.
+ResultBlock* Build_Member_Loadcase_Block();
+ResultBlock* Build_Member_Extremes_Block();
+ResultBlock* Get_Member_Loadcase_Block();
+ResultBlock* Get_Member_Extremes_Block();
+void Free_Member_Result_Blocks();
+
+// ---- result-point file --------------------------------------------------------
+struct MemberGeometryRecord {
+    unsigned char bytes[56];
+};
+int Member_Point_Section_Code(int point, int* code, double* x);
+int Member_Point_Geometry(int point, int* length, const void** record);
+int Member_Detail_Point_Id(int i, int pair[2]);
+int Member_Export_Point_Id(int i, int pair[2]);
+// Writes "sys2.xtr"; 1 on success.
+int Write_Member_Result_File();
+
+// ---- check types ---------------------------------------------------------------
+NachweisTyp* Member_NachweisTyp_Lookup(int typ);
+// Column table of a level block: column kind 6, 7, 14, 15 or 8 and the check
+// type; 1 with the table, 0 without columns.
+int Member_Block_Columns(int level, int typ, int* count, const SourceRef** map);
+
+// ---- per-point check -----------------------------------------------------------
+// The check row from the results and flag word of one member check.
+void Member_Store_Check_Row(const MemberCheckResults* r, int flags, double* row);
+int Member_Summary_Handover(int filled, Nachweisdaten* nwdata, int point, const double* row,
+                            double* summary, ExtrInfoCell* cell, ExtrInfo* info);
+int Member_Init_Nachweis(Nachweisdaten* nwdata, Nachweis* check, void* user, int index);
+// The situation flag and partial factor of a collective's (or an
+// extremisation's) flag word for a check's data.
+int Member_Situation(const Nachweisdaten* nwdata, int flags, double* gamma);
+int Member_Check_Point_Lastkollektiv(Nachweisdaten* nwdata, int point, const double* row,
+                                     double* check_row, Lastkollektiv* lk, ExtrInfoCell* cell);
+int Member_Check_Point_Extremierung(Nachweisdaten* nwdata, int point, int r, int side,
+                                    const double* row, double* check_row, Extremierung* ex,
+                                    ExtrInfoCell* cell);
+int Member_Output_Point_Lastkollektiv(Nachweisdaten* nwdata, int point, const double* row,
+                                      double* check_row, Lastkollektiv* lk, ExtrInfoCell* cell);
+int Member_Output_Point_Extremierung(Nachweisdaten* nwdata, int point, int r, int side,
+                                     const double* row, double* check_row, Extremierung* ex,
+                                     ExtrInfoCell* cell);
+
+// ---- texts ----------------------------------------------------------------------
+int Member_Point_Title(char* buffer, int size, int point, int id, int member, const float* positions);
+int Member_Point_Error_Message(int member, const float* positions, int flags, int check,
+                               const char* name, int object);
+int Member_Point_Section_Data(int point, void** section, void** values, void** extra);
+
+// The run's two result views (load cases, second-order load collectives) and
+// the working file of the imported sections handed to the member check.
+struct ResultView;
+ResultView* Member_Plane_A();
+ResultView* Member_Plane_B();
+void Set_Member_Section_File(FILE* file);
