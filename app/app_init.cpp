@@ -14,6 +14,7 @@
 #include "brellib/ctrlpts.h"
 #include "brellib/load.h"
 #include "brellib/loadutil.h"
+#include "kalkextr/dwqb/dwqb_method.h"
 #include "kalkextr/profil/profdata.h"
 #include "kalkextr/stabnw/membsel.h"
 #include "kwxlib/workfile.h"
@@ -70,9 +71,16 @@ int Init_Application() {
     // which is not part of the program yet.
     Set_Steel_Check_Options(1);
     Enable_Profil_Database();
+    // Curved lines, end cuts and corner radii of line models, and the
+    // extended plastic method (the default check method under both codes).
+    DWQB_Switch_Extended_Geometry_On();
+    DWQB_Set_Extended_Method(1);
     Apply_Plastic_Method_Options();
     Set_Lkom_Generation_Limits(5000, 5000, 2000, 2000);
     Set_Nachweis_Editor_Flags(43);
+    // The check editor's option-order converters and generation receivers
+    // in the calculation side's section code.
+    Install_Nachweis_Editor_Services();
     Apply_Design_Code_Settings();
     Check_Flags() = CHECK_FLAGS_INITIAL;
 
