@@ -1,0 +1,194 @@
+// qimport: the list of imported special sections and the helpers that read
+// a section's text (blocks by keyword, lines, section values by key).  The
+// list and the current-line position of the text helpers live here.
+#include "kalkextr/profil/qimport.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+QImportSection* g_head = nullptr;
+QImportSection* g_tail = nullptr;
+
+// Current line of the text helpers: a position inside one record's text.
+const char* g_line = nullptr;
+const char* g_line_end = nullptr;
+char g_line_buffer[4096];
+
+void Link_At_End(QImportSection* r) {
+  r->prev = g_tail;
+  r->next = nullptr;
+  if (g_tail) g_tail->next = r;
+  else g_head = r;
+  g_tail = r;
+}
+
+bool Same_Texts(const QImportSection* a, const QImportSection* b) {
+  if (a->length <= 0) return true;
+  if (!a->text || !b->text) return a->text == b->text;
+  return std::memcmp(a->text, b->text, static_cast<size_t>(a->length)) == 0;
+}
+
+}  // namespace
+
+QImportSection* New_Imported_Section() {
+  auto* r = static_cast<QImportSection*>(std::calloc(1, sizeof(QImportSection)));
+  if (!r) return nullptr;
+  Link_At_End(r);
+  return r;
+}
+
+void Delete_Imported_Section(QImportSection* record) {
+  if (!record) return;
+  bool linked = record == g_head || record->prev != nullptr;
+  if (!linked) return;
+  if (record->prev) record->prev->next = record->next;
+  else g_head = record->next;
+  if (record->next) record->next->prev = record->prev;
+  else g_tail = record->prev;
+  if (record->text && g_line >= record->text && g_line <= record->text + record->length) g_line = nullptr;
+  std::free(record->text);
+  std::free(record);
+}
+
+void Set_Imported_Section_Text(QImportSection* record, const char* text, int length) {
+  if (!record) return;
+  std::free(record->text);
+  record->text = nullptr;
+  record->length = 0;
+  if (!text || length < 1) return;
+  record->text = static_cast<char*>(std::malloc(static_cast<size_t>(length)));
+  if (!record->text) return;
+  std::memcpy(record->text, text, static_cast<size_t>(length));
+  record->text[length - 1] = '\0';
+  record->length = length;
+}
+
+QImportSection* Copy_Imported_Section(const QImportSection* record) {
+  if (!record) return nullptr;
+  QImportSection* c = New_Imported_Section();
+  if (!c) return nullptr;
+  c->kind = record->kind;
+  std::memcpy(c->name, record->name, sizeof c->name);
+  Set_Imported_Section_Text(c, record->text, record->length);
+  if (record->length > 0 && !c->text) {
+    Delete_Imported_Section(c);
+    return nullptr;
+  }
+  c->length = record->length;
+  return c;
+}
+
+void Purge_Imported_Sections() {
+  for (QImportSection* r = g_head; r;) {
+    QImportSection* next = r->next;
+    if (r->uses == 0) Delete_Imported_Section(r);
+    r = next;
+  }
+}
+
+QImportSection* Add_Imported_Section_Uses(QImportSection* record, int delta) {
+  if (record) record->uses += delta;
+  return record;
+}
+
+int Compare_Imported_Sections(const QImportSection* a, const QImportSection* b) {
+  if (!a || !b) return a == b ? 0 : 1;
+  if (a->kind != b->kind || a->length != b->length || std::strcmp(a->name, b->name) != 0) return 1;
+  return Same_Texts(a, b) ? 0 : 1;
+}
+
+QImportSection* Merge_Imported_Section(QImportSection* record) {
+  if (!record) return nullptr;
+  for (QImportSection* q = g_head; q; q = q->next) {
+    if (q == record) continue;
+    if (Compare_Imported_Sections(q, record) == 0) {
+      q->uses += record->uses;
+      Delete_Imported_Section(record);
+      return q;
+    }
+  }
+  return record;
+}
+
+int Get_Imported_Section_Kind(const QImportSection* record) { return record ? record->kind : 0; }
+
+const char* Get_Imported_Section_Name(const QImportSection* record) {
+  return record ? record->name : nullptr;
+}
+
+int Get_Imported_Section_Number(const QImportSection* record) {
+  int n = 1;
+  for (QImportSection* r = g_head; r; r = r->next, ++n)
+    if (r == record) return n;
+  return 0;
+}
+
+QImportSection* Get_Imported_Section_By_Number(int n) {
+  if (n < 1) return nullptr;
+  QImportSection* r = g_head;
+  while (r && --n > 0) r = r->next;
+  return r;
+}
+
+int Count_Imported_Sections() {
+  int n = 0;
+  for (QImportSection* r = g_head; r; r = r->next) ++n;
+  return n;
+}
+
+void Clear_Imported_Section_Marks() {
+  for (QImportSection* r = g_head; r; r = r->next) r->mark = 0;
+}
+
+QImportSection* Mark_Imported_Section(QImportSection* record) {
+  if (record) record->mark = 1;
+  return record;
+}
+
+int Find_Imported_Section_Block(const QImportSection* record, const char* keyword, int* count) {
+  g_line = nullptr;
+  if (!record || !record->text || !keyword || record->length < 1) return 0;
+  const char* text = record->text;
+  const char* end = text + std::strlen(text);
+  size_t klen = std::strlen(keyword);
+  for (const char* p = std::strchr(text, '\n'); p; p = std::strchr(p + 1, '\n')) {
+    const char* line = p + 1;
+    if (static_cast<size_t>(end - line) < klen || std::strncmp(line, keyword, klen) != 0) continue;
+    if (count) std::sscanf(line + klen, "%d", count);
+    const char* nl = std::strchr(line, '\n');
+    g_line = (nl && nl + 1 < end) ? nl + 1 : nullptr;
+    g_line_end = end;
+    return 1;
+  }
+  return 0;
+}
+
+const char* Next_Imported_Section_Line() {
+  if (!g_line || g_line >= g_line_end) {
+    g_line = nullptr;
+    return nullptr;
+  }
+  const char* nl = std::strchr(g_line, '\n');
+  size_t n = nl ? static_cast<size_t>(nl - g_line) : std::strlen(g_line);
+  size_t k = n < sizeof g_line_buffer - 1 ? n : sizeof g_line_buffer - 1;
+  std::memcpy(g_line_buffer, g_line, k);
+  g_line_buffer[k] = '\0';
+  g_line = nl ? nl + 1 : nullptr;
+  return g_line_buffer;
+}
+
+int Get_Imported_Section_Value(const QImportSection* record, const char* key, double* value) {
+  if (!key || std::strlen(key) < 4) return 0;
+  if (!Find_Imported_Section_Block(record, "VALUES", nullptr)) return 0;
+  for (const char* line; (line = Next_Imported_Section_Line()) != nullptr;) {
+    double v;
+    if (std::strncmp(line, key, 4) == 0 && std::sscanf(line + 4, "%lf", &v) == 1) {
+      if (value) *value = v;
+      g_line = nullptr;
+      return 1;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,62 @@
+// qimport: the imported special sections of a component.  One list of
+// QImportSection records shared by all beam sections (a cross-section type
+// record of type 999 points to one and counts as one use), the helpers that
+// read a section's text block by block, the store file of the list (.VKD)
+// and the working file "MOLT.EIN" that the thin-walled analysis reads.
+#pragma once
+
+#include <cstdio>
+
+struct QImportSection {
+  int kind;       // 1 thin-walled line model, 2 thick-walled, 0 none
+  int length;     // text length including its terminating zero, 0 without text
+  int uses;       // references from cross-section type records
+  int mark;       // 1 when the record is to appear in the output list
+  char name[28];  // 24 characters, blank padded, terminated
+  char* text;     // owned, null when there is none
+  QImportSection* prev;
+  QImportSection* next;
+};
+
+// --- the list ---------------------------------------------------------------
+QImportSection* New_Imported_Section();
+void Delete_Imported_Section(QImportSection* record);
+QImportSection* Copy_Imported_Section(const QImportSection* record);
+void Purge_Imported_Sections();
+QImportSection* Add_Imported_Section_Uses(QImportSection* record, int delta);
+int Compare_Imported_Sections(const QImportSection* a, const QImportSection* b);
+QImportSection* Merge_Imported_Section(QImportSection* record);
+int Get_Imported_Section_Kind(const QImportSection* record);
+const char* Get_Imported_Section_Name(const QImportSection* record);
+int Get_Imported_Section_Number(const QImportSection* record);
+QImportSection* Get_Imported_Section_By_Number(int n);
+int Count_Imported_Sections();
+void Clear_Imported_Section_Marks();
+QImportSection* Mark_Imported_Section(QImportSection* record);
+// Gives the record its text (copied, `length` bytes including the zero);
+// the record's kind and name are set by the caller.
+void Set_Imported_Section_Text(QImportSection* record, const char* text, int length);
+
+// --- reading a section's text ------------------------------------------------
+int Find_Imported_Section_Block(const QImportSection* record, const char* keyword, int* count);
+// The current line in a module buffer (up to 4095 bytes of it), null at the end.
+const char* Next_Imported_Section_Line();
+int Get_Imported_Section_Value(const QImportSection* record, const char* key, double* value);
+
+// --- the store (component prefix, ".VKD") ----------------------------------
+// Writes the list; an empty list removes the store.  1 on success.
+int Save_Imported_Sections(int number);
+// Replaces the list by the store's records.  1 when the store was read
+// whole or is missing (empty list); 0 for a damaged store, which is reported
+// and leaves the list as it was.
+int Load_Imported_Sections(int number);
+void Set_Imported_Section_Store_Extension(const char* text);
+// Path of the store (module buffer).
+const char* Get_Imported_Section_Store_Name(int number);
+
+// --- the working file ("MOLT.EIN" after the component prefix) -------------
+int Write_Sonderquerschnitt_File();
+FILE* Open_Sonderquerschnitt_File(const char* mode);
+void Set_Sonderquerschnitt_File_Name(const char* text);
+// 1 when <EXEC>/9T-MOLT/Q.EXE and <EXEC>/9T-MOLT/Sorbakule.exe both exist.
+int Is_Newer_Molt_Installed();

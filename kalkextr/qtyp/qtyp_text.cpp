@@ -1,0 +1,62 @@
+// qtyp_text: the text form of a cross-section type record in the component
+// input file.  The reader works on a copy and stores it only when the whole
+// record was read, so a damaged record leaves the caller's record as it was.
+#include <cstring>
+
+#include "kalkextr/profil/qimport.h"
+#include "kalkextr/qtyp/qtyp.h"
+#include "kwxlib/kwxtext.h"
+
+namespace {
+
+int32_t* Word(QTyp& q, int i) {
+  int32_t* w[10] = {&q.parametric, &q.series, &q.series_index, &q.haunch, &q.wall_index,
+                    &q.profile_record, &q.reserved1, &q.turned, &q.reserved2, &q.reserved3};
+  return w[i];
+}
+
+bool Write_Doubles(FILE* f, const double* v) {
+  for (int i = 0; i < 10; ++i)
+    if (std::fprintf(f, " %f", v[i]) < 0) return false;
+  return std::fprintf(f, "\n") >= 0;
+}
+
+}  // namespace
+
+int QTyp_Write(FILE* file, const QTyp* q) {
+  if (!file || !q) return 0;
+  QTyp c = *q;
+  if (std::fprintf(file, "%d %d %d\n", c.type, c.grade, c.gamma) < 0) return 0;
+  for (int i = 0; i < 10; ++i)
+    if (std::fprintf(file, " %d", *Word(c, i)) < 0) return 0;
+  if (std::fprintf(file, "\n") < 0) return 0;
+  if (!Write_Doubles(file, c.further_values) || !Write_Doubles(file, c.start_values) ||
+      !Write_Doubles(file, c.end_values))
+    return 0;
+  if (Write_Quoted_String(file, c.name) != 0 || std::fprintf(file, "\n") < 0) return 0;
+  return std::fprintf(file, "%d\n", q->import ? Get_Imported_Section_Number(q->import) : 0) >= 0 ? 1 : 0;
+}
+
+int QTyp_Read(FILE* file, QTyp* q) {
+  if (!file || !q) return 0;
+  QTyp c;
+  std::memset(&c, 0, sizeof c);
+  if (std::fscanf(file, " %d%d%d", &c.type, &c.grade, &c.gamma) != 3) return 0;
+  for (int i = 0; i < 10; ++i)
+    if (std::fscanf(file, " %d", Word(c, i)) != 1) return 0;
+  double* blocks[3] = {c.further_values, c.start_values, c.end_values};
+  for (double* v : blocks)
+    for (int i = 0; i < 10; ++i)
+      if (std::fscanf(file, " %lf", &v[i]) != 1) return 0;
+  char name[128];
+  Read_Quoted_String(file, name);
+  if (name[0] == '\0') return 0;
+  std::strncpy(c.name, name, QTYP_NAME_SIZE - 1);
+  int number = 0;
+  if (std::fscanf(file, " %d", &number) != 1) return 0;
+  QImportSection* import = number != 0 ? Get_Imported_Section_By_Number(number) : nullptr;
+  if (c.type == SECTION_TYPE_QIMPORT && number != 0 && !import) return 0;
+  c.import = Add_Imported_Section_Uses(import, 1);
+  std::memcpy(q, &c, sizeof c);
+  return 1;
+}
