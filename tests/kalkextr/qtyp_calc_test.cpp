@@ -233,8 +233,10 @@ TEST_F(QTypCalc, ListHelpers) {
   QImportSection* d = Section(1, "A", "\nLINESX 2\n");
   EXPECT_EQ(Merge_Imported_Section(d), d);
   int n = 0;
-  EXPECT_EQ(Find_Imported_Section_Block(a, "LINES", &n), 1);
-  EXPECT_EQ(n, 2);
+  EXPECT_EQ(Find_Imported_Section_Block(a, "LINES", &n), 1);  // LINESX starts with LINES
+  EXPECT_EQ(Find_Imported_Section_Block(a, "NEWLINES", &n), 1);
+  EXPECT_EQ(n, 3);
+  EXPECT_EQ(Find_Imported_Section_Block(a, "LINES", nullptr), 1);
   EXPECT_STREQ(Next_Imported_Section_Line(), "NEWLINES 3");
   double v = 0;
   EXPECT_EQ(Get_Imported_Section_Value(a, ".A__", &v), 1);

@@ -253,7 +253,8 @@ TEST_F(QTypTest, ChangeOfType) {
   QTyp_Init(&q);
   q.series_index = 90;
   QTyp_Change_Type(2, &q);
-  EXPECT_EQ(q.series, 11);  // series 2 holds no profiles here
+  EXPECT_EQ(q.parametric, 1);  // series 2 holds no profiles in our table
+  EXPECT_EQ(q.type, 2);
   QTyp_Init(&q);
   q.series = 11;
   q.series_index = 90;
