@@ -56,3 +56,10 @@ void Member_Local_Axes(double L, double dy, double dz, double psi_deg, double* m
 
 int Member_Export_Object_Attributes(int point, KWXExportObject* object);
 int Support_Export_Object_Attributes(int point, KWXExportObject* object);
+
+// Slots of the run context per export point: the load-case entries (plane A
+// of the run, walked by action) and the check-total rows 7-12 of a check.
+int Write_Member_Loadcase_Exports(int point);
+int Write_Support_Loadcase_Exports(int point);
+int Write_Member_Total_Exports(int point, const ResultMatrixPair* pair, Nachweis* check, ExtrInfo* info);
+int Write_Support_Total_Exports(int point, const ResultMatrixPair* pair, Nachweis* check, ExtrInfo* info);
