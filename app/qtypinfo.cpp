@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "app/design_code.h"
 #include "brelcalc/sectdata.h"
@@ -65,7 +66,10 @@ void CalcSection_Info_Dimensions(InfoText* info, const CalcSection* section, con
     return;
   }
   if (kind == CALC_SECTION_ROLLED) {
-    addInfoText(info, "Profil:  %s", std::strlen(nm) > 4 ? nm + 4 : "");
+    // The name text is the turn mark, three blanks and the blank-padded name.
+    std::string profile = std::strlen(nm) > 4 ? nm + 4 : "";
+    profile.erase(profile.find_last_not_of(' ') + 1);
+    addInfoText(info, "Profil:  %s", profile.c_str());
     return;
   }
   int shown = kind == 11 ? 12 : kind == 12 ? 13 : kind == 13 ? 11 : kind;

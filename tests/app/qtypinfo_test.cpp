@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,8 @@ TEST_F(QTypInfo, RolledProfile) {
   EXPECT_EQ(rows[0], "MATERIAL");
   EXPECT_EQ(Count("QUERSCHNITT"), 2);  // one dimension heading, one value heading
   EXPECT_EQ(Count("QUERSCHNITTSWERTE"), 1);
-  EXPECT_EQ(Count("Profil:  IPE300"), 1);
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), "Profil:  IPE300"), 1);
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), "QUERSCHNITT"), 1);
   EXPECT_EQ(Count("Schubmittelpunkt, Querschnittsstrecken und Torsionswerte (S = M)"), 1);
   EXPECT_EQ(QTypOps_Info(nullptr, &record_), 0);
   record_.cross_section = nullptr;
