@@ -128,7 +128,7 @@ int loadcase(Family& f, FILE* file, int point, const Lastfall* lf, const double*
     if (!file || !lf || !values) return 0;
     if (!prepare(f)) return 0;
     KWXExportParam& p = f.param;
-    p.keys[0] = member ? Get_Point_Number(point) : Get_Node_Number(point);
+    p.keys[0] = Get_Point_Number(point);
     p.keys[2] = lf->header.id;
     p.keys[3] = Is_Imperfection_Case(lf) ? 2 : 1;
     p.keys[6] = member ? 0 : 1;

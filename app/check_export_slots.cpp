@@ -39,9 +39,8 @@ int loadcase_exports(int point, const ResultView* view, int columns, bool member
 {
     FILE* file = Get_Nachweis_Protocol();
     const ExtrRunContext* ctx = Extr_Run_Context();
-    const int count = member ? ctx->points.count : ctx->nodes.count;
-    if (!view || view->sel_cases < 1 || !file || point < 0 || point >= count) return 0;
-    const int id = member ? Get_Point_Export_Id(point) : Get_Node_Export_Id(point);
+    if (!view || view->sel_cases < 1 || !file || point < 0 || point >= ctx->points.count) return 0;
+    const int id = Get_Point_Export_Id(point);
     if (id < 0) return 0;
     Begin_Nachweis_Protocol_Section(id, member ? 0 : 1, 100);
     g_fetch_view = view;
@@ -57,7 +56,7 @@ int total_exports(int point, const ResultMatrixPair* pair, const Nachweis* check
 {
     FILE* file = Get_Nachweis_Protocol();
     if (!file || !pair) return 0;
-    const int id = member ? Get_Point_Export_Id(point) : Get_Node_Export_Id(point);
+    const int id = Get_Point_Export_Id(point);
     if (id < 0) return 0;
     Begin_Nachweis_Protocol_Section(id, member ? 0 : 1, 100);
     const int level = check ? check->header.id : 0;

@@ -104,3 +104,10 @@ struct ResultView;
 ResultView* Member_Plane_A();
 ResultView* Member_Plane_B();
 void Set_Member_Section_File(FILE* file);
+
+// Installs the member run's client slots and settings into the run context
+// (after clearing every slot); the load-case table of a detail point with
+// its row flags from the point's record.
+void Install_Member_Run_Hooks();
+int Member_Row_Flags_Of_Point(int point);
+int Write_Member_Loadcase_Table(int point);

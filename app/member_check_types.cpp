@@ -6,6 +6,7 @@
 
 #include "app/material_factors.h"
 #include "kalkextr/appextr.h"
+#include "kalkextr/appextr_result.h"
 #include "kalkextr/extrpages.h"
 #include "kalkextr/extrprogress.h"
 #include "kalkextr/extrprotocol.h"
@@ -19,6 +20,7 @@
 
 #include <cstdio>
 #include <initializer_list>
+#include <vector>
 #include <cstring>
 
 namespace {
@@ -47,9 +49,37 @@ int return_zero_handover(int, Nachweisdaten*, int, const double*, double*, ExtrI
     return 0;
 }
 
+// Position (the first position float) of every window point, for the
+// level blocks.
+std::vector<double> window_positions(int n)
+{
+    std::vector<double> pos(static_cast<size_t>(n > 0 ? n : 0), 0.0);
+    for (int i = 0; i < n; ++i) {
+        const float* p = Get_Point_Position_Data(i);
+        pos[static_cast<size_t>(i)] = p ? p[0] : 0.0;
+    }
+    return pos;
+}
+
+int check_number(const Nachweis* n) { return n ? n->header.number : 0; }
+
+// One-case block of a level from its min/max pair and check pair.
+void level_block(int level, int result_kind, const Nachweis* n, int code, void* object, int n_pnt,
+                 const int* flags, const ResultMatrixPair* values, const ResultMatrixPair* checks)
+{
+    int count = 0;
+    const SourceRef* map = nullptr;
+    if (!n || !Member_Block_Columns(level, Get_Nachweis_Typ(n), &count, &map)) return;
+    const std::vector<double> pos = window_positions(n_pnt);
+    Create_Result_Block_From_Pairs(1, result_kind, n_pnt, 1, flags, 1, pos.data(), values, checks, map, count,
+                                   code, check_number(n), object);
+}
+
 int member_exit_extremierung(Nachweisdaten* d, Nachweis* n, Extremierung* e, ExtremierungResult* r,
                              void* u, int i)
 {
+    if (r && r->has_data && e)
+        level_block(7, 7, n, e->header.number, e, r->n_pnt, r->flags, &r->extremes, &r->check_extremes);
     return Extr_Default_Callbacks.Exit_Extremierung ? Extr_Default_Callbacks.Exit_Extremierung(d, n, e, r, u, i)
                                                     : 1;
 }
@@ -57,6 +87,13 @@ int member_exit_extremierung(Nachweisdaten* d, Nachweis* n, Extremierung* e, Ext
 int member_exit_lastkollektiv(Nachweisdaten* d, Nachweis* n, Lastkollektiv* k, LastkollektivResult* r,
                               void* u, int i)
 {
+    int count = 0;
+    const SourceRef* map = nullptr;
+    if (r && r->has_data && k && n && Member_Block_Columns(6, Get_Nachweis_Typ(n), &count, &map)) {
+        const std::vector<double> pos = window_positions(r->n_pnt);
+        Create_Result_Block_From_Rows(1, 11, r->n_pnt, 1, r->flags, 1, pos.data(), &r->values, &r->check_values,
+                                      map, count, k->header.number, check_number(n), k);
+    }
     return Extr_Default_Callbacks.Exit_Lastkollektiv ? Extr_Default_Callbacks.Exit_Lastkollektiv(d, n, k, r, u, i)
                                                      : 1;
 }
@@ -64,6 +101,8 @@ int member_exit_lastkollektiv(Nachweisdaten* d, Nachweis* n, Lastkollektiv* k, L
 int member_exit_gruppe(Nachweisdaten* d, Nachweis* n, Lastkollektivgruppe* g, LastkollektivGruppeResult* r,
                        void* u, int i)
 {
+    if (r && r->has_data && g)
+        level_block(14, 21, n, g->header.number, g, r->n_pnt, r->flags, &r->extremes, &r->check_extremes);
     return Extr_Default_Callbacks.Exit_LastkollektivGruppe
                ? Extr_Default_Callbacks.Exit_LastkollektivGruppe(d, n, g, r, u, i)
                : 1;
@@ -71,6 +110,12 @@ int member_exit_gruppe(Nachweisdaten* d, Nachweis* n, Lastkollektivgruppe* g, La
 
 int member_exit_nachweis(Nachweisdaten* d, Nachweis* n, NachweisResult* r, void* u, int i)
 {
+    if (r && r->has_data && n) {
+        level_block(15, 15, n, n->header.number, n, r->n_pnt, r->flags, &r->extremes, &r->check_extremes);
+        for (int p = 0; p < r->n_pnt; ++p)
+            if (r->flags && (r->flags[p] & 0x10000000))
+                Report_Point_Check_Error(0, n->header.number, p, r->flags[p], nullptr, 0);
+    }
     return Extr_Default_Callbacks.Exit_Nachweis ? Extr_Default_Callbacks.Exit_Nachweis(d, n, r, u, i) : 1;
 }
 

@@ -49,3 +49,7 @@ int Support_Point_Restrained(const float* positions);
 
 ResultView* Support_Plane_A();
 ResultView* Support_Plane_B();
+
+// Installs the support run's client slots and settings into the run
+// context, after clearing every slot of the member run.
+void Install_Support_Run_Hooks();

@@ -216,3 +216,45 @@ TEST(MemberTexts, PointTitle)
 }
 
 }  // namespace
+
+#include "kalkextr/appextr_result.h"
+#include "kalkextr/appresult.h"
+#include "kalkextr/loadnchw.h"
+
+namespace {
+
+TEST(MemberLevelBlocks, ExtremisationBlockHasTheColumnsOfItsCheckType)
+{
+    ExtremierungResult* r = Create_Extremierung_Result(2, MEMBER_VALUES, MEMBER_CHECK_VALUES, 0);
+    ASSERT_NE(r, nullptr);
+    r->has_data = 1;
+    // Maximum of M (value 11) at point 1, and U = 0.7 in the maximum check row 9.
+    MinMax_Max_Row(&r->extremes, 1)[11 * (MEMBER_VALUES + 1)] = 25.0;
+    Nachweis check{};
+    check.typ = 211;
+    Nachweisdaten* data = Create_Nachweisdaten(211, 10, 10, nullptr);
+    ASSERT_NE(data, nullptr);
+    check.data = data;
+    check.header.number = 4;
+    Extremierung ex{};
+    ex.header.number = 2;
+    ex.nachweis = &check;
+    const NachweisTyp_Callbacks* cb = Member_NachweisTyp_Lookup(211)->callbacks;
+    const int before = Get_Result_Block_Count();
+    cb->Exit_Extremierung(nullptr, &check, &ex, r, nullptr, 0);
+    EXPECT_EQ(Get_Result_Block_Count(), before + 1);
+    ResultBlock* b = Find_Result_Block(1, 7);
+    if (!b) Free_Extremierung_Result(r);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->n_comp, 88);
+    EXPECT_EQ(b->n_point, 2);
+    EXPECT_EQ(b->case_number[0], 2);
+    EXPECT_EQ(b->case_owner[0], 4);
+    // Column 39 + 11 is the maximum of M.
+    EXPECT_EQ(b->values[b->row_stride + 39 + 11], 25.0);
+    Delete_Result_Block(b);
+    Free_Extremierung_Result(r);
+    Free_Nachweisdaten(data);
+}
+
+}  // namespace
