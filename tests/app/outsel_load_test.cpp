@@ -22,7 +22,7 @@ std::string Control_File() {
   return G("Ausgabe") + " " + G("zweit") + "\n2\n" +
          "1 3 5 " + G("Querschnitte") + " " + G("Querschnitte") + "\n" +
          "1 4 -1 " + G("Lager") + " " + G("Lager") + "\n2\n" +
-         "0 0 " + G("Standard") + "\n" + G("L0000007.PSL") + G("S0000007.PSL") +
+         "0 1 " + G("Standard") + "\n" + G("L0000007.PSL") + G("S0000007.PSL") +
          G("X0000007.PSL") + G("Y0000007.PSL") + "\n" + G("Druck") + G("L000.PSL") +
          G("S000.PSL") + "\n" + G("Bild") + G("X000.PSL") + G("Y000.PSL") + "\n" +
          "0 1002 " + G("Variante B") + "\n" + G("LB.PSL") + G("SB.PSL") + G("XB.PSL") +
@@ -199,10 +199,15 @@ TEST_F(OutselLoadTest, DamagedOrMissingFilesAreReported) {
   EXPECT_TRUE(Logged("line: Steuerdatei (Ausgabe)"));
   EXPECT_EQ(Is_Output_Selected(0, 1001), 0);
 
+  // A damaged print definition: reported, the screen is not loaded, and
+  // what was read stays (its chapters, no entries).
   Write_All(Print_Definition(11));
-  EXPECT_EQ(Load_Default_Output_Control(), 0);
+  Load_Default_Output_Control();
   EXPECT_TRUE(Logged("line: der Eingabedaten (Druckausgabe)."));
   EXPECT_EQ(Screen_Selection(), nullptr);
+  ASSERT_NE(Print_Selection(), nullptr);
+  EXPECT_EQ(Print_Selection()->chapterCount, 2);
+  EXPECT_EQ(Print_Selection()->entryCount, 1);
 
   // Without the component's object file the key stays 0 and no variant has it.
   Write_All();
