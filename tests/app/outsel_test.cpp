@@ -2,6 +2,7 @@
 // setting a state, the applicability rule and the item state records.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -48,6 +49,13 @@ class OutselTest : public ::testing::Test {
     Set_Screen_Selection(nullptr);
   }
   void TearDown() override {
+    for (SelectionEntry& e : entries_) {
+      for (int i = 0; i < e.itemCount; ++i) {
+        std::free(e.itemStates[i].objectStates);
+        e.itemStates[i].tableKindOps->free(e.itemStates[i].properties);
+      }
+      std::free(e.itemStates);
+    }
     Set_Print_Selection(nullptr);
     Set_Output_Control(nullptr);
   }
