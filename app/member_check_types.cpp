@@ -4,6 +4,7 @@
 // the level result blocks, and the check row and group summary of a point.
 #include "app/member_check_run.h"
 
+#include "app/check_export.h"
 #include "app/material_factors.h"
 #include "kalkextr/appextr.h"
 #include "kalkextr/appextr_result.h"
@@ -313,16 +314,18 @@ int Member_Check_Point_Extremierung(Nachweisdaten* nwdata, int point, int r, int
     return run_check(nwdata, point, row, c, ex ? ex->header.type : 0);
 }
 
-int Member_Output_Point_Lastkollektiv(Nachweisdaten*, int point, const double*, double*, Lastkollektiv*,
-                                      ExtrInfoCell*)
+int Member_Output_Point_Lastkollektiv(Nachweisdaten*, int point, const double* row, double*, Lastkollektiv* lk,
+                                      ExtrInfoCell* cell)
 {
+    Member_Collective_Exports(point, row, lk, cell);
     Set_Progress_Point(point);
     return 0;
 }
 
-int Member_Output_Point_Extremierung(Nachweisdaten*, int, int, int, const double*, double*, Extremierung*,
-                                     ExtrInfoCell*)
+int Member_Output_Point_Extremierung(Nachweisdaten*, int point, int r, int side, const double* row, double*,
+                                     Extremierung* ex, ExtrInfoCell* cell)
 {
+    Member_Extremisation_Exports(point, r, side, row, ex, cell);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 // a support point.
 #include "app/support_check_run.h"
 
+#include "app/check_export.h"
 #include "brelcalc/clcbrel.h"
 #include "brelcalc/sectdata.h"
 #include "brellib/ctrlpts.h"
@@ -12,6 +13,7 @@
 #include "brellib/system0.h"
 #include "kalkextr/appextr.h"
 #include "kalkextr/extrpages.h"
+#include "kalkextr/extrprogress.h"
 #include "kalkextr/nchwdata.h"
 #include "kalkextr/resultfile.h"
 #include "kalkextr/resultview.h"
@@ -75,9 +77,17 @@ int plane_b_matrix(int number, int, void*, int index, ResultMatrix* out)
     return plane_matrix(&g_plane_b, number, index, out);
 }
 
-int output_collective(Nachweisdaten*, int, const double*, double*, Lastkollektiv*, ExtrInfoCell*) { return 0; }
-int output_extremisation(Nachweisdaten*, int, int, int, const double*, double*, Extremierung*, ExtrInfoCell*)
+// The support points only write their tables and export entries.
+int output_collective(Nachweisdaten*, int point, const double* row, double*, Lastkollektiv* lk, ExtrInfoCell* cell)
 {
+    Support_Collective_Exports(point, row, lk, cell);
+    Set_Progress_Point(point);
+    return 0;
+}
+int output_extremisation(Nachweisdaten*, int point, int r, int side, const double* row, double*, Extremierung* ex,
+                         ExtrInfoCell* cell)
+{
+    Support_Extremisation_Exports(point, r, side, row, ex, cell);
     return 0;
 }
 int no_handover(int, Nachweisdaten*, int, const double*, double*, ExtrInfoCell*, ExtrInfo*) { return 0; }

@@ -12,7 +12,10 @@
 
 #include "app/check_export.h"
 #include "app/member_check_run.h"
+#include "kalkextr/appextr.h"
 #include "kalkextr/extrrun.h"
+#include "kalkextr/loadnchw.h"
+#include "kalkextr/nchwdata.h"
 #include "kalkextr/nchwprot.h"
 #include "kalkextr/resultfile.h"
 #include "kalkextr/resultmatrix.h"
@@ -124,6 +127,20 @@ TEST_F(ExportRun, ObjectAttributesOfAMemberPoint)
     EXPECT_DOUBLE_EQ(o->list.doubles[14], 0.5);
     EXPECT_DOUBLE_EQ(o->list.doubles[15], 4.0);
     Free_KWXExportObject(o);
+}
+
+TEST_F(ExportRun, CollectiveEntryFromTheOutputCallback)
+{
+    Lastkollektiv lk{};
+    lk.header.number = 3;
+    lk.header.id = 9;
+    double v[MEMBER_VALUES] = {};
+    double c[MEMBER_CHECK_VALUES] = {};
+    const NachweisTyp_PointCallbacks* cb = Member_NachweisTyp_Lookup(999)->point_callbacks;
+    EXPECT_EQ(cb->row(nullptr, 0, v, c, &lk, nullptr), 0);  // no export id: nothing
+    EXPECT_EQ(protocol().find("LK 3"), std::string::npos);
+    EXPECT_EQ(cb->row(nullptr, 1, v, c, &lk, nullptr), 0);
+    EXPECT_NE(protocol().find("LK 3"), std::string::npos);
 }
 
 }  // namespace
