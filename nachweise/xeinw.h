@@ -107,6 +107,7 @@ struct XEinw_State {
     int lf_limit;
     char program_name[44];
     int last_action_type;   // type for the next new action
+    int unassigned_selected;  // the tree's group "Lastfälle ohne Nachweis" is selected
 };
 
 XEinw_State& XEinw_Model();
@@ -194,6 +195,29 @@ int Set_XEinw_Selected_Imperfektion(int id);
 int Get_XEinw_Selected_Einwirkung();
 int Get_XEinw_Selected_Lastfall();
 int Get_XEinw_Selected_Imperfektion();
+
+// --- export to the check editor (xeinw_export.cpp) ------------------------------------
+// Fills the check editor's selectable-object lists; with only_loaded set
+// only load cases with loads are handed over.
+void Export_Belastungsstruktur(int only_loaded);
+
+// --- deleting and renumbering (xeinw_delete.cpp) ------------------------------------
+void Delete_Ordner_Contents(XEinw_Lastfallordner* folder);
+void Propagate_Ordner_Einwirkung(XEinw_Lastfallordner* folder);
+// Numbers the load cases of the folder's subtree from next on; answers the next free number.
+int Number_Ordner_Lastfaelle(XEinw_Lastfallordner* folder, int next);
+void Sort_XEinw_Lastfaelle();
+// Renumbers the chosen kinds in tree order, starting with 1.
+void Renumber_XEinw_Objects(int actions, int cases, int imperfections);
+// Delete one object with what hangs on it and make its neighbour current.
+void Delete_XEinw_Einwirkung(XEinw_Einwirkung* e);
+void Delete_XEinw_Ordner(XEinw_Lastfallordner* o);
+void Delete_XEinw_Lastfall(XEinw_Lastfall* l);
+void Delete_XEinw_Imperfektion(XEinw_Imperfektion* i);
+int Delete_Lastfaelle_Ohne_Einwirkung();
+int Confirm_Delete_Lastfall();
+// Deletes the current object after the question; 1 when something was deleted.
+int Delete_Current_Object();
 
 // --- actions section (xeinw_sect.cpp) -------------------------------------------------
 // Writes the model at the file's position; 1 unless the stream shows an error.
