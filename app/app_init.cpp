@@ -8,6 +8,8 @@
 #include "app/calc_driver.h"
 #include "app/design_code.h"
 #include "app/edit_hooks.h"
+#include "app/qtyp_ops.h"
+#include "brelcalc/sectdata.h"
 #include "app/shell_state.h"
 #include "brelcalc/beam_services.h"
 #include "brelcalc/clcbrel.h"
@@ -66,9 +68,8 @@ int Init_Application() {
     load_hooks.is_relayout = Is_Relayout;
     Set_Load_Shell_Hooks(&load_hooks);
     Install_Load_Edit_Hooks();
-    // The cross-section table of the section records and the section-value
-    // hook of the beam element come with the thin-walled section module,
-    // which is not part of the program yet.
+    // Every section's cross-section is a cross-section type record.
+    Set_Default_SectionDataOps(QTyp_Section_Data_Ops());
     Set_Steel_Check_Options(1);
     Enable_Profil_Database();
     // Curved lines, end cuts and corner radii of line models, and the

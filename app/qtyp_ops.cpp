@@ -1,0 +1,160 @@
+// qtyp_ops.cpp - the cross-section table of the section records over the
+// cross-section type record, and its section values at a position.
+#include "app/qtyp_ops.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "app/design_code.h"
+#include "app/qtypinfo.h"
+#include "brelcalc/sectdata.h"
+#include "kalkextr/dwqb/dwqb.h"
+#include "kalkextr/qtyp/qtyp.h"
+#include "kalkextr/qtyp/qtyp_calc.h"
+#include "kalkextr/stguete.h"
+
+namespace {
+
+QTyp* Q(const SectionData* r) { return r ? static_cast<QTyp*>(r->cross_section) : nullptr; }
+
+int Init(SectionData* r) {
+    auto* q = new (std::nothrow) QTyp{};
+    if (!q) return 0;
+    r->cross_section = q;
+    r->ops = QTyp_Section_Data_Ops();
+    return QTyp_Init(q);
+}
+
+int Copy(SectionData* t, const SectionData* s) {
+    if (!t || !s) return 0;
+    if (Q(t) && Q(s)) QTyp_Copy(Q(t), Q(s));
+    return 1;
+}
+
+void Free(SectionData* r) {
+    if (!r) return;
+    if (QTyp* q = Q(r)) {
+        QTyp_Release_Import(q);
+        delete q;
+    }
+    r->cross_section = nullptr;
+}
+
+int Read(FILE* f, SectionData* r) {
+    if (!f || !r) return 0;
+    r->cross_section = nullptr;
+    r->ops = QTyp_Section_Data_Ops();
+    auto* q = new (std::nothrow) QTyp{};
+    if (!q) return 0;
+    if (!QTyp_Read(f, q)) {
+        delete q;
+        return 0;
+    }
+    r->cross_section = q;
+    return 1;
+}
+
+int Write(FILE* f, const SectionData* r) {
+    if (!f || !r || !Q(r)) return 0;
+    return QTyp_Write(f, Q(r));
+}
+
+int Update(SectionData* r) {
+    if (!Q(r)) return 0;
+    QTyp_Update_From_Profile_Table(Q(r));
+    return 1;
+}
+
+int Restrict(SectionData* r, double a, double b) {
+    if (!Q(r)) return 0;
+    QTyp_Cut_Haunch(Q(r), a, b);
+    return 1;
+}
+
+int Copy_At(SectionData* t, const SectionData* s, double x) {
+    if (!t || !s) return 0;
+    if (Q(t) && Q(s)) QTyp_Copy_At(Q(t), Q(s), x);
+    return 1;
+}
+
+// E and G from the grade table (MN/m2 -> kN/m2), gamma from the record.
+int Material(const SectionData* r, SectionMaterial* m) {
+    if (!m) return 0;
+    SectionMaterial_Defaults(m);
+    const QTyp* q = Q(r);
+    if (!q) return 0;
+    if (const StahlGuete* g = Get_Stahlguete(Make_Steel_Grade_Key(q->grade))) {
+        m->e_modulus = g->E * 1000.0;
+        m->g_modulus = g->G * 1000.0;
+        m->alpha_t = g->alpha_T;
+    }
+    m->variable = q->haunch;
+    m->gamma_m = q->gamma * 0.01;
+    return 1;
+}
+
+int Values_At(const SectionData* r, double x, void* context, SectionValuesAtX* out) {
+    return QTyp_Values_At(Q(r), x, context, out);
+}
+
+int Info(void* text, const SectionData* r) { return QTypOps_Info(text, r); }
+
+const SectionDataOps kOps = {
+    0,        Init,     Copy,    Free,    Read,    Write,   Update, Restrict,
+    Copy_At,  Material, Values_At, nullptr, nullptr, Info,  nullptr,
+};
+
+// Values of a section without thin-walled values (31 in record order).
+const double kDefault[31] = {-10, 10, -20, 20, 0, 0, 0, 0, 0, 100, 2000, 1000, 2.2, 100000, 0, 0,
+                             0,   0,  0,   0,  0, 0, 0, 0, 2000, 1000, 0, 0, 0, 0, 100000};
+
+void Fill_Default(SectionValuesAtX* out) {
+    static_assert(sizeof(SectionValuesAtX) == sizeof kDefault);
+    std::memcpy(static_cast<void*>(out), kDefault, sizeof kDefault);
+}
+
+}  // namespace
+
+const SectionDataOps* QTyp_Section_Data_Ops() { return &kOps; }
+
+int QTyp_Values_At(const QTyp* q, double x, void* context, SectionValuesAtX* out) {
+    if (!out) return 0;
+    if (!q || !QTyp_Calc_Section_Values(q, x, static_cast<const double*>(context), 1)) {
+        Fill_Default(out);
+        return 0;
+    }
+    const DWQB_SectionValues& v = DWQB_Get_Section()->values;
+    *out = SectionValuesAtX{};
+    out->y_min = v.y_min;
+    out->y_max = v.y_max;
+    out->z_min = v.z_min;
+    out->z_max = v.z_max;
+    out->alpha = v.alpha;
+    out->y_s = v.y_S;
+    out->z_s = v.z_S;
+    out->y_m = v.y_M;
+    out->z_m = v.z_M;
+    out->area = v.A;
+    out->i_1 = v.I_eta;
+    out->i_2 = v.I_zeta;
+    out->i_t = v.I_T;
+    out->c_m = v.C_M;
+    // shear centre relative to the centroid, in the principal axes
+    const double dy = v.y_M - v.y_S, dz = v.z_M - v.z_S;
+    double m = dy, n = dz;
+    if (v.alpha != 0.0) {
+        m = dy * std::cos(v.alpha) + dz * std::sin(v.alpha);
+        n = dz * std::cos(v.alpha) - dy * std::sin(v.alpha);
+    }
+    out->i_m2 = m * m + n * n + v.i_p2;
+    out->r_1 = v.K_eta - 2.0 * m;
+    out->r_2 = v.K_zeta - 2.0 * n;
+    out->r_omega = v.r_omega;
+    out->ref_angle = 0.0;
+    out->ref_y = v.y_M;
+    out->ref_z = v.z_M;
+    Section_Values_Refer(out);
+    return 1;
+}
