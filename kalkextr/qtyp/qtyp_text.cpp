@@ -51,7 +51,10 @@ int QTyp_Read(FILE* file, QTyp* q) {
   char name[128];
   Read_Quoted_String(file, name);
   if (name[0] == '\0') return 0;
-  std::strncpy(c.name, name, QTYP_NAME_SIZE - 1);
+  size_t length = std::strlen(name);
+  if (length > QTYP_NAME_SIZE - 1) length = QTYP_NAME_SIZE - 1;
+  std::memcpy(c.name, name, length);
+  c.name[length] = '\0';
   int number = 0;
   if (std::fscanf(file, " %d", &number) != 1) return 0;
   QImportSection* import = number != 0 ? Get_Imported_Section_By_Number(number) : nullptr;

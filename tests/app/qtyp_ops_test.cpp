@@ -23,10 +23,12 @@ protected:
         setenv("DATA", (std::string(BREL_SOURCE_DIR) + "/data/data").c_str(), 1);
         Reset_Global_Options();
         Reset_Linienmodell_Cache();
+        Set_Default_SectionDataOps(QTyp_Section_Data_Ops());
         ASSERT_EQ(SectionData_Init(&data, QTyp_Section_Data_Ops(), nullptr), 1);
     }
     void TearDown() override {
         SectionData_Destroy(&data);
+        Set_Default_SectionDataOps(nullptr);
         Reset_Linienmodell_Cache();
         DWQB_Reset_Section();
     }
