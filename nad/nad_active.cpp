@@ -83,8 +83,9 @@ void Reset_NAD_Record(NADRecord* r) {
     Copy_String_Fixed("EC-Standard", r->Name, NAD_NAME_SIZE, 0);
     Init_NAD_EC0_Parameter(&r->EC0);
     Init_NAD_Lasttabellen(&r->Lasttabellen);
+    Init_NAD_EC2_Parameter(&r->EC2);
     Init_NAD_EC3_Parameter(&r->EC3);
-    for (NAD_Kept_Section* s : {&r->EC2, &r->EC5, &r->EC6, &r->EC9}) {
+    for (NAD_Kept_Section* s : {&r->EC5, &r->EC6, &r->EC9}) {
         Free_NAD_Kept_Section(s);
         s->Flag_Word = 0;
     }
@@ -184,6 +185,7 @@ int Get_NAD_Country() {
 
 NAD_EC0_Parameter* Get_NAD_EC0() { return &active_record()->EC0; }
 NAD_Lasttabellen* Get_NAD_Lasttabellen() { return &active_record()->Lasttabellen; }
+NAD_EC2_Parameter* Get_NAD_EC2() { return &active_record()->EC2; }
 NAD_EC3_Parameter* Get_NAD_EC3() { return &active_record()->EC3; }
 int Get_NAD_Flag_Word() { return active_record()->Flag_Word; }
 

@@ -43,6 +43,7 @@ int Get_NAD_Country();
 // The sets of the active record; callers never free them.
 NAD_EC0_Parameter* Get_NAD_EC0();
 NAD_Lasttabellen* Get_NAD_Lasttabellen();
+NAD_EC2_Parameter* Get_NAD_EC2();
 NAD_EC3_Parameter* Get_NAD_EC3();
 int Get_NAD_Flag_Word();
 

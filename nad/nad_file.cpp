@@ -91,7 +91,8 @@ int Write_NAD_File(FILE* f, const NADRecord* record) {
     std::fprintf(f, " %d\n", record->Flag_Word);
     std::fprintf(f, "\n\n#EC0\n");
     int r = Write_NAD_EC0_Section(f, &record->EC0);
-    r = write_kept(f, "#EC2", record->EC2, r);
+    std::fprintf(f, "\n\n#EC2\n");
+    r = Write_NAD_EC2_Section(f, &record->EC2);
     std::fprintf(f, "\n\n#EC3\n");
     r = Write_NAD_EC3_Section(f, &record->EC3);
     r = write_kept(f, "#EC5", record->EC5, r);
@@ -135,15 +136,15 @@ int Read_NAD_File(FILE* f, NADRecord* record) {
     // Everything is read into copies first; the record changes only when
     // the whole file could be read.
     NAD_EC0_Parameter ec0 = record->EC0;
+    NAD_EC2_Parameter ec2 = record->EC2;
     NAD_EC3_Parameter ec3 = record->EC3;
-    bool have_ec3 = false;
+    bool have_ec2 = false, have_ec3 = false;
     struct Kept {
         const char* keyword;
         NAD_Kept_Section* target;
         bool found;
         std::string text;
     } kept[] = {
-        {"#EC2", &record->EC2, false, {}},
         {"#EC5", &record->EC5, false, {}},
         {"#EC6", &record->EC6, false, {}},
         {"#EC9", &record->EC9, false, {}},
@@ -158,11 +159,11 @@ int Read_NAD_File(FILE* f, NADRecord* record) {
         }
     }
     if (Find_Section_Keyword("#EC2", f, nullptr)) {
-        kept[0].found = read_kept_text(f, &kept[0].text);
-        if (!kept[0].found) {
+        if (!Read_NAD_EC2_Section(f, &ec2)) {
             report_damaged(name, "Abschnitt #EC2");
             return 0;
         }
+        have_ec2 = true;
     }
     if (Find_Section_Keyword("#EC3", f, nullptr)) {
         if (Read_NAD_EC3_Section(f, &ec3, NAD_READ_FILE_MODE) == 1) {
@@ -171,7 +172,7 @@ int Read_NAD_File(FILE* f, NADRecord* record) {
         }
         have_ec3 = true;
     }
-    for (Kept* k = &kept[1]; k != kept + 4; ++k) {
+    for (Kept* k = kept; k != kept + 3; ++k) {
         if (!Find_Section_Keyword(k->keyword, f, nullptr)) continue;
         k->found = read_kept_text(f, &k->text);
         if (!k->found) {
@@ -186,6 +187,7 @@ int Read_NAD_File(FILE* f, NADRecord* record) {
     Copy_String_Fixed(name, record->Name, NAD_NAME_SIZE, 0);
     record->Flag_Word = flag_word;
     record->EC0 = ec0;
+    if (have_ec2) record->EC2 = ec2;
     if (have_ec3) record->EC3 = ec3;
     for (Kept& k : kept)
         if (k.found) replace_kept(k.target, k.text);
@@ -212,7 +214,7 @@ int Load_NAD_File(int number, const char* name, NADRecord* record) {
     Load_NAD_Lasttabellen(number, record->Name, &record->Lasttabellen);
     Apply_NAD_Table_Flag(&record->Lasttabellen, record->Flag_Word);
     Set_NAD_EC3_Flag_Word(&record->EC3.Flag_Word, record->Flag_Word);
-    record->EC2.Flag_Word = record->Flag_Word;
+    Set_NAD_EC2_Flag_Word(&record->EC2, record->Flag_Word);
     record->EC5.Flag_Word = record->Flag_Word;
     record->EC6.Flag_Word = record->Flag_Word;
     record->EC9.Flag_Word = record->Flag_Word;

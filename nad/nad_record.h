@@ -1,9 +1,10 @@
-// The national-annex parameter record: header fields, the EN 1990 and EN 1993
-// sets, the load tables, and the sections of the other Eurocode parts, which
+// The national-annex parameter record: header fields, the EN 1990, EN 1992 and
+// EN 1993 sets, the load tables, and the sections of the other Eurocode parts, which
 // this module keeps as text so that writing an annex back loses none of them.
 #pragma once
 
 #include "nad/nad_ec0.h"
+#include "nad/nad_ec2.h"
 #include "nad/nad_ec3.h"
 #include "nad/nad_lasttab.h"
 
@@ -23,7 +24,7 @@ struct NADRecord {
     char Name[NAD_NAME_SIZE];
     NAD_EC0_Parameter EC0;
     NAD_Lasttabellen Lasttabellen;
-    NAD_Kept_Section EC2;
+    NAD_EC2_Parameter EC2;
     NAD_EC3_Parameter EC3;
     NAD_Kept_Section EC5;
     NAD_Kept_Section EC6;

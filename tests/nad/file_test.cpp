@@ -20,14 +20,18 @@ void make_record(NADRecord* r, int country, const char* name, int flag_word, boo
     r->Flag_Word = flag_word;
     Copy_String_Fixed(name, r->Name, NAD_NAME_SIZE, 0);
     Init_NAD_EC0_Parameter(&r->EC0);
-    if (german_steel)
+    Init_NAD_EC2_Parameter(&r->EC2);
+    if (german_steel) {
         Init_NAD_EC3_Parameter_Variant(&r->EC3);
-    else
+        Init_NAD_EC2_By_Norm(0, &r->EC2);
+        Set_NAD_EC2_Flag_Word(&r->EC2, 1);
+    } else {
         Init_NAD_EC3_Parameter(&r->EC3);
+    }
 }
 
 void free_record(NADRecord* r) {
-    for (NAD_Kept_Section* s : {&r->EC2, &r->EC5, &r->EC6, &r->EC9}) Free_NAD_Kept_Section(s);
+    for (NAD_Kept_Section* s : {&r->EC5, &r->EC6, &r->EC9}) Free_NAD_Kept_Section(s);
     Free_NAD_Lasttabellen(&r->Lasttabellen);
 }
 
@@ -62,7 +66,7 @@ TEST(NadFile, DefaultEc0SectionBytes) {
     ASSERT_NE(ec0, std::string::npos);
     EXPECT_EQ(text.substr(ec0 + 7, 11), " 1.35 1.00\n");
     // The EN 1990 body is followed directly by the next keyword.
-    EXPECT_NE(text.find(" 1.00 0.50\n\n#EC3\n EC3-1 Parameter\n"), std::string::npos);
+    EXPECT_NE(text.find(" 1.00 0.50\n\n#EC2\n 2 2 2"), std::string::npos);
 
     NADRecord back{};
     Init_NAD_EC0_Parameter(&back.EC0);
@@ -83,7 +87,8 @@ TEST(NadFile, HeaderOnlyFileKeepsEverySetAtItsDefaults) {
     EXPECT_EQ(r.Flag_Word, 3);
     EXPECT_DOUBLE_EQ(r.EC3.EC3_1.gamma_M1, 1.1);
     EXPECT_EQ(r.EC0.Version, 0);
-    EXPECT_EQ(r.EC2.Text, nullptr);
+    EXPECT_EQ(r.EC2.Version, NAD_EC2_VERSION);
+    EXPECT_DOUBLE_EQ(r.EC2.gamma_C[0], 1.5);
 }
 
 TEST(NadFile, SectionsInAnyOrderAndOtherPartsKeptForWritingBack) {
@@ -94,7 +99,6 @@ TEST(NadFile, SectionsInAnyOrderAndOtherPartsKeptForWritingBack) {
     const std::string text = annex_header(20, "Testland", 0) +
                              "\n\n#EC9\n EC9 Parameter\n 3 1.10 1.25\n" +
                              "\n\n#EC0\n" + ec0 +
-                             "\n\n#EC2\n EC2 Parameter\n 7 1.50 1.15\n 1.0" +
                              "\n\n#EC5\n EC5-Werte 1.3\n";
     NADRecord r;
     make_record(&r, 19, "EC-Standard", 0, false);
@@ -102,15 +106,13 @@ TEST(NadFile, SectionsInAnyOrderAndOtherPartsKeptForWritingBack) {
     EXPECT_DOUBLE_EQ(r.EC0.Wert[1], 1.40);
     ASSERT_NE(r.EC9.Text, nullptr);
     EXPECT_STREQ(r.EC9.Text, " EC9 Parameter\n 3 1.10 1.25\n");
-    ASSERT_NE(r.EC2.Text, nullptr);
-    EXPECT_STREQ(r.EC2.Text, " EC2 Parameter\n 7 1.50 1.15\n 1.0");
     EXPECT_STREQ(r.EC5.Text, " EC5-Werte 1.3\n");
     EXPECT_EQ(r.EC6.Text, nullptr);
 
     // Written back in the writer's order, every kept section unchanged, and
     // stable from then on.
     const std::string out = written(r);
-    EXPECT_NE(out.find("\n\n#EC2\n EC2 Parameter\n 7 1.50 1.15\n 1.0\n\n#EC3\n"), std::string::npos);
+    EXPECT_NE(out.find("\n\n#EC2\n 2 2 2 2 2 2 2 2 2 1.000000"), std::string::npos);
     EXPECT_NE(out.find("\n\n#EC5\n EC5-Werte 1.3\n\n\n#EC9\n EC9 Parameter\n 3 1.10 1.25\n"), std::string::npos);
     EXPECT_EQ(out.find("#EC6"), std::string::npos);
     NADRecord again;
@@ -132,6 +134,8 @@ TEST(NadFile, DamagedFilesAreReportedAndLeaveTheRecordAsItWas) {
     } cases[] = {
         {"EN 1990 value", [&] { std::string t = text; t.replace(t.find(" 1.50 0.00"), 10, " 1.50 x.00"); return t; }(),
          "(Abschnitt #EC0)"},
+        {"EN 1992 value", [&] { std::string t = text; t.replace(t.find("#EC2\n 2 2"), 10, "#EC2\n 2 x"); return t; }(),
+         "(Abschnitt #EC2)"},
         {"EN 1993 value", [&] { std::string t = text; t.replace(t.find(" 5 1.000000"), 11, " 5 1.0z0000"); return t; }(),
          "(Abschnitt #EC3)"},
         {"header", "NAD/Version 1\n\n x \xAETestland\xAF 0\n", "(Kopfzeile)"},
@@ -142,11 +146,13 @@ TEST(NadFile, DamagedFilesAreReportedAndLeaveTheRecordAsItWas) {
         make_record(&r, 19, "EC-Standard", 0, false);
         r.EC0.Wert[3] = 1.55;
         r.EC3.EC3_1.gamma_M0 = 1.05;
+        r.EC2.alpha_cc = 0.9;
         EXPECT_FALSE(read_text(c.text, &r)) << c.what;
         EXPECT_EQ(r.Country, 19) << c.what;
         EXPECT_STREQ(r.Name, "EC-Standard") << c.what;
         EXPECT_DOUBLE_EQ(r.EC0.Wert[3], 1.55) << c.what;
         EXPECT_DOUBLE_EQ(r.EC3.EC3_1.gamma_M0, 1.05) << c.what;
+        EXPECT_DOUBLE_EQ(r.EC2.alpha_cc, 0.9) << c.what;
         ASSERT_EQ(caught_messages().size(), 3u) << c.what;
         EXPECT_NE(caught_messages()[1].find(c.part), std::string::npos) << c.what;
     }
