@@ -85,7 +85,9 @@ void Reset_NAD_Record(NADRecord* r) {
     Init_NAD_Lasttabellen(&r->Lasttabellen);
     Init_NAD_EC2_Parameter(&r->EC2);
     Init_NAD_EC3_Parameter(&r->EC3);
-    for (NAD_Kept_Section* s : {&r->EC5, &r->EC6, &r->EC9}) {
+    Init_NAD_EC5_Parameter(&r->EC5);
+    Init_NAD_EC9_Parameter(&r->EC9);
+    for (NAD_Kept_Section* s : {&r->EC6}) {
         Free_NAD_Kept_Section(s);
         s->Flag_Word = 0;
     }
@@ -187,6 +189,8 @@ NAD_EC0_Parameter* Get_NAD_EC0() { return &active_record()->EC0; }
 NAD_Lasttabellen* Get_NAD_Lasttabellen() { return &active_record()->Lasttabellen; }
 NAD_EC2_Parameter* Get_NAD_EC2() { return &active_record()->EC2; }
 NAD_EC3_Parameter* Get_NAD_EC3() { return &active_record()->EC3; }
+NAD_EC5_Parameter* Get_NAD_EC5() { return &active_record()->EC5; }
+NAD_EC9_Parameter* Get_NAD_EC9() { return &active_record()->EC9; }
 int Get_NAD_Flag_Word() { return active_record()->Flag_Word; }
 
 int Read_Activ_NADName(FILE* file) {

@@ -45,6 +45,8 @@ NAD_EC0_Parameter* Get_NAD_EC0();
 NAD_Lasttabellen* Get_NAD_Lasttabellen();
 NAD_EC2_Parameter* Get_NAD_EC2();
 NAD_EC3_Parameter* Get_NAD_EC3();
+NAD_EC5_Parameter* Get_NAD_EC5();
+NAD_EC9_Parameter* Get_NAD_EC9();
 int Get_NAD_Flag_Word();
 
 // Annex entry "ACTIV_NADNAME" of the component input file.

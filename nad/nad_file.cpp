@@ -95,9 +95,11 @@ int Write_NAD_File(FILE* f, const NADRecord* record) {
     r = Write_NAD_EC2_Section(f, &record->EC2);
     std::fprintf(f, "\n\n#EC3\n");
     r = Write_NAD_EC3_Section(f, &record->EC3);
-    r = write_kept(f, "#EC5", record->EC5, r);
+    std::fprintf(f, "\n\n#EC5\n");
+    r = Write_NAD_EC5_Section(f, &record->EC5);
     r = write_kept(f, "#EC6", record->EC6, r);
-    r = write_kept(f, "#EC9", record->EC9, r);
+    std::fprintf(f, "\n\n#EC9\n");
+    r = Write_NAD_EC9_Section(f, &record->EC9);
     return r;
 }
 
@@ -138,16 +140,16 @@ int Read_NAD_File(FILE* f, NADRecord* record) {
     NAD_EC0_Parameter ec0 = record->EC0;
     NAD_EC2_Parameter ec2 = record->EC2;
     NAD_EC3_Parameter ec3 = record->EC3;
-    bool have_ec2 = false, have_ec3 = false;
+    NAD_EC5_Parameter ec5 = record->EC5;
+    NAD_EC9_Parameter ec9 = record->EC9;
+    bool have_ec2 = false, have_ec3 = false, have_ec5 = false, have_ec9 = false;
     struct Kept {
         const char* keyword;
         NAD_Kept_Section* target;
         bool found;
         std::string text;
     } kept[] = {
-        {"#EC5", &record->EC5, false, {}},
         {"#EC6", &record->EC6, false, {}},
-        {"#EC9", &record->EC9, false, {}},
     };
 
     if (Find_Section_Keyword("#EC0", f, nullptr)) {
@@ -172,7 +174,14 @@ int Read_NAD_File(FILE* f, NADRecord* record) {
         }
         have_ec3 = true;
     }
-    for (Kept* k = kept; k != kept + 3; ++k) {
+    if (Find_Section_Keyword("#EC5", f, nullptr)) {
+        if (Read_NAD_EC5_Section(f, &ec5, 1) != 0) {
+            report_damaged(name, "Abschnitt #EC5");
+            return 0;
+        }
+        have_ec5 = true;
+    }
+    for (Kept* k = kept; k != kept + 1; ++k) {
         if (!Find_Section_Keyword(k->keyword, f, nullptr)) continue;
         k->found = read_kept_text(f, &k->text);
         if (!k->found) {
@@ -182,6 +191,13 @@ int Read_NAD_File(FILE* f, NADRecord* record) {
             return 0;
         }
     }
+    if (Find_Section_Keyword("#EC9", f, nullptr)) {
+        if (!Read_NAD_EC9_Section(f, &ec9)) {
+            report_damaged(name, "Abschnitt #EC9");
+            return 0;
+        }
+        have_ec9 = true;
+    }
 
     record->Country = country;
     Copy_String_Fixed(name, record->Name, NAD_NAME_SIZE, 0);
@@ -189,6 +205,8 @@ int Read_NAD_File(FILE* f, NADRecord* record) {
     record->EC0 = ec0;
     if (have_ec2) record->EC2 = ec2;
     if (have_ec3) record->EC3 = ec3;
+    if (have_ec5) record->EC5 = ec5;
+    if (have_ec9) record->EC9 = ec9;
     for (Kept& k : kept)
         if (k.found) replace_kept(k.target, k.text);
     return 1;
@@ -215,9 +233,9 @@ int Load_NAD_File(int number, const char* name, NADRecord* record) {
     Apply_NAD_Table_Flag(&record->Lasttabellen, record->Flag_Word);
     Set_NAD_EC3_Flag_Word(&record->EC3.Flag_Word, record->Flag_Word);
     Set_NAD_EC2_Flag_Word(&record->EC2, record->Flag_Word);
-    record->EC5.Flag_Word = record->Flag_Word;
+    Set_NAD_EC5_Flag_Word(&record->EC5.Flag_Word, record->Flag_Word);
     record->EC6.Flag_Word = record->Flag_Word;
-    record->EC9.Flag_Word = record->Flag_Word;
+    Set_NAD_EC9_Flag_Word(&record->EC9, record->Flag_Word);
     std::fclose(f);
     return 1;
 }

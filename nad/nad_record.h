@@ -1,11 +1,13 @@
-// The national-annex parameter record: header fields, the EN 1990, EN 1992 and
-// EN 1993 sets, the load tables, and the sections of the other Eurocode parts, which
+// The national-annex parameter record: header fields, the EN 1990, EN 1992, EN 1993,
+// EN 1995 and EN 1999 sets, the load tables, and the sections of the other Eurocode parts, which
 // this module keeps as text so that writing an annex back loses none of them.
 #pragma once
 
 #include "nad/nad_ec0.h"
 #include "nad/nad_ec2.h"
 #include "nad/nad_ec3.h"
+#include "nad/nad_ec5.h"
+#include "nad/nad_ec9.h"
 #include "nad/nad_lasttab.h"
 
 constexpr int NAD_NAME_SIZE = 28;  // at most 27 characters
@@ -26,9 +28,9 @@ struct NADRecord {
     NAD_Lasttabellen Lasttabellen;
     NAD_EC2_Parameter EC2;
     NAD_EC3_Parameter EC3;
-    NAD_Kept_Section EC5;
+    NAD_EC5_Parameter EC5;
     NAD_Kept_Section EC6;
-    NAD_Kept_Section EC9;
+    NAD_EC9_Parameter EC9;
 };
 
 // Frees a kept section's text.

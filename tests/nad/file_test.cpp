@@ -21,6 +21,10 @@ void make_record(NADRecord* r, int country, const char* name, int flag_word, boo
     Copy_String_Fixed(name, r->Name, NAD_NAME_SIZE, 0);
     Init_NAD_EC0_Parameter(&r->EC0);
     Init_NAD_EC2_Parameter(&r->EC2);
+    Init_NAD_EC5_Parameter(&r->EC5);
+    Init_NAD_EC9_Parameter(&r->EC9);
+    r->EC9.Flag_Word = german_steel ? 1 : 0;
+    r->EC5.Flag_Word = german_steel ? 1 : 0;
     if (german_steel) {
         Init_NAD_EC3_Parameter_Variant(&r->EC3);
         Init_NAD_EC2_By_Norm(0, &r->EC2);
@@ -31,7 +35,7 @@ void make_record(NADRecord* r, int country, const char* name, int flag_word, boo
 }
 
 void free_record(NADRecord* r) {
-    for (NAD_Kept_Section* s : {&r->EC5, &r->EC6, &r->EC9}) Free_NAD_Kept_Section(s);
+    for (NAD_Kept_Section* s : {&r->EC6}) Free_NAD_Kept_Section(s);
     Free_NAD_Lasttabellen(&r->Lasttabellen);
 }
 
@@ -97,24 +101,23 @@ TEST(NadFile, SectionsInAnyOrderAndOtherPartsKeptForWritingBack) {
     base.EC0.Wert[1] = 1.40;
     const std::string ec0 = capture([&](FILE* f) { Write_NAD_EC0_Section(f, &base.EC0); });
     const std::string text = annex_header(20, "Testland", 0) +
-                             "\n\n#EC9\n EC9 Parameter\n 3 1.10 1.25\n" +
+                             "\n\n#EC9\n 1 0 1.15 1.3 1.2\n" +
                              "\n\n#EC0\n" + ec0 +
-                             "\n\n#EC5\n EC5-Werte 1.3\n";
+                             "\n\n#EC6\n EC6-Werte 1.3\n";
     NADRecord r;
     make_record(&r, 19, "EC-Standard", 0, false);
     ASSERT_TRUE(read_text(text, &r));
     EXPECT_DOUBLE_EQ(r.EC0.Wert[1], 1.40);
-    ASSERT_NE(r.EC9.Text, nullptr);
-    EXPECT_STREQ(r.EC9.Text, " EC9 Parameter\n 3 1.10 1.25\n");
-    EXPECT_STREQ(r.EC5.Text, " EC5-Werte 1.3\n");
-    EXPECT_EQ(r.EC6.Text, nullptr);
+    EXPECT_DOUBLE_EQ(r.EC9.gamma_M1, 1.15);
+    EXPECT_DOUBLE_EQ(r.EC9.gamma_Mp, 1.2);
+    EXPECT_DOUBLE_EQ(r.EC9.C, 1.2);
+    EXPECT_STREQ(r.EC6.Text, " EC6-Werte 1.3\n");
 
     // Written back in the writer's order, every kept section unchanged, and
     // stable from then on.
     const std::string out = written(r);
     EXPECT_NE(out.find("\n\n#EC2\n 2 2 2 2 2 2 2 2 2 1.000000"), std::string::npos);
-    EXPECT_NE(out.find("\n\n#EC5\n EC5-Werte 1.3\n\n\n#EC9\n EC9 Parameter\n 3 1.10 1.25\n"), std::string::npos);
-    EXPECT_EQ(out.find("#EC6"), std::string::npos);
+    EXPECT_NE(out.find("\n\n#EC6\n EC6-Werte 1.3\n\n\n#EC9\n 4\n 0\n 1.150000 1.150000 1.300000 1.200000 1.250000"), std::string::npos);
     NADRecord again;
     make_record(&again, 19, "EC-Standard", 0, false);
     ASSERT_TRUE(read_text(out, &again));
