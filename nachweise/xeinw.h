@@ -196,6 +196,20 @@ int Get_XEinw_Selected_Einwirkung();
 int Get_XEinw_Selected_Lastfall();
 int Get_XEinw_Selected_Imperfektion();
 
+// --- string lists (xeinw_lists.cpp) ---------------------------------------------------
+struct XEinw_Einwirkung_Colour {
+    int colour;
+    XEinw_Einwirkung* action;  // none for the entry "(keine Zuordnung)"
+};
+// "%3d" of every number (kind 1 load cases, 2 imperfections), optionally a
+// last entry "neu" in red; answers the count of objects.
+int Fill_XEinw_Number_List(int kind, int list, int activity, int with_new);
+// The same with "%d: %s" (number and trimmed name).
+int Fill_XEinw_Label_List(int kind, int list, int activity);
+// A module-owned array (the previous one is freed): all actions in black,
+// with with_none a last entry for no assignment in dark red.
+XEinw_Einwirkung_Colour* Build_Einwirkung_Colorlist(int* count, int with_none);
+
 // --- export to the check editor (xeinw_export.cpp) ------------------------------------
 // Fills the check editor's selectable-object lists; with only_loaded set
 // only load cases with loads are handed over.
