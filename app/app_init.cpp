@@ -7,8 +7,10 @@
 
 #include "app/calc_driver.h"
 #include "app/design_code.h"
+#include "app/button_bar.h"
 #include "app/edit_hooks.h"
 #include "app/qtyp_ops.h"
+#include "app/screen_layout.h"
 #include "brelcalc/sectdata.h"
 #include "app/shell_state.h"
 #include "brelcalc/beam_services.h"
@@ -44,9 +46,11 @@ int Init_Application() {
     ShellState& s = Shell_State();
     s.default_input_name = "BRELS.INP";
     s.auto_calc = 0;
-    // The function-button bar of the main window, the result-item table and
-    // the output-list globals are installed here once they are part of the
-    // program.
+    // The function-button bar of the main window.  The result-item table
+    // and the output-list globals are installed here once they are part of
+    // the program.
+    Install_Button_Bar_Hooks();
+    Status_Line().count = 2;
     Init_Helpview(CurOb_Privat_Datapath(), "BRELS.HLP");
     Init_Control_Points();
     s.min_height = 580;

@@ -15,10 +15,10 @@ constexpr int TREE_REDRAW_MARKS = 4;
 constexpr int TREE_SWITCH = 8;
 
 struct ShellButtonHooks {
-    void (*build)();            // builds the button bar on the main sheet
-    void (*update)();           // once per turn of the main loop
-    void (*picture_area_1)();   // command code 18
-    void (*picture_area_2)();   // command code 19
+    void (*build)(int x, int y);      // builds the button bar on the main sheet
+    void (*update)(int activity);     // once per turn: the edit button's activity
+    int (*picture_area_1)();          // command code 18; answers a code to dispatch, 0 none
+    int (*picture_area_2)();          // command code 19
 };
 
 struct ShellState {

@@ -7,7 +7,9 @@
 
 #include "app/app_init.h"
 #include "app/input_file.h"
+#include "app/main_window.h"
 #include "app/palette.h"
+#include "app/screen_layout.h"
 #include "app/shell_state.h"
 #include "app/ui_hooks.h"
 #include "brellib/system0.h"
@@ -124,8 +126,10 @@ int Program_Start(int argc, char** argv) {
     if (!Load_Input_File()) return 0;
     const char* title = CurOb_Basicname();
     KWXSetFrameTitle(title ? title : "");
-    // The object tree, the screen layout and the main window follow here
-    // once they are part of the program; until then the start ends after
-    // the component has been read.
+    // The object tree is built here once it is part of the program.
+    do {
+        Compute_Screen_Layout();
+        Run_Main_Window();
+    } while (Shell_State().relayout);
     return 0;
 }

@@ -113,3 +113,38 @@ TEST_F(Startup, ProgramDefaultInputStandsInForAMissingFile) {
     EXPECT_FALSE(Logged("line: Lesefehler !!!"));
     EXPECT_NE(access((dir_ + "/B0001-.INP").c_str(), F_OK), 0);
 }
+
+// The main window driven by a script: a calculation started by hand, the
+// component saved from the button bar, and the program ended through the
+// quit dialog without a second save.
+TEST_F(Startup, MainWindowCalculatesSavesAndEnds) {
+    const std::string text = Slurp(std::string(BREL_FIXTURES) + "/two_span.inp");
+    std::ofstream(dir_ + "/B0001-.INP", std::ios::binary) << text;
+    std::ofstream(dir_ + "/ui.script") << "press Berechnung\\nstarten\n"
+                                          "click 200 20\n"    // the save button of the left area
+                                          "click 650 20\n"    // the end button of the right area
+                                          "set #3 no\n"
+                                          "press OK\n";
+    std::vector<std::string> env = All();
+    env.push_back("KWX_UI_SCRIPT=" + dir_ + "/ui.script");
+    EXPECT_EQ(Run(env), 0);
+    EXPECT_TRUE(Logged("sheet: (ohne Titel)"));
+    EXPECT_TRUE(Logged("code: 11"));
+    EXPECT_TRUE(Logged("code: 18"));
+    EXPECT_TRUE(Logged("code: 19"));
+    EXPECT_TRUE(Logged("sheet: BEARBEITUNG BEENDEN"));
+    EXPECT_FALSE(Logged("close: "));
+    EXPECT_EQ(Slurp(dir_ + "/ui.log").find("script:"), std::string::npos);
+
+    // The saved input file reads back: a second run ends through the close
+    // box without a read error.
+    const std::string saved = Slurp(dir_ + "/B0001-.INP");
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(saved, text);
+    EXPECT_NE(Slurp(dir_ + "/B0001.HIS").find("Eingabedaten gespeichert."), std::string::npos);
+    std::remove((dir_ + "/ui.log").c_str());
+    EXPECT_EQ(Run(All()), 0);
+    EXPECT_FALSE(Logged("line: Lesefehler !!!"));
+    EXPECT_TRUE(Logged("sheet: (ohne Titel)"));
+    EXPECT_EQ(Slurp(dir_ + "/B0001-.INP"), saved);
+}

@@ -1,0 +1,226 @@
+// main_window.cpp - the main sheet, its loop and the dispatch of its codes.
+#include "app/main_window.h"
+
+#include <cstdlib>
+
+#include "app/calc_driver.h"
+#include "app/input_file.h"
+#include "app/screen_layout.h"
+#include "app/shell_state.h"
+#include "platform/ui_runtime/kwxui.h"
+
+namespace {
+
+bool g_first_run = true;
+
+void Recalculate() {
+    ShellState& s = Shell_State();
+    // The drawn system is rebuilt here once it is part of the program.
+    s.state_flags &= ~SHELL_REBUILD_SYSTEM;
+    if ((s.state_flags & SHELL_RESULTS_STALE) && Run_Calculation()) s.state_flags &= ~SHELL_RESULTS_STALE;
+    s.repaint_mask |= REPAINT_RESULT;
+}
+
+void Update_Result_List_Activity() {
+    ShellState& s = Shell_State();
+    if (s.result_list < 0) return;
+    const bool active = s.result_visible && !(s.state_flags & SHELL_RESULTS_STALE) &&
+                        Stringlist_Count_of_PS(s.result_list) > 0;
+    Change_Activity_PS(s.result_list, active ? 1 : -1);
+}
+
+void Update_Calc_Button() {
+    ShellState& s = Shell_State();
+    if (s.calc_button >= 0) Change_Activity_PS(s.calc_button, (s.state_flags & SHELL_RESULTS_STALE) ? 1 : -1);
+}
+
+void Build_Main_Sheet() {
+    ShellState& s = Shell_State();
+    const int buffer = pxBuff(-1);
+    const int visible = msVisi(-1);
+    if (g_first_run) {
+        s.mouse_x = (NPIXEL_X - 1) / 2;
+        s.mouse_y = (NPIXEL_Y - 1) / 2;
+        g_first_run = false;
+    }
+    Set_NoFrameFlag_to_Next_PropSheet();
+    Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    const int old = pxFgc(GetKWXColor(-1));
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    pxFgc(old);
+    Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 100, -2);
+
+    s.system_area = Add_Escape_Area_to_PS(s.system_rect[0], s.system_rect[1], s.system_rect[2], s.system_rect[3], 1, 13);
+    s.result_area = Add_Escape_Area_to_PS(s.result_rect[0], s.result_rect[1], s.result_rect[2], s.result_rect[3], 1, 14);
+    s.splitter_area = Add_Escape_Area_to_PS(s.result_rect[0], s.result_rect[1] - 9, s.result_rect[2],
+                                            s.result_rect[1] + 1, 1, 15);
+    // The scrollable areas of the two panes come with their panel content.
+    s.system_scroll_area = s.result_scroll_area = s.system_slider = s.result_slider = -1;
+
+    s.result_list = s.auto_calc_button = s.calc_button = -1;
+    if (s.buttons.build) s.buttons.build(0, 0);
+    if (s.result_list >= 0) {
+        Add_SingleStep_to_Stringlist(s.result_list);
+        Truncate_Stringlist_of_PS(s.result_list, 0);
+        // The result list is filled here once the result-item table is
+        // part of the program.
+    }
+    if (s.auto_calc_button >= 0) Set_Comment_to_Button_PS(s.auto_calc_button, "Berechnung\nautomatisch");
+
+    s.tree_bar_area =
+        Add_Escape_Area_to_PS(s.tree_rect[2] + 1, s.tree_rect[1], s.tree_rect[2] + 11, s.tree_rect[3], 1, 17);
+
+    Update_Edit_Button_State(1);
+    if (s.result_list >= 0 && !s.result_visible) Change_Activity_PS(s.result_list, -1);
+    Activate_Prop_Sheet();
+    Repaint_Views(0xFFFF);
+    Update_Result_List_Activity();
+    s.repaint_mask = 0;
+    pxBuff(buffer);
+    msStCu(s.mouse_x, s.mouse_y);
+    msVisi(visible);
+}
+
+void End_Sheet_Run() {
+    ShellState& s = Shell_State();
+    msStat(&s.mouse_x, &s.mouse_y);
+    const int visible = msVisi(-1);
+    Undefine_Prop_Sheet();
+    msStCu(s.mouse_x, s.mouse_y);
+    msVisi(visible);
+}
+
+[[noreturn]] void End_Program() {
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    std::exit(0);
+}
+
+}  // namespace
+
+void Show_Global_Help() { Helpview("GlobalHelp"); }
+
+int Confirm_Quit() {
+    const int x0 = NPIXEL_X / 2 - 115, y0 = NPIXEL_Y / 2 - 57;
+    int save = 1;
+    Define_Prop_Sheet(x0, y0, NPIXEL_X / 2 + 114, NPIXEL_Y / 2 + 57, 1, 1, "BEARBEITUNG BEENDEN", 10, 1);
+    Draw_Funny_Text_to_PS(x0 + 20, y0 + 40, "Bearbeitungszustand", 0, 0);
+    Draw_Funny_Text_to_PS(x0 + 20, y0 + 56, "speichern", 0, 0);
+    Add_Logical_Button_to_PS(x0 + 170, y0 + 40, 1, 3, &save, nullptr, nullptr, YESNO_BUTTON_LAYOUT,
+                             YESNO_BUTTON_LAYOUT);
+    const int ok = Add_Single_Button_to_PS(x0 + 20, y0 + 78, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
+    Add_Single_Button_to_PS(x0 + 90, y0 + 78, 1, 2, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Help_to_PS(x0 + 160, y0 + 78, 1, 0, 0, "FINISH_000");
+    Activate_Prop_Sheet();
+    Move_Mouse_Cursor_to_Button_of_PS(ok, 0, 0);
+    int code;
+    do code = Edit_Prop_Sheet();
+    while (code == 3);   // the logical button only toggles its value
+    Undefine_Prop_Sheet();
+    if (code != 1) return -1;
+    return save ? 1 : 0;
+}
+
+int Dispatch_Main_Command(int code) {
+    ShellState& s = Shell_State();
+    switch (code) {
+        case 0:
+            if (s.relayout) return 1;
+            // The object tree's selection is taken over here once the tree
+            // is part of the program.
+            Update_Edit_Button_State(0);
+            return 0;
+        case 1:   // global settings menu: comes with the settings menu
+        case 2:   // "Sonstiges" popup: comes with the selection commands
+        case 3:   // editing the selected objects: comes with the object editors
+        case 4:   // creating objects: comes with the object editors
+            return 0;
+        case 5:
+            if (s.state_flags) Recalculate();
+            // The output list is shown here once its writer is part of the program.
+            return 0;
+        case 6:   // screen display options: come with the display settings
+            s.repaint_mask |= REPAINT_RESULT;
+            return 0;
+        case 7:
+            if (s.state_flags) Recalculate();
+            // The print choice follows once the output list is part of the program.
+            return 0;
+        case 8:
+            Show_Global_Help();
+            return 0;
+        case 9: {
+            const int answer = Confirm_Quit();
+            if (answer < 0) return 0;
+            if (answer == 1) Save_Input_File();
+            End_Program();
+        }
+        case 10:
+            if (s.calc_button >= 0) Change_Activity_PS(s.calc_button, s.auto_calc ? -1 : 1);
+            s.repaint_mask |= REPAINT_SYSTEM | REPAINT_RESULT | REPAINT_TREE_SWITCH;
+            return 0;
+        case 11:
+            Recalculate();
+            return 0;
+        case 12:
+            s.repaint_mask |= REPAINT_RESULT;
+            return 0;
+        case 13:   // click in the system view: comes with the drawn system's picking
+        case 14:   // click in the result window: likewise
+        case 15:   // splitter drag: comes with the pane content
+            return 0;
+        case 16:
+            Save_Input_File();
+            return 0;
+        case 17:   // tree width drag: comes with the object tree
+            return 0;
+        case 18:
+        case 19: {
+            int (*area)() = code == 18 ? s.buttons.picture_area_1 : s.buttons.picture_area_2;
+            const int next = area ? area() : 0;
+            return next > 0 ? Dispatch_Main_Command(next) : 0;
+        }
+        case 20:   // save under a new name: comes with the environment's object commands
+        case 21:   // control points: come with the control-point editor
+            return 0;
+        default:
+            Update_Edit_Button_State(0);
+            return 0;
+    }
+}
+
+void Run_Main_Window() {
+    ShellState& s = Shell_State();
+    Build_Main_Sheet();
+    s.relayout = 0;
+    int remembered = s.state_flags;
+    for (;;) {
+        if ((s.repaint_mask & REPAINT_TREE_SWITCH) || (s.tree_flags & TREE_REBUILD))
+            s.tree_flags = (s.tree_flags & ~(TREE_REBUILD | TREE_SWITCH)) | TREE_MODEL_CHANGED;
+        else if (s.tree_flags & TREE_SWITCH)
+            s.tree_flags = (s.tree_flags & ~TREE_SWITCH) | TREE_REDRAW_MARKS;
+        if (s.tree_flags & TREE_MODEL_CHANGED) {
+            s.tree_flags &= ~TREE_MODEL_CHANGED;
+            s.state_flags |= SHELL_RESULTS_STALE | SHELL_REBUILD_SYSTEM;
+            s.repaint_mask |= REPAINT_SYSTEM | REPAINT_RESULT;
+        }
+        s.tree_flags &= ~TREE_REDRAW_MARKS;   // the tree marks come with the object tree
+        if (s.auto_calc && s.state_flags) Recalculate();
+        if (s.repaint_mask) {
+            Update_Result_List_Activity();
+            Repaint_Views(s.repaint_mask);
+            s.repaint_mask = 0;
+        }
+        Update_Calc_Button();
+        if (s.buttons.update) s.buttons.update(s.edit_button_activity);
+        KWXSetMinMaxSize(s.min_width, s.min_height, s.max_width, s.max_height);
+        const int code = Edit_Prop_Sheet();
+        KWXSetMinMaxSize(NPIXEL_X, NPIXEL_Y, NPIXEL_X, NPIXEL_Y);
+        if (Dispatch_Main_Command(code)) break;
+        if (s.state_flags != remembered) {
+            s.repaint_mask |= REPAINT_RESULT;
+            remembered = s.state_flags;
+        }
+    }
+    End_Sheet_Run();
+}

@@ -1,0 +1,132 @@
+// screen_layout.cpp - the rectangles of the main window and the repaint of
+// its panes and status line.
+#include "app/screen_layout.h"
+
+#include <cstring>
+
+#include "app/calc_driver.h"
+#include "app/palette.h"
+#include "app/shell_state.h"
+#include "platform/ui_runtime/kwxui.h"
+
+namespace {
+
+StatusLine g_status = {0, {10, 10, 10, 10, 10, 10, 10, 10, 10, 10}};
+
+void Set(int* r, int x0, int y0, int x1, int y1) {
+    r[0] = x0, r[1] = y0, r[2] = x1, r[3] = y1;
+}
+
+void Fill(const int* r, int colour) {
+    const int old = pxFgc(colour);
+    pxRect(r[0], r[1], r[2], r[3]);
+    pxFgc(old);
+}
+
+}  // namespace
+
+StatusLine& Status_Line() { return g_status; }
+
+void Compute_Screen_Layout() {
+    ShellState& s = Shell_State();
+    const int W = NPIXEL_X, H = NPIXEL_Y;
+    int bottom = H - 6;
+    if (g_status.count > 0) {
+        const int m = g_status.count < 10 ? g_status.count : 10;
+        int sum = 0;
+        for (int i = 0; i < m; ++i) sum += g_status.widths[i];
+        int w[10];
+        for (int i = 0; i < m; ++i) w[i] = sum > 0 ? g_status.widths[i] : 10;
+        if (sum <= 0) sum = 10 * m;
+        const double scale = double(W - 8) / double(sum + 2 * (m - 1));
+        int start = 4;
+        for (int i = 0; i < m; ++i) {
+            int end = int(w[i] * scale + start);
+            if (i == m - 1) end = W - 5;
+            Set(s.status_rect[i < 2 ? i : 1], start, H - 21, end, H - 6);
+            start = end + 2;
+        }
+        bottom = H - 26;
+    }
+
+    int L = s.tree_width + 15;
+    int tree_x1 = s.tree_width + 3;
+    const int main_bottom = g_status.count > 0 ? H - 8 - 20 : H - 8;
+    const int d = L + s.min_width / 2 - (W - 26);
+    if (d > 0) {
+        if (d + 119 < s.tree_width) {
+            L -= d;
+            tree_x1 -= d;
+        } else {
+            L -= s.tree_width;
+            tree_x1 -= s.tree_width;
+            s.tree_width = 0;
+        }
+    }
+    Set(s.tree_rect, 4, 43, tree_x1, bottom);
+    Set(s.main_rect, L, 45, W - 26, main_bottom);
+
+    const int B = main_bottom, S = s.split_size;
+    Set(s.system_rect, L, 45, W - 26, S + 45);
+    Set(s.result_rect, L, S + 52, W - 26, B);
+    s.system_visible = S + 52 > 84;
+    if (!s.system_visible) s.result_rect[1] = 51;
+    s.result_visible = B - 39 > s.result_rect[1];
+    if (!s.result_visible) {
+        s.system_rect[3] = B - 7;
+        s.result_rect[1] = B + 1;
+    }
+    if (S + 45 >= B - 6) {
+        s.split_size = B - 52;
+        s.system_rect[3] = B - 7;
+        s.system_visible = B > 84;
+        s.result_visible = 0;
+        s.result_rect[1] = B + 1;
+    }
+    Set_Prop_Sheet_Screen_Base(1, 1, W - 8, H - 8);
+    // The main area goes to the picking layer, the tree rectangle to the
+    // object tree and the view geometry to the drawn system once those are
+    // part of the program.
+}
+
+void Draw_Status_Field(int index, const char* text) {
+    const int* r = Shell_State().status_rect[index < 2 ? index : 1];
+    Draw_Funny_Area_to_PS(0, r[0], r[1], r[2], r[3], 0);
+    Fill(r, BUTTON_CI);
+    if (!text) return;
+    Pop_RFont(4098);
+    const int old = pxFgc(BLACK_CI);
+    pxBTxt(r[0] + 4, r[1], r[2], r[3], text, int(std::strlen(text)), 209);
+    pxFgc(old);
+    Push_RFont();
+}
+
+void Repaint_Views(int mask) {
+    ShellState& s = Shell_State();
+    if (s.auto_calc) {
+        // The drawn system is rebuilt here once it is part of the program.
+        s.state_flags &= ~SHELL_REBUILD_SYSTEM;
+        if ((s.state_flags & SHELL_RESULTS_STALE) && Run_Calculation()) s.state_flags &= ~SHELL_RESULTS_STALE;
+    }
+    const int old_colour = pxFgc(BLACK_CI);
+    const int old_buffer = pxBuff(-1);
+    // Without the drawn system and the result diagrams the panes stay empty.
+    if ((mask & REPAINT_SYSTEM) && s.system_visible) Fill(s.system_rect, BACKGROUND_CI);
+    if ((s.state_flags & SHELL_RESULTS_STALE) && s.result_visible) {
+        Fill(s.result_rect, BACKGROUND_CI);
+        Pop_RFont(28);
+        pxFgc(BLACK_CI);
+        const char* text = "neue Berechnung erforderlich";
+        pxBTxt(s.result_rect[0], s.result_rect[1], s.result_rect[2], s.result_rect[3], text, int(std::strlen(text)),
+               0xD2);
+        Push_RFont();
+    } else if ((mask & REPAINT_RESULT) && s.result_visible) {
+        Fill(s.result_rect, BACKGROUND_CI);
+    }
+    if (g_status.count > 0) {
+        Draw_Status_Field(0, nullptr);
+        if (g_status.count > 1) Draw_Status_Field(1, nullptr);
+    }
+    pxBuff(old_buffer);
+    pxFgc(old_colour);
+}
