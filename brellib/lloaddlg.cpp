@@ -292,16 +292,10 @@ int Edit_Line_Load_Dialog(LineLoad *load, int mode) {
     Load_Dialog_Frame(&g_place, 322, 201, 200, &x0, &y0, &x1, &y1);
     g.x0 = x0;
     g.y0 = y0;
-    g.unify = 0;
     char title[64];
-    const int selected = Get_Load_Counts()->selected_line_loads;
-    if (mode >= 1) std::snprintf(title, sizeof title, "Neue Linienlast erzeugen");
-    else if (mode < 0 && selected > 1) {
-        g.unify = 1;
-        std::snprintf(title, sizeof title, "%d Linienlasten vereinheitlichen", selected);
-    } else {
-        std::snprintf(title, sizeof title, "individuelle Bearbeitung einer Linienlast");
-    }
+    g.unify = Load_Dialog_Title(title, sizeof title, mode, Get_Load_Counts()->selected_line_loads,
+                                "Neue Linienlast erzeugen", "%d Linienlasten vereinheitlichen",
+                                "individuelle Bearbeitung einer Linienlast");
     Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, title, 35 + 40, 1);
     Set_Windows_Break_Button(33);
     g.temp_mode = 1;
@@ -389,11 +383,7 @@ int Edit_Line_Load_Dialog(LineLoad *load, int mode) {
     block.action_code = 21;
     block.case_code = 22;
     Build_Load_Assignment(&block, X + 290, Y + 316, mode, act, lf, 0);
-    Add_Single_Button_to_PS(X + 17, Y + 373, 1, 33, nullptr, SYMBOLIC_BREAK_RASTER, 0);
-    Add_Single_Button_to_PS(X + 212, Y + 373, mode == 0 ? 1 : -1, 31, nullptr,
-                            SYMBOLIC_REMOVE_RASTER, 0);
-    Add_Help_to_PS(X + 407, Y + 373, 1, 0, 0, "BRL_LLOADS");
-    Add_Single_Button_to_PS(X + 602, Y + 373, 1, 32, nullptr, SYMBOLIC_OK_RASTER, 0);
+    Add_Load_Dialog_Buttons(X + 17, Y + 373, 195, 33, 31, mode == 0 ? 1 : -1, "BRL_LLOADS", 32);
     g.kind = mode >= 1 ? Line_Load_Kind_Of(g.type, g.shape) : -1;
     Switch_Line_Load_Kind(g.type, g.shape);
     Set_Prop_Sheet_Edit_Float_Auto_Mode();
@@ -466,9 +456,7 @@ int Edit_Line_Load_Dialog(LineLoad *load, int mode) {
     }
     Close_View_Area(g.strip);
     g.strip = -1;
-    g_place.cx += dx;
-    g_place.cy += dy;
-    Undefine_Prop_Sheet();
+    Close_Load_Dialog(&g_place, dx, dy, result, &block);
     g_defaults.kind = Line_Load_Kind_Of(g.type, g.shape);
     if (!temperature(g.type)) {
         if (g.shape == 0 || g.shape == 4) g.end = g.start;
@@ -488,10 +476,6 @@ int Edit_Line_Load_Dialog(LineLoad *load, int mode) {
     g_defaults.end = g.end;
     g_defaults.ecc_y = g.ecc_y;
     g_defaults.ecc_z = g.ecc_z;
-    if (result != 0) {
-        *Load_Dialog_Last_Action() = block.action_pos;
-        *Load_Dialog_Last_Case() = block.case_pos;
-    }
     if (result != 1) return result;
     if (g.start == 0.0 && g.end == 0.0) {
         if (mode >= 1) return 0;   // a new load without ordinates is dropped silently

@@ -104,6 +104,40 @@ int Load_Assignment_Command(LoadAssignment *b, int code) {
     return 0;
 }
 
+int Load_Dialog_Title(char *title, int size, int mode, int selected, const char *new_title,
+                      const char *unify_format, const char *single_title) {
+    if (mode >= 1) {
+        std::snprintf(title, size, "%s", new_title);
+        return 0;
+    }
+    if (mode < 0 && selected > 1) {
+        std::snprintf(title, size, unify_format, selected);
+        return 1;
+    }
+    std::snprintf(title, size, "%s", single_title);
+    return 0;
+}
+
+void Add_Load_Dialog_Buttons(int x, int y, int step, int break_code, int remove_code,
+                             int remove_activity, const char *help_key, int ok_code) {
+    Add_Single_Button_to_PS(x, y, 1, break_code, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Single_Button_to_PS(x + step, y, remove_activity, remove_code, nullptr,
+                            SYMBOLIC_REMOVE_RASTER, 0);
+    Add_Help_to_PS(x + 2 * step, y, 1, 0, 0, help_key);
+    Add_Single_Button_to_PS(x + 3 * step, y, 1, ok_code, nullptr, SYMBOLIC_OK_RASTER, 0);
+}
+
+void Close_Load_Dialog(LoadDialogPlace *place, int dx, int dy, int result,
+                       const LoadAssignment *block) {
+    place->cx += dx;
+    place->cy += dy;
+    Undefine_Prop_Sheet();
+    if (result != 0) {
+        g_last_action = block->action_pos;
+        g_last_case = block->case_pos;
+    }
+}
+
 int Ask_Delete_Load(const char *kind_word) {
     char line[64];
     std::snprintf(line, sizeof line, "       %s soll ", kind_word);

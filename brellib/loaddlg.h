@@ -37,6 +37,21 @@ void Build_Load_Assignment(LoadAssignment *block, int x, int y, int mode, Einwir
 // Handles the block's codes; answers 1 when the code was one of them.
 int Load_Assignment_Command(LoadAssignment *block, int code);
 
+// Title of a sheet for its mode: a new load (mode >= 1), several selected
+// loads made alike (mode < 0 with more than one selected; answers 1), or one
+// load edited on its own (answers 0).  `unify_format` takes the count.
+int Load_Dialog_Title(char *title, int size, int mode, int selected, const char *new_title,
+                      const char *unify_format, const char *single_title);
+// The row at the sheet's foot, `step` apart from (x, y): break, delete (with
+// its activity), help on `help_key` and OK.
+void Add_Load_Dialog_Buttons(int x, int y, int step, int break_code, int remove_code,
+                             int remove_activity, const char *help_key, int ok_code);
+// Closing of a sheet moved by (dx, dy): the centre follows, the sheet goes,
+// and a load accepted or deleted (result != 0) leaves its list positions
+// for the next sheet.
+void Close_Load_Dialog(LoadDialogPlace *place, int dx, int dy, int result,
+                       const LoadAssignment *block);
+
 // The delete question ("Linienlast" or "Einzellast" in its second line); 1 yes.
 int Ask_Delete_Load(const char *kind_word);
 // The question when both main values are 0 ("Linienlast" or "Punktlast"); 1 yes.

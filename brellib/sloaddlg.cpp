@@ -3,7 +3,6 @@
 // anchor node with an offset, on one face of the cut, with eccentricities and
 // an angle, assigned to an action and a load case.  Its values, defaults and
 // value memories live for the whole run.
-#include <cstdio>
 
 #include "brellib/loaddlg.h"
 #include "brellib/system0.h"
@@ -146,16 +145,10 @@ int Edit_Point_Load_Dialog(PointLoad *p, int mode) {
     Load_Dialog_Frame(&g_place, 306, 163, 163, &x0, &y0, &x1, &y1);
     g.x0 = x0;
     g.y0 = y0;
-    g.unify = 0;
     char title[64];
-    const int selected = Get_Load_Counts()->selected_point_loads;
-    if (mode >= 1) std::snprintf(title, sizeof title, "Punktlast neu erzeugen");
-    else if (mode < 0 && selected > 1) {
-        g.unify = 1;
-        std::snprintf(title, sizeof title, "%d Punktlasten vereinheitlichen", selected);
-    } else {
-        std::snprintf(title, sizeof title, "Individuelle Bearbeitung einer Punktlast");
-    }
+    g.unify = Load_Dialog_Title(title, sizeof title, mode, Get_Load_Counts()->selected_point_loads,
+                                "Punktlast neu erzeugen", "%d Punktlasten vereinheitlichen",
+                                "Individuelle Bearbeitung einer Punktlast");
     Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, title, 19 + 40, 1);
     Set_Windows_Break_Button(12);
     if (mode <= 0) {
@@ -216,10 +209,7 @@ int Edit_Point_Load_Dialog(PointLoad *p, int mode) {
     block.action_code = 2;
     block.case_code = 3;
     Build_Load_Assignment(&block, X + 260, Y + 245, mode, act, lf, g.unify);
-    Add_Single_Button_to_PS(X + 16, Y + 298, 1, 12, nullptr, SYMBOLIC_BREAK_RASTER, 0);
-    Add_Single_Button_to_PS(X + 201, Y + 298, 1, 10, nullptr, SYMBOLIC_REMOVE_RASTER, 0);
-    Add_Help_to_PS(X + 386, Y + 298, 1, 0, 0, "BRL_PLOADS");
-    Add_Single_Button_to_PS(X + 571, Y + 298, 1, 11, nullptr, SYMBOLIC_OK_RASTER, 0);
+    Add_Load_Dialog_Buttons(X + 16, Y + 298, 185, 12, 10, 1, "BRL_PLOADS", 11);
     g.kind = -1;
     Switch_Point_Load_Kind(g.entry);
     Set_Prop_Sheet_Edit_Float_Auto_Mode();
@@ -252,9 +242,7 @@ int Edit_Point_Load_Dialog(PointLoad *p, int mode) {
             open = false;
         }
     }
-    g_place.cx += dx;
-    g_place.cy += dy;
-    Undefine_Prop_Sheet();
+    Close_Load_Dialog(&g_place, dx, dy, result, &block);
     Switch_Point_Load_Kind(g.entry);
     g_defaults.kind = kind_of_entry(g.entry);
     g_defaults.first = g.first;
@@ -264,10 +252,6 @@ int Edit_Point_Load_Dialog(PointLoad *p, int mode) {
     g_defaults.a = g.a;
     g_defaults.ecc_y = g.ecc_y;
     g_defaults.ecc_z = g.ecc_z;
-    if (result != 0) {
-        *Load_Dialog_Last_Action() = block.action_pos;
-        *Load_Dialog_Last_Case() = block.case_pos;
-    }
     if (result != 1) return result;
     if (g.first == 0.0 && g.second == 0.0) return Ask_Delete_Zero_Load("Punktlast") ? -1 : 0;
     PointLoadValues *v = p->values;
