@@ -5,50 +5,28 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include "brellib/imperfcalc.h"
 #include "brellib/imperfcalcdlg.h"
-#include "platform/ui_runtime/kwxui.h"
 #include "ui/viewarea.h"
+#include "sheet_session.h"
 
 namespace {
-
-struct Ended {
-    int status;
-};
-void throw_on_exit(int status) { throw Ended{status}; }
 
 class CalculatorSheet : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/brel_csheet_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        Transcript_Set_Path((dir_ + "/ui.log").c_str());
-        KWXUI_Set_Exit_Handler(&throw_on_exit);
-        Exit_Prop_Sheets();
-        Init_Grafik_Mode();
-        Init_RFont();
-        Init_Prop_Sheets();
+        ASSERT_NO_FATAL_FAILURE(ui_.open());
         ImperfectionValues v{};
         v.code = '7';   // XY plane, ordinate form, absolute
         v.v[IMP_L] = 5.0;
         *Current_Imperfection_Values() = v;
     }
     void TearDown() override {
-        Exit_Prop_Sheets();
-        Transcript_Set_Path(nullptr);
-        (void)!std::system(("rm -rf '" + dir_ + "'").c_str());
+        ui_.close();
     }
-    bool logged(const std::string &line) const {
-        std::ifstream in(dir_ + "/ui.log");
-        for (std::string l; std::getline(in, l);)
-            if (l == line) return true;
-        return false;
-    }
-    std::string dir_;
+    SheetSession ui_;
 };
 
 }  // namespace
@@ -58,7 +36,7 @@ TEST_F(CalculatorSheet, AcceptedBowBecomesTheShape) {
     *Imperfection_Calculator_Selected() = 5;
     KWXUI_Use_Script_Text("press #2\n");
     EXPECT_EQ(Imperfection_Calculator(offer, 2), 0);   // cancelled: unchanged
-    EXPECT_TRUE(logged("sheet: Imperfektion berechnen"));
+    EXPECT_TRUE(ui_.logged("sheet: Imperfektion berechnen"));
     EXPECT_EQ(Current_Imperfection_Values()->v[IMP_WM], 0.0);
     // the bow's defaults: elastic analysis, curve "a": e0 = L / 300
     KWXUI_Use_Script_Text("press #3\n");

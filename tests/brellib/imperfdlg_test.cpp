@@ -3,33 +3,19 @@
 // the shape preview's build.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "brellib/imperfdlg.h"
 #include "load_fixture.h"
-#include "platform/ui_runtime/kwxui.h"
+#include "sheet_session.h"
 
 namespace {
-
-struct Ended {
-    int status;
-};
-void throw_on_exit(int status) { throw Ended{status}; }
 
 class ImperfectionSheet : public LoadBeam {
 protected:
     void SetUp() override {
         LoadBeam::SetUp();
-        char tmpl[] = "/tmp/brel_isheet_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        Transcript_Set_Path((dir_ + "/ui.log").c_str());
-        KWXUI_Set_Exit_Handler(&throw_on_exit);
-        Exit_Prop_Sheets();
-        Init_Grafik_Mode();
-        Init_RFont();
-        Init_Prop_Sheets();
+        ASSERT_NO_FATAL_FAILURE(ui_.open());
         beam({4.0, 3.0, 5.0});   // nodes A to D
         Einwirkung *a = action(1, 9);
         a->flags |= EINWIRKUNG_IMPERFECTIONS;
@@ -37,22 +23,14 @@ protected:
         *Current_Imperfection_Values() = ImperfectionValues{{}, '8'};
     }
     void TearDown() override {
-        Exit_Prop_Sheets();
-        Transcript_Set_Path(nullptr);
-        (void)!std::system(("rm -rf '" + dir_ + "'").c_str());
+        ui_.close();
         LoadBeam::TearDown();
     }
     int run(LineLoad *g, int mode, const std::string &script) {
         KWXUI_Use_Script_Text(script.c_str());
         return Edit_Imperfection(g, mode, nullptr);
     }
-    bool logged(const std::string &line) const {
-        std::ifstream in(dir_ + "/ui.log");
-        for (std::string l; std::getline(in, l);)
-            if (l == line) return true;
-        return false;
-    }
-    std::string dir_;
+    SheetSession ui_;
     Lastfall *lf_ = nullptr;
 };
 
@@ -62,7 +40,7 @@ TEST_F(ImperfectionSheet, NewImperfectionWithoutValuesIsDropped) {
     LineLoad *g = LLoad_New(nullptr);
     ASSERT_NE(LineLoadValues_New(g), nullptr);
     EXPECT_EQ(run(g, 1, "press #51\n"), 0);
-    EXPECT_TRUE(logged("sheet: Neues Imperfektionsbild erzeugen"));
+    EXPECT_TRUE(ui_.logged("sheet: Neues Imperfektionsbild erzeugen"));
     EXPECT_NEAR(Current_Imperfection_Values()->v[IMP_L], 12.0, 1e-12);   // A to D
     EXPECT_EQ(g->values->kind, 0);   // nothing written
     LLoad_Free(g);
@@ -77,7 +55,7 @@ TEST_F(ImperfectionSheet, EditedImperfectionKeepsItsEndForm) {
     g->values->end[3] = -1.0;    // phi_e = -1 %: the parabola with w0 = 10 mm
     g->values->start[10] = 15.0;
     EXPECT_EQ(run(g, 0, "press #51\n"), 1);
-    EXPECT_TRUE(logged("sheet: individuelle Bearbeitung eines Imperfektionsbildes"));
+    EXPECT_TRUE(ui_.logged("sheet: individuelle Bearbeitung eines Imperfektionsbildes"));
     EXPECT_EQ(g->values->kind, '6');
     EXPECT_NEAR(g->values->start[3], 1.0, 1e-9);
     EXPECT_NEAR(g->values->end[3], -1.0, 1e-9);

@@ -2,51 +2,29 @@
 // and written, the value memories, temperature entry, the accept checks.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "brellib/loaddlg.h"
 #include "load_fixture.h"
-#include "platform/ui_runtime/kwxui.h"
+#include "sheet_session.h"
 
 namespace {
-
-struct Ended {
-    int status;
-};
-void throw_on_exit(int status) { throw Ended{status}; }
 
 class LineSheet : public LoadBeam {
 protected:
     void SetUp() override {
         LoadBeam::SetUp();
-        char tmpl[] = "/tmp/brel_lsheet_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        Transcript_Set_Path((dir_ + "/ui.log").c_str());
-        KWXUI_Set_Exit_Handler(&throw_on_exit);
-        Exit_Prop_Sheets();
-        Init_Grafik_Mode();
-        Init_RFont();
-        Init_Prop_Sheets();
+        ASSERT_NO_FATAL_FAILURE(ui_.open());
         beam({4.0, 6.0});
         lf_ = loadcase(action(1, 1), 1);
     }
     void TearDown() override {
-        Exit_Prop_Sheets();
-        Transcript_Set_Path(nullptr);
-        (void)!std::system(("rm -rf '" + dir_ + "'").c_str());
+        ui_.close();
         LoadBeam::TearDown();
     }
     int run(LineLoad *g, int mode, const std::string &script) {
         KWXUI_Use_Script_Text(script.c_str());
         return Edit_Line_Load_Dialog(g, mode);
-    }
-    bool logged(const std::string &line) const {
-        std::ifstream in(dir_ + "/ui.log");
-        for (std::string l; std::getline(in, l);)
-            if (l == line) return true;
-        return false;
     }
     LineLoad *stored(int kind, double s, double e) {
         LineLoad *g = line(lf_);
@@ -57,7 +35,7 @@ protected:
         g->values->end[0] = e;
         return g;
     }
-    std::string dir_;
+    SheetSession ui_;
     Lastfall *lf_ = nullptr;
 };
 
@@ -76,7 +54,7 @@ TEST_F(LineSheet, NewLoadOverTheFirstSection) {
     LineLoad *g = LLoad_New(nullptr);
     ASSERT_NE(LineLoadValues_New(g), nullptr);
     EXPECT_EQ(run(g, 1, "press #32\n"), 1);
-    EXPECT_TRUE(logged("sheet: Neue Linienlast erzeugen"));
+    EXPECT_TRUE(ui_.logged("sheet: Neue Linienlast erzeugen"));
     EXPECT_EQ(g->values->kind, 23);
     EXPECT_DOUBLE_EQ(g->values->start[0], 10.0);
     EXPECT_DOUBLE_EQ(g->values->end[0], 10.0);
@@ -107,13 +85,13 @@ TEST_F(LineSheet, AcceptChecks) {
     // linear (kind 24, shape 1) with ordinates of opposite signs is refused
     LineLoad *g = stored(24, -5.0, 5.0);
     EXPECT_EQ(run(g, 0, "press #32\npress #33\n"), 0);
-    EXPECT_TRUE(logged("line: das gleiche Vorzeichen haben!"));
+    EXPECT_TRUE(ui_.logged("line: das gleiche Vorzeichen haben!"));
     g->values->end[0] = 0.0;
     EXPECT_EQ(run(g, 0, "press #32\n"), 1);
     // equal anchors: no length
     g->end = 0;
     EXPECT_EQ(run(g, 0, "press #32\npress #33\n"), 0);
-    EXPECT_TRUE(logged("line: muss größer als 0 sein!"));
+    EXPECT_TRUE(ui_.logged("line: muss größer als 0 sein!"));
 }
 
 TEST_F(LineSheet, TemperatureInFaceValues) {

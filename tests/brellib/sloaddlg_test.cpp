@@ -3,55 +3,33 @@
 // a load without values.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "brellib/loaddlg.h"
 #include "load_fixture.h"
-#include "platform/ui_runtime/kwxui.h"
+#include "sheet_session.h"
 
 namespace {
-
-struct Ended {
-    int status;
-};
-void throw_on_exit(int status) { throw Ended{status}; }
 
 class PointSheet : public LoadBeam {
 protected:
     void SetUp() override {
         LoadBeam::SetUp();
-        char tmpl[] = "/tmp/brel_psheet_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        Transcript_Set_Path((dir_ + "/ui.log").c_str());
-        KWXUI_Set_Exit_Handler(&throw_on_exit);
-        Exit_Prop_Sheets();
-        Init_Grafik_Mode();
-        Init_RFont();
-        Init_Prop_Sheets();
+        ASSERT_NO_FATAL_FAILURE(ui_.open());
         beam({4.0, 6.0});
         Einwirkung *a = action(1, 1);
         lf_ = loadcase(a, 1);
         other_ = loadcase(a, 2);
     }
     void TearDown() override {
-        Exit_Prop_Sheets();
-        Transcript_Set_Path(nullptr);
-        (void)!std::system(("rm -rf '" + dir_ + "'").c_str());
+        ui_.close();
         LoadBeam::TearDown();
     }
     int run(PointLoad *p, int mode, const std::string &script) {
         KWXUI_Use_Script_Text(script.c_str());
         return Edit_Point_Load_Dialog(p, mode);
     }
-    bool logged(const std::string &line) const {
-        std::ifstream in(dir_ + "/ui.log");
-        for (std::string l; std::getline(in, l);)
-            if (l == line) return true;
-        return false;
-    }
-    std::string dir_;
+    SheetSession ui_;
     Lastfall *lf_ = nullptr, *other_ = nullptr;
 };
 
@@ -60,7 +38,7 @@ protected:
 TEST_F(PointSheet, NewLoadFromTheDefaults) {
     PointLoad *p = SLoad_New();
     EXPECT_EQ(run(p, 1, "set @7 12.5\nset @6 2\npress #11\n"), 1);
-    EXPECT_TRUE(logged("sheet: Punktlast neu erzeugen"));
+    EXPECT_TRUE(ui_.logged("sheet: Punktlast neu erzeugen"));
     EXPECT_EQ(p->values->kind, 7);
     EXPECT_DOUBLE_EQ(p->values->values[0], 12.5);
     EXPECT_DOUBLE_EQ(p->force, 12.5);
@@ -80,7 +58,7 @@ TEST_F(PointSheet, KindChangesUseTheValueMemories) {
     // to the imposed deformation uZ (entry 5): a = 0 and the deformation
     // memory; back to FZ, MY: 12.5 again while a stays 0
     EXPECT_EQ(run(p, 0, "choose #1 #5\nchoose #1 #2\npress #11\n"), 1);
-    EXPECT_TRUE(logged("sheet: Individuelle Bearbeitung einer Punktlast"));
+    EXPECT_TRUE(ui_.logged("sheet: Individuelle Bearbeitung einer Punktlast"));
     EXPECT_EQ(p->values->kind, 7);
     EXPECT_DOUBLE_EQ(p->values->values[0], 12.5);
     EXPECT_DOUBLE_EQ(p->offset, 0.0);

@@ -3,9 +3,6 @@
 // inactive remove button when several supports are edited.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "brellib/bondutil.h"
@@ -15,41 +12,23 @@
 #include "platform/ui_runtime/propsheet.h"
 #include "platform/ui_runtime/screen.h"
 #include "platform/ui_runtime/transcript.h"
+#include "sheet_session.h"
 
 namespace {
 
 class SupportDialog : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/brel_supdlgXXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        Transcript_Set_Path((dir_ + "/log.txt").c_str());
-        Exit_Prop_Sheets();
-        Init_Grafik_Mode();
-        Init_RFont();
-        Init_Prop_Sheets();
+        ASSERT_NO_FATAL_FAILURE(ui_.open());
         Support_Init(&support_, nullptr, 3);
     }
-    void TearDown() override {
-        KWXUI_Use_Script_Text("");
-        Exit_Prop_Sheets();
-        Transcript_Set_Path(nullptr);
-        std::filesystem::remove_all(dir_);
-    }
+    void TearDown() override { ui_.close(); }
     int run(const char *script, int number) {
         KWXUI_Use_Script_Text(script);
         SupportEditContext ctx{3.0, number, 2};
         return Edit_Support("Auflager B", &support_, &ctx);
     }
-    std::string transcript() {
-        Transcript_Close();
-        std::ifstream in(dir_ + "/log.txt");
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    std::string dir_;
+    SheetSession ui_;
     Support support_{};
 };
 
@@ -79,7 +58,7 @@ TEST_F(SupportDialog, OkWritesRestraintsAndGeometryBack) {
     EXPECT_NEAR(support_.geometry[1], 0.035, 1e-12);
     EXPECT_NEAR(support_.geometry[3], 0.5, 1e-12);
     EXPECT_DOUBLE_EQ(support_.geometry[0], 7.0);
-    EXPECT_NE(transcript().find("sheet: Auflager B"), std::string::npos);
+    EXPECT_NE(ui_.transcript().find("sheet: Auflager B"), std::string::npos);
 }
 
 TEST_F(SupportDialog, GeometryIsEnteredInCentimetresAndDegrees) {
@@ -98,9 +77,9 @@ TEST_F(SupportDialog, CancelLeavesTheSupportAlone) {
 TEST_F(SupportDialog, RemoveAsksAndOnlyForASingleSupport) {
     EXPECT_EQ(run("press Entfernen\nanswer yes\n", 2), -1);
     EXPECT_EQ(run("press Entfernen\nanswer no\npress OK\n", 2), 1);
-    std::string log = transcript();
+    std::string log = ui_.transcript();
     EXPECT_NE(log.find("gel\xC3\xB6scht werden ?"), std::string::npos);
     // several supports at once: the remove button cannot be pressed
-    Transcript_Set_Path((dir_ + "/log.txt").c_str());
+    ui_.restart_transcript();
     EXPECT_EQ(run("press Entfernen\nanswer yes\npress OK\n", 0), 1);
 }

@@ -3,9 +3,6 @@
 // active slot has no name.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "brellib/usersteel.h"
@@ -15,37 +12,21 @@
 #include "platform/ui_runtime/propsheet.h"
 #include "platform/ui_runtime/screen.h"
 #include "platform/ui_runtime/transcript.h"
+#include "sheet_session.h"
 
 namespace {
 
 class UserSteelDialog : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/brel_ustgXXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        Transcript_Set_Path((dir_ + "/log.txt").c_str());
-        Exit_Prop_Sheets();
-        Init_Grafik_Mode();
-        Init_RFont();
-        Init_Prop_Sheets();
+        ASSERT_NO_FATAL_FAILURE(ui_.open());
         Reset_User_Steel_Grades();
     }
     void TearDown() override {
-        KWXUI_Use_Script_Text("");
-        Exit_Prop_Sheets();
-        Transcript_Set_Path(nullptr);
         Reset_User_Steel_Grades();
-        std::filesystem::remove_all(dir_);
+        ui_.close();
     }
-    std::string transcript() {
-        Transcript_Close();
-        std::ifstream in(dir_ + "/log.txt");
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    std::string dir_;
+    SheetSession ui_;
 };
 
 }  // namespace
@@ -60,13 +41,13 @@ TEST_F(UserSteelDialog, ASlotIsSwitchedOnAndFilledIn) {
     EXPECT_DOUBLE_EQ(g->e_modulus, 205000.0);
     EXPECT_DOUBLE_EQ(g->fyk0, 440.0);
     EXPECT_EQ(Get_User_Steel_Grade(0)->active, 0);
-    EXPECT_NE(transcript().find("sheet: Benutzerdefinierte Stahlg\xC3\xBCten"), std::string::npos);
+    EXPECT_NE(ui_.transcript().find("sheet: Benutzerdefinierte Stahlg\xC3\xBCten"), std::string::npos);
 }
 
 TEST_F(UserSteelDialog, OkIsRefusedWhileAnActiveSlotHasNoName) {
     KWXUI_Use_Script_Text("press #10\npress OK\npress OK\nset #11 Mein\npress OK\n");
     Edit_User_Steel_Grades();
-    std::string log = transcript();
+    std::string log = ui_.transcript();
     EXPECT_NE(log.find("line: Alle aktivierten Stahlg\xC3\xBCten m\xC3\xBCssen \xC3\xBC" "ber"),
               std::string::npos);
     EXPECT_STREQ(Get_User_Steel_Grade(0)->name, "Mein        ");
