@@ -28,22 +28,14 @@
 #include "kalkextr/loadnchw.h"
 #include "kwxlib/workfile.h"
 #include "platform/ui_runtime/kwxui.h"
+#include "app_test_start.h"
 
 namespace {
 
 class CalcDriver : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/brel-calc-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        Transcript_Set_Path((dir_ + "/ui.log").c_str());
-        Init_Grafik_Mode();
-        Init_RFont();
-        Init_Prop_Sheets();
-        Reset_Global_Options();
-        Reset_Shell_State(1280, 1024);
-        Check_Flags() = CHECK_FLAGS_INITIAL;
+        ASSERT_NO_FATAL_FAILURE(Start_App_Test("/tmp/brel-calc-XXXXXX", &dir_));
         Set_Workfile_Prefix((dir_ + "/B0001").c_str());
         Init_Application();
         std::ifstream in(std::string(BREL_FIXTURES) + "/two_span.inp", std::ios::binary);

@@ -20,6 +20,7 @@
 #include "kalkextr/kalknchw.h"
 #include "kwxlib/workfile.h"
 #include "platform/ui_runtime/kwxui.h"
+#include "app_test_start.h"
 
 namespace {
 
@@ -35,16 +36,7 @@ const std::string kFixture = std::string(BREL_FIXTURES) + "/two_span.inp";
 class InputFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/brel-inp-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        Transcript_Set_Path((dir_ + "/ui.log").c_str());
-        Init_Grafik_Mode();
-        Init_RFont();
-        Init_Prop_Sheets();
-        Reset_Global_Options();
-        Reset_Shell_State(1280, 1024);
-        Check_Flags() = CHECK_FLAGS_INITIAL;
+        ASSERT_NO_FATAL_FAILURE(Start_App_Test("/tmp/brel-inp-XXXXXX", &dir_));
         Set_Lastfall_Default_Hooks(Get_Load_Model_Hooks());
         Init_Control_Points();
         Set_Workfile_Prefix((dir_ + "/B0001").c_str());

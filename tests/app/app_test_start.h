@@ -1,0 +1,32 @@
+// app_test_start.h - the start the program's own tests share: a fresh
+// temporary directory with the transcript written there, the screen, fonts
+// and sheets set up, and the options, shell state and check flags as at the
+// program's start.
+#pragma once
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <string>
+#include <vector>
+
+#include "app/design_code.h"
+#include "app/global_options.h"
+#include "app/shell_state.h"
+#include "platform/ui_runtime/kwxui.h"
+
+// `dir_template` ends in XXXXXX; the directory made goes to *dir.  Call it
+// inside ASSERT_NO_FATAL_FAILURE.
+inline void Start_App_Test(const char *dir_template, std::string *dir) {
+    std::string path = dir_template;
+    std::vector<char> tmpl(path.begin(), path.end());
+    tmpl.push_back(0);
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    *dir = tmpl.data();
+    Transcript_Set_Path((*dir + "/ui.log").c_str());
+    Init_Grafik_Mode();
+    Init_RFont();
+    Init_Prop_Sheets();
+    Reset_Global_Options();
+    Reset_Shell_State(1280, 1024);
+    Check_Flags() = CHECK_FLAGS_INITIAL;
+}
