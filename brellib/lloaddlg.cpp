@@ -281,13 +281,11 @@ void Draw_Line_Load_Shape_Strip(int x, int y) {
 }
 
 int Edit_Line_Load_Dialog(LineLoad *load, int mode) {
-    if (!load) return 0;
-    if (!load->values) {
-        PrintMessage("Fehler in der Laststruktur !!!\n Die Linienlast wird gel\x94scht.");
-        return -1;
-    }
-    Lastfall *lf = load->model_load ? load->model_load->lastfall : nullptr;
-    Einwirkung *act = lf ? lf->einwirkung : nullptr;
+    Lastfall *lf = nullptr;
+    Einwirkung *act = nullptr;
+    const int start = Load_Dialog_Start(load, load ? load->values : nullptr,
+                                        load ? load->model_load : nullptr, "Linienlast", &lf, &act);
+    if (start != 1) return start;
     int x0, y0, x1, y1;
     Load_Dialog_Frame(&g_place, 322, 201, 200, &x0, &y0, &x1, &y1);
     g.x0 = x0;
@@ -386,10 +384,8 @@ int Edit_Line_Load_Dialog(LineLoad *load, int mode) {
     Add_Load_Dialog_Buttons(X + 17, Y + 373, 195, 33, 31, mode == 0 ? 1 : -1, "BRL_LLOADS", 32);
     g.kind = mode >= 1 ? Line_Load_Kind_Of(g.type, g.shape) : -1;
     Switch_Line_Load_Kind(g.type, g.shape);
-    Set_Prop_Sheet_Edit_Float_Auto_Mode();
-    Activate_Prop_Sheet();
-    int dx = 0, dy = 0;
-    Prop_Sheet_Displacement(&dx, &dy);
+    int dx, dy;
+    Activate_Load_Dialog(&dx, &dy);
     redraw_pass();
 
     int result = 0;

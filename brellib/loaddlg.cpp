@@ -104,6 +104,25 @@ int Load_Assignment_Command(LoadAssignment *b, int code) {
     return 0;
 }
 
+int Load_Dialog_Start(const void *load, const void *values, const LastfallLast *model_load,
+                      const char *kind_word, Lastfall **lastfall, Einwirkung **einwirkung) {
+    if (!load) return 0;
+    if (!values) {
+        PrintMessage("Fehler in der Laststruktur !!!\n Die %s wird gel\x94scht.", kind_word);
+        return -1;
+    }
+    *lastfall = model_load ? model_load->lastfall : nullptr;
+    *einwirkung = *lastfall ? (*lastfall)->einwirkung : nullptr;
+    return 1;
+}
+
+void Activate_Load_Dialog(int *dx, int *dy) {
+    Set_Prop_Sheet_Edit_Float_Auto_Mode();
+    Activate_Prop_Sheet();
+    *dx = *dy = 0;
+    Prop_Sheet_Displacement(dx, dy);
+}
+
 int Load_Dialog_Title(char *title, int size, int mode, int selected, const char *new_title,
                       const char *unify_format, const char *single_title) {
     if (mode >= 1) {

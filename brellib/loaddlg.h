@@ -37,6 +37,14 @@ void Build_Load_Assignment(LoadAssignment *block, int x, int y, int mode, Einwir
 // Handles the block's codes; answers 1 when the code was one of them.
 int Load_Assignment_Command(LoadAssignment *block, int code);
 
+// What a sheet starts from: 0 for no load; -1 with the message about a
+// broken load structure ("Linienlast" or "Punktlast") for a load without
+// values; else 1 with the load case and action the load belongs to.
+int Load_Dialog_Start(const void *load, const void *values, const LastfallLast *model_load,
+                      const char *kind_word, Lastfall **lastfall, Einwirkung **einwirkung);
+// Activates a built sheet with its float fields in auto mode; (dx, dy) is how
+// far it was moved.
+void Activate_Load_Dialog(int *dx, int *dy);
 // Title of a sheet for its mode: a new load (mode >= 1), several selected
 // loads made alike (mode < 0 with more than one selected; answers 1), or one
 // load edited on its own (answers 0).  `unify_format` takes the count.

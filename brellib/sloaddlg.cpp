@@ -134,13 +134,11 @@ void Switch_Point_Load_Kind(int entry) {
 }
 
 int Edit_Point_Load_Dialog(PointLoad *p, int mode) {
-    if (!p) return 0;
-    if (!p->values) {
-        PrintMessage("Fehler in der Laststruktur !!!\n Die Punktlast wird gel\x94scht.");
-        return -1;
-    }
-    Lastfall *lf = p->model_load ? p->model_load->lastfall : nullptr;
-    Einwirkung *act = lf ? lf->einwirkung : nullptr;
+    Lastfall *lf = nullptr;
+    Einwirkung *act = nullptr;
+    const int start = Load_Dialog_Start(p, p ? p->values : nullptr,
+                                        p ? p->model_load : nullptr, "Punktlast", &lf, &act);
+    if (start != 1) return start;
     int x0, y0, x1, y1;
     Load_Dialog_Frame(&g_place, 306, 163, 163, &x0, &y0, &x1, &y1);
     g.x0 = x0;
@@ -212,10 +210,8 @@ int Edit_Point_Load_Dialog(PointLoad *p, int mode) {
     Add_Load_Dialog_Buttons(X + 16, Y + 298, 185, 12, 10, 1, "BRL_PLOADS", 11);
     g.kind = -1;
     Switch_Point_Load_Kind(g.entry);
-    Set_Prop_Sheet_Edit_Float_Auto_Mode();
-    Activate_Prop_Sheet();
-    int dx = 0, dy = 0;
-    Prop_Sheet_Displacement(&dx, &dy);
+    int dx, dy;
+    Activate_Load_Dialog(&dx, &dy);
     redraw_pass();
 
     int result = 0;
