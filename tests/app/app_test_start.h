@@ -1,7 +1,8 @@
-// app_test_start.h - the start the program's own tests share: a fresh
+// app_test_start.h - the start and end the program's own tests share: a fresh
 // temporary directory with the transcript written there, the screen, fonts
 // and sheets set up, and the options, shell state and check flags as at the
-// program's start.
+// program's start; at the end the component's data freed and the directory
+// removed.
 #pragma once
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -12,6 +13,9 @@
 #include "app/design_code.h"
 #include "app/global_options.h"
 #include "app/shell_state.h"
+#include "brellib/load.h"
+#include "brellib/system0.h"
+#include "kalkextr/kalknchw.h"
 #include "platform/ui_runtime/kwxui.h"
 
 // `dir_template` ends in XXXXXX; the directory made goes to *dir.  Call it
@@ -29,4 +33,19 @@ inline void Start_App_Test(const char *dir_template, std::string *dir) {
     Reset_Global_Options();
     Reset_Shell_State(1280, 1024);
     Check_Flags() = CHECK_FLAGS_INITIAL;
+}
+
+// Frees the beam, the actions and the checks, drops the load-case hooks,
+// closes the sheets and the transcript and removes `dir`.
+inline void Finish_App_Test(const std::string &dir) {
+    Free_All_Sections();
+    Free_Einwirkungsgruppe(Current_Einwirkungsgruppe);
+    Current_Einwirkungsgruppe = nullptr;
+    Free_Nachweisgruppe(Current_Nachweisgruppe);
+    Current_Nachweisgruppe = nullptr;
+    Set_Lastfall_Default_Hooks(nullptr);
+    Exit_Prop_Sheets();
+    Transcript_Set_Path(nullptr);
+    std::string cmd = "rm -rf '" + dir + "'";
+    (void)!system(cmd.c_str());
 }

@@ -55,16 +55,7 @@ protected:
         Set_Calculation_Hooks(nullptr);
         Fe_Set_Model_Services(nullptr);
         ClcBrel_Set_Application_Values(0);
-        Free_All_Sections();
-        Free_Einwirkungsgruppe(Current_Einwirkungsgruppe);
-        Current_Einwirkungsgruppe = nullptr;
-        Free_Nachweisgruppe(Current_Nachweisgruppe);
-        Current_Nachweisgruppe = nullptr;
-        Set_Lastfall_Default_Hooks(nullptr);
-        Exit_Prop_Sheets();
-        Transcript_Set_Path(nullptr);
-        std::string cmd = "rm -rf '" + dir_ + "'";
-        (void)!system(cmd.c_str());
+        Finish_App_Test(dir_);
     }
     static double Reaction(int place) {
         const double *pos, *val;

@@ -42,16 +42,7 @@ protected:
         Set_Workfile_Prefix((dir_ + "/B0001").c_str());
     }
     void TearDown() override {
-        Free_All_Sections();
-        Free_Einwirkungsgruppe(Current_Einwirkungsgruppe);
-        Current_Einwirkungsgruppe = nullptr;
-        Free_Nachweisgruppe(Current_Nachweisgruppe);
-        Current_Nachweisgruppe = nullptr;
-        Set_Lastfall_Default_Hooks(nullptr);
-        Exit_Prop_Sheets();
-        Transcript_Set_Path(nullptr);
-        std::string cmd = "rm -rf '" + dir_ + "'";
-        (void)!system(cmd.c_str());
+        Finish_App_Test(dir_);
     }
     int Read_Text(const std::string& text) {
         FILE* f = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
