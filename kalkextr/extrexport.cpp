@@ -7,6 +7,7 @@
 #include "kalkextr/detailpts.h"
 #include "kalkextr/nchwdata.h"
 #include "kalkextr/nchwprot.h"
+#include "kalkextr/sidechannel.h"
 #include "kwxlib/kwxexport.h"
 #include "kwxlib/workfile.h"
 
@@ -23,17 +24,22 @@ KWXExportObject* g_node_object = nullptr;
 ExtrRunContext* ctx() { return Extr_Run_Context(); }
 bool in_window(const ResultPointSet& s, int i) { return i >= 0 && i < s.count; }
 
-int export_id(int point)
+SideChannel channel()
 {
-    const ResultPointSet& s = ctx()->points;
-    return in_window(s, point) ? s.export_id[point] : -1;
+    ExtrRunContext* c = ctx();
+    return SideChannel{c->export_,
+                       c->hooks.export_hooks,
+                       &ResultPointSet::export_id,
+                       kSide,
+                       c->export_.part,
+                       Begin_Protocol_Section,
+                       End_Protocol_Section,
+                       [](FILE* side) { return Append_Nachweis_Protocol(side, nullptr); },
+                       nullptr,
+                       nullptr};
 }
 
-bool point_step(int point, Nachweisdaten* nwdata, Nachweis* nachw)
-{
-    return ctx()->export_.section_file && in_window(ctx()->points, point) && nwdata && nachw && nwdata->param &&
-           export_id(point) >= 0 && Nachweis_Point_Takes_Part(nwdata, point);
-}
+int export_id(int point) { return Side_Point_Id(channel(), point); }
 
 KWXExportObject* object(KWXExportObject** slot, int type, int kind, int n_doubles)
 {
@@ -133,114 +139,33 @@ int Write_Support_Point_Header(int point)
 
 int Start_Export_Point_Check(int point, Nachweisdaten* nwdata, Nachweis* nachw, void* user, int index)
 {
-    const auto hook = ctx()->hooks.export_hooks.point_check_open;
-    if (!hook || !point_step(point, nwdata, nachw)) return 0;
-    Begin_Protocol_Section(ctx()->export_.section_file, export_id(point), ctx()->export_.part, 100);
-    return hook(point, nwdata, nachw, user, index);
+    return Side_Start_Point_Check(channel(), point, nwdata, nachw, user, index);
 }
 
 int Begin_Export_Point_Check(int point, Nachweisdaten* nwdata, Nachweis* nachw, void* user, int index)
 {
-    ExtrRunContext* c = ctx();
-    if (!point_step(point, nwdata, nachw)) return 0;
-    const ExtrChannelHooks& h = c->hooks.export_hooks;
-    Begin_Protocol_Section(c->export_.section_file, export_id(point), c->export_.part, 100);
-    if (h.point_check_begin) h.point_check_begin(point, nwdata, nachw, user, index);
-    if (c->export_.side_file && nwdata->param->point_callbacks) {
-        c->export_.current = c->export_.side_file;
-        Begin_Protocol_Section(c->export_.side_file, export_id(point), c->export_.part, 100);
-        if (h.point_after_side_section) h.point_after_side_section(point, nwdata, nachw, user, index);
-    }
-    c->export_.current = nullptr;
-    return 1;
+    return Side_Begin_Point_Check(channel(), point, nwdata, nachw, user, index);
 }
 
 int End_Export_Point_Check(int point, Nachweisdaten* nwdata, Nachweis* nachw, NachweisResult* r, void* user, int index)
 {
-    ExtrRunContext* c = ctx();
-    c->export_.current = nullptr;
-    if (!point_step(point, nwdata, nachw)) return 0;
-    const ExtrChannelHooks& h = c->hooks.export_hooks;
-    if (c->export_.side_file) {
-        Select_Export_Side_Section(point, 0xFFFF);
-        if (h.point_check_rows && r && r->has_data && point < r->n_pnt && r->flags[point]) {
-            const ResultMatrixPair& a = r->extremes;
-            const ResultMatrixPair& b = r->check_extremes;
-            h.point_check_rows(point, nwdata, nachw, user, index, r->flags[point], a.cols + 1,
-                               MinMax_Min_Row(&a, point), MinMax_Max_Row(&a, point), b.cols + 1,
-                               MinMax_Min_Row(&b, point), MinMax_Max_Row(&b, point), r->check_info);
-        }
-        c->export_.current = nullptr;
-    }
-    Begin_Protocol_Section(c->export_.section_file, export_id(point), c->export_.part, 100);
-    if (h.point_check_end && r && r->has_data) h.point_check_end(point, &r->extremes, nachw, r->info);
-    return 1;
+    return Side_End_Point_Check(channel(), point, nwdata, nachw, r, user, index, Select_Export_Side_Section);
 }
 
 int Begin_Export_Node_Check(int node, Nachweisdaten* nwdata, Nachweis* nachw, void* user, int index)
 {
-    ExtrRunContext* c = ctx();
-    const auto hook = c->hooks.export_hooks.node_check_begin;
-    const ResultPointSet& s = c->nodes;
-    if (!c->export_.section_file || !hook || !in_window(s, node) || !nachw || s.export_id[node] < 0) return 0;
-    Begin_Protocol_Section(c->export_.section_file, s.export_id[node], c->export_.part, 101);
-    return hook(node, nwdata, nachw, user, index);
+    return Side_Begin_Node_Check(channel(), node, nwdata, nachw, user, index);
 }
 
-int Open_Export_Side_File()
-{
-    ExtrRunContext* c = ctx();
-    if (c->export_.side_file) {
-        Forget_Protocol_Section();
-        std::fclose(c->export_.side_file);
-        Remove_Workfile(kSide);
-    }
-    c->export_.side_file = Open_Workfile(kSide, "w+");
-    c->export_.current = nullptr;
-    return c->export_.side_file ? 1 : 0;
-}
+int Open_Export_Side_File() { return Side_Open_File(channel()); }
 
-int Close_Export_Side_File()
-{
-    ExtrRunContext* c = ctx();
-    FILE* side = c->export_.side_file;
-    if (!side) return 0;
-    End_Protocol_Section(side);
-    const int r = Append_Nachweis_Protocol(side, nullptr);
-    std::fclose(side);
-    Remove_Workfile(kSide);
-    c->export_.side_file = nullptr;
-    c->export_.current = nullptr;
-    return r;
-}
+int Close_Export_Side_File() { return Side_Close_File(channel()); }
 
-int Export_Side_Flags(int point)
-{
-    ExtrRunContext* c = ctx();
-    if (!c->export_.side_file || export_id(point) < 0) return 0;
-    return c->hooks.export_hooks.side_flags ? c->hooks.export_hooks.side_flags(point) : 0xFFFF;
-}
+int Export_Side_Flags(int point) { return Side_Flags_Of(channel(), point); }
 
-int Select_Export_Side_Section(int point, int mask)
-{
-    ExtrRunContext* c = ctx();
-    c->export_.current = nullptr;
-    if (!c->export_.side_file || export_id(point) < 0) return 0;
-    const int flags = c->hooks.export_hooks.side_flags ? c->hooks.export_hooks.side_flags(point) : 0xFFFF;
-    if (!(flags & 2) || !(flags & mask)) return 0;
-    c->export_.current = c->export_.side_file;
-    Begin_Protocol_Section(c->export_.side_file, export_id(point), c->export_.part, 100);
-    return mask & flags;
-}
+int Select_Export_Side_Section(int point, int mask) { return Side_Select_Section(channel(), point, mask); }
 
-int Print_Export_Side_Heading(int point, const char* text)
-{
-    Select_Export_Side_Section(point, 2);
-    FILE* f = ctx()->export_.current;
-    if (!f || !text) return 0;
-    std::fprintf(f, "  \xCE" "b%s\xCEr\n", text);
-    return 1;
-}
+int Print_Export_Side_Heading(int point, const char* text) { return Side_Print_Heading(channel(), point, text); }
 
 int Write_EX2_Export_File()
 {

@@ -637,6 +637,19 @@ int Caption_Gruppen_Lastkollektiv(Nachweisdaten* nwdata, Nachweis*, Lastkollekti
 
 namespace {
 
+// Closes a level page and enters it in its list when it was written, then
+// steps the progress bar and clears the caption; returns 1.
+int finish_page(FILE* page, int list, const char* name, Nachweisdaten* nwdata)
+{
+    if (page) {
+        const bool ok = close_page(page);
+        enter_page(list, name, ok, nwdata);
+    }
+    Step_Progress_Bar(1);
+    caption(1, "");
+    return 1;
+}
+
 int extremisation_page(Nachweisdaten* nwdata, Nachweis* nachw, Extremierung* ex, const ResultMatrixPair* a,
                        const ResultMatrixPair* b, const int* flags, int n_rows, bool page_wanted, bool hooks)
 {
@@ -649,13 +662,7 @@ int extremisation_page(Nachweisdaten* nwdata, Nachweis* nachw, Extremierung* ex,
         point_pair_rows(page, map, n, a, b, flags, n_rows, nwdata, nachw, "Extremierung", ex ? ex->header.number : 0);
     }
     extremisation_nodes(page, nwdata, ex, nullptr, hooks);
-    if (page) {
-        const bool ok = close_page(page);
-        enter_page(0, name, ok, nwdata);
-    }
-    Step_Progress_Bar(1);
-    caption(1, "");
-    return 1;
+    return finish_page(page, 0, name, nwdata);
 }
 
 }  // namespace
@@ -728,14 +735,8 @@ int Write_Lastkollektiv_Page(Nachweisdaten* nwdata, Nachweis* nachw, Lastkollekt
         }
     }
     collective_nodes(page, nwdata, lk);
-    if (page) {
-        copy_detail_text(page, lk);
-        const bool ok = close_page(page);
-        enter_page(1, name, ok, nwdata);
-    }
-    Step_Progress_Bar(1);
-    caption(1, "");
-    return 1;
+    if (page) copy_detail_text(page, lk);
+    return finish_page(page, 1, name, nwdata);
 }
 
 int Write_Gruppen_Lastkollektiv_Nodes(Nachweisdaten* nwdata, Nachweis*, Lastkollektivgruppe*, Lastkollektiv* lk,
@@ -760,13 +761,7 @@ int Write_Lastkollektivgruppe_Page(Nachweisdaten* nwdata, Nachweis* nachw, Lastk
                         "Lastkollektivgruppe", lgrp ? lgrp->header.number : 0);
     }
     if (lgrp) extremisation_nodes(page, nwdata, lgrp->extremierung, lgrp, true);
-    if (page) {
-        const bool ok = close_page(page);
-        enter_page(2, name, ok, nwdata);
-    }
-    Step_Progress_Bar(1);
-    caption(1, "");
-    return 1;
+    return finish_page(page, 2, name, nwdata);
 }
 
 int End_Check_Output(Nachweisdaten* nwdata, Nachweis* nachw, NachweisResult* r, void* user, int index)

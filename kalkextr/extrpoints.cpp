@@ -63,6 +63,25 @@ void set_window(ResultPointSet* s, int first, int count)
     s->client_data = at(s->client_data_base);
 }
 
+// Narrows the set to the items first .. first + count - 1, clipped to the
+// items the set holds.
+void select_window(ResultPointSet* s, int first, int count)
+{
+    if (count < 0) count = 0;
+    int start, n;
+    if (first < 0) {
+        start = 0;
+        n = std::max(0, std::min(s->total, first + count));
+    } else if (first < s->total) {
+        start = first;
+        n = std::min(count, s->total - first);
+    } else {
+        start = s->total;
+        n = 0;
+    }
+    set_window(s, start, n);
+}
+
 // The collected (number, order) pairs sorted into the set's id table, and
 // every item's number replaced by its index in that table.
 bool build_id_table(ResultPointSet* s, std::vector<std::pair<int, int>>& collected)
@@ -276,41 +295,9 @@ int Fill_Result_Points_From_Source(const ResultPointSource* src)
     return ok ? 1 : 0;
 }
 
-void Select_Extr_Point_Window(int first, int count)
-{
-    ResultPointSet* s = &Extr_Run_Context()->points;
-    if (count < 0) count = 0;
-    int start, n;
-    if (first < 0) {
-        start = 0;
-        n = std::max(0, std::min(s->total, first + count));
-    } else if (first < s->total) {
-        start = first;
-        n = std::min(count, s->total - first);
-    } else {
-        start = s->total;
-        n = 0;
-    }
-    set_window(s, start, n);
-}
+void Select_Extr_Point_Window(int first, int count) { select_window(&Extr_Run_Context()->points, first, count); }
 
-void Select_Extr_Node_Window(int first, int count)
-{
-    ResultPointSet* s = &Extr_Run_Context()->nodes;
-    if (count < 0) count = 0;
-    int start, n;
-    if (first < 0) {
-        start = 0;
-        n = std::max(0, std::min(s->total, first + count));
-    } else if (first < s->total) {
-        start = first;
-        n = std::min(count, s->total - first);
-    } else {
-        start = s->total;
-        n = 0;
-    }
-    set_window(s, start, n);
-}
+void Select_Extr_Node_Window(int first, int count) { select_window(&Extr_Run_Context()->nodes, first, count); }
 
 int Get_Point_Number(int i) { return Extr_Run_Context()->points.first + i + 1; }
 int Get_Node_Number(int i) { return Extr_Run_Context()->nodes.first + i + 1; }

@@ -8,6 +8,7 @@
 #include "kalkextr/nchwdata.h"
 #include "kalkextr/nchwprot.h"
 #include "kalkextr/nwdp.h"
+#include "kalkextr/sidechannel.h"
 #include "kwxlib/workfile.h"
 #include "platform/graphics_tools/jox_layout.h"
 
@@ -23,18 +24,40 @@ ExtrRunContext* ctx() { return Extr_Run_Context(); }
 
 bool in_window(const ResultPointSet& s, int i) { return i >= 0 && i < s.count; }
 
-int detail_id(int point)
+// Moves the side sections behind the points' sections of the section file.
+int merge_side(FILE* side)
 {
-    const ResultPointSet& s = ctx()->points;
-    return in_window(s, point) ? s.detail_id[point] : -1;
+    FILE* section = ctx()->detail.section_file;
+    if (!section) return 1;
+    int r = 1;
+    std::fflush(side);
+    std::rewind(side);
+    std::fseek(section, 0, SEEK_END);
+    char line[200];
+    while (std::fgets(line, sizeof line, side))
+        if (std::fputs(line, section) < 0) r = 0;
+    return r;
 }
 
-// The conditions of every per-check step of a point.
-bool point_step(int point, Nachweisdaten* nwdata, Nachweis* nachw)
+SideChannel channel()
 {
-    return ctx()->detail.section_file && in_window(ctx()->points, point) && nwdata && nachw && nwdata->param &&
-           detail_id(point) >= 0 && Nachweis_Point_Takes_Part(nwdata, point);
+    ExtrRunContext* c = ctx();
+    return SideChannel{c->detail,
+                       c->hooks.detail_hooks,
+                       &ResultPointSet::detail_id,
+                       kSide,
+                       0,
+                       Open_Section,
+                       Close_Section,
+                       merge_side,
+                       [](FILE* side) {
+                           std::fputs("#END_OF_TEXT\n", side);
+                           JOX_setFlags(side, 0);
+                       },
+                       [](FILE* section) { std::fputs("#END_OF_TEXT\n", section); }};
 }
+
+int detail_id(int point) { return Side_Point_Id(channel(), point); }
 
 FILE* current() { return ctx()->detail.current; }
 
@@ -88,63 +111,23 @@ int Write_Detail_Node_Heading(int node)
 
 int Start_Detail_Point_Check(int point, Nachweisdaten* nwdata, Nachweis* nachw, void* user, int index)
 {
-    const auto hook = ctx()->hooks.detail_hooks.point_check_open;
-    if (!hook || !point_step(point, nwdata, nachw)) return 0;
-    Open_Section(ctx()->detail.section_file, detail_id(point), 0, 100);
-    return hook(point, nwdata, nachw, user, index);
+    return Side_Start_Point_Check(channel(), point, nwdata, nachw, user, index);
 }
 
 int Begin_Detail_Point_Check(int point, Nachweisdaten* nwdata, Nachweis* nachw, void* user, int index)
 {
-    ExtrRunContext* c = ctx();
-    if (!point_step(point, nwdata, nachw)) return 0;
-    const ExtrChannelHooks& h = c->hooks.detail_hooks;
-    Open_Section(c->detail.section_file, detail_id(point), 0, 100);
-    if (h.point_check_begin) h.point_check_begin(point, nwdata, nachw, user, index);
-    if (c->detail.side_file && nwdata->param->point_callbacks) {
-        c->detail.current = c->detail.side_file;
-        Open_Section(c->detail.side_file, detail_id(point), 0, 100);
-        if (h.point_after_side_section) h.point_after_side_section(point, nwdata, nachw, user, index);
-    }
-    c->detail.current = nullptr;
-    return 1;
+    return Side_Begin_Point_Check(channel(), point, nwdata, nachw, user, index);
 }
 
 int End_Detail_Point_Check(int point, Nachweisdaten* nwdata, Nachweis* nachw, NachweisResult* r, void* user,
                            int index)
 {
-    ExtrRunContext* c = ctx();
-    c->detail.current = nullptr;
-    if (!point_step(point, nwdata, nachw)) return 0;
-    const ExtrChannelHooks& h = c->hooks.detail_hooks;
-    FILE* side = c->detail.side_file;
-    if (side) {
-        Select_Side_Section(point, 0xFFFF);
-        if (h.point_check_rows && r && r->has_data && point < r->n_pnt && r->flags[point]) {
-            const ResultMatrixPair& a = r->extremes;
-            const ResultMatrixPair& b = r->check_extremes;
-            h.point_check_rows(point, nwdata, nachw, user, index, r->flags[point], a.cols + 1,
-                               MinMax_Min_Row(&a, point), MinMax_Max_Row(&a, point), b.cols + 1,
-                               MinMax_Min_Row(&b, point), MinMax_Max_Row(&b, point), r->check_info);
-        }
-        std::fputs("#END_OF_TEXT\n", side);
-        JOX_setFlags(side, 0);
-        c->detail.current = nullptr;
-    }
-    Open_Section(c->detail.section_file, detail_id(point), 0, 100);
-    if (h.point_check_end && r && r->has_data) h.point_check_end(point, &r->extremes, nachw, r->info);
-    std::fputs("#END_OF_TEXT\n", c->detail.section_file);
-    return 1;
+    return Side_End_Point_Check(channel(), point, nwdata, nachw, r, user, index, Select_Side_Section);
 }
 
 int Begin_Detail_Node_Check(int node, Nachweisdaten* nwdata, Nachweis* nachw, void* user, int index)
 {
-    ExtrRunContext* c = ctx();
-    const auto hook = c->hooks.detail_hooks.node_check_begin;
-    const ResultPointSet& s = c->nodes;
-    if (!c->detail.section_file || !hook || !in_window(s, node) || !nachw || s.detail_id[node] < 0) return 0;
-    Open_Section(c->detail.section_file, s.detail_id[node], 0, 101);
-    return hook(node, nwdata, nachw, user, index);
+    return Side_Begin_Node_Check(channel(), node, nwdata, nachw, user, index);
 }
 
 int End_Detail_Node_Check(int node, Nachweisdaten*, Nachweis* nachw, NachweisResult* acc, void*, int)
@@ -159,60 +142,13 @@ int End_Detail_Node_Check(int node, Nachweisdaten*, Nachweis* nachw, NachweisRes
     return 1;
 }
 
-int Open_Detail_Side_File()
-{
-    ExtrRunContext* c = ctx();
-    if (c->detail.side_file) {
-        Forget_Protocol_Section();
-        std::fclose(c->detail.side_file);
-        Remove_Workfile(kSide);
-    }
-    c->detail.side_file = Open_Workfile(kSide, "w+");
-    c->detail.current = nullptr;
-    return c->detail.side_file ? 1 : 0;
-}
+int Open_Detail_Side_File() { return Side_Open_File(channel()); }
 
-int Close_Detail_Side_File()
-{
-    ExtrRunContext* c = ctx();
-    FILE* side = c->detail.side_file;
-    if (!side) return 0;
-    Close_Section(side);
-    int r = 1;
-    if (c->detail.section_file) {
-        // the side sections join the points' sections of the section file
-        std::fflush(side);
-        std::rewind(side);
-        std::fseek(c->detail.section_file, 0, SEEK_END);
-        char line[200];
-        while (std::fgets(line, sizeof line, side))
-            if (std::fputs(line, c->detail.section_file) < 0) r = 0;
-    }
-    std::fclose(side);
-    Remove_Workfile(kSide);
-    c->detail.side_file = nullptr;
-    c->detail.current = nullptr;
-    return r;
-}
+int Close_Detail_Side_File() { return Side_Close_File(channel()); }
 
-int Side_Flags(int point)
-{
-    ExtrRunContext* c = ctx();
-    if (!c->detail.side_file || detail_id(point) < 0) return 0;
-    return c->hooks.detail_hooks.side_flags ? c->hooks.detail_hooks.side_flags(point) : 0xFFFF;
-}
+int Side_Flags(int point) { return Side_Flags_Of(channel(), point); }
 
-int Select_Side_Section(int point, int mask)
-{
-    ExtrRunContext* c = ctx();
-    c->detail.current = nullptr;
-    if (!c->detail.side_file || detail_id(point) < 0) return 0;
-    const int flags = c->hooks.detail_hooks.side_flags ? c->hooks.detail_hooks.side_flags(point) : 0xFFFF;
-    if (!(flags & 2) || !(flags & mask)) return 0;
-    c->detail.current = c->detail.side_file;
-    Open_Section(c->detail.side_file, detail_id(point), 0, 100);
-    return mask & flags;
-}
+int Select_Side_Section(int point, int mask) { return Side_Select_Section(channel(), point, mask); }
 
 int Print_Lastkollektiv_Heading(int point, Lastkollektiv* lk)
 {
@@ -250,14 +186,7 @@ int Print_Extremierung_Heading(int point, int a, int sign, Extremierung* ex)
     return 1;
 }
 
-int Print_Side_Heading(int point, const char* text)
-{
-    Select_Side_Section(point, 2);
-    FILE* f = current();
-    if (!f || !text) return 0;
-    std::fprintf(f, "  \xCE" "b%s\xCEr\n", text);
-    return 1;
-}
+int Print_Side_Heading(int point, const char* text) { return Side_Print_Heading(channel(), point, text); }
 
 int Print_Max_Ausnutzung(FILE* file, const char* prefix, double u)
 {

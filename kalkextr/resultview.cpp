@@ -326,6 +326,22 @@ ResultBlock* one_case_block(int object_kind, int result_kind, int n_point, int n
     return b;
 }
 
+// A one-case block of the rows of first (at most n_point), each row filled
+// by fill(out, p) when a column map is given, and its flags merged.
+template <class Source, class Fill>
+ResultBlock* block_from_rows(int object_kind, int result_kind, int n_point, int n_int, const int* point_flags,
+                             int n_pdbl, const double* point_values, const Source* first, const SourceRef* map,
+                             int n_comp, int case_number, int case_owner, void* case_object, Fill fill)
+{
+    const int rows = std::min(n_point, first ? first->rows : 0);
+    ResultBlock* b = one_case_block(object_kind, result_kind, rows, n_int, point_flags, n_pdbl, point_values, n_comp,
+                                    case_number, case_owner, case_object);
+    if (!b) return nullptr;
+    for (int p = 0; p < b->n_point && map; ++p) fill(b->values + size_t(p) * b->row_stride, p);
+    Merge_Result_Block_Flags(b);
+    return b;
+}
+
 }  // namespace
 
 ResultBlock* Create_Result_Block_From_Rows(int object_kind, int result_kind, int n_point, int n_int,
@@ -334,23 +350,17 @@ ResultBlock* Create_Result_Block_From_Rows(int object_kind, int result_kind, int
                                            const SourceRef* map, int n_comp, int case_number, int case_owner,
                                            void* case_object)
 {
-    const int rows = std::min(n_point, first ? first->rows : 0);
-    ResultBlock* b = one_case_block(object_kind, result_kind, rows, n_int, point_flags, n_pdbl, point_values, n_comp,
-                                    case_number, case_owner, case_object);
-    if (!b) return nullptr;
-    for (int p = 0; p < b->n_point && map; ++p) {
-        double* out = b->values + size_t(p) * b->row_stride;
-        const double* r1 = Matrix_Row(first, p);
-        const double* r2 = second ? Matrix_Row(second, p) : nullptr;
-        for (int j = 0; j < n_comp; ++j) {
-            const SourceRef& m = map[j];
-            if (m.index < 0 || (m.type != 0 && m.type != 1)) continue;
-            const double* row = m.type == 0 ? r1 : r2;
-            if (row) out[j] = Clean_Extr_Value(row[m.index]);
-        }
-    }
-    Merge_Result_Block_Flags(b);
-    return b;
+    return block_from_rows(object_kind, result_kind, n_point, n_int, point_flags, n_pdbl, point_values, first, map,
+                           n_comp, case_number, case_owner, case_object, [&](double* out, int p) {
+                               const double* r1 = Matrix_Row(first, p);
+                               const double* r2 = second ? Matrix_Row(second, p) : nullptr;
+                               for (int j = 0; j < n_comp; ++j) {
+                                   const SourceRef& m = map[j];
+                                   if (m.index < 0 || (m.type != 0 && m.type != 1)) continue;
+                                   const double* row = m.type == 0 ? r1 : r2;
+                                   if (row) out[j] = Clean_Extr_Value(row[m.index]);
+                               }
+                           });
 }
 
 ResultBlock* Create_Result_Block_From_Pairs(int object_kind, int result_kind, int n_point, int n_int,
@@ -359,18 +369,14 @@ ResultBlock* Create_Result_Block_From_Pairs(int object_kind, int result_kind, in
                                             const SourceRef* map, int n_comp, int case_number, int case_owner,
                                             void* case_object)
 {
-    const int rows = std::min(n_point, first ? first->rows : 0);
-    ResultBlock* b = one_case_block(object_kind, result_kind, rows, n_int, point_flags, n_pdbl, point_values, n_comp,
-                                    case_number, case_owner, case_object);
-    if (!b) return nullptr;
-    for (int p = 0; p < b->n_point && map; ++p) {
-        const int s1 = first->cols + 1, s2 = second ? second->cols + 1 : 1;
-        Get_Extr_Source_Values_Ex(b->values + size_t(p) * b->row_stride, map, n_comp, s1, MinMax_Min_Row(first, p),
-                                  s1, MinMax_Max_Row(first, p), s2, second ? MinMax_Min_Row(second, p) : nullptr,
-                                  s2, second ? MinMax_Max_Row(second, p) : nullptr);
-    }
-    Merge_Result_Block_Flags(b);
-    return b;
+    return block_from_rows(object_kind, result_kind, n_point, n_int, point_flags, n_pdbl, point_values, first, map,
+                           n_comp, case_number, case_owner, case_object, [&](double* out, int p) {
+                               const int s1 = first->cols + 1, s2 = second ? second->cols + 1 : 1;
+                               Get_Extr_Source_Values_Ex(out, map, n_comp, s1, MinMax_Min_Row(first, p), s1,
+                                                         MinMax_Max_Row(first, p), s2,
+                                                         second ? MinMax_Min_Row(second, p) : nullptr, s2,
+                                                         second ? MinMax_Max_Row(second, p) : nullptr);
+                           });
 }
 
 // ---- other operations ----------------------------------------------------------------
