@@ -54,7 +54,7 @@ void rotations(const Cols& m, const End* ends, int nends, int flags)
     }
 }
 
-double chord(const Cols& m, const Fe_Transform_Spec* s, int nbases)
+double chord(const Cols& m, const Fe_Transform_Layout* s, int nbases)
 {
     const int bases[2] = {0, s->n};
     double L1 = s->L;
@@ -106,7 +106,7 @@ void offsets(const Cols& m, const End* ends, int nends, int flags)
 
 }  // namespace
 
-void Fe_Build_Element_Transform(const Fe_Transform_Spec* s, double* T, double* chord_length)
+void Fe_Build_Element_Transform(const Fe_Transform_Layout* s, double* T, double* chord_length)
 {
     if (!s || !T || !s->idx || s->n <= 0) return;
     const int n2 = 2 * s->n;
@@ -121,7 +121,7 @@ void Fe_Build_Element_Transform(const Fe_Transform_Spec* s, double* T, double* c
     if (chord_length) *chord_length = L;
 }
 
-void Fe_Build_Node_Transform(const Fe_Transform_Spec* s, double* T)
+void Fe_Build_Node_Transform(const Fe_Transform_Layout* s, double* T)
 {
     if (!s || !T || !s->idx || s->n <= 0) return;
     Cols m{T, s->n, s->n, s->n, s->idx};
@@ -131,7 +131,7 @@ void Fe_Build_Node_Transform(const Fe_Transform_Spec* s, double* T)
     offsets(m, &start, 1, s->flags);
 }
 
-void Fe_Build_Mid_Rotation(const Fe_Transform_Spec* s, double* T, double* chord_length)
+void Fe_Build_Mid_Rotation(const Fe_Transform_Layout* s, double* T, double* chord_length)
 {
     if (!s || !T || !s->idx || s->n <= 0) return;
     Cols m{T, s->n, s->n, s->n, s->idx};

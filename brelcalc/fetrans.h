@@ -22,7 +22,7 @@ enum {
     FE_TR_NO_WARP_COUPLING = 0x10000
 };
 
-struct Fe_Transform_Spec {
+struct Fe_Transform_Layout {
     int32_t flags;
     double L;
     double ex0, ey0, ez0, ew0;   // start offsets and warping ordinate
@@ -32,9 +32,9 @@ struct Fe_Transform_Spec {
     int n;                       // DOFs per node
 };
 
-void Fe_Build_Element_Transform(const Fe_Transform_Spec* layout, double* T, double* chord_length);
-void Fe_Build_Node_Transform(const Fe_Transform_Spec* layout, double* T);
-void Fe_Build_Mid_Rotation(const Fe_Transform_Spec* layout, double* T, double* chord_length);
+void Fe_Build_Element_Transform(const Fe_Transform_Layout* layout, double* T, double* chord_length);
+void Fe_Build_Node_Transform(const Fe_Transform_Layout* layout, double* T);
+void Fe_Build_Mid_Rotation(const Fe_Transform_Layout* layout, double* T, double* chord_length);
 
 void Apply_Load_Eccentricity(const double* offset, double omega, const double* load, double* out,
                              double* K, int ld);

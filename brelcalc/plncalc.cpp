@@ -415,7 +415,7 @@ void transform_step(double* M, bool& first, int flags, double L, const double* e
                     const double* e1, double a0, double a1, double* chord)
 {
     static const int idx[FE_NC] = {0, 1, 2, 3, 4, 5, 6};
-    Fe_Transform_Spec sp{};
+    Fe_Transform_Layout sp{};
     sp.flags = flags | (first ? FE_TR_IDENTITY : 0) | (fe_warping() ? 0 : FE_TR_NO_WARP_COUPLING);
     sp.L = L;
     if (e0) sp.ex0 = e0[0], sp.ey0 = e0[1], sp.ez0 = e0[2], sp.ew0 = e0[3];
@@ -467,7 +467,7 @@ void build_transforms(ClcBrel_SectionData* s, Fe_SectionRecord* r)
                        r->end.ref_angle, nullptr);
     {
         static const int idx[FE_NC] = {0, 1, 2, 3, 4, 5, 6};
-        Fe_Transform_Spec sp{};
+        Fe_Transform_Layout sp{};
         sp.idx = idx;
         sp.n = 3;
         sp.L = L;
@@ -485,7 +485,7 @@ void build_transforms(ClcBrel_SectionData* s, Fe_SectionRecord* r)
             Fe_Build_Mid_Rotation(&sp, r->R, nullptr);
         }
         if (ref) {
-            sp = Fe_Transform_Spec{};
+            sp = Fe_Transform_Layout{};
             sp.idx = idx;
             sp.n = 3;
             sp.L = L;
@@ -501,7 +501,7 @@ void build_transforms(ClcBrel_SectionData* s, Fe_SectionRecord* r)
         Set_Identity(r->Rc, 3);
         Set_Identity(r->Nc, FE_NC);
         if (r->tflags & 2) {
-            sp = Fe_Transform_Spec{};
+            sp = Fe_Transform_Layout{};
             sp.idx = idx;
             sp.L = L;
             sp.flags = FE_TR_IDENTITY | FE_TR_CHORD;

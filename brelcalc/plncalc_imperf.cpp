@@ -12,9 +12,9 @@ namespace {
 
 const int kIdx[FE_NC] = {0, 1, 2, 3, 4, 5, 6};
 
-Fe_Transform_Spec spec(int flags, double L)
+Fe_Transform_Layout transform_layout(int flags, double L)
 {
-    Fe_Transform_Spec sp{};
+    Fe_Transform_Layout sp{};
     sp.flags = flags;
     sp.L = L;
     sp.idx = kIdx;
@@ -29,7 +29,7 @@ void Fe_Node_Offset_Transform(const Fe_ColumnState* cs, double* A, int node)
     Set_Identity(A, FE_NC);
     if (!cs || !(cs->flags & 0x20)) return;
     const double* imp = cs->imp + (node <= 0 ? 0 : FE_NC);
-    Fe_Transform_Spec sp = spec(FE_TR_IDENTITY | FE_TR_OFFSETS, 0.0);
+    Fe_Transform_Layout sp = transform_layout(FE_TR_IDENTITY | FE_TR_OFFSETS, 0.0);
     sp.ey0 = imp[1];
     sp.ez0 = imp[2];
     Fe_Build_Node_Transform(&sp, A);
@@ -46,7 +46,7 @@ void Fe_Imperfection_Transform(const Fe_ColumnState* cs, double* Timp, double* T
     const double* i2 = cs->imp + FE_NC;
     const bool twist = fe_active(3);
     const double mean = twist ? 0.5 * (i1[3] + i2[3]) : 0.0;
-    auto offsets = [&](Fe_Transform_Spec& sp, double sign) {
+    auto offsets = [&](Fe_Transform_Layout& sp, double sign) {
         sp.ey0 = sign * i1[1];
         sp.ez0 = sign * i1[2];
         sp.ey1 = sign * i2[1];
@@ -55,16 +55,16 @@ void Fe_Imperfection_Transform(const Fe_ColumnState* cs, double* Timp, double* T
     if (Timp) {
         bool first = true;
         if (steps & 1) {
-            Fe_Transform_Spec sp = spec(FE_TR_IDENTITY | FE_TR_OFFSETS, L);
+            Fe_Transform_Layout sp = transform_layout(FE_TR_IDENTITY | FE_TR_OFFSETS, L);
             offsets(sp, 1.0);
             Fe_Build_Element_Transform(&sp, Timp, nullptr);
             first = false;
         }
-        Fe_Transform_Spec sp = spec(FE_TR_CHORD | (first ? FE_TR_IDENTITY : 0), L);
+        Fe_Transform_Layout sp = transform_layout(FE_TR_CHORD | (first ? FE_TR_IDENTITY : 0), L);
         offsets(sp, 1.0);
         Fe_Build_Element_Transform(&sp, Timp, nullptr);
         if (twist) {
-            sp = spec(FE_TR_ROT_X, L);
+            sp = transform_layout(FE_TR_ROT_X, L);
             sp.a0 = sp.a1 = mean;
             Fe_Build_Element_Transform(&sp, Timp, nullptr);
         }
@@ -72,16 +72,16 @@ void Fe_Imperfection_Transform(const Fe_ColumnState* cs, double* Timp, double* T
     if (Timp_inv) {
         bool first = true;
         if (twist) {
-            Fe_Transform_Spec sp = spec(FE_TR_IDENTITY | FE_TR_ROT_X, L);
+            Fe_Transform_Layout sp = transform_layout(FE_TR_IDENTITY | FE_TR_ROT_X, L);
             sp.a0 = sp.a1 = -mean;
             Fe_Build_Element_Transform(&sp, Timp_inv, nullptr);
             first = false;
         }
-        Fe_Transform_Spec sp = spec(FE_TR_CHORD | (first ? FE_TR_IDENTITY : 0), L);
+        Fe_Transform_Layout sp = transform_layout(FE_TR_CHORD | (first ? FE_TR_IDENTITY : 0), L);
         offsets(sp, -1.0);
         Fe_Build_Element_Transform(&sp, Timp_inv, nullptr);
         if (steps & 1) {
-            sp = spec(FE_TR_OFFSETS, L);
+            sp = transform_layout(FE_TR_OFFSETS, L);
             offsets(sp, -1.0);
             Fe_Build_Element_Transform(&sp, Timp_inv, nullptr);
         }

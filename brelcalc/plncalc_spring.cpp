@@ -76,9 +76,9 @@ const int* component_index()
     return idx;
 }
 
-Fe_Transform_Spec spec(int flags)
+Fe_Transform_Layout transform_layout(int flags)
 {
-    Fe_Transform_Spec sp{};
+    Fe_Transform_Layout sp{};
     sp.flags = flags;
     sp.idx = component_index();
     sp.n = FE_NC;
@@ -171,7 +171,7 @@ int no_warp()
 }
 
 // The negated eccentricity vectors of the element ends into a chord step.
-void chord_start(const Fe_SectionRecord* r, Fe_Transform_Spec* sp)
+void chord_start(const Fe_SectionRecord* r, Fe_Transform_Layout* sp)
 {
     sp->L = r->length;
     sp->ex0 = -r->ecc[0][0], sp->ey0 = -r->ecc[0][1], sp->ez0 = -r->ecc[0][2];
@@ -184,24 +184,24 @@ void node_attachment(const Fe_SectionRecord* r, const Geometry& g, const Attachm
 {
     Set_Identity(A, FE_NC);
     if (r->tflags & 2) {
-        Fe_Transform_Spec sp = spec(FE_TR_IDENTITY | FE_TR_CHORD);
+        Fe_Transform_Layout sp = transform_layout(FE_TR_IDENTITY | FE_TR_CHORD);
         chord_start(r, &sp);
         double L = 0.0;
         Fe_Build_Mid_Rotation(&sp, A, &L);
     }
-    Fe_Transform_Spec sp = spec(FE_TR_OFFSETS | no_warp());
+    Fe_Transform_Layout sp = transform_layout(FE_TR_OFFSETS | no_warp());
     sp.ex0 = at.ex, sp.ey0 = at.ey, sp.ez0 = at.ez, sp.ew0 = at.ew;
     Fe_Build_Node_Transform(&sp, A);
     static const int turns[3] = {FE_TR_ROT_Z, FE_TR_ROT_Y, FE_TR_ROT_X};
     static const int which[3] = {2, 1, 0};
     for (int k = 0; k < 3; ++k) {
         if (g.angle[which[k]] == 0.0) continue;
-        Fe_Transform_Spec t = spec(turns[k]);
+        Fe_Transform_Layout t = transform_layout(turns[k]);
         t.a0 = g.angle[which[k]];
         Fe_Build_Node_Transform(&t, A);
     }
     if (fe_warping() && at.wm != 0.0) {
-        Fe_Transform_Spec w = spec(FE_TR_WARP_ORDINATE);
+        Fe_Transform_Layout w = transform_layout(FE_TR_WARP_ORDINATE);
         w.ew0 = at.wm;
         Fe_Build_Node_Transform(&w, A);
     }
@@ -213,11 +213,11 @@ void element_attachment(const Fe_SectionRecord* r, const Geometry* g, const Atta
 {
     Set_Identity(A, FE_NE);
     if (r->tflags & 2) {
-        Fe_Transform_Spec sp = spec(FE_TR_IDENTITY | FE_TR_CHORD);
+        Fe_Transform_Layout sp = transform_layout(FE_TR_IDENTITY | FE_TR_CHORD);
         chord_start(r, &sp);
         Fe_Build_Element_Transform(&sp, A, nullptr);
     }
-    Fe_Transform_Spec sp = spec(FE_TR_OFFSETS | no_warp());
+    Fe_Transform_Layout sp = transform_layout(FE_TR_OFFSETS | no_warp());
     sp.ex0 = at[0].ex, sp.ey0 = at[0].ey, sp.ez0 = at[0].ez, sp.ew0 = at[0].ew;
     sp.ex1 = at[1].ex, sp.ey1 = at[1].ey, sp.ez1 = at[1].ez, sp.ew1 = at[1].ew;
     sp.L = r->length;
@@ -227,14 +227,14 @@ void element_attachment(const Fe_SectionRecord* r, const Geometry* g, const Atta
     for (int k = 0; k < 3; ++k) {
         const double a0 = g[0].angle[which[k]], a1 = g[1].angle[which[k]];
         if (a0 == 0.0 && a1 == 0.0) continue;
-        Fe_Transform_Spec t = spec(turns[k]);
+        Fe_Transform_Layout t = transform_layout(turns[k]);
         t.a0 = a0;
         t.a1 = a1;
         t.L = r->length;
         Fe_Build_Element_Transform(&t, A, nullptr);
     }
     if (fe_warping() && (at[0].wm != 0.0 || at[1].wm != 0.0)) {
-        Fe_Transform_Spec w = spec(FE_TR_WARP_ORDINATE);
+        Fe_Transform_Layout w = transform_layout(FE_TR_WARP_ORDINATE);
         w.ew0 = at[0].wm;
         w.ew1 = at[1].wm;
         w.L = r->length;

@@ -12,9 +12,9 @@ namespace {
 
 const int kAll[7] = {0, 1, 2, 3, 4, 5, 6};
 
-Fe_Transform_Spec make_spec(int flags, const int* idx = kAll, int n = 7)
+Fe_Transform_Layout make_layout(int flags, const int* idx = kAll, int n = 7)
 {
-    Fe_Transform_Spec s{};
+    Fe_Transform_Layout s{};
     s.flags = flags;
     s.L = 10.0;
     s.idx = idx;
@@ -33,13 +33,13 @@ bool is_identity(const double* T, int n)
 TEST(FeTransform, IdentityAndStartRotation)
 {
     std::vector<double> T(14 * 14, 7.0);
-    Fe_Transform_Spec s = make_spec(FE_TR_IDENTITY);
+    Fe_Transform_Layout s = make_layout(FE_TR_IDENTITY);
     double L = 0;
     Fe_Build_Element_Transform(&s, T.data(), &L);
     EXPECT_TRUE(is_identity(T.data(), 14));
     EXPECT_EQ(L, 10.0);
 
-    s = make_spec(FE_TR_IDENTITY | FE_TR_ROT_X);
+    s = make_layout(FE_TR_IDENTITY | FE_TR_ROT_X);
     s.a1 = 0.3;
     Fe_Build_Element_Transform(&s, T.data(), nullptr);
     for (int r = 0; r < 14; ++r)
@@ -52,7 +52,7 @@ TEST(FeTransform, IdentityAndStartRotation)
 TEST(FeTransform, ChordLength)
 {
     std::vector<double> T(14 * 14);
-    Fe_Transform_Spec s = make_spec(FE_TR_IDENTITY | FE_TR_CHORD);
+    Fe_Transform_Layout s = make_layout(FE_TR_IDENTITY | FE_TR_CHORD);
     s.ez0 = s.ez1 = 2.0;
     s.ey0 = s.ey1 = -1.0;
     double L = 0;
@@ -83,7 +83,7 @@ int couplings(const std::vector<double>& T, int n2, int base, int n)
 TEST(FeTransform, OffsetCouplings)
 {
     std::vector<double> T(14 * 14);
-    Fe_Transform_Spec s = make_spec(FE_TR_IDENTITY | FE_TR_OFFSETS | FE_TR_NO_WARP_COUPLING);
+    Fe_Transform_Layout s = make_layout(FE_TR_IDENTITY | FE_TR_OFFSETS | FE_TR_NO_WARP_COUPLING);
     s.ex0 = 0.1, s.ey0 = 0.2, s.ez0 = 0.3, s.ew0 = 0.4;
     s.ex1 = 0.5, s.ey1 = 0.6, s.ez1 = 0.7, s.ew1 = 0.8;
     Fe_Build_Element_Transform(&s, T.data(), nullptr);
@@ -104,7 +104,7 @@ TEST(FeTransform, OffsetCouplings)
     // Without phi_x the terms and rotations that name it are skipped.
     const int no_twist[7] = {0, 1, 2, 99999, 3, 4, 99999};
     std::vector<double> U(12 * 12);
-    Fe_Transform_Spec t = make_spec(FE_TR_IDENTITY | FE_TR_OFFSETS | FE_TR_ROT_Z, no_twist, 6);
+    Fe_Transform_Layout t = make_layout(FE_TR_IDENTITY | FE_TR_OFFSETS | FE_TR_ROT_Z, no_twist, 6);
     t.ey0 = 0.2, t.ez0 = 0.3, t.ex0 = 0.1, t.a0 = 0.5;
     Fe_Build_Element_Transform(&t, U.data(), nullptr);
     EXPECT_NEAR(U[0 * 12 + 0], std::cos(0.5), 1e-15);  // (u, v) still turned

@@ -119,9 +119,9 @@ TEST_F(ControlPoints, GettersGiveBeamCoordinatesAndSkipMissingObjects) {
 }
 
 TEST_F(ControlPoints, OrderByKindNumberAndPosition) {
-    struct Spec { int kind, number, from_end; double s; } specs[] = {
+    struct PointCase { int kind, number, from_end; double s; } cases[] = {
         {2, 2, 1, 1.0}, {1, 3, 0, 0.0}, {2, 2, 0, 1.0}, {2, 1, 0, 2.0}, {1, 1, 0, 0.0}};
-    for (const Spec &p : specs) {
+    for (const PointCase &p : cases) {
         ControlPoint *c = New_CtrlPt(p.kind);
         c->number = p.number;
         c->from_end = p.from_end;
