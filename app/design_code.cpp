@@ -2,7 +2,10 @@
 #include "app/design_code.h"
 
 #include "app/global_options.h"
+#include "brellib/system0.h"
 #include "brellib/usersteel.h"
+#include "kalkextr/qtyp/qtyp.h"
+#include "nachweise/nchwdef.h"
 #include "kalkextr/tsv/tsv_ex.h"
 #include "kalkextr/kalknchw.h"
 #include "kalkextr/loadnchw.h"
@@ -13,7 +16,6 @@ namespace {
 
 int g_check_flags = CHECK_FLAGS_INITIAL;
 DesignCodeSettings g_settings = {"NACH0134.INI", "NACH0134.DEF", nullptr, 5};
-DesignCodeReceivers g_receivers = {};
 
 void Select(int normId) {
     bool ec = normId == 1;
@@ -22,8 +24,8 @@ void Select(int normId) {
     g_settings.default_options = &Default_Check_Options(normId);
     g_settings.editor_code = 5;
     g_check_flags |= 0x20;
-    if (g_receivers.free_catalogue) g_receivers.free_catalogue();
-    if (g_receivers.set_catalogue_name) g_receivers.set_catalogue_name(g_settings.catalogue_file);
+    Free_NachweisTypen();
+    Set_NachweisDef_Name(g_settings.catalogue_file);
     Load_Steel_Grade_Table(static_cast<short>(normId));
 }
 
@@ -40,7 +42,6 @@ const DesignCodeSettings& Design_Code_Settings() {
     return g_settings;
 }
 
-void Set_Design_Code_Receivers(const DesignCodeReceivers& r) { g_receivers = r; }
 
 int Apply_Design_Code_Settings() {
     Select(Global_Options().normId);
@@ -97,7 +98,14 @@ int Set_Design_Code(int old_code, int new_code, int ask) {
     c.plasticMethodWord = 3;
     c.exAccuracy = 0;
 
-    if (g_receivers.adjust_cross_sections) g_receivers.adjust_cross_sections(new_code);
+    // The cross-section record of every span (not the end node) takes the
+    // partial-factor number and the design-code half of its grade number.
+    for (BeamSection* n = Get_First_Section(); n && n->next; n = n->next) {
+        QTyp* q = n->data ? static_cast<QTyp*>(n->data->cross_section) : nullptr;
+        if (!q) continue;
+        q->gamma = ec ? 100 : 110;
+        q->grade = (q->grade & 0xFFFF) | (ec ? 0x10000 : 0);
+    }
     Select(o.normId);
     return 1;
 }

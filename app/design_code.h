@@ -25,8 +25,8 @@ constexpr int CHECK_FLAGS_INITIAL = 107;
 const DesignCodeSettings& Design_Code_Settings();
 
 // Selects the settings of the current normId: files, default options, bit 5
-// of the check flags, the steel-grade table of the code, and the catalogue
-// receivers installed with Set_Design_Code_Receivers.
+// of the check flags, the steel-grade table of the code, and the check
+// editor's catalogue (freed and renamed).
 int Apply_Design_Code_Settings();
 
 // Changes the design code (ask: 1 from the options sheet, 0 from the
@@ -41,17 +41,6 @@ int Keep_Checks_Of_Design_Code(Nachweis* check, int* new_code);
 // above 43 become grade 5.
 int Make_Steel_Grade_Key(int grade);
 
-// Receivers of a selection, installed by the modules that own them: the
-// check-type catalogue of the check editor (free it, set its file name) and
-// the design-code half of every section's cross-section record.  Each may
-// be null.
-struct DesignCodeReceivers {
-    void (*free_catalogue)();
-    void (*set_catalogue_name)(const char* name);
-    void (*adjust_cross_sections)(int normId);
-};
-
 // Hands the extended plastic method its kind (2 x bit 16 + bit 17 of the
 // plastic method word) and accuracy from the global options.
 void Apply_Plastic_Method_Options();
-void Set_Design_Code_Receivers(const DesignCodeReceivers& r);

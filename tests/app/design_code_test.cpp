@@ -6,6 +6,11 @@
 
 #include "app/design_code.h"
 #include "app/global_options.h"
+#include "app/qtyp_ops.h"
+#include "app/section_hooks.h"
+#include "brelcalc/sectdata.h"
+#include "brellib/system0.h"
+#include "kalkextr/qtyp/qtyp.h"
 #include "kalkextr/kalknchw.h"
 #include "kalkextr/loadnchw.h"
 #include "kalkextr/nchwdata.h"
@@ -66,6 +71,30 @@ TEST_F(DesignCodeTest, ChangeToEurocodeRemovesDinChecksAndAdaptsOptions) {
     EXPECT_EQ(o.check.dinEl747, 1);
     EXPECT_EQ(Types_Of(Current_Nachweisgruppe), (std::vector<int>{998}));
     EXPECT_STREQ(Design_Code_Settings().catalogue_file, "NACH0034.DEF");
+}
+
+TEST_F(DesignCodeTest, ChangeAdjustsTheCrossSectionsOfTheSpansNotOfTheEndNode) {
+    Set_Default_SectionDataOps(QTyp_Section_Data_Ops());
+    BeamSection* span = Create_Section_Node(nullptr, nullptr, -1);
+    BeamSection* end = Create_Section_Node(span, nullptr, -1);
+    App_Init_Section_Data(span);
+    App_Init_Section_Data(end);
+    auto q = [](BeamSection* n) { return static_cast<QTyp*>(n->data->cross_section); };
+    ASSERT_NE(q(span), nullptr);
+    ASSERT_NE(q(end), nullptr);
+    q(span)->grade = q(end)->grade = 3;
+    q(span)->gamma = q(end)->gamma = 110;
+    Global_Options().normId = 0;
+    Set_Design_Code(0, 1, 0);
+    EXPECT_EQ(q(span)->gamma, 100);
+    EXPECT_EQ(q(span)->grade, 0x10003);   // the grade index stays
+    EXPECT_EQ(q(end)->gamma, 110);
+    EXPECT_EQ(q(end)->grade, 3);
+    Set_Design_Code(1, 0, 0);
+    EXPECT_EQ(q(span)->gamma, 110);
+    EXPECT_EQ(q(span)->grade, 3);
+    Free_All_Sections();
+    Set_Default_SectionDataOps(nullptr);
 }
 
 TEST_F(DesignCodeTest, AnsweringNoKeepsCodeChecksAndOptionsButSelectsAgain) {
