@@ -1,0 +1,107 @@
+// Runs the program brel on a component under a UI script, the way a user's
+// session would go, with the repository's data directories and a scratch
+// directory for the component, TEMP and HOME.  Every end-to-end test starts
+// the program through this.
+#pragma once
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/scratch.h"
+
+namespace e2e {
+
+// Root of the source tree (tests/e2e/../..).
+inline std::string sourceRoot()
+{
+    return std::filesystem::path(BREL_FIXTURES).parent_path().parent_path().string();
+}
+
+class BrelRun {
+public:
+    BrelRun() : dir_("brel-e2e")
+    {
+        std::filesystem::create_directories(dir_.file("tmp"));
+        std::filesystem::create_directories(dir_.file("dram"));
+        env_ = {"EXEC=" + sourceRoot() + "/data/exec", "DATA=" + sourceRoot() + "/data/data",
+                "DRAM=" + dir_.file("dram"),           "TEMP=" + dir_.file("tmp"),
+                "HOME=" + dir_.path(),                 "KWX_UI_LOG=" + dir_.file("ui.log")};
+    }
+
+    // Copies the files of examples/<name> into the scratch directory and
+    // answers the component identifier (folder + the example's prefix).
+    std::string useExample(const std::string& name)
+    {
+        const std::string src = sourceRoot() + "/examples/" + name;
+        for (const auto& e : std::filesystem::directory_iterator(src))
+            if (e.is_regular_file())
+                std::filesystem::copy_file(e.path(), dir_.file(e.path().filename().string()),
+                                           std::filesystem::copy_options::overwrite_existing);
+        std::string prefix = testsupport::readFile(src + "/PREFIX");
+        while (!prefix.empty() && (prefix.back() == '\n' || prefix.back() == '\r')) prefix.pop_back();
+        component_ = dir_.file(prefix.empty() ? name : prefix);
+        return component_;
+    }
+    void setComponent(const std::string& id) { component_ = id; }
+    const std::string& component() const { return component_; }
+
+    // Sets (or replaces) one environment setting, e.g. "KWX_SCREEN=1024x768".
+    void setEnv(const std::string& kv)
+    {
+        const std::string key = kv.substr(0, kv.find('=') + 1);
+        for (std::string& e : env_)
+            if (e.compare(0, key.size(), key) == 0) { e = kv; return; }
+        env_.push_back(kv);
+    }
+
+    // Runs brel with the script text (lines of the UI script language) and
+    // answers its exit status (-1 when it did not exit normally).  The
+    // transcript of the run replaces the previous one.
+    int run(const std::string& script)
+    {
+        std::remove(dir_.file("ui.log").c_str());
+        const std::string scriptPath = dir_.write("ui.script", script);
+        std::vector<std::string> env = env_;
+        env.push_back("KWX_UI_SCRIPT=" + scriptPath);
+        std::vector<char*> envp;
+        for (std::string& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        std::string exe = BREL_EXE;
+        std::string comp = component_;
+        char* argv[] = {exe.data(), comp.data(), nullptr};
+        pid_t pid = fork();
+        if (pid == 0) {
+            execve(exe.c_str(), argv, envp.data());
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string transcript() const { return testsupport::readFile(dir_.file("ui.log")); }
+    // True when the transcript holds this line exactly.
+    bool logged(const std::string& line) const
+    {
+        std::istringstream in(transcript());
+        for (std::string l; std::getline(in, l);)
+            if (l == line) return true;
+        return false;
+    }
+    // A file of the component: component identifier + suffix (e.g. "-.INP").
+    std::string componentFile(const std::string& suffix) const { return component_ + suffix; }
+    const testsupport::ScratchDir& dir() const { return dir_; }
+
+private:
+    testsupport::ScratchDir dir_;
+    std::vector<std::string> env_;
+    std::string component_;
+};
+
+}  // namespace e2e
