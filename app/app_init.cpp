@@ -3,6 +3,10 @@
 // Eurocode) and the export-file backup.
 #include "app/app_init.h"
 
+#include "app/design_options_text.h"
+#include "app/outsel.h"
+#include "app/outsel_load.h"
+
 #include <cstdlib>
 
 #include "app/calc_driver.h"
@@ -88,6 +92,10 @@ int Init_Application() {
     Install_Nachweis_Editor_Services();
     Apply_Design_Code_Settings();
     Check_Flags() = CHECK_FLAGS_INITIAL;
+
+    Install_Editor_Print_Operations();
+    Load_Default_Output_Control();
+    Build_Output_Item_Records();
 
     Remove_Workfile("EX2.TMP");
     Rename_Workfile(".EX2", "EX2.TMP");
