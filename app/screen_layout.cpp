@@ -6,6 +6,8 @@
 
 #include "app/calc_driver.h"
 #include "app/palette.h"
+#include "app/result_panels.h"
+#include "brellib/load.h"
 #include "app/shell_state.h"
 #include "platform/ui_runtime/kwxui.h"
 
@@ -121,11 +123,18 @@ void Repaint_Views(int mask) {
                0xD2);
         Push_RFont();
     } else if ((mask & REPAINT_RESULT) && s.result_visible) {
-        Fill(s.result_rect, BACKGROUND_CI);
+        const int* r = s.result_rect;
+        if (!Draw_Result_Group(Selected_Result_Panels(), s.result_scroll, r[0], r[1], r[2], r[3]))
+            Fill(s.result_rect, BACKGROUND_CI);
     }
     if (g_status.count > 0) {
         Draw_Status_Field(0, nullptr);
-        if (g_status.count > 1) Draw_Status_Field(1, nullptr);
+        if (g_status.count > 1) {
+            char name[200];
+            const bool named = s.result_visible && Result_Selection_Count() > 0 &&
+                               Get_Result_Long_Name(name, sizeof name, s.selected_result);
+            Draw_Status_Field(1, named ? name : nullptr);
+        }
     }
     pxBuff(old_buffer);
     pxFgc(old_colour);
