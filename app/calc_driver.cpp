@@ -69,6 +69,9 @@ int Setup_Beam_Engine() {
     const GlobalOptions& o = Global_Options();
     Apply_NAD_GammaM();
     Clear_Result_Blocks();
+    // The result list must not keep the blocks just freed.
+    Init_ResultItem_Table();
+    Build_Result_Selection_List();
     Forget_LoadCollective_Blocks();
     g_callbacks = Fe_Element_Callbacks();
     g_callbacks.node_stiffness = Node_Stiffness_Slot;

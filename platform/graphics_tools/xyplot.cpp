@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/ui_runtime/kwxui.h"
+#include "platform/ui_runtime/transcript.h"
 
 namespace {
 
@@ -26,6 +27,9 @@ void label(const XYPlotSimple* p, double x, double v, bool high) {
   const char* t = text;
   while (*t == ' ') ++t;
   const int px = XYPlot_Position_X(p, x), py = XYPlot_Value_Y(p, v);
+  int sx, sy;
+  pxRotate(px, py, &sx, &sy);
+  Transcript_Printf("xyplot", "%s %s at %d %d", high ? "max" : "min", t, sx, sy);
   const int up = p->top < p->bottom ? -1 : 1;   // towards the top edge
   Pop_RFont(2);
   // centred; a maximum's text stands on its anchor, a minimum's hangs from it
@@ -48,6 +52,10 @@ int XYPlot_Value_Y(const XYPlotSimple* p, double v) {
 
 int drawXYPlotSimpleFrame(const XYPlotSimple* p) {
   if (!p) return 0;
+  int sx0, sy0, sx1, sy1;
+  pxRotateRect(p->left, p->top, p->right, p->bottom, &sx0, &sy0, &sx1, &sy1);
+  Transcript_Printf("xyplot", "frame %d %d %d %d range %.4f %.4f", sx0, sy0, sx1, sy1, double(p->yMin),
+                    double(p->yMax));
   const int fg = pxFgc(BLACK_CI);
   pxRotLine(p->left, p->top, p->right, p->top);
   pxRotLine(p->right, p->top, p->right, p->bottom);

@@ -3,6 +3,7 @@
 
 #include "platform/ui_runtime/font.h"
 #include "platform/ui_runtime/screen.h"
+#include "platform/ui_runtime/transcript.h"
 
 #include <cmath>
 #include <cstdio>
@@ -28,6 +29,7 @@ void Draw_Aligned_Float(int x, int y, double value, int flags, int width, int mi
                  decimals > min_decimals ? decimals : min_decimals, text);
     const char *t = text;
     while (*t == ' ') ++t;
+    Transcript_Printf("value", "%s at %d %d", t, x, y);
     const int old = pxFgc(fg);
     // the runtime's box is black behind yellow text and the window colour otherwise
     Draw_Text_Anchored(x, y, t, int(std::strlen(t)), bg >= 0 ? (align | 0x10000) : (align & ~0x10000));

@@ -11,6 +11,7 @@ char *formatNumber(double value, int flags, int width, int mode, int decimals, c
 // Draws `value` with `decimals` digits (at least `min_decimals`) at the
 // screen point (x, y), placed by the alignment code, in the colour fg on a
 // box of the background colour (bg < 0: no box).  The flag word and the
-// width are the runtime's layout choices.
+// width are the runtime's layout choices.  The transcript gets "value: TEXT
+// at X Y".
 void Draw_Aligned_Float(int x, int y, double value, int flags, int width, int min_decimals,
                         int decimals, int fg, int bg, int align);
