@@ -10,6 +10,8 @@
 
 #include "app/scale_settings.h"
 #include "brelcalc/clcbrel.h"
+#include "brellib/beamdraw.h"
+#include "brellib/drawsys.h"
 #include "brellib/system0.h"
 #include "platform/graphics_tools/xyplot.h"
 #include "platform/ui_runtime/kwxui.h"
@@ -285,14 +287,14 @@ void Draw_Fill_Panel(int x1, int y1, int x2, int y2, const FillPanelDesc* d, int
             double x = 0, v[2];
             if (!row_values(d, r, s, &x, v)) continue;
             if (v[0] == 0 && v[1] == 0) continue;
-            Draw_Fill_Bar(kind, Result_X_To_Px(a, c, x), axis, v, scale, digits);
+            Draw_Fill_Bar(kind, Beam_X_To_Px(x), axis, v, scale, digits);
         }
     }
     Push_RFont();
     pxFgc(BLACK_CI);
     for (const BeamSection* s = Get_First_Section(); s; s = s->next) {
-        const int xs = Result_X_To_Px(a, c, s->x);
-        if (s->next) pxRotLine(xs, axis, Result_X_To_Px(a, c, s->x + s->length), axis);
+        const int xs = Beam_X_To_Px(s->x);
+        if (s->next) pxRotLine(xs, axis, Beam_X_To_Px(s->x + s->length), axis);
         pxRotLine(xs, axis - 2, xs, axis + 2);
     }
     pxFgc(old);
@@ -307,25 +309,4 @@ void Sum_Fill_Values(const FillPanelDesc* d, int sub, double sums[2]) {
         sums[0] += v[0];
         if ((d->kind & 0xFFF) == FILL_MINMAX) sums[1] += v[1];
     }
-}
-
-// ---- positions and labels -------------------------------------------------
-
-int Result_X_To_Px(int x1, int x2, double x) {
-    const double length = Get_Beam_Length();
-    const int left = x1 + RESULT_LEFT_MARGIN, right = x2 - RESULT_RIGHT_MARGIN;
-    if (length <= 0) return left;
-    return left + int(std::lround(x / length * (right - left)));
-}
-
-void Draw_Rect_End_Labels(int x1, int y1, int x2, int y2, const char* first, const char* second) {
-    int a, b, c, d;
-    pxInvRotateRect(x1, y1, x2, y2, &a, &b, &c, &d);
-    Pop_RFont(0x1002);
-    const int old = pxFgc(BLACK_CI);
-    // the top edge is the smaller y on an unturned screen
-    if (first) pxRotBTxt(a + 5, b + 4, first, 0xC1, 1);
-    if (second) pxRotBTxt(c - 5, b + 4, second, 0xC4, 1);
-    pxFgc(old);
-    Push_RFont();
 }

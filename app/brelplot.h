@@ -75,10 +75,3 @@ int Fill_Panel_Height(const FillPanelDesc* desc, int* above, double* scale);
 void Draw_Fill_Panel(int x1, int y1, int x2, int y2, const FillPanelDesc* desc, int above, double scale);
 void Draw_Fill_Bar(int kind, int x, int axis, const double* values, double scale, int digits);
 void Sum_Fill_Values(const FillPanelDesc* desc, int sub, double sums[2]);
-
-// Screen x of a beam position in a result panel of the given turned
-// rectangle: the plot runs from the left margin to the right margin.
-int Result_X_To_Px(int x1, int x2, double x);
-// Writes the first text at the start end and the second at the far end of
-// a panel rectangle (screen coordinates).
-void Draw_Rect_End_Labels(int x1, int y1, int x2, int y2, const char* first, const char* second);

@@ -1,7 +1,6 @@
 // result_panels.cpp - the catalogue of result panel groups (rows, output
 // items, required result bits, option masks), the availability of a group
-// for the selected result, the curve-row height, and the layout and drawing
-// of a group's rows in the result window.
+// for the selected result and the curve-row height.
 #include "app/result_panels.h"
 
 #include <algorithm>
@@ -10,7 +9,9 @@
 #include "app/outsel.h"
 #include "app/palette.h"
 #include "app/scale_settings.h"
+#include "brellib/bands.h"
 #include "brellib/load.h"
+#include "brellib/sysview.h"
 #include "brellib/result_item.h"
 #include "kalkextr/appresult.h"
 #include "platform/ui_runtime/kwxui.h"
@@ -49,8 +50,6 @@ ResultPanelRow curve_row(PanelDrawFn draw) { return ResultPanelRow{1, 90, 0, 0, 
 ResultPanelRow reaction_row(int source, int q) {
     return ResultPanelRow{1, 80, 0, 0, Reaction_Panel_Draw(source, q), Reaction_Panel_Size(source, q)};
 }
-// The loads sketch of a load case or an action comes with the drawn loads.
-int no_loads_sketch() { return 0; }
 
 // 52 rows: member quantities, check quantities, reactions.
 struct Rows52 {
@@ -72,10 +71,11 @@ struct Rows52 {
 struct Rows44 {
     ResultPanelRow rows[44];
     explicit Rows44(bool action) {
-        rows[0] = ResultPanelRow{1, 65, 0, 0, nullptr, no_loads_sketch};
+        rows[0] = action ? ResultPanelRow{1, 65, 0, 0, Draw_Action_Panel, Layout_Extremierung_Panel}
+                         : ResultPanelRow{1, 65, 0, 0, Draw_LoadCase_Panel, Layout_LoadCase_Panel};
         for (int n = 0; n < 36; ++n) {
             const int k = kMembers[n].base;
-            const int e = k <= 15 ? k : k <= 17 ? k + 8 : k + 8;
+            const int e = k <= 15 ? k : k + 8;
             rows[1 + n] = curve_row(action ? Action_Curve_Panel(k) : LoadCase_Curve_Panel(e));
         }
         for (int q = 0; q < 7; ++q) rows[37 + q] = reaction_row(action ? REACTION_ACTION : REACTION_LOADCASE, q);
@@ -149,13 +149,6 @@ int loadcase_available(ResultPanelGroup* g, int, int, int, int, int) { return ow
 int action_available(ResultPanelGroup* g, int, int, int, int, int) { return own_rows(g, kActionSel.e); }
 int nothing_available(ResultPanelGroup*, int, int, int, int, int) { return 0; }
 
-void dotted(int x0, int y, int x1) {
-    pxSULn(0x1111);
-    pxSLn(1);
-    pxLine(x0, y, x1, y);
-    pxSLn(0);
-}
-
 }  // namespace
 
 ResultPanelGroup ExtremisationPanels{g_envelope_rows.rows, 52, extremisation_available, nullptr};
@@ -166,8 +159,6 @@ ResultPanelGroup LoadCasePanels{g_loadcase_rows.rows, 44, loadcase_available, nu
 ResultPanelGroup ActionPanels{g_action_rows.rows, 44, action_available, nullptr};
 ResultPanelGroup AllChecksSummaryPanels{g_summary_rows, 5, summary_available, nullptr};
 ResultPanelGroup NoPanels{nullptr, 0, nothing_available, nullptr};
-// The system view's rows come with the drawn system.
-ResultPanelGroup SystemViewPanels{nullptr, 0, nullptr, nullptr};
 
 int Global_Option_Word() { return Global_Options().calcFlags; }
 
@@ -202,52 +193,4 @@ int Select_Panel_Rows(ResultPanelGroup* g, const PanelSelectionEntry* table, int
 int Size_Curve_Panel() {
     const int h = int(90.0 * Get_Scale_Factor(SCALE_RESULT_CURVES));
     return h < 60 ? 60 : h;
-}
-
-int Layout_Panel_Rows(int count, ResultPanelRow* rows) {
-    int y = 6;
-    for (int i = 0; i < count; ++i) {
-        ResultPanelRow& r = rows[i];
-        if (r.kind == 0) {
-            if (r.extent_fct) r.extent = 0;
-            r.start = r.end = y;
-            continue;
-        }
-        if (r.extent_fct) r.extent = r.extent_fct();
-        r.start = y;
-        r.end = y + r.extent;
-        if (r.extent > 0) y = r.end + 6;
-    }
-    return y;
-}
-
-void Draw_Panel_Rows(int count, ResultPanelRow* rows, int scroll, int x0, int y0, int x1, int y1) {
-    int v[4];
-    pxQVwp(&v[0], &v[1], &v[2], &v[3]);
-    pxView(x0, y0, x1, y1);
-    const int old = pxFgc(BACKGROUND_CI);
-    pxRect(x0, y0, x1, y1);
-    pxFgc(BLACK_CI);
-    pxFrame(x0, y0, x1, y1);
-    for (int i = 0; i < count; ++i) {
-        ResultPanelRow& r = rows[i];
-        if (r.kind == 0 || r.extent <= 0) continue;
-        const int top = y0 + r.start - scroll, bottom = y0 + r.end - scroll;
-        if (r.kind > 0 && (bottom < y0 || top > y1)) continue;
-        pxFgc(BLACK_CI);
-        dotted(x0 + 6, top, x1 - 6);
-        dotted(x0 + 6, bottom, x1 - 6);
-        if (r.draw) r.draw(x0 + 6, top, x1 - 6, bottom);
-    }
-    pxFgc(old);
-    pxView(v[0], v[1], v[2], v[3]);
-}
-
-int Draw_Result_Group(const ResultPanelGroup* group, int scroll, int x0, int y0, int x1, int y1) {
-    auto* g = const_cast<ResultPanelGroup*>(group);
-    if (!g || (g->check && !g->check(g, scroll, x0, y0, x1, y1))) return 0;
-    Layout_Panel_Rows(g->count, g->panels);
-    Draw_Panel_Rows(g->count, g->panels, scroll, x0, y0, x1, y1);
-    if (g->after) g->after(g, scroll, x0, y0, x1, y1);
-    return 1;
 }

@@ -6,31 +6,18 @@
 // selected result-table item.
 #pragma once
 
+#include "app/view_panels.h"
+
 struct ResultBlock;
 struct ResultTableItem;
 
 // ---- rows and groups --------------------------------------------------------
+// A group is the panel set of the result window, a row one of its panels
+// (kind = visible flag, extent = height, start and end = top and bottom).
+using ResultPanelRow = ViewPanel;
+using ResultPanelGroup = ViewPanelSet;
 using PanelDrawFn = void (*)(int x0, int y0, int x1, int y1);
 using PanelSizeFn = int (*)();
-
-struct ResultPanelRow {
-    int kind;           // visible: 0 hidden, > 0 shown, < 0 drawn even outside the visible part
-    int extent;         // height in pixels; replaced by the size operation at each layout
-    int start, end;     // top and bottom, from the top of the panel area
-    PanelDrawFn draw;
-    PanelSizeFn extent_fct;
-};
-
-struct ResultPanelGroup;
-using PanelAvailableFn = int (*)(ResultPanelGroup* group, int scroll, int x0, int y0, int x1, int y1);
-using PanelAfterFn = void (*)(ResultPanelGroup* group, int scroll, int x0, int y0, int x1, int y1);
-
-struct ResultPanelGroup {
-    ResultPanelRow* panels;
-    int count;
-    PanelAvailableFn check;   // availability; null: the rows' static flags hold
-    PanelAfterFn after;       // null in every group
-};
 
 struct PanelSelectionEntry {
     int item;       // output item of the screen selection; -1 never shown
@@ -39,7 +26,7 @@ struct PanelSelectionEntry {
 };
 
 extern ResultPanelGroup LoadCasePanels, ActionPanels, ExtremisationPanels, LoadCollectivePanels,
-    CheckSummaryPanels, CollectiveGroupPanels, AllChecksSummaryPanels, SystemViewPanels, NoPanels;
+    CheckSummaryPanels, CollectiveGroupPanels, AllChecksSummaryPanels, NoPanels;
 
 // Visible flags of the group's rows from the selection table for the case of
 // the member-point block (null: no block test); 1 when a row is shown.
@@ -50,16 +37,6 @@ int Size_Curve_Panel();
 // The option word of the global options (bit 0x10 warping torsion, bit
 // 0x10000000 Wagner effect).
 int Global_Option_Word();
-
-// Layout of a group's rows: heights from the size operations, tops and
-// bottoms from 6 pixels down with 6 pixels between shown rows; answers the
-// total height.
-int Layout_Panel_Rows(int count, ResultPanelRow* rows);
-// Draws the shown rows into the window rectangle at the scroll position.
-void Draw_Panel_Rows(int count, ResultPanelRow* rows, int scroll, int x0, int y0, int x1, int y1);
-// Lays out and draws the group of the selected result into the rectangle;
-// 0 when the group is missing or not available (the window is then cleared).
-int Draw_Result_Group(const ResultPanelGroup* group, int scroll, int x0, int y0, int x1, int y1);
 
 // ---- descriptor tables --------------------------------------------------------
 struct ResultComponentDesc {

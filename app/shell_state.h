@@ -21,7 +21,7 @@ struct ShellButtonHooks {
     int (*picture_area_2)();          // command code 19
 };
 
-struct ResultPanelGroup;
+struct ViewPanelSet;
 
 struct ShellState {
     int state_flags;            // SHELL_RESULTS_STALE | SHELL_REBUILD_SYSTEM
@@ -49,10 +49,10 @@ struct ShellState {
     const char* default_input_name;   // "BRELS.INP" once the application is initialised
     // Panel groups set by the result-item table: the system view, the result
     // list's system entry, load cases and actions (null until then).
-    const ResultPanelGroup* system_group;
-    const ResultPanelGroup* system_entry_group;
-    const ResultPanelGroup* loadcase_group;
-    const ResultPanelGroup* action_group;
+    const ViewPanelSet* system_group;
+    const ViewPanelSet* system_entry_group;
+    const ViewPanelSet* loadcase_group;
+    const ViewPanelSet* action_group;
 };
 
 ShellState& Shell_State();

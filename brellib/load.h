@@ -67,7 +67,7 @@ void Release_Action_Areas(void);
 // table.  An entry's object is its table item; its panel set is the item's
 // panel group.
 struct ResultTableItem;
-struct ResultPanelGroup;
+struct ViewPanelSet;
 
 struct ResultItem {
     int kind;                 // -1 empty, RESULT_ITEM_KIND for a table item
@@ -90,5 +90,5 @@ int Selected_Result_Number(void);
 int Selected_Result_Kind(void);
 ResultTableItem *Selected_Result_Object(void);
 // Panel group of the selected entry; null when the list is empty.
-const ResultPanelGroup *Selected_Result_Panels(void);
+const ViewPanelSet *Selected_Result_Panels(void);
 int Get_Result_Long_Name(char *buffer, int length, int index);

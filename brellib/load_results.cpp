@@ -19,7 +19,7 @@ constexpr int kLongSize = 100;
 const char kUnknown[] = "?????";
 
 ResultItem *g_entries = nullptr;
-const ResultPanelGroup **g_panels = nullptr;
+const ViewPanelSet **g_panels = nullptr;
 int g_capacity = 0;
 int g_count = 0;
 char *g_names = nullptr;
@@ -45,7 +45,7 @@ bool grow(int n) {
     auto *e = static_cast<ResultItem *>(std::realloc(g_entries, sizeof(ResultItem) * size_t(n)));
     if (!e) return false;
     g_entries = e;
-    auto *p = static_cast<const ResultPanelGroup **>(std::realloc(g_panels, sizeof(void *) * size_t(n)));
+    auto *p = static_cast<const ViewPanelSet **>(std::realloc(g_panels, sizeof(void *) * size_t(n)));
     if (!p) return false;
     g_panels = p;
     for (int i = g_capacity; i < n; ++i) clear_entry(i);
@@ -158,7 +158,7 @@ int Selected_Result_Number(void) { return selected_entry().number; }
 int Selected_Result_Kind(void) { return selected_entry().kind; }
 ResultTableItem *Selected_Result_Object(void) { return selected_entry().object; }
 
-const ResultPanelGroup *Selected_Result_Panels(void) {
+const ViewPanelSet *Selected_Result_Panels(void) {
     selected_entry();
     return g_count > 0 ? g_panels[*g_selected] : nullptr;
 }

@@ -7,7 +7,7 @@
 
 struct ResultBlock;
 struct ResultComponentDesc;
-struct ResultPanelGroup;
+struct ViewPanelSet;
 
 constexpr int RESULT_ITEM_KIND = 4;      // kind word of every result-table item
 constexpr int RESULT_LABEL_SIZE = 20;    // label buffer of an item
@@ -25,7 +25,7 @@ struct ResultTableItem {
     int number;                          // case index in the item's blocks
     char* label;                         // RESULT_LABEL_SIZE bytes
     ResultItemValues* values;
-    const ResultPanelGroup* group;
+    const ViewPanelSet* group;
 };
 
 // Name flags.
