@@ -127,7 +127,7 @@ template <class T> T* readTyped(std::istream& in)
     Thing* t = readThingByName(in);
     if (!t)
         return nullptr;
-    Thing* c = t->castToChecked(T::classDesc());
+    Thing* c = t->castTo(T::classDesc());
     if (!c) {
         delete t;
         markTextFailed(in);
@@ -142,7 +142,7 @@ template <class T> T* readTypedBin(std::streambuf& in)
     Thing* t = readThingByNumber(in);
     if (!t)
         return nullptr;
-    Thing* c = t->castToChecked(T::classDesc());
+    Thing* c = t->castTo(T::classDesc());
     if (!c) {
         delete t;
         clearBinaryOk();
