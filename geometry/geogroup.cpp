@@ -21,7 +21,7 @@ Geometric* asGeometric(Thing* t)
 {
     if (!t)
         return nullptr;
-    Thing* g = t->castToChecked(Geometric::classDesc());
+    Thing* g = t->castTo(Geometric::classDesc());
     if (!g) {
         delete t;
         return nullptr;
@@ -123,8 +123,10 @@ void GeoGroup::readChildrenText(std::istream& in)
     children.resize(cap);
     for (int i = 0; i < n; ++i) {
         void* e = ops_->readElementText(in);
-        if (!in.good())
+        if (!in.good()) {
+            delete geo(e);   // read just before the stream failed: not kept
             return;
+        }
         if (e)
             children.add(e);
     }
@@ -146,8 +148,10 @@ void GeoGroup::readChildrenBinary(std::streambuf& in)
     children.resize(cap);
     for (int i = 0; i < n; ++i) {
         void* e = ops_->readElementBinary(in);
-        if (!binaryOk())
+        if (!binaryOk()) {
+            delete geo(e);
             return;
+        }
         if (e)
             children.add(e);
     }

@@ -182,13 +182,14 @@ void PointOnArea::storeBinary(std::streambuf& out) const { writeBodyBinary(out, 
 namespace {
 // The object read as an area; the shared default plane for null or for an
 // object of another class (reported by the checked cast and deleted).
-Area* asAreaOrDefault(Thing* t)
+Area* asAreaOrDefault(Thing* t, bool* wrongClass)
 {
     if (!t)
         return defaultPlane2D();
-    if (Thing* a = t->castToChecked(Area::classDesc()))
+    if (Thing* a = t->castTo(Area::classDesc()))
         return static_cast<Area*>(a);
-    delete t;
+    delete t;   // another class where the area is stored: the read fails
+    *wrongClass = true;
     return defaultPlane2D();
 }
 } // namespace
@@ -196,7 +197,10 @@ Area* asAreaOrDefault(Thing* t)
 void PointOnArea::readFromText(std::istream& in)
 {
     geo_stream::getFloat(in, u) && geo_stream::getFloat(in, v);
-    area = in.fail() ? defaultPlane2D() : asAreaOrDefault(readThing(in));
+    bool wrong = false;
+    area = in.fail() ? defaultPlane2D() : asAreaOrDefault(readThing(in), &wrong);
+    if (wrong)
+        in.setstate(std::ios::badbit);
 }
 
 void PointOnArea::readFromBinary(std::streambuf& in)
@@ -204,7 +208,10 @@ void PointOnArea::readFromBinary(std::streambuf& in)
     BinaryTransfer t;
     readBinFloat(in, &u);
     readBinFloat(in, &v);
-    area = asAreaOrDefault(readThingBin(in));
+    bool wrong = false;
+    area = asAreaOrDefault(readThingBin(in), &wrong);
+    if (wrong)
+        clearBinaryOk();
 }
 
 Point3D* sharedOriginPoint()

@@ -144,16 +144,22 @@ void Quadrilateral3D::writeBodyBinary(std::streambuf& out, const Quadrilateral3D
 void Quadrilateral3D::readBodyText(std::istream& in, Quadrilateral3D& q)
 {
     Point** k[4] = {&q.a, &q.b, &q.c, &q.d};
+    bool wrong = false;
     for (Point** p : k)
-        *p = in.fail() ? sharedOriginPoint() : pointOrOrigin(readThing(in));
+        *p = in.fail() ? sharedOriginPoint() : pointOrOrigin(readThing(in), &wrong);
+    if (wrong)
+        in.setstate(std::ios::badbit);
 }
 
 void Quadrilateral3D::readBodyBinary(std::streambuf& in, Quadrilateral3D& q)
 {
     BinaryTransfer transfer;
     Point** k[4] = {&q.a, &q.b, &q.c, &q.d};
+    bool wrong = false;
     for (Point** p : k)
-        *p = pointOrOrigin(readThingBin(in));
+        *p = pointOrOrigin(readThingBin(in), &wrong);
+    if (wrong)
+        clearBinaryOk();
 }
 
 void Quadrilateral3D::storeText(std::ostream& out) const { writeBodyText(out, *this); }

@@ -16,16 +16,36 @@ Box3D boxOf(const Vec3& a, const Vec3& b)
     return box;
 }
 
-// The object read as a T; fallback for null or for another class (reported
-// by the checked cast, then deleted).
-template <class T> T* asOr(Thing* t, T* fallback)
+// The next object of the stream as a T; fallback for none.  An object of
+// another class there means a damaged stream: it is deleted and the read
+// fails.
+template <class T> T* asOr(Thing* t, T* fallback, bool* wrongClass)
 {
     if (!t)
         return fallback;
-    if (Thing* c = t->castToChecked(T::classDesc()))
+    if (Thing* c = t->castTo(T::classDesc()))
         return static_cast<T*>(c);
     delete t;
+    *wrongClass = true;
     return fallback;
+}
+
+template <class T> T* readAsOr(std::istream& in, T* fallback)
+{
+    bool wrong = false;
+    T* t = asOr<T>(readThing(in), fallback, &wrong);
+    if (wrong)
+        in.setstate(std::ios::badbit);
+    return t;
+}
+
+template <class T> T* readAsOrBin(std::streambuf& in, T* fallback)
+{
+    bool wrong = false;
+    T* t = asOr<T>(readThingBin(in), fallback, &wrong);
+    if (wrong)
+        clearBinaryOk();
+    return t;
 }
 } // namespace
 
@@ -158,15 +178,15 @@ void LineSegment::storeBinary(std::streambuf& out) const { storeBinary(out, *thi
 
 void LineSegment::readFromText(std::istream& in)
 {
-    start = asOr<Point>(readThing(in), sharedOriginPoint());
-    end = in.fail() ? sharedOriginPoint() : asOr<Point>(readThing(in), sharedOriginPoint());
+    start = readAsOr<Point>(in, sharedOriginPoint());
+    end = in.fail() ? sharedOriginPoint() : readAsOr<Point>(in, sharedOriginPoint());
 }
 
 void LineSegment::readFromBinary(std::streambuf& in)
 {
     BinaryTransfer t;
-    start = asOr<Point>(readThingBin(in), sharedOriginPoint());
-    end = asOr<Point>(readThingBin(in), sharedOriginPoint());
+    start = readAsOrBin<Point>(in, sharedOriginPoint());
+    end = readAsOrBin<Point>(in, sharedOriginPoint());
 }
 
 // TrimmedCurve
@@ -268,7 +288,7 @@ void TrimmedCurve::storeBinary(std::streambuf& out) const
 void TrimmedCurve::readFromText(std::istream& in)
 {
     geo_stream::getFloat(in, t0) && geo_stream::getFloat(in, dt);
-    curve = in.fail() ? static_cast<Curve*>(sharedUnitLine1D()) : asOr<Curve>(readThing(in), sharedUnitLine1D());
+    curve = in.fail() ? static_cast<Curve*>(sharedUnitLine1D()) : readAsOr<Curve>(in, sharedUnitLine1D());
 }
 
 void TrimmedCurve::readFromBinary(std::streambuf& in)
@@ -276,7 +296,7 @@ void TrimmedCurve::readFromBinary(std::streambuf& in)
     BinaryTransfer t;
     readBinFloat(in, &t0);
     readBinFloat(in, &dt);
-    curve = asOr<Curve>(readThingBin(in), sharedUnitLine1D());
+    curve = readAsOrBin<Curve>(in, sharedUnitLine1D());
 }
 
 // CurveSegmentLink
@@ -330,12 +350,12 @@ void CurveSegmentLink::storeBinary(std::streambuf& out) const
 }
 void CurveSegmentLink::readFromText(std::istream& in)
 {
-    target = asOr<CurveSegment>(readThing(in), sharedDefaultSegment());
+    target = readAsOr<CurveSegment>(in, sharedDefaultSegment());
 }
 void CurveSegmentLink::readFromBinary(std::streambuf& in)
 {
     BinaryTransfer t;
-    target = asOr<CurveSegment>(readThingBin(in), sharedDefaultSegment());
+    target = readAsOrBin<CurveSegment>(in, sharedDefaultSegment());
 }
 
 // CurveSegmentInstance
@@ -405,12 +425,12 @@ void CurveSegmentInstance::storeBinary(std::streambuf& out) const
 void CurveSegmentInstance::readFromText(std::istream& in)
 {
     placement.readFromText(in);
-    target = in.fail() ? sharedDefaultSegment() : asOr<CurveSegment>(readThing(in), sharedDefaultSegment());
+    target = in.fail() ? sharedDefaultSegment() : readAsOr<CurveSegment>(in, sharedDefaultSegment());
 }
 
 void CurveSegmentInstance::readFromBinary(std::streambuf& in)
 {
     BinaryTransfer t;
     placement.readFromBinary(in);
-    target = asOr<CurveSegment>(readThingBin(in), sharedDefaultSegment());
+    target = readAsOrBin<CurveSegment>(in, sharedDefaultSegment());
 }
