@@ -3,6 +3,7 @@
 // file was written and flushed to the disk, so the user's file is never left
 // half-written.  A temporary file left by a save that was killed is removed
 // when the program starts and before every save.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -18,8 +19,11 @@ const char kInputName[] = "-.INP";
 const char kInputTemp[] = "-.INP.TMP";
 }  // namespace
 
+// Only a file is removed: anything else of that name is not ours to take.
 void Remove_Stale_Input_Temp() {
-    if (Exists_Workfile(kInputTemp)) Remove_Workfile(kInputTemp);
+    const char* path = Workfile_Name(kInputTemp);
+    struct stat st;
+    if (path && ::lstat(path, &st) == 0 && S_ISREG(st.st_mode)) Remove_Workfile(kInputTemp);
 }
 
 int Save_Input_File() {

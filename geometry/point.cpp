@@ -181,15 +181,14 @@ void PointOnArea::storeBinary(std::streambuf& out) const { writeBodyBinary(out, 
 
 namespace {
 // The object read as an area; the shared default plane for null or for an
-// object of another class (reported by the checked cast and deleted).
-Area* asAreaOrDefault(Thing* t, bool* wrongClass)
+// object of another class (reported as a warning and deleted).
+Area* asAreaOrDefault(Thing* t)
 {
     if (!t)
         return defaultPlane2D();
-    if (Thing* a = t->castTo(Area::classDesc()))
+    if (Thing* a = castReported(t, Area::classDesc()))
         return static_cast<Area*>(a);
-    delete t;   // another class where the area is stored: the read fails
-    *wrongClass = true;
+    delete t;
     return defaultPlane2D();
 }
 } // namespace
@@ -197,10 +196,7 @@ Area* asAreaOrDefault(Thing* t, bool* wrongClass)
 void PointOnArea::readFromText(std::istream& in)
 {
     geo_stream::getFloat(in, u) && geo_stream::getFloat(in, v);
-    bool wrong = false;
-    area = in.fail() ? defaultPlane2D() : asAreaOrDefault(readThing(in), &wrong);
-    if (wrong)
-        in.setstate(std::ios::badbit);
+    area = in.fail() ? defaultPlane2D() : asAreaOrDefault(readThing(in));
 }
 
 void PointOnArea::readFromBinary(std::streambuf& in)
@@ -208,10 +204,7 @@ void PointOnArea::readFromBinary(std::streambuf& in)
     BinaryTransfer t;
     readBinFloat(in, &u);
     readBinFloat(in, &v);
-    bool wrong = false;
-    area = asAreaOrDefault(readThingBin(in), &wrong);
-    if (wrong)
-        clearBinaryOk();
+    area = asAreaOrDefault(readThingBin(in));
 }
 
 Point3D* sharedOriginPoint()

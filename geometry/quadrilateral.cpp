@@ -144,22 +144,16 @@ void Quadrilateral3D::writeBodyBinary(std::streambuf& out, const Quadrilateral3D
 void Quadrilateral3D::readBodyText(std::istream& in, Quadrilateral3D& q)
 {
     Point** k[4] = {&q.a, &q.b, &q.c, &q.d};
-    bool wrong = false;
     for (Point** p : k)
-        *p = in.fail() ? sharedOriginPoint() : pointOrOrigin(readThing(in), &wrong);
-    if (wrong)
-        in.setstate(std::ios::badbit);
+        *p = in.fail() ? sharedOriginPoint() : pointOrOrigin(readThing(in));
 }
 
 void Quadrilateral3D::readBodyBinary(std::streambuf& in, Quadrilateral3D& q)
 {
     BinaryTransfer transfer;
     Point** k[4] = {&q.a, &q.b, &q.c, &q.d};
-    bool wrong = false;
     for (Point** p : k)
-        *p = pointOrOrigin(readThingBin(in), &wrong);
-    if (wrong)
-        clearBinaryOk();
+        *p = pointOrOrigin(readThingBin(in));
 }
 
 void Quadrilateral3D::storeText(std::ostream& out) const { writeBodyText(out, *this); }

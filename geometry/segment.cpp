@@ -16,36 +16,16 @@ Box3D boxOf(const Vec3& a, const Vec3& b)
     return box;
 }
 
-// The next object of the stream as a T; fallback for none.  An object of
-// another class there means a damaged stream: it is deleted and the read
-// fails.
-template <class T> T* asOr(Thing* t, T* fallback, bool* wrongClass)
+// The object read as a T; fallback for null or for another class (reported
+// as a warning, then deleted).
+template <class T> T* asOr(Thing* t, T* fallback)
 {
     if (!t)
         return fallback;
-    if (Thing* c = t->castTo(T::classDesc()))
+    if (Thing* c = castReported(t, T::classDesc()))
         return static_cast<T*>(c);
     delete t;
-    *wrongClass = true;
     return fallback;
-}
-
-template <class T> T* readAsOr(std::istream& in, T* fallback)
-{
-    bool wrong = false;
-    T* t = asOr<T>(readThing(in), fallback, &wrong);
-    if (wrong)
-        in.setstate(std::ios::badbit);
-    return t;
-}
-
-template <class T> T* readAsOrBin(std::streambuf& in, T* fallback)
-{
-    bool wrong = false;
-    T* t = asOr<T>(readThingBin(in), fallback, &wrong);
-    if (wrong)
-        clearBinaryOk();
-    return t;
 }
 } // namespace
 
@@ -178,15 +158,15 @@ void LineSegment::storeBinary(std::streambuf& out) const { storeBinary(out, *thi
 
 void LineSegment::readFromText(std::istream& in)
 {
-    start = readAsOr<Point>(in, sharedOriginPoint());
-    end = in.fail() ? sharedOriginPoint() : readAsOr<Point>(in, sharedOriginPoint());
+    start = asOr<Point>(readThing(in), sharedOriginPoint());
+    end = in.fail() ? sharedOriginPoint() : asOr<Point>(readThing(in), sharedOriginPoint());
 }
 
 void LineSegment::readFromBinary(std::streambuf& in)
 {
     BinaryTransfer t;
-    start = readAsOrBin<Point>(in, sharedOriginPoint());
-    end = readAsOrBin<Point>(in, sharedOriginPoint());
+    start = asOr<Point>(readThingBin(in), sharedOriginPoint());
+    end = asOr<Point>(readThingBin(in), sharedOriginPoint());
 }
 
 // TrimmedCurve
@@ -288,7 +268,7 @@ void TrimmedCurve::storeBinary(std::streambuf& out) const
 void TrimmedCurve::readFromText(std::istream& in)
 {
     geo_stream::getFloat(in, t0) && geo_stream::getFloat(in, dt);
-    curve = in.fail() ? static_cast<Curve*>(sharedUnitLine1D()) : readAsOr<Curve>(in, sharedUnitLine1D());
+    curve = in.fail() ? static_cast<Curve*>(sharedUnitLine1D()) : asOr<Curve>(readThing(in), sharedUnitLine1D());
 }
 
 void TrimmedCurve::readFromBinary(std::streambuf& in)
@@ -296,7 +276,7 @@ void TrimmedCurve::readFromBinary(std::streambuf& in)
     BinaryTransfer t;
     readBinFloat(in, &t0);
     readBinFloat(in, &dt);
-    curve = readAsOrBin<Curve>(in, sharedUnitLine1D());
+    curve = asOr<Curve>(readThingBin(in), sharedUnitLine1D());
 }
 
 // CurveSegmentLink
@@ -350,12 +330,12 @@ void CurveSegmentLink::storeBinary(std::streambuf& out) const
 }
 void CurveSegmentLink::readFromText(std::istream& in)
 {
-    target = readAsOr<CurveSegment>(in, sharedDefaultSegment());
+    target = asOr<CurveSegment>(readThing(in), sharedDefaultSegment());
 }
 void CurveSegmentLink::readFromBinary(std::streambuf& in)
 {
     BinaryTransfer t;
-    target = readAsOrBin<CurveSegment>(in, sharedDefaultSegment());
+    target = asOr<CurveSegment>(readThingBin(in), sharedDefaultSegment());
 }
 
 // CurveSegmentInstance
@@ -425,12 +405,12 @@ void CurveSegmentInstance::storeBinary(std::streambuf& out) const
 void CurveSegmentInstance::readFromText(std::istream& in)
 {
     placement.readFromText(in);
-    target = in.fail() ? sharedDefaultSegment() : readAsOr<CurveSegment>(in, sharedDefaultSegment());
+    target = in.fail() ? sharedDefaultSegment() : asOr<CurveSegment>(readThing(in), sharedDefaultSegment());
 }
 
 void CurveSegmentInstance::readFromBinary(std::streambuf& in)
 {
     BinaryTransfer t;
     placement.readFromBinary(in);
-    target = readAsOrBin<CurveSegment>(in, sharedDefaultSegment());
+    target = asOr<CurveSegment>(readThingBin(in), sharedDefaultSegment());
 }

@@ -6,17 +6,13 @@
 
 #include "geometry/segment.h"
 
-Point* pointOrOrigin(Thing* t, bool* wrongClass)
+Point* pointOrOrigin(Thing* t)
 {
     if (!t)
         return sharedOriginPoint();
-    if (Thing* p = t->castTo(Point::classDesc()))
+    if (Thing* p = castReported(t, Point::classDesc()))
         return static_cast<Point*>(p);
-    // An object of another class where a corner is stored: the stream is
-    // damaged; the object goes and the caller fails the read.
     delete t;
-    if (wrongClass)
-        *wrongClass = true;
     return sharedOriginPoint();
 }
 
@@ -147,22 +143,16 @@ void Triangle3D::writeBodyBinary(std::streambuf& out, const Triangle3D& t)
 void Triangle3D::readBodyText(std::istream& in, Triangle3D& t)
 {
     Point** k[3] = {&t.a, &t.b, &t.c};
-    bool wrong = false;
     for (Point** p : k)
-        *p = in.fail() ? sharedOriginPoint() : pointOrOrigin(readThing(in), &wrong);
-    if (wrong)
-        in.setstate(std::ios::badbit);
+        *p = in.fail() ? sharedOriginPoint() : pointOrOrigin(readThing(in));
 }
 
 void Triangle3D::readBodyBinary(std::streambuf& in, Triangle3D& t)
 {
     BinaryTransfer transfer;
     Point** k[3] = {&t.a, &t.b, &t.c};
-    bool wrong = false;
     for (Point** p : k)
-        *p = pointOrOrigin(readThingBin(in), &wrong);
-    if (wrong)
-        clearBinaryOk();
+        *p = pointOrOrigin(readThingBin(in));
 }
 
 void Triangle3D::storeText(std::ostream& out) const { writeBodyText(out, *this); }

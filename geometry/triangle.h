@@ -61,4 +61,4 @@ GEOMETRY_DECLARE_READERS(Triangle2D)
 
 // Shared read helper of the cells: the object read as a point, or the
 // shared origin point for null or another class (reported and deleted).
-Point* pointOrOrigin(Thing* t, bool* wrongClass = nullptr);
+Point* pointOrOrigin(Thing* t);

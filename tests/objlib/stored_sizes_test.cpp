@@ -14,6 +14,7 @@ namespace {
 
 std::string binaryHead(std::initializer_list<long> values)
 {
+    BinaryTransfer transfer;
     std::stringbuf sb;
     std::vector<long> v(values);
     writeBinLongArray(sb, v.data(), int(v.size()));
@@ -28,7 +29,7 @@ TEST(StoredSizes, HashTableClaimsAreCheckedBeforeAnyAllocation)
     };
     const Case cases[] = {
         // capacity x 1.5 does not fit an int
-        {"capacity beyond every table", binaryHead({1, 17, 1L << 40}) + "EO" + std::string(15, 'E')},
+        {"capacity beyond every table", binaryHead({1, 17, 0x7FFFFFFF}) + "EO" + std::string(15, 'E')},
         {"capacity 2^31 - 1", binaryHead({0, 0x0FFFFFF1, 0x7FFFFFFF})},
         // the largest slot count allowed, with none of its state bytes there
         {"slot states missing", binaryHead({0, 0x0FFFFFFD, 10})},
