@@ -123,8 +123,11 @@ void GeoGroup::readChildrenText(std::istream& in)
     children.resize(cap);
     for (int i = 0; i < n; ++i) {
         void* e = ops_->readElementText(in);
-        if (!in.good())
+        // A child read from a failed stream belongs to nobody: free it.
+        if (!in.good()) {
+            delete static_cast<Geometric*>(e);
             return;
+        }
         if (e)
             children.add(e);
     }
@@ -146,8 +149,10 @@ void GeoGroup::readChildrenBinary(std::streambuf& in)
     children.resize(cap);
     for (int i = 0; i < n; ++i) {
         void* e = ops_->readElementBinary(in);
-        if (!binaryOk())
+        if (!binaryOk()) {
+            delete static_cast<Geometric*>(e);
             return;
+        }
         if (e)
             children.add(e);
     }
