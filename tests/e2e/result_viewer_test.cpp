@@ -28,9 +28,14 @@ TEST(ResultViewerCommand, WritesTheShellMeshAfterTheCalculation) {
     const std::string comp = run.useExample("two-span");
     const std::string script =
         "press Berechnung\\nstarten\n"
-        "press Deformationen\\nvisualisieren\n"
-        "press Deformationen\\nvisualisieren\n"
-        "close\n"
+        // Into the right button area, then on "Deformationen visualisieren".
+        "click 200 20\n"
+        "click 578 20\n"
+        "click 200 20\n"
+        "click 578 20\n"
+        // "Ende" without saving.
+        "click 200 20\n"
+        "click 650 20\n"
         "set #3 no\n"
         "press OK\n";
     ASSERT_EQ(run.run(script), 0) << run.transcript();
@@ -45,12 +50,13 @@ TEST(ResultViewerCommand, WritesTheShellMeshAfterTheCalculation) {
     EXPECT_NE(log.find(comp, first), std::string::npos) << log;
 
     const std::vector<std::string> lines = Lines(testsupport::readFile(comp + "SYST.QXB"));
-    ASSERT_GT(lines.size(), 6u);
+    ASSERT_GT(lines.size(), 6u) << testsupport::readFile(comp + "SYST.QXB");
     EXPECT_EQ(lines[0], "KORDANTE 200");
     EXPECT_EQ(lines[1], "\xAE" "FEShellView\xAF");
     const int blocks = std::stoi(lines[4]);
-    // Two spans of an IPE 300: three lines of the section each.
-    EXPECT_EQ(blocks, 6);
+    // Two spans of an IPE 300, whose thin-walled model has five lines (the
+    // web and the two halves of each flange): one strip per line and span.
+    EXPECT_EQ(blocks, 2 * 5);
     int positions = 0, faces = 0, nodeLines = 0;
     for (size_t i = 5; i < lines.size(); ++i) {
         if (lines[i] == "\xAE" "FEShellPosition\xAF") {
