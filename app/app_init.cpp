@@ -3,6 +3,8 @@
 // Eurocode) and the export-file backup.
 #include "app/app_init.h"
 
+#include "app/result_items.h"
+
 #include <cstdlib>
 
 #include "app/calc_driver.h"
@@ -49,10 +51,11 @@ int Init_Application() {
     ShellState& s = Shell_State();
     s.default_input_name = "BRELS.INP";
     s.auto_calc = 0;
-    // The function-button bar of the main window.  The result-item table
-    // and the output-list globals are installed here once they are part of
-    // the program.
+    // The function-button bar of the main window and the result-item table
+    // with its panel groups; the output-list globals are installed here once
+    // they are part of the program.
     Install_Button_Bar_Hooks();
+    Init_ResultItem_Table();
     Status_Line().count = 2;
     Init_Helpview(CurOb_Privat_Datapath(), "BRELS.HLP");
     Init_Control_Points();
