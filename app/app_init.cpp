@@ -17,6 +17,7 @@
 #include "app/qtyp_ops.h"
 #include "app/screen_layout.h"
 #include "app/system_hooks.h"
+#include "app/viewer_section.h"
 #include "brellib/drawsys.h"
 #include "brellib/nsearch.h"
 #include "brelcalc/sectdata.h"
@@ -73,6 +74,8 @@ int Init_Application() {
     // point for the values of the stress points.
     ClcBrel_Set_Application_Values(21);
     Install_Calculation_Hooks();
+    // The result viewer's mesh takes its lines from the thin-walled analysis.
+    Install_Viewer_Section_Values();
     // What the loads ask of the main window; the object tree, the picking
     // layer and the action editor add theirs once they are part of the program.
     static Load_Shell_Hooks load_hooks{};

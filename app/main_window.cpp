@@ -12,6 +12,7 @@
 #include "brellib/drawsys.h"
 #include "brellib/load.h"
 #include "platform/ui_runtime/kwxui.h"
+#include "viewer/qxbproc.h"
 
 namespace {
 
@@ -168,7 +169,7 @@ int Dispatch_Main_Command(int code) {
             return 0;
         case 7:
             if (s.state_flags) Recalculate();
-            // The print choice follows once the output list is part of the program.
+            Start_Result_Viewer();
             return 0;
         case 8:
             Show_Global_Help();
