@@ -7,6 +7,7 @@
 #include "platform/ui_runtime/files.h"
 #include "platform/ui_runtime/font.h"
 #include "platform/ui_runtime/keyfile.h"
+#include "platform/ui_runtime/menu.h"
 #include "platform/ui_runtime/message.h"
 #include "platform/ui_runtime/numfmt.h"
 #include "platform/ui_runtime/output.h"
@@ -15,4 +16,5 @@
 #include "platform/ui_runtime/propsheet.h"
 #include "platform/ui_runtime/rotation.h"
 #include "platform/ui_runtime/screen.h"
+#include "platform/ui_runtime/shortedit.h"
 #include "platform/ui_runtime/transcript.h"
