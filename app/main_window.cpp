@@ -125,14 +125,16 @@ int Confirm_Quit() {
     const int x0 = NPIXEL_X / 2 - 115, y0 = NPIXEL_Y / 2 - 57;
     int save = 1;
     Define_Prop_Sheet(x0, y0, NPIXEL_X / 2 + 114, NPIXEL_Y / 2 + 57, 1, 1, "BEARBEITUNG BEENDEN", 10, 1);
-    Draw_Funny_Text_to_PS(x0 + 20, y0 + 40, "Bearbeitungszustand", 0, 0);
-    Draw_Funny_Text_to_PS(x0 + 20, y0 + 56, "speichern", 0, 0);
     Add_Logical_Button_to_PS(x0 + 170, y0 + 40, 1, 3, &save, nullptr, nullptr, YESNO_BUTTON_LAYOUT,
                              YESNO_BUTTON_LAYOUT);
     const int ok = Add_Single_Button_to_PS(x0 + 20, y0 + 78, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
     Add_Single_Button_to_PS(x0 + 90, y0 + 78, 1, 2, nullptr, SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS(x0 + 160, y0 + 78, 1, 0, 0, "FINISH_000");
     Activate_Prop_Sheet();
+    // The question goes onto the sheet once it is shown, so that closing the
+    // sheet takes it away with the sheet.
+    Draw_Funny_Text_to_PS(x0 + 20, y0 + 40, "Bearbeitungszustand", 0, 0);
+    Draw_Funny_Text_to_PS(x0 + 20, y0 + 56, "speichern", 0, 0);
     Move_Mouse_Cursor_to_Button_of_PS(ok, 0, 0);
     int code;
     do code = Edit_Prop_Sheet();
@@ -147,6 +149,10 @@ int Dispatch_Main_Command(int code) {
     switch (code) {
         case 0:
             if (s.relayout) return 1;
+            if (s.buttons.take_pressed) {
+                const int pressed = s.buttons.take_pressed();
+                if (pressed > 0) return Dispatch_Main_Command(pressed);
+            }
             // The object tree's selection is taken over here once the tree
             // is part of the program.
             Update_Edit_Button_State(0);
