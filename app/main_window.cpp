@@ -6,6 +6,7 @@
 #include "app/calc_driver.h"
 #include "app/input_file.h"
 #include "app/screen_layout.h"
+#include "app/pane_drag.h"
 #include "app/shell_state.h"
 #include "app/view_panels.h"
 #include "brellib/drawsys.h"
@@ -89,6 +90,8 @@ void Build_Main_Sheet() {
     if (s.result_list >= 0 && !s.result_visible) Change_Activity_PS(s.result_list, -1);
     Activate_Prop_Sheet();
     Repaint_Views(0xFFFF);
+    if (s.result_visible) Draw_Splitter(0);
+    Draw_Tree_Width_Bar();
     Update_Result_List_Activity();
     s.repaint_mask = 0;
     pxBuff(buffer);
@@ -192,15 +195,22 @@ int Dispatch_Main_Command(int code) {
         case 12:
             s.repaint_mask |= REPAINT_RESULT;
             return 0;
-        case 13:   // click in the system view: comes with the drawn system's picking
-        case 14:   // click in the result window: likewise
-        case 15:   // splitter drag: comes with the pane content
+        case 13:
+            Track_View_Mouse(s.system_rect, 0);
             return 0;
+        case 14:
+            Track_View_Mouse(s.result_rect, 1);
+            return 0;
+        case 15:
+            Drag_Splitter_Stacked();
+            return 1;
         case 16:
             Save_Input_File();
             return 0;
-        case 17:   // tree width drag: comes with the object tree
-            return 0;
+        case 17:
+            s.tree_width = Drag_Tree_Width();
+            s.relayout = 1;
+            return 1;
         case 18:
         case 19: {
             int (*area)() = code == 18 ? s.buttons.picture_area_1 : s.buttons.picture_area_2;
