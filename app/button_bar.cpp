@@ -12,6 +12,8 @@
 #include "brellib/loadedit.h"
 #include "brellib/system0.h"
 #include "kalkextr/kalknchw_xchg.h"
+#include "app/calc_driver.h"
+#include "app/outlist_print.h"
 #include "app/shell_state.h"
 #include "platform/ui_runtime/kwxui.h"
 
@@ -363,11 +365,26 @@ int Left_Button_Area() {
     return 0;
 }
 
+namespace {
+
+// The commands of the right area's negative codes.
+void Perform_Right_Command(int code) {
+    if (code == -14) {
+        ShellState& s = Shell_State();
+        if ((s.state_flags & SHELL_RESULTS_STALE) && Run_Calculation()) s.state_flags &= ~SHELL_RESULTS_STALE;
+        Request_Redraw(1);
+        Print_Output_List();
+    }
+    // The print display options (-15) are called here once they are part
+    // of the program.
+}
+
+}  // namespace
+
 int Right_Button_Area() {
     const int code = Run_Button_Area(g_right);
     if (code >= 0) return code;
-    // The print display options and the print manager are called here once
-    // the output list is part of the program.
+    Perform_Right_Command(code);
     return 0;
 }
 
@@ -410,6 +427,7 @@ int Take_Pressed_Picture_Button() {
     g_pressed = 0;
     if (code >= 0) return code;
     if (code >= -13) Shell_State().tree_flags |= Perform_Left_Command(code);
+    else Perform_Right_Command(code);
     return 0;
 }
 
