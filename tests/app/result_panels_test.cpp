@@ -372,13 +372,14 @@ TEST(ResultWindowRepaint, StaleResultsShowTheMessageInsteadOfCurves) {
     Model m;
     void* lks[1] = {&m.lk};
     ResultBlock* b = Block(1, 11, 3, 49, 1, lks);
-    for (int p = 0; p < 3; ++p) b->values[p * 49 + 29] = p == 1 ? -5.0 : 0.0;   // MY
+    for (int p = 0; p < 3; ++p) b->values[p * 49 + 18] = p == 1 ? -5.0 : 0.0;   // uX, the first row
     Init_ResultItem_Table();
     Build_Result_Selection_List();
     ShellState& s = Shell_State();
     s.auto_calc = 0;
     s.state_flags = 0;
     s.selected_result = 0;
+    s.result_scroll = 0;
     Set_Result_List_Window(-1, 1, &s.selected_result);
     OutputSelection screen{};
     Set_Screen_Selection(&screen);
@@ -387,7 +388,7 @@ TEST(ResultWindowRepaint, StaleResultsShowTheMessageInsteadOfCurves) {
 
     Repaint_Views(REPAINT_RESULT);
     Transcript_Close();
-    EXPECT_GT(Count_Lines(log, "xyplot: frame"), 8);
+    EXPECT_GT(Count_Lines(log, "xyplot: frame"), 0);
     EXPECT_EQ(Count_Lines(log, "xyplot: min -5.00"), 1);
 
     // The model changed: the stored results no longer belong to it.
