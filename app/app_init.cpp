@@ -3,6 +3,11 @@
 // Eurocode) and the export-file backup.
 #include "app/app_init.h"
 
+#include "app/design_options_text.h"
+#include "app/outsel.h"
+#include "app/outsel_load.h"
+#include "app/result_items.h"
+
 #include <cstdlib>
 
 #include "app/calc_driver.h"
@@ -12,6 +17,7 @@
 #include "app/qtyp_ops.h"
 #include "app/screen_layout.h"
 #include "app/system_hooks.h"
+#include "app/viewer_section.h"
 #include "brellib/drawsys.h"
 #include "brellib/nsearch.h"
 #include "brelcalc/sectdata.h"
@@ -49,10 +55,11 @@ int Init_Application() {
     ShellState& s = Shell_State();
     s.default_input_name = "BRELS.INP";
     s.auto_calc = 0;
-    // The function-button bar of the main window.  The result-item table
-    // and the output-list globals are installed here once they are part of
-    // the program.
+    // The function-button bar of the main window and the result-item table
+    // with its panel groups; the output-list globals are installed here once
+    // they are part of the program.
     Install_Button_Bar_Hooks();
+    Init_ResultItem_Table();
     Status_Line().count = 2;
     Init_Helpview(CurOb_Privat_Datapath(), "BRELS.HLP");
     Init_Control_Points();
@@ -67,6 +74,8 @@ int Init_Application() {
     // point for the values of the stress points.
     ClcBrel_Set_Application_Values(21);
     Install_Calculation_Hooks();
+    // The result viewer's mesh takes its lines from the thin-walled analysis.
+    Install_Viewer_Section_Values();
     // What the loads ask of the main window; the object tree, the picking
     // layer and the action editor add theirs once they are part of the program.
     static Load_Shell_Hooks load_hooks{};
@@ -96,6 +105,10 @@ int Init_Application() {
     Install_Nachweis_Editor_Services();
     Apply_Design_Code_Settings();
     Check_Flags() = CHECK_FLAGS_INITIAL;
+
+    Install_Editor_Print_Operations();
+    Load_Default_Output_Control();
+    Build_Output_Item_Records();
 
     Remove_Workfile("EX2.TMP");
     Rename_Workfile(".EX2", "EX2.TMP");

@@ -5,11 +5,14 @@
 
 #include "app/calc_driver.h"
 #include "app/input_file.h"
+#include "app/outlist_print.h"
 #include "app/screen_layout.h"
 #include "app/shell_state.h"
 #include "app/view_panels.h"
 #include "brellib/drawsys.h"
+#include "brellib/load.h"
 #include "platform/ui_runtime/kwxui.h"
+#include "viewer/qxbproc.h"
 
 namespace {
 
@@ -23,6 +26,7 @@ void Recalculate() {
         s.state_flags &= ~SHELL_REBUILD_SYSTEM;
     }
     if ((s.state_flags & SHELL_RESULTS_STALE) && Run_Calculation()) s.state_flags &= ~SHELL_RESULTS_STALE;
+    Fill_Result_Selection_List();
     s.repaint_mask |= REPAINT_RESULT;
 }
 
@@ -77,9 +81,9 @@ void Build_Main_Sheet() {
     if (s.result_list >= 0) {
         Add_SingleStep_to_Stringlist(s.result_list);
         Truncate_Stringlist_of_PS(s.result_list, 0);
-        // The result list is filled here once the result-item table is
-        // part of the program.
     }
+    Set_Result_List_Window(s.result_list, s.result_visible, &s.selected_result);
+    Fill_Result_Selection_List();
     if (s.auto_calc_button >= 0) Set_Comment_to_Button_PS(s.auto_calc_button, "Berechnung\nautomatisch");
 
     s.tree_bar_area =
@@ -158,14 +162,14 @@ int Dispatch_Main_Command(int code) {
             return 0;
         case 5:
             if (s.state_flags) Recalculate();
-            // The output list is shown here once its writer is part of the program.
+            Preview_Output_List();
             return 0;
         case 6:   // screen display options: come with the display settings
             s.repaint_mask |= REPAINT_RESULT;
             return 0;
         case 7:
             if (s.state_flags) Recalculate();
-            // The print choice follows once the output list is part of the program.
+            Start_Result_Viewer();
             return 0;
         case 8:
             Show_Global_Help();

@@ -8,6 +8,7 @@
 #include "app/palette.h"
 #include "app/shell_state.h"
 #include "app/view_panels.h"
+#include "brellib/load.h"
 #include "brellib/bands.h"
 #include "brellib/beamdraw.h"
 #include "brellib/drawsys.h"
@@ -137,11 +138,17 @@ void Repaint_Views(int mask) {
                0xD2);
         Push_RFont();
     } else if ((mask & REPAINT_RESULT) && s.result_visible) {
+        Set_Result_Window_Panels(const_cast<ViewPanelSet*>(Selected_Result_Panels()));
         Paint_Pane(1);
     }
     if (g_status.count > 0) {
         Draw_Status_Field(0, nullptr);
-        if (g_status.count > 1) Draw_Status_Field(1, nullptr);
+        if (g_status.count > 1) {
+            char name[200];
+            const bool named = s.result_visible && Result_Selection_Count() > 0 &&
+                               Get_Result_Long_Name(name, sizeof name, s.selected_result);
+            Draw_Status_Field(1, named ? name : nullptr);
+        }
     }
     pxFlsh();
     pxBuff(old_buffer);

@@ -132,6 +132,32 @@ TEST_F(ProfilTorsion, AnglesHaveTheirShearCentreAtTheHeel) {
   }
 }
 
+// HL beams: dimensions and torsion constant from the product tables; area,
+// second moments and plastic modulus from the outline, within the printed
+// digits of the same tables.
+TEST_F(ProfilTorsion, ExtraWideFlangeBeamsMatchTheTables) {
+  struct Row {
+    const char *name, *A, *Iy, *Iz, *Wply, *It;
+  };
+  const Row rows[] = {
+      {"HL920X345", "437.2", "645e3", "390.1e2", "157e2", "1159"},
+      {"HL1000AA", "376.8", "618.7e3", "288.5e2", "142.2e2", "756.9"},
+      {"HL1100R", "635.2", "1294e3", "499.8e2", "266e2", "3135"},
+  };
+  for (const Row& r : rows) {
+    float v[35];
+    char type[5];
+    ASSERT_GT(Get_Profil_Values(r.name, v, type), 0) << r.name;
+    const std::string n = r.name;
+    Expect_Printed(v[4], r.A, n + " A");
+    Expect_Printed(v[13], r.Iy, n + " I_y");
+    Expect_Printed(v[18], r.Iz, n + " I_z");
+    Expect_Printed(v[16], r.Wply, n + " W_pl,y");
+    Expect_Printed(v[23], r.It, n + " I_t");
+    EXPECT_EQ(type[3], 'D') << n;
+  }
+}
+
 // Hot finished square hollow sections (EN 10210-2): the printed values of
 // the section tables, each within its printed digits.
 TEST_F(ProfilTorsion, SquareHollowSectionsMatchTheTables) {
@@ -238,6 +264,36 @@ TEST_F(ProfilTorsion, SlopedChannelLineModelAgreesWithTheTable) {
   EXPECT_GT(w.y_M - w.y_S, 3.94);
   EXPECT_LT(w.y_M - w.y_S, 1.04 * 3.94);
   EXPECT_NEAR(w.z_M - w.z_S, 0.0, 1e-6);
+}
+
+// Values answered by the profile database (result 65536) use the slots
+// beyond the named values for their own figures: neither a flange slope nor
+// a shear centre is read from them.
+TEST_F(ProfilTorsion, DatabaseValuesDoNotCarryTheTableSlots) {
+  CalcSection s{};
+  s.kind = CALC_SECTION_ROLLED;
+  s.profile = PROFIL_DATABASE_RESULT;
+  ASSERT_EQ(Get_Profil_Linienmodell(&s, "    U200", nullptr, 1, nullptr, nullptr), 0);
+  const DWQB_Line* flange = DWQB_Get_Section()->first_line;
+  ASSERT_NE(flange, nullptr);
+  EXPECT_DOUBLE_EQ(flange->t_a, flange->t_e);
+  const DWQB_SectionValues& v = DWQB_Get_Section()->values;
+  EXPECT_NE(v.y_M - v.y_S, 3.94f);
+}
+
+// A turned channel: the table's shear centre turns with the section, from
+// behind the web (+y) to +z.
+TEST_F(ProfilTorsion, TurnedChannelTurnsTheTableShearCentre) {
+  float t[35];
+  CalcSection s{};
+  s.kind = CALC_SECTION_ROLLED;
+  s.profile = Lookup("U200", t);
+  ASSERT_GT(s.profile, 0);
+  ASSERT_EQ(Get_Profil_Linienmodell(&s, "-   U200", nullptr, 1, nullptr, nullptr), 0);
+  const DWQB_SectionValues& v = DWQB_Get_Section()->values;
+  EXPECT_NEAR(v.y_M - v.y_S, 0.0, 1e-4);
+  EXPECT_NEAR(v.z_M - v.z_S, t[28], 1e-4);
+  EXPECT_NEAR(v.C_M, t[24], 1e-3 * t[24]);
 }
 
 // A parametric channel (no table slope) keeps walls of constant thickness.
