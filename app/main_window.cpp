@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/calc_driver.h"
+#include "app/display_options.h"
 #include "app/input_file.h"
 #include "app/outlist_print.h"
 #include "app/screen_layout.h"
@@ -173,7 +174,8 @@ int Dispatch_Main_Command(int code) {
             if (s.state_flags) Recalculate();
             Preview_Output_List();
             return 0;
-        case 6:   // screen display options: come with the display settings
+        case 6:
+            Edit_Screen_Display_Options();
             s.repaint_mask |= REPAINT_RESULT;
             return 0;
         case 7:

@@ -127,7 +127,10 @@ void Repaint_Views(int mask) {
             Layout_System_View(1);
             s.state_flags &= ~SHELL_REBUILD_SYSTEM;
         }
-        if ((s.state_flags & SHELL_RESULTS_STALE) && Run_Calculation()) s.state_flags &= ~SHELL_RESULTS_STALE;
+        if (s.state_flags & SHELL_RESULTS_STALE) {
+            if (Run_Calculation()) s.state_flags &= ~SHELL_RESULTS_STALE;
+            Fill_Result_Selection_List();
+        }
     }
     const int old_colour = pxFgc(BLACK_CI);
     const int old_buffer = pxBuff(-1);
