@@ -4,8 +4,7 @@
 
   data/exec/*.OCM          explanatory pictures ("27 x y %FONT%\\NAME.OCM"),
                            one graphics block each, in cm, y upwards
-  data/exec/DATA/brel_jox.mac
-                           the symbols of the system sketch ("34"/"35" lines),
+  data/exec/brel_jox.mac   the symbols of the system sketch ("34"/"35" lines),
                            one graphics block per symbol, its title the
                            symbol's name, in symbol units about the insertion
                            point
@@ -282,10 +281,9 @@ def main():
         "LINELOAD0.OCM": lineload(),
         "IMPERLOAD.OCM": imperload(),
         "NCHWOPTS.OCM": nchwopts(),
-        "DATA/brel_jox.mac": symbols(),
+        "brel_jox.mac": symbols(),
         "MASKEN.JOX": "",
     }
-    os.makedirs(out + "/DATA", exist_ok=True)
     for name, text in pictures.items():
         with open(out + "/" + name, "wb") as f:
             f.write(text.encode("latin-1"))

@@ -59,7 +59,24 @@ bool endsWithNoCase(const std::string& s, const std::string& end)
 // the program directory), "%EXEC%" the program directory; backslashes are
 // separators and every part is matched without regard to letter case, as
 // the original file system did.  Empty when there is no such file.
+std::string resolvePath(const std::string& written);
+
+// The program directory stands in for the environment's folders of the
+// program: a name not found as written is looked for by its last part in
+// the font directory and the program directory.
 std::string resolveListPath(const std::string& written)
+{
+    std::string found = resolvePath(written);
+    if (!found.empty()) return found;
+    std::string name = trimmed(written);
+    const size_t cut = name.find_last_of("/\\%");
+    if (cut == std::string::npos || cut + 1 >= name.size()) return "";
+    const std::string base = name.substr(cut + 1);
+    found = resolvePath("%FONT%/" + base);
+    return found.empty() ? resolvePath("%EXEC%/" + base) : found;
+}
+
+std::string resolvePath(const std::string& written)
 {
     std::string name = trimmed(written);
     const PageInfo& info = pageInfo();
