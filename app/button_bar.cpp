@@ -2,6 +2,7 @@
 // tables, drawing, the mouse on a picture area and the commands the areas
 // perform themselves.
 #include "app/button_bar.h"
+#include "app/options_sheet.h"
 
 #include <cstdio>
 
@@ -167,9 +168,10 @@ int Left_Button_Area() {
     for (int i = 0; i < 5; ++i) g_popup_b_buttons[i].active = counts[i] != 0 ? 1 : 0;
     const int code = Run_Button_Area(g_left);
     if (code >= 0) return code;
-    // The commands of the negative codes (global options, the action and
-    // check editors, creating and editing loads, the selection commands)
-    // are performed here once their editors are part of the program.
+    if (code == -1 && Edit_Global_Options()) Shell_State().tree_flags |= 7;
+    // The other negative codes (the action and check editors, creating and
+    // editing loads, the selection commands) are performed here once their
+    // editors are part of the program.
     return 0;
 }
 
