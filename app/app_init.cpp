@@ -3,6 +3,11 @@
 // Eurocode) and the export-file backup.
 #include "app/app_init.h"
 
+#include "app/design_options_text.h"
+#include "app/outsel.h"
+#include "app/outsel_load.h"
+#include "app/result_items.h"
+
 #include <cstdlib>
 
 #include "app/calc_driver.h"
@@ -11,6 +16,10 @@
 #include "app/edit_hooks.h"
 #include "app/qtyp_ops.h"
 #include "app/screen_layout.h"
+#include "app/system_hooks.h"
+#include "app/viewer_section.h"
+#include "brellib/drawsys.h"
+#include "brellib/nsearch.h"
 #include "brelcalc/sectdata.h"
 #include "app/shell_state.h"
 #include "brelcalc/beam_services.h"
@@ -46,10 +55,11 @@ int Init_Application() {
     ShellState& s = Shell_State();
     s.default_input_name = "BRELS.INP";
     s.auto_calc = 0;
-    // The function-button bar of the main window.  The result-item table
-    // and the output-list globals are installed here once they are part of
-    // the program.
+    // The function-button bar of the main window and the result-item table
+    // with its panel groups; the output-list globals are installed here once
+    // they are part of the program.
     Install_Button_Bar_Hooks();
+    Init_ResultItem_Table();
     Status_Line().count = 2;
     Init_Helpview(CurOb_Privat_Datapath(), "BRELS.HLP");
     Init_Control_Points();
@@ -64,13 +74,20 @@ int Init_Application() {
     // point for the values of the stress points.
     ClcBrel_Set_Application_Values(21);
     Install_Calculation_Hooks();
+    // The result viewer's mesh takes its lines from the thin-walled analysis.
+    Install_Viewer_Section_Values();
     // What the loads ask of the main window; the object tree, the picking
     // layer and the action editor add theirs once they are part of the program.
     static Load_Shell_Hooks load_hooks{};
     load_hooks.request_redraw = Request_Redraw;
     load_hooks.mark_changed = Mark_Model_Changed;
     load_hooks.is_relayout = Is_Relayout;
+    load_hooks.remove_pick_area = Remove_Pick_Area;
+    load_hooks.queue_released_handle = [](int handle) { Queue_Released_Handle(handle); };
     Set_Load_Shell_Hooks(&load_hooks);
+    // Two system views and three lane rows in the system view, with the
+    // band settings and lane contents of this application.
+    Install_Drawn_System_Hooks();
     Install_Load_Edit_Hooks();
     // Every section's cross-section is a cross-section type record.
     Set_Default_SectionDataOps(QTyp_Section_Data_Ops());
@@ -88,6 +105,10 @@ int Init_Application() {
     Install_Nachweis_Editor_Services();
     Apply_Design_Code_Settings();
     Check_Flags() = CHECK_FLAGS_INITIAL;
+
+    Install_Editor_Print_Operations();
+    Load_Default_Output_Control();
+    Build_Output_Item_Records();
 
     Remove_Workfile("EX2.TMP");
     Rename_Workfile(".EX2", "EX2.TMP");

@@ -8,10 +8,12 @@
 
 #include "app/global_options.h"
 #include "app/material_factors.h"
+#include "app/result_items.h"
 #include "brelcalc/clcbrel.h"
 #include "brelcalc/clcbrelx.h"
 #include "brelcalc/plncalc.h"
 #include "brellib/bondutil.h"
+#include "brellib/load.h"
 #include "brellib/loadcalc.h"
 #include "brellib/loadutil.h"
 #include "brellib/system0.h"
@@ -21,6 +23,7 @@
 #include "kalkextr/resultfile.h"
 #include "kwxlib/msglist.h"
 #include "kwxlib/workfile.h"
+#include "viewer/qxbproc.h"
 
 namespace {
 
@@ -67,6 +70,9 @@ int Setup_Beam_Engine() {
     const GlobalOptions& o = Global_Options();
     Apply_NAD_GammaM();
     Clear_Result_Blocks();
+    // The result list must not keep the blocks just freed.
+    Init_ResultItem_Table();
+    Build_Result_Selection_List();
     Forget_LoadCollective_Blocks();
     g_callbacks = Fe_Element_Callbacks();
     g_callbacks.node_stiffness = Node_Stiffness_Slot;
@@ -115,8 +121,9 @@ void Finish_Calculation() {
     ClcBrel_Close_Log();
     const char* log = Workfile_Name(kLogFile);
     if (log) ClcBrel_Show_Log(kLogMask, log, "Berechnung");
-    // The design-check run and the result-item table follow here once they
-    // are part of the program.
+    // The design-check run follows here once it is part of the program.
+    Init_ResultItem_Table();
+    Build_Result_Selection_List();
 }
 
 void Install_Calculation_Hooks() {
@@ -135,6 +142,8 @@ int Run_Calculation_Guarded() {
         Clear_Calc_Results();
         Remove_Result_Lists();
         Restore_Nachweis_Modell("NWIN.TMP");
+        Init_ResultItem_Table();
+        Build_Result_Selection_List();
         result = 0;
     }
     Remove_Workfiles("*.XTR");
@@ -142,9 +151,8 @@ int Run_Calculation_Guarded() {
 }
 
 int Run_Calculation() {
+    Stop_Result_Viewer_For_Calculation();
     Close_All_Files();
-    // A running result viewer is ended here once the viewer link is part of
-    // the program.
     Remove_Result_Lists();
     Remove_Workfiles("*.XTR");
     Remove_Workfile(".EX2");

@@ -6,7 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+
+#include <stdlib.h>
 
 #include "app/calc_driver.h"
 #include "app/design_code.h"
@@ -298,7 +301,12 @@ std::string head_of(int norm) {
 int Write_Setup_Templates(const char* dir) {
     if (!dir) return 0;
     const std::string d = dir;
-    Set_Workfile_Prefix((d + "/").c_str());
+    // The work files that the writers touch on the way (output selections,
+    // the component's output list) go to a scratch directory.
+    char scratch[] = "/tmp/brel-templates-XXXXXX";
+    if (!mkdtemp(scratch)) return 0;
+    const std::string old_prefix = Get_Workfile_Prefix();
+    Set_Workfile_Prefix((std::string(scratch) + "/").c_str());
     Set_NAD(nullptr);
     Reset_Shell_State(1280, 1024);
     Check_Flags() = CHECK_FLAGS_INITIAL;
@@ -324,5 +332,8 @@ int Write_Setup_Templates(const char* dir) {
     Current_Einwirkungsgruppe = nullptr;
     Free_Nachweisgruppe(Current_Nachweisgruppe);
     Current_Nachweisgruppe = nullptr;
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
+    Set_Workfile_Prefix(old_prefix.c_str());
     return ok ? 1 : 0;
 }

@@ -108,7 +108,7 @@ Geometric* readGeometricObject(std::istream& in)
         in.setstate(std::ios::badbit);
         return nullptr;
     }
-    Thing* g = object->castToChecked(Geometric::classDesc());
+    Thing* g = castReported(object, Geometric::classDesc());
     if (!g) {
         delete object;
         in.setstate(std::ios::badbit);
@@ -150,11 +150,6 @@ bool readFloatLine(std::istream& in, float* values, int n)
         out = flushTiny(d);
         return true;
     });
-}
-
-bool readIntLine(std::istream& in, int* values, int n)
-{
-    return readLine(in, values, n, [](const char* p, int& out) { return std::sscanf(p, "%i", &out) == 1; });
 }
 
 bool writeFloats(std::ostream& out, const float* values, int n, int perLine)
