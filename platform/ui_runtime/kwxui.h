@@ -15,6 +15,7 @@
 #include "platform/ui_runtime/process.h"
 #include "platform/ui_runtime/propsheet.h"
 #include "platform/ui_runtime/rotation.h"
+#include "platform/ui_runtime/ruler.h"
 #include "platform/ui_runtime/screen.h"
 #include "platform/ui_runtime/shortedit.h"
 #include "platform/ui_runtime/transcript.h"

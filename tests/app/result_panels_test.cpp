@@ -4,10 +4,14 @@
 // give the heights, ranges, sums and node numbers their panels rely on.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 
+#include "app/app_test_start.h"
 #include "app/brelplot.h"
+#include "app/screen_layout.h"
 #include "app/global_options.h"
 #include "app/outsel.h"
 #include "app/result_items.h"
@@ -348,4 +352,62 @@ TEST(PlotHelpers, PointsOnSectionNodesGetTheirNodeNumbers) {
     EXPECT_EQ(nodes[3], -1);
     EXPECT_EQ(nodes[4], 3);
     Free_All_Sections();
+}
+
+namespace {
+
+int Count_Lines(const std::string& path, const std::string& start) {
+    std::ifstream in(path);
+    int n = 0;
+    for (std::string l; std::getline(in, l);) n += l.rfind(start, 0) == 0;
+    return n;
+}
+
+}  // namespace
+
+TEST(ResultWindowRepaint, StaleResultsShowTheMessageInsteadOfCurves) {
+    std::string dir;
+    ASSERT_NO_FATAL_FAILURE(Start_App_Test("/tmp/result-window-XXXXXX", &dir));
+    Clear_Result_Blocks();
+    Model m;
+    void* lks[1] = {&m.lk};
+    ResultBlock* b = Block(1, 11, 3, 49, 1, lks);
+    for (int p = 0; p < 3; ++p) b->values[p * 49 + 18] = p == 1 ? -5.0 : 0.0;   // uX, the first row
+    Init_ResultItem_Table();
+    Build_Result_Selection_List();
+    ShellState& s = Shell_State();
+    s.auto_calc = 0;
+    s.state_flags = 0;
+    s.selected_result = 0;
+    s.result_scroll = 0;
+    Set_Result_List_Window(-1, 1, &s.selected_result);
+    OutputSelection screen{};
+    Set_Screen_Selection(&screen);
+    Compute_Screen_Layout();
+    const std::string log = dir + "/ui.log";
+
+    Repaint_Views(REPAINT_RESULT);
+    Transcript_Close();
+    EXPECT_GT(Count_Lines(log, "xyplot: frame"), 0);
+    EXPECT_EQ(Count_Lines(log, "xyplot: min -5.00"), 1);
+
+    // The model changed: the stored results no longer belong to it.
+    std::remove(log.c_str());
+    s.state_flags |= SHELL_RESULTS_STALE;
+    Repaint_Views(REPAINT_RESULT);
+    Transcript_Close();
+    EXPECT_EQ(Count_Lines(log, "xyplot:"), 0);
+    const int* r = s.result_rect;
+    int dark = 0;
+    const int cx = (r[0] + r[2]) / 2, cy = (r[1] + r[3]) / 2;
+    for (int y = cy - 20; y <= cy + 20; ++y)
+        for (int x = cx - 150; x <= cx + 150; ++x) dark += Screen_Pixel(x, y) == Color_To_Pixel(BLACK_CI);
+    EXPECT_GT(dark, 50);   // "neue Berechnung erforderlich" in the window's centre
+
+    Set_Screen_Selection(nullptr);
+    Set_Result_List_Window(-1, 0, nullptr);
+    Clear_Result_Blocks();
+    Init_ResultItem_Table();
+    Build_Result_Selection_List();
+    Finish_App_Test(dir);
 }
