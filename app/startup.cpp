@@ -14,11 +14,13 @@
 #include "app/main_window.h"
 #include "app/palette.h"
 #include "app/screen_layout.h"
+#include "app/setup_wizard.h"
 #include "app/shell_state.h"
 #include "app/ui_hooks.h"
 #include "brellib/system0.h"
 #include "kalkextr/profil/profil.h"
 #include "kwxlib/workfile.h"
+#include "objlib/strhelp.h"
 #include "platform/ui_runtime/kwxui.h"
 
 namespace {
@@ -84,9 +86,8 @@ int Load_Input_File() {
     char own[KWX_MAX_PATH + 1];
     if (!Make_Workfile_Name(own, "-.INP", sizeof own)) return 0;
     std::string name = own;
-    if (!Exists(name.c_str())) {
-        // The new-component wizard runs here once it is part of the program;
-        // until then a missing input file falls back to the program's default.
+    if (!Exists(name.c_str()) && !Setup_New_Component()) {
+        // Without a wizard result the program's default input is read.
         const char* def = Shell_State().default_input_name;
         const char* dir = CurOb_Programpath();
         if (def && dir) name = std::string(dir) + "/" + def;
@@ -131,6 +132,7 @@ int Program_Start(int argc, char** argv) {
         return 0;
     }
     Set_Workfile_Prefix(argv[1]);
+    Set_Workfile_Name_Function(Make_Workfile_Name);
     Install_KWX_UI_Hooks();
     KWXSetSizeFct(On_Window_Resize);
     KWXSetCloseFct(On_Close_Request);
