@@ -7,6 +7,7 @@
 #include "platform/ui_runtime/files.h"
 #include "platform/ui_runtime/font.h"
 #include "platform/ui_runtime/keyfile.h"
+#include "platform/ui_runtime/menu.h"
 #include "platform/ui_runtime/message.h"
 #include "platform/ui_runtime/numfmt.h"
 #include "platform/ui_runtime/output.h"
@@ -16,4 +17,5 @@
 #include "platform/ui_runtime/rotation.h"
 #include "platform/ui_runtime/ruler.h"
 #include "platform/ui_runtime/screen.h"
+#include "platform/ui_runtime/shortedit.h"
 #include "platform/ui_runtime/transcript.h"
