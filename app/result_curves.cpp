@@ -3,6 +3,7 @@
 // selected item, the minimum and maximum of an envelope, one component of a
 // load case, the envelope of an action.  Quantities of one link group share
 // one value span.
+#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -100,10 +101,9 @@ struct Tables {
     ResultComponentDesc envelope[ENVELOPE_TABLE_SIZE];
     ResultComponentDesc loadcase[LOADCASE_TABLE_SIZE];
     ResultComponentDesc summary[SUMMARY_TABLE_SIZE];
-    std::vector<std::string> texts;   // the built captions, kept for the run
+    std::deque<std::string> texts;    // the built captions, kept for the run
 
     Tables() {
-        texts.reserve(2 * ACTION_TABLE_SIZE + 40);
         for (int k = 0; k < ACTION_TABLE_SIZE; ++k) {
             action[k] = desc(k, kBase[k], kBase[k].link);
             collective[k] = desc(k, kBase[k], kBase[k].link);
