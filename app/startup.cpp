@@ -3,6 +3,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -39,11 +41,13 @@ bool Take(const char* value, std::string& into, const char*& field) {
     return true;
 }
 
-// Whether the file is there, readable or not: an unreadable input file is a
-// read error of that file, not a missing one.
+// Whether the file is there, readable or not: an unreadable input file (no
+// permission, a link that leads nowhere readable) is a read error of that
+// file, not a missing one.
 bool Exists(const char* path) {
     struct stat st;
-    return ::stat(path, &st) == 0 && !S_ISDIR(st.st_mode);
+    if (::stat(path, &st) == 0) return !S_ISDIR(st.st_mode);
+    return errno != ENOENT && errno != ENOTDIR;
 }
 
 }  // namespace
