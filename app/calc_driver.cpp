@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "app/check_run.h"
 #include "app/global_options.h"
 #include "app/material_factors.h"
 #include "brelcalc/clcbrel.h"
@@ -115,8 +116,8 @@ void Finish_Calculation() {
     ClcBrel_Close_Log();
     const char* log = Workfile_Name(kLogFile);
     if (log) ClcBrel_Show_Log(kLogMask, log, "Berechnung");
-    // The design-check run and the result-item table follow here once they
-    // are part of the program.
+    Run_Design_Checks();
+    // The result-item table follows here once it is part of the program.
 }
 
 void Install_Calculation_Hooks() {

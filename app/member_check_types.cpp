@@ -35,14 +35,16 @@ int plane_matrix(const ResultView* view, int number, int index, ResultMatrix* ou
     return Get_Lastfall_Result_Matrix(number, index, view, view->sel_points, MEMBER_VALUES, out);
 }
 
-int plane_a_matrix(int number, int, void*, int index, ResultMatrix* out)
+int plane_a_matrix(int number, int id, void*, int, ResultMatrix* out)
 {
-    return plane_matrix(&g_plane_a, number, index, out);
+    // The id of a read-back load case or collective is its place in the view.
+    return plane_matrix(&g_plane_a, number, id, out);
 }
 
-int plane_b_matrix(int number, int, void*, int index, ResultMatrix* out)
+int plane_b_matrix(int number, int id, void*, int, ResultMatrix* out)
 {
-    return plane_matrix(&g_plane_b, number, index, out);
+    // The id of a read-back load case or collective is its place in the view.
+    return plane_matrix(&g_plane_b, number, id, out);
 }
 
 int return_zero_handover(int, Nachweisdaten*, int, const double*, double*, ExtrInfoCell*, ExtrInfo*)

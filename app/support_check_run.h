@@ -53,3 +53,9 @@ ResultView* Support_Plane_B();
 // Installs the support run's client slots and settings into the run
 // context, after clearing every slot of the member run.
 void Install_Support_Run_Hooks();
+
+// Entry of the calculation's check step (the argument has no effect).
+void Run_Support_Checks(int mode);
+// The second half: reads "sys4.xtr" and the checks of "NWIN.TMP" and
+// forms the extreme support values of every check.
+void Run_Support_Check_Group();

@@ -68,13 +68,15 @@ int plane_matrix(const ResultView* view, int number, int index, ResultMatrix* ou
 {
     return Get_Lastfall_Result_Matrix(number, index, view, view->sel_points, SUPPORT_VALUES, out);
 }
-int plane_a_matrix(int number, int, void*, int index, ResultMatrix* out)
+int plane_a_matrix(int number, int id, void*, int, ResultMatrix* out)
 {
-    return plane_matrix(&g_plane_a, number, index, out);
+    // The id of a read-back load case or collective is its place in the view.
+    return plane_matrix(&g_plane_a, number, id, out);
 }
-int plane_b_matrix(int number, int, void*, int index, ResultMatrix* out)
+int plane_b_matrix(int number, int id, void*, int, ResultMatrix* out)
 {
-    return plane_matrix(&g_plane_b, number, index, out);
+    // The id of a read-back load case or collective is its place in the view.
+    return plane_matrix(&g_plane_b, number, id, out);
 }
 
 // The support points only write their tables and export entries.
