@@ -5,6 +5,7 @@
 // a support point.
 #include "app/support_check_run.h"
 
+#include "app/check_detail_hooks.h"
 #include "app/check_export.h"
 #include "brelcalc/clcbrel.h"
 #include "brelcalc/sectdata.h"
@@ -83,6 +84,7 @@ int plane_b_matrix(int number, int id, void*, int, ResultMatrix* out)
 int output_collective(Nachweisdaten*, int point, const double* row, double*, Lastkollektiv* lk, ExtrInfoCell* cell)
 {
     Support_Collective_Exports(point, row, lk, cell);
+    Write_Support_Collective_Row(point, row, lk);
     Set_Progress_Point(point);
     return 0;
 }
