@@ -3,6 +3,8 @@
 // Eurocode) and the export-file backup.
 #include "app/app_init.h"
 
+#include "app/result_items.h"
+
 #include <cstdlib>
 
 #include "app/calc_driver.h"
@@ -12,6 +14,9 @@
 #include "app/lkom_generation.h"
 #include "app/qtyp_ops.h"
 #include "app/screen_layout.h"
+#include "app/system_hooks.h"
+#include "brellib/drawsys.h"
+#include "brellib/nsearch.h"
 #include "brelcalc/sectdata.h"
 #include "app/shell_state.h"
 #include "brelcalc/beam_services.h"
@@ -48,10 +53,11 @@ int Init_Application() {
     ShellState& s = Shell_State();
     s.default_input_name = "BRELS.INP";
     s.auto_calc = 0;
-    // The function-button bar of the main window.  The result-item table
-    // and the output-list globals are installed here once they are part of
-    // the program.
+    // The function-button bar of the main window and the result-item table
+    // with its panel groups; the output-list globals are installed here once
+    // they are part of the program.
     Install_Button_Bar_Hooks();
+    Init_ResultItem_Table();
     Status_Line().count = 2;
     Init_Helpview(CurOb_Privat_Datapath(), "BRELS.HLP");
     Init_Control_Points();
@@ -72,7 +78,12 @@ int Init_Application() {
     load_hooks.request_redraw = Request_Redraw;
     load_hooks.mark_changed = Mark_Model_Changed;
     load_hooks.is_relayout = Is_Relayout;
+    load_hooks.remove_pick_area = Remove_Pick_Area;
+    load_hooks.queue_released_handle = [](int handle) { Queue_Released_Handle(handle); };
     Set_Load_Shell_Hooks(&load_hooks);
+    // Two system views and three lane rows in the system view, with the
+    // band settings and lane contents of this application.
+    Install_Drawn_System_Hooks();
     Install_Load_Edit_Hooks();
     // Every section's cross-section is a cross-section type record.
     Set_Default_SectionDataOps(QTyp_Section_Data_Ops());

@@ -9,10 +9,12 @@
 #include "app/check_run.h"
 #include "app/global_options.h"
 #include "app/material_factors.h"
+#include "app/result_items.h"
 #include "brelcalc/clcbrel.h"
 #include "brelcalc/clcbrelx.h"
 #include "brelcalc/plncalc.h"
 #include "brellib/bondutil.h"
+#include "brellib/load.h"
 #include "brellib/loadcalc.h"
 #include "brellib/loadutil.h"
 #include "brellib/system0.h"
@@ -68,6 +70,9 @@ int Setup_Beam_Engine() {
     const GlobalOptions& o = Global_Options();
     Apply_NAD_GammaM();
     Clear_Result_Blocks();
+    // The result list must not keep the blocks just freed.
+    Init_ResultItem_Table();
+    Build_Result_Selection_List();
     Forget_LoadCollective_Blocks();
     g_callbacks = Fe_Element_Callbacks();
     g_callbacks.node_stiffness = Node_Stiffness_Slot;
@@ -117,7 +122,8 @@ void Finish_Calculation() {
     const char* log = Workfile_Name(kLogFile);
     if (log) ClcBrel_Show_Log(kLogMask, log, "Berechnung");
     Run_Design_Checks();
-    // The result-item table follows here once it is part of the program.
+    Init_ResultItem_Table();
+    Build_Result_Selection_List();
 }
 
 void Install_Calculation_Hooks() {
@@ -136,6 +142,8 @@ int Run_Calculation_Guarded() {
         Clear_Calc_Results();
         Remove_Result_Lists();
         Restore_Nachweis_Modell("NWIN.TMP");
+        Init_ResultItem_Table();
+        Build_Result_Selection_List();
         result = 0;
     }
     Remove_Workfiles("*.XTR");

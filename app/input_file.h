@@ -47,3 +47,5 @@ int Report_Write_Error(const char* block);
 // temporary file in the same folder that replaces the old file only when it
 // is complete.  1 when the file was written.
 int Save_Input_File();
+// Removes the temporary file of an interrupted save ("-.INP.TMP").
+void Remove_Stale_Input_Temp();

@@ -7,6 +7,9 @@
 #include "app/input_file.h"
 #include "app/screen_layout.h"
 #include "app/shell_state.h"
+#include "app/view_panels.h"
+#include "brellib/drawsys.h"
+#include "brellib/load.h"
 #include "platform/ui_runtime/kwxui.h"
 
 namespace {
@@ -15,9 +18,13 @@ bool g_first_run = true;
 
 void Recalculate() {
     ShellState& s = Shell_State();
-    // The drawn system is rebuilt here once it is part of the program.
-    s.state_flags &= ~SHELL_REBUILD_SYSTEM;
+    if (s.state_flags & SHELL_REBUILD_SYSTEM) {
+        Rebuild_System(1);
+        Layout_System_View(1);
+        s.state_flags &= ~SHELL_REBUILD_SYSTEM;
+    }
     if ((s.state_flags & SHELL_RESULTS_STALE) && Run_Calculation()) s.state_flags &= ~SHELL_RESULTS_STALE;
+    Fill_Result_Selection_List();
     s.repaint_mask |= REPAINT_RESULT;
 }
 
@@ -48,23 +55,33 @@ void Build_Main_Sheet() {
     const int old = pxFgc(GetKWXColor(-1));
     pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     pxFgc(old);
-    Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 100, -2);
+    // Room for the mouse areas that every drawn span, node, title and load adds.
+    Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 5000, -2);
 
     s.system_area = Add_Escape_Area_to_PS(s.system_rect[0], s.system_rect[1], s.system_rect[2], s.system_rect[3], 1, 13);
     s.result_area = Add_Escape_Area_to_PS(s.result_rect[0], s.result_rect[1], s.result_rect[2], s.result_rect[3], 1, 14);
     s.splitter_area = Add_Escape_Area_to_PS(s.result_rect[0], s.result_rect[1] - 9, s.result_rect[2],
                                             s.result_rect[1] + 1, 1, 15);
-    // The scrollable areas of the two panes come with their panel content.
-    s.system_scroll_area = s.result_scroll_area = s.system_slider = s.result_slider = -1;
+    // The scrollable areas of the two panes; their panels are laid out and
+    // drawn by the repaint.
+    s.system_scroll_area = Add_Scrollable_Area_to_PS(s.system_rect[0], s.system_rect[1], s.system_rect[2],
+                                                     s.system_rect[3], 0, 0, 10, 10, Scroll_System_View, nullptr,
+                                                     s.system_visible ? 1 : 0);
+    s.system_slider = Add_VSlider_to_Scrollable_Area(s.system_scroll_area, 10, 10, -1, 0);
+    s.result_scroll_area = Add_Scrollable_Area_to_PS(s.result_rect[0], s.result_rect[1], s.result_rect[2],
+                                                     s.result_rect[3], 0, 0, 10, 10, Scroll_Result_Window, nullptr,
+                                                     s.result_visible ? 1 : 0);
+    s.result_slider = Add_VSlider_to_Scrollable_Area(s.result_scroll_area, 10, 10, -1, 0);
+    Forget_View_Extents();
 
     s.result_list = s.auto_calc_button = s.calc_button = -1;
     if (s.buttons.build) s.buttons.build(0, 0);
     if (s.result_list >= 0) {
         Add_SingleStep_to_Stringlist(s.result_list);
         Truncate_Stringlist_of_PS(s.result_list, 0);
-        // The result list is filled here once the result-item table is
-        // part of the program.
     }
+    Set_Result_List_Window(s.result_list, s.result_visible, &s.selected_result);
+    Fill_Result_Selection_List();
     if (s.auto_calc_button >= 0) Set_Comment_to_Button_PS(s.auto_calc_button, "Berechnung\nautomatisch");
 
     s.tree_bar_area =
@@ -83,6 +100,12 @@ void Build_Main_Sheet() {
 
 void End_Sheet_Run() {
     ShellState& s = Shell_State();
+    // The sheet goes with all its mouse areas; the drawn system is built
+    // anew for the new layout.
+    if (s.relayout) {
+        Rebuild_System(0);
+        Layout_System_View(0);
+    }
     msStat(&s.mouse_x, &s.mouse_y);
     const int visible = msVisi(-1);
     Undefine_Prop_Sheet();
@@ -212,6 +235,7 @@ void Run_Main_Window() {
             s.repaint_mask = 0;
         }
         Update_Calc_Button();
+        Free_Released_Handles();
         if (s.buttons.update) s.buttons.update(s.edit_button_activity);
         KWXSetMinMaxSize(s.min_width, s.min_height, s.max_width, s.max_height);
         const int code = Edit_Prop_Sheet();

@@ -51,6 +51,9 @@ void Member_Stress_Points(double* row, double A, double W1a, double W1b, double 
 // is deleted first.  Null when the core has no results.
 ResultBlock* Build_Member_Loadcase_Block();
 ResultBlock* Build_Member_Extremes_Block();
+// Every case of a load-case (kind 2) or action (kind 60) block gets its
+// model object: the analysis core's load case or action of that index.
+void Attach_Result_Case_Objects(ResultBlock* block);
 ResultBlock* Get_Member_Loadcase_Block();
 ResultBlock* Get_Member_Extremes_Block();
 void Free_Member_Result_Blocks();

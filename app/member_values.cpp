@@ -193,6 +193,7 @@ ResultBlock* Build_Member_Loadcase_Block()
     Result_Point_Source points{0, feed.places, 1, 0, point_item, nullptr};
     Result_Case_Source source{cases, feed.places, MEMBER_VALUES, loadcase_id, nullptr, loadcase_values, &feed};
     g_loadcase_block = Create_Result_Block_from_Source(1, 2, &points, &source);
+    Attach_Result_Case_Objects(g_loadcase_block);
     return g_loadcase_block;
 }
 
@@ -216,7 +217,16 @@ ResultBlock* Build_Member_Extremes_Block()
     Result_Case_Source source{feed.count, feed.places, 2 * MEMBER_EXTREME_SET, extreme_id, nullptr,
                               extreme_values, &feed};
     g_extremes_block = Create_Result_Block_from_Source(1, 60, &points, &source);
+    Attach_Result_Case_Objects(g_extremes_block);
     return g_extremes_block;
+}
+
+void Attach_Result_Case_Objects(ResultBlock* b)
+{
+    if (!b || !b->case_object) return;
+    for (int c = 0; c < b->n_case; ++c)
+        b->case_object[c] = b->result_kind == 60 ? static_cast<void*>(ClcBrel_Get_Extremierung(c))
+                                                 : ClcBrel_Get_Loadcase(c);
 }
 
 ResultBlock* Get_Member_Loadcase_Block() { return g_loadcase_block; }

@@ -1,6 +1,11 @@
 // save_input.cpp - saving the component: the input file is written to a
 // temporary file beside it and renamed over the old one only when the whole
-// file was written, so the user's file is never left half-written.
+// file was written and flushed to the disk, so the user's file is never left
+// half-written.  A temporary file left by a save that was killed is removed
+// when the program starts and before every save.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "app/calc_driver.h"
@@ -14,6 +19,13 @@ const char kInputName[] = "-.INP";
 const char kInputTemp[] = "-.INP.TMP";
 }  // namespace
 
+// Only a file is removed: anything else of that name is not ours to take.
+void Remove_Stale_Input_Temp() {
+    const char* path = Workfile_Name(kInputTemp);
+    struct stat st;
+    if (path && ::lstat(path, &st) == 0 && S_ISREG(st.st_mode)) Remove_Workfile(kInputTemp);
+}
+
 int Save_Input_File() {
     ShellState& s = Shell_State();
     bool recalculated = false;
@@ -23,13 +35,15 @@ int Save_Input_File() {
         recalculated = true;
         if (Run_Calculation()) s.state_flags &= ~SHELL_RESULTS_STALE;
     }
+    Remove_Stale_Input_Temp();
     FILE* f = Open_Workfile(kInputTemp, "w");
     if (!f) {
         Report_Write_Error(nullptr);
         return 0;
     }
     int failed = Write_Input_File(f);
-    if (std::ferror(f)) failed = 1;
+    if (std::fflush(f) != 0 || std::ferror(f)) failed = 1;
+    if (!failed && ::fsync(::fileno(f)) != 0) failed = 1;
     if (std::fclose(f) != 0) failed = 1;
     if (failed || !Rename_Workfile(kInputTemp, kInputName)) {
         Remove_Workfile(kInputTemp);

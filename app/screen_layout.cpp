@@ -7,6 +7,14 @@
 #include "app/calc_driver.h"
 #include "app/palette.h"
 #include "app/shell_state.h"
+#include "app/view_panels.h"
+#include "brellib/load.h"
+#include "brellib/bands.h"
+#include "brellib/beamdraw.h"
+#include "brellib/drawsys.h"
+#include "brellib/nsearch.h"
+#include "kalkextr/kalknchw.h"
+#include "kalkextr/loadcase.h"
 #include "platform/ui_runtime/kwxui.h"
 
 namespace {
@@ -84,9 +92,14 @@ void Compute_Screen_Layout() {
         s.result_rect[1] = B + 1;
     }
     Set_Prop_Sheet_Screen_Base(1, 1, W - 8, H - 8);
-    // The main area goes to the picking layer, the tree rectangle to the
-    // object tree and the view geometry to the drawn system once those are
+    // The main area goes to the picking layer and the view geometry to the
+    // drawn system; the tree rectangle goes to the object tree once it is
     // part of the program.
+    Init_Pick_Index(s.main_rect[0], s.main_rect[1], s.main_rect[2], s.main_rect[3]);
+    Set_Mouse_Area_Views(s.system_rect, s.result_rect);
+    Set_System_View_Rect(s.system_rect[0], s.system_rect[1], s.system_rect[2], s.system_rect[3]);
+    Set_System_View_Styles(BAND_HEADER_STYLE, BAND_LABEL_STYLE);
+    Set_System_View_Geometry();
 }
 
 void Draw_Status_Field(int index, const char* text) {
@@ -103,15 +116,19 @@ void Draw_Status_Field(int index, const char* text) {
 
 void Repaint_Views(int mask) {
     ShellState& s = Shell_State();
+    Purge_Einwirkungen(Current_Einwirkungsgruppe, 0);
+    if (mask & REPAINT_FORGET_EXTENTS) Forget_View_Extents();
     if (s.auto_calc) {
-        // The drawn system is rebuilt here once it is part of the program.
-        s.state_flags &= ~SHELL_REBUILD_SYSTEM;
+        if (s.state_flags & SHELL_REBUILD_SYSTEM) {
+            Rebuild_System(1);
+            Layout_System_View(1);
+            s.state_flags &= ~SHELL_REBUILD_SYSTEM;
+        }
         if ((s.state_flags & SHELL_RESULTS_STALE) && Run_Calculation()) s.state_flags &= ~SHELL_RESULTS_STALE;
     }
     const int old_colour = pxFgc(BLACK_CI);
     const int old_buffer = pxBuff(-1);
-    // Without the drawn system and the result diagrams the panes stay empty.
-    if ((mask & REPAINT_SYSTEM) && s.system_visible) Fill(s.system_rect, BACKGROUND_CI);
+    if ((mask & REPAINT_SYSTEM) && s.system_visible) Paint_Pane(0);
     if ((s.state_flags & SHELL_RESULTS_STALE) && s.result_visible) {
         Fill(s.result_rect, BACKGROUND_CI);
         Pop_RFont(28);
@@ -121,12 +138,19 @@ void Repaint_Views(int mask) {
                0xD2);
         Push_RFont();
     } else if ((mask & REPAINT_RESULT) && s.result_visible) {
-        Fill(s.result_rect, BACKGROUND_CI);
+        Set_Result_Window_Panels(const_cast<ViewPanelSet*>(Selected_Result_Panels()));
+        Paint_Pane(1);
     }
     if (g_status.count > 0) {
         Draw_Status_Field(0, nullptr);
-        if (g_status.count > 1) Draw_Status_Field(1, nullptr);
+        if (g_status.count > 1) {
+            char name[200];
+            const bool named = s.result_visible && Result_Selection_Count() > 0 &&
+                               Get_Result_Long_Name(name, sizeof name, s.selected_result);
+            Draw_Status_Field(1, named ? name : nullptr);
+        }
     }
+    pxFlsh();
     pxBuff(old_buffer);
     pxFgc(old_colour);
 }

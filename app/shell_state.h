@@ -21,6 +21,8 @@ struct ShellButtonHooks {
     int (*picture_area_2)();          // command code 19
 };
 
+struct ViewPanelSet;
+
 struct ShellState {
     int state_flags;            // SHELL_RESULTS_STALE | SHELL_REBUILD_SYSTEM
     int relayout;               // the sheet run ends and the layout is computed anew
@@ -45,6 +47,12 @@ struct ShellState {
     int selected[5];            // sections, supports, point loads, line loads, imperfections
     ShellButtonHooks buttons;
     const char* default_input_name;   // "BRELS.INP" once the application is initialised
+    // Panel groups set by the result-item table: the system view, the result
+    // list's system entry, load cases and actions (null until then).
+    const ViewPanelSet* system_group;
+    const ViewPanelSet* system_entry_group;
+    const ViewPanelSet* loadcase_group;
+    const ViewPanelSet* action_group;
 };
 
 ShellState& Shell_State();

@@ -1,6 +1,8 @@
 // startup.cpp - from the command line to the loaded component.
 #include "app/startup.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,6 +15,7 @@
 #include "app/shell_state.h"
 #include "app/ui_hooks.h"
 #include "brellib/system0.h"
+#include "kalkextr/profil/profil.h"
 #include "kwxlib/workfile.h"
 #include "platform/ui_runtime/kwxui.h"
 
@@ -21,18 +24,24 @@ namespace {
 EnvironmentPaths g_paths = {nullptr, nullptr, nullptr, nullptr};
 std::string g_private, g_data, g_exec, g_temp;
 
+bool Is_Folder(const char* path) {
+    struct stat st;
+    return ::stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// A setting that names no existing folder counts as not set.
 bool Take(const char* value, std::string& into, const char*& field) {
-    if (!value) return false;
+    if (!value || !*value || !Is_Folder(value)) return false;
     into = value;
     field = into.c_str();
     return true;
 }
 
+// Whether the file is there, readable or not: an unreadable input file is a
+// read error of that file, not a missing one.
 bool Exists(const char* path) {
-    FILE* f = std::fopen(path, "r");
-    if (!f) return false;
-    std::fclose(f);
-    return true;
+    struct stat st;
+    return ::stat(path, &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
 }  // namespace
@@ -57,11 +66,17 @@ int Init_Application_State() {
     Reset_Shell_State(NPIXEL_X, NPIXEL_Y);
     Free_All_Sections();
     Init_Application();
+    // Without the profile table no named cross-section can be looked up; the
+    // component's records then keep their stored values.
+    std::string table;
+    if (!Profil_Table_Usable(&table))
+        PrintMessage("Die Datei %s kann nicht ge\x94" "ffnet werden !!!", table.c_str());
     Append_Helpfile("EINWNCHW.HLP");
     return 0;
 }
 
 int Load_Input_File() {
+    Remove_Stale_Input_Temp();
     char own[KWX_MAX_PATH + 1];
     if (!Make_Workfile_Name(own, "-.INP", sizeof own)) return 0;
     std::string name = own;

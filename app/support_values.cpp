@@ -4,6 +4,8 @@
 // per action (result kind 60).
 #include "app/support_check_run.h"
 
+#include "app/member_check_run.h"
+
 #include "brelcalc/clcbrel.h"
 #include "brelcalc/clcbrelx.h"
 #include "kalkextr/appresult.h"
@@ -112,6 +114,7 @@ ResultBlock* Build_Support_Loadcase_Block()
     Result_Point_Source points{0, feed.places, SUPPORT_POSITION_VALUES, 0, point_item, nullptr};
     Result_Case_Source source{cases, feed.places, SUPPORT_VALUES, loadcase_id, nullptr, loadcase_values, &feed};
     g_loadcase_block = Create_Result_Block_from_Source(2, 2, &points, &source);
+    Attach_Result_Case_Objects(g_loadcase_block);
     return g_loadcase_block;
 }
 
@@ -133,6 +136,7 @@ ResultBlock* Build_Support_Extremes_Block()
     Result_Case_Source source{feed.count, feed.places, 2 * SUPPORT_VALUES, extreme_id, nullptr, extreme_values,
                               &feed};
     g_extremes_block = Create_Result_Block_from_Source(2, 60, &points, &source);
+    Attach_Result_Case_Objects(g_extremes_block);
     return g_extremes_block;
 }
 

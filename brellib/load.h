@@ -61,3 +61,34 @@ void LoadCase_Ext_Delete(LoadCaseExt *ext);
 int Edit_LoadCase_in_Editor(LoadCaseExt *ext);
 int Edit_Action_in_Editor(ActionExt *ext);
 void Release_Action_Areas(void);
+
+// ---- result selection list -------------------------------------------------
+// The list of results in the result window, built from the result-item
+// table.  An entry's object is its table item; its panel set is the item's
+// panel group.
+struct ResultTableItem;
+struct ViewPanelSet;
+
+struct ResultItem {
+    int kind;                 // -1 empty, RESULT_ITEM_KIND for a table item
+    int number;               // the table entry's index, -1 when empty
+    ResultTableItem *object;  // null when empty
+    char *short_name;         // at most 39 characters
+    char *long_name;          // at most 99 characters
+};
+
+// The result-item table hands its entries, their count and the list-content
+// flag word over (bit 8: list the table's entries).
+void Set_Result_Table_Entries(ResultTableItem *const *entries, int count, int flags);
+// The result window's string list (-1 none) and whether the window shows it.
+void Set_Result_List_Window(int stringlist, int shown, int *selected);
+// Non-zero when the names were made, 0 when memory is short.
+int Build_Result_Selection_List(void);
+void Fill_Result_Selection_List(void);
+int Result_Selection_Count(void);
+int Selected_Result_Number(void);
+int Selected_Result_Kind(void);
+ResultTableItem *Selected_Result_Object(void);
+// Panel group of the selected entry; null when the list is empty.
+const ViewPanelSet *Selected_Result_Panels(void);
+int Get_Result_Long_Name(char *buffer, int length, int index);

@@ -21,7 +21,7 @@ Geometric* asGeometric(Thing* t)
 {
     if (!t)
         return nullptr;
-    Thing* g = t->castToChecked(Geometric::classDesc());
+    Thing* g = castReported(t, Geometric::classDesc());
     if (!g) {
         delete t;
         return nullptr;
@@ -109,6 +109,15 @@ BinaryFactory GeoGroup::binaryFactory() const
 GeoGroup* GeoGroup::constructFromText(std::istream& in) { return newFromText<GeoGroup>(in); }
 GeoGroup* GeoGroup::constructFromBinary(std::streambuf& in) { return newFromBinary<GeoGroup>(in); }
 
+// A failed read keeps nothing: the children made by it are deleted (the
+// readers start from an empty group).
+void GeoGroup::dropChildrenRead()
+{
+    for (int i = children.count(); i-- > 0;)
+        delete geo(children.at(i));
+    children.clear();
+}
+
 void GeoGroup::readChildrenText(std::istream& in)
 {
     maxSpaceDim = maxTopoDim = 0;
@@ -123,8 +132,11 @@ void GeoGroup::readChildrenText(std::istream& in)
     children.resize(cap);
     for (int i = 0; i < n; ++i) {
         void* e = ops_->readElementText(in);
-        if (!in.good())
+        if (!in.good()) {
+            delete geo(e);   // read just before the stream failed
+            dropChildrenRead();
             return;
+        }
         if (e)
             children.add(e);
     }
@@ -146,8 +158,11 @@ void GeoGroup::readChildrenBinary(std::streambuf& in)
     children.resize(cap);
     for (int i = 0; i < n; ++i) {
         void* e = ops_->readElementBinary(in);
-        if (!binaryOk())
+        if (!binaryOk()) {
+            delete geo(e);
+            dropChildrenRead();
             return;
+        }
         if (e)
             children.add(e);
     }

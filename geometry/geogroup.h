@@ -120,6 +120,7 @@ private:
     void takeIn(Geometric* child);
     void markStale() { flags |= 1; }
     void readChildrenText(std::istream& in);
+    void dropChildrenRead();
     void readChildrenBinary(std::streambuf& in);
 };
 

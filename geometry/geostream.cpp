@@ -108,7 +108,7 @@ Geometric* readGeometricObject(std::istream& in)
         in.setstate(std::ios::badbit);
         return nullptr;
     }
-    Thing* g = object->castToChecked(Geometric::classDesc());
+    Thing* g = castReported(object, Geometric::classDesc());
     if (!g) {
         delete object;
         in.setstate(std::ios::badbit);

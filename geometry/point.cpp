@@ -181,12 +181,12 @@ void PointOnArea::storeBinary(std::streambuf& out) const { writeBodyBinary(out, 
 
 namespace {
 // The object read as an area; the shared default plane for null or for an
-// object of another class (reported by the checked cast and deleted).
+// object of another class (reported as a warning and deleted).
 Area* asAreaOrDefault(Thing* t)
 {
     if (!t)
         return defaultPlane2D();
-    if (Thing* a = t->castToChecked(Area::classDesc()))
+    if (Thing* a = castReported(t, Area::classDesc()))
         return static_cast<Area*>(a);
     delete t;
     return defaultPlane2D();

@@ -17,12 +17,12 @@ Box3D boxOf(const Vec3& a, const Vec3& b)
 }
 
 // The object read as a T; fallback for null or for another class (reported
-// by the checked cast, then deleted).
+// as a warning, then deleted).
 template <class T> T* asOr(Thing* t, T* fallback)
 {
     if (!t)
         return fallback;
-    if (Thing* c = t->castToChecked(T::classDesc()))
+    if (Thing* c = castReported(t, T::classDesc()))
         return static_cast<T*>(c);
     delete t;
     return fallback;

@@ -10,7 +10,7 @@ Point* pointOrOrigin(Thing* t)
 {
     if (!t)
         return sharedOriginPoint();
-    if (Thing* p = t->castToChecked(Point::classDesc()))
+    if (Thing* p = castReported(t, Point::classDesc()))
         return static_cast<Point*>(p);
     delete t;
     return sharedOriginPoint();

@@ -22,6 +22,31 @@ bool read_i32(FILE* f, int* v)
 
 bool read_f32(FILE* f, float* v) { return std::fread(v, 4, 1, f) == 1; }
 
+// The bytes between the read position and the end of the file; a count
+// read from the file is checked against them before anything is sized from
+// it.  -1 when the stream cannot tell (then only the ceiling below holds).
+long long remaining_bytes(FILE* f)
+{
+    const long at = std::ftell(f);
+    if (at < 0 || std::fseek(f, 0, SEEK_END) != 0) return -1;
+    const long end = std::ftell(f);
+    if (std::fseek(f, at, SEEK_SET) != 0 || end < at) return -1;
+    return static_cast<long long>(end - at);
+}
+
+// No result-point file of a check run holds more items than this.
+constexpr int kMaxItems = 1 << 24;
+
+// Whether `total` items of `floats` reals (and a block size each when
+// with_data) can still follow in the file.
+bool items_fit(FILE* f, int total, int floats, bool with_data)
+{
+    if (total < 0 || total > kMaxItems || floats < 0 || floats > 64) return false;
+    const long long per_item = 4 + 4LL * floats + (with_data ? 4 : 0);
+    const long long left = remaining_bytes(f);
+    return left < 0 || per_item * total <= left;
+}
+
 // Allocates the per-item arrays of a set: `n_int` integer arrays of `total`
 // items (6 for points, 5 for nodes), the positions and the data-block table.
 bool alloc_set(ResultPointSet* s, int total, int floats, bool with_raw)
@@ -126,12 +151,13 @@ void assign_pair(ResultPointSet* s, int k, int index, int id)
 bool read_items(FILE* f, ResultPointSet* s, int total, int floats, int capacity, int data_flag,
                 bool with_raw)
 {
-    if (!alloc_set(s, total, floats, with_raw)) return false;
+    if (!items_fit(f, total, floats, data_flag > 0) || !alloc_set(s, total, floats, with_raw)) return false;
     std::vector<std::pair<int, int>> collected;
     int previous = 0;
     for (int i = 0; i < total; ++i) {
         int number;
         if (!read_i32(f, &number)) return false;
+        if (number == INT32_MIN) return false;   // has no magnitude as a point number
         int key = number;
         if (with_raw) {
             s->raw_id_base[i] = number;
@@ -147,6 +173,8 @@ bool read_items(FILE* f, ResultPointSet* s, int total, int floats, int capacity,
             int size;
             if (!read_i32(f, &size)) return false;
             if (size > 0) {
+                const long long left = remaining_bytes(f);
+                if (left >= 0 && size > left) return false;
                 void* block = std::malloc(size_t(size));
                 if (!block) return false;
                 s->client_data_base[i] = block;
@@ -215,12 +243,13 @@ int Read_Result_Point_File(FILE* file)
     if (!read_i32(file, &n_points) || !read_i32(file, &node_capacity) || !read_i32(file, &n_nodes))
         return 0;
     if (n_points < 0 || n_nodes < 0) return 0;
-    if (n_points > 0 &&
-        !read_items(file, &c->points, n_points, c->floats_per_point, capacity, data_flag, true))
+    if ((n_points > 0 &&
+         !read_items(file, &c->points, n_points, c->floats_per_point, capacity, data_flag, true)) ||
+        (n_nodes > 0 &&
+         !read_items(file, &c->nodes, n_nodes, c->floats_per_node, node_capacity, data_flag, false))) {
+        Free_Result_Point_Sets();   // what was read of a damaged file goes
         return 0;
-    if (n_nodes > 0 &&
-        !read_items(file, &c->nodes, n_nodes, c->floats_per_node, node_capacity, data_flag, false))
-        return 0;
+    }
     set_window(&c->points, 0, c->points.total);
     set_window(&c->nodes, 0, c->nodes.total);
     return 1;

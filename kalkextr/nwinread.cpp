@@ -97,7 +97,7 @@ int Read_Einwirkungen(FILE* file, Einwirkungsgruppe** out)
         }
         Skip_Line(file);
         if (n < 0) n = 0;
-        groups.reserve(size_t(n));
+        groups.reserve(size_t(n < 256 ? n : 256));   // a stored count is not trusted before its lines are read
         for (int i = 1; i <= n; ++i) {
             int v[4];
             if (!ints(file, v, 4) || !name(file, nm)) {

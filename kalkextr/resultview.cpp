@@ -43,6 +43,28 @@ void split_code(ResultView* v, int i, int code)
     v->case_numbers[i] = code % 100000;
 }
 
+// No view of a result file holds more values than this (512 MiB of reals).
+constexpr long long kMaxViewValues = 1LL << 26;
+
+// The header (case count, -, points, components, case stride, data offset)
+// must describe what the file holds: the case codes and every case's values
+// behind the data offset, and sizes whose products stay in range, before
+// anything is sized from it.
+bool header_fits(FILE* f, const int32_t* h, int extra)
+{
+    const long at = std::ftell(f);
+    if (at < 0 || std::fseek(f, 0, SEEK_END) != 0) return false;
+    const long long size = std::ftell(f);
+    if (std::fseek(f, at, SEEK_SET) != 0 || size < at) return false;
+    const long long cases = h[0], points = h[2], comps = h[3], stride = h[4], offset = h[5];
+    if (cases * 4 > size - at || cases + extra > INT32_MAX / 2) return false;
+    const long long row = points * comps;
+    const long long extent = std::max({row, comps, (cases + extra) * stride});
+    if (extent > kMaxViewValues) return false;
+    if (cases > 0 && row > 0 && offset + 8 * ((cases - 1) * stride + row) > size) return false;
+    return true;
+}
+
 void set_extent(ResultView* v)
 {
     v->extent = std::max({v->n_point * v->row_stride, v->n_comp, v->n_case * v->case_stride});
@@ -166,6 +188,7 @@ int Open_Result_View_File(const char* name, const ResultFileTemplate* tmpl, Resu
     if (h[0] < 0 || h[1] < 0 || h[2] < 0 || h[3] < 0 || double(h[4]) < double(h[2]) * h[3] || h[5] < 0)
         return fail();
     const int extra = tmpl->n_extra_codes > 0 && tmpl->extra_codes ? tmpl->n_extra_codes : 0;
+    if (!header_fits(f, h, extra)) return fail();
     if (!codes_alloc(v, h[0] + extra)) return fail();
     for (int i = 0; i < h[0]; ++i) {
         int32_t code;

@@ -6,6 +6,7 @@
 #include <istream>
 #include <new>
 #include <ostream>
+#include <vector>
 
 #include "objlib/objstream.h"
 
@@ -16,6 +17,8 @@ constexpr char kEmpty = 'E', kOccupied = 'O', kDeleted = 'D';
 // Largest slot count a stored table may claim.
 constexpr int kMaxSlots = 0x0FFFFFFF;
 constexpr int kMaxCapacity = kMaxSlots / 2;
+// A table read from text starts with this capacity at most.
+constexpr int kTextStartCapacity = 1024;
 
 HashCursor* hc(CursorRec* c) { return static_cast<HashCursor*>(c); }
 const HashCursor* hc(const CursorRec* c) { return static_cast<const HashCursor*>(c); }
@@ -448,8 +451,10 @@ void HashBase::readTextBody(std::istream& in)
         in.setstate(std::ios::badbit);
         return;
     }
+    // The stored capacity is not trusted before the elements are there: the
+    // table starts small and grows towards it as elements are read.
     try {
-        resize(cap);
+        resize(std::min(cap, kTextStartCapacity));
     } catch (const std::bad_alloc&) {
         in.setstate(std::ios::badbit);
         return;
@@ -457,8 +462,15 @@ void HashBase::readTextBody(std::istream& in)
     for (int i = 0; i < n; ++i) {
         void* e = ops->readElementText(in);
         bool ok = e != nullptr;
-        if (ok && count_ >= capacity_)
-            ok = false; // cannot happen with n <= cap; kept as a guard
+        if (ok && count_ >= capacity_) {
+            try {
+                ok = resize(int(std::min<long>(cap, 2L * capacity_)));
+            } catch (const std::bad_alloc&) {
+                ok = false;
+            }
+            if (!ok)
+                destroy(e);
+        }
         if (ok) {
             const void* key = ops->keyOf(e);
             int at = -1;
@@ -518,9 +530,23 @@ void HashBase::readBinaryBody(std::streambuf& in)
     // A stored table must add up before anything is allocated: the count
     // within the capacity, a slot count that leaves an empty or deleted slot
     // and lets every probe reach every slot.
-    if (n < 0 || cap < 0 || n > cap || size <= 0 || size > kMaxSlots || size <= n ||
-        size < int(double(cap) * 1.5) || size % 2 == 0 || size % 3 == 0 || size % 5 == 0 ||
+    if (n < 0 || cap < 0 || n > cap || cap > kMaxCapacity || size <= 0 || size > kMaxSlots || size <= n ||
+        double(size) < double(cap) * 1.5 || size % 2 == 0 || size % 3 == 0 || size % 5 == 0 ||
         size % 7 == 0) {
+        clearBinaryOk();
+        return;
+    }
+    // The slot states come first and are read in pieces, so that nothing is
+    // sized from the stored slot count before the input has held its states.
+    std::vector<char> states;
+    bool ok = true;
+    for (long got = 0; ok && got < size;) {
+        const long piece = std::min<long>(size - got, 1L << 16);
+        states.resize(size_t(got + piece));
+        ok = readBinBytes(in, states.data() + got, int(piece)) && binaryOk();
+        got += piece;
+    }
+    if (!ok) {
         clearBinaryOk();
         return;
     }
@@ -534,7 +560,7 @@ void HashBase::readBinaryBody(std::streambuf& in)
         clearBinaryOk();
         return;
     }
-    bool ok = readBinBytes(in, st, int(size));
+    std::memcpy(st, states.data(), size_t(size));
     long occupied = 0;
     for (long i = 0; ok && i < size; ++i) {
         if (st[i] == kOccupied)

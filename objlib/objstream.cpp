@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 
 #include "objlib/classlookup.h"
+#include "objlib/toolerr.h"
 #include "objlib/idcontext.h"
 
 namespace {
@@ -327,4 +328,14 @@ bool fileExists(const char* path)
 {
     struct stat st;
     return path && ::stat(path, &st) == 0;
+}
+
+Thing* castReported(Thing* t, const ClassDesc& record)
+{
+    if (!t)
+        return nullptr;
+    Thing* c = t->castTo(record);
+    if (!c)
+        toolError(TOOLERR_KINDOF, 1, t->classRecord().name, record.name);
+    return c;
 }

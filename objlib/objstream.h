@@ -120,6 +120,11 @@ template <class T> T* newFromBinary(std::streambuf& in)
 
 void markTextFailed(std::istream& in);
 
+// The object cast to the class a reader expects; null, with the kind error
+// reported as a warning, when it is of another class.  A damaged stream is
+// the reader's failure, never the end of the program.
+Thing* castReported(Thing* t, const ClassDesc& record);
+
 // readTyped / readTypedBin: an object by class name or number, cast to T; an
 // object of another class is deleted and the read fails.
 template <class T> T* readTyped(std::istream& in)
@@ -127,7 +132,7 @@ template <class T> T* readTyped(std::istream& in)
     Thing* t = readThingByName(in);
     if (!t)
         return nullptr;
-    Thing* c = t->castToChecked(T::classDesc());
+    Thing* c = castReported(t, T::classDesc());
     if (!c) {
         delete t;
         markTextFailed(in);
@@ -142,7 +147,7 @@ template <class T> T* readTypedBin(std::streambuf& in)
     Thing* t = readThingByNumber(in);
     if (!t)
         return nullptr;
-    Thing* c = t->castToChecked(T::classDesc());
+    Thing* c = castReported(t, T::classDesc());
     if (!c) {
         delete t;
         clearBinaryOk();

@@ -7,6 +7,8 @@
 // large arrays.  Live cursor handles follow every insertion and removal.
 #pragma once
 
+#include <vector>
+
 #include "objlib/cltnbase.h"
 
 struct PArrCursor : CursorRec {
@@ -116,6 +118,8 @@ private:
     void copyFrom(const PArrBase& other);
     void readTextBody(std::istream& in);
     void readBinaryBody(std::streambuf& in);
+    void destroyAll(std::vector<void*>& read);
+    bool take(std::vector<void*>& read, long cap);
     // Binary search over positions lo .. hi-1 with a three-way test.
     template <class Test> bool rangeSearch(int lo, int hi, Test t, int* pos);
 

@@ -1,14 +1,46 @@
 // PArrBase in the object streams: the text and binary bodies and their
 // readers, which check the stored count against the stored capacity.
+#include <algorithm>
 #include <istream>
 #include <new>
 #include <ostream>
+#include <vector>
 
 #include "objlib/objstream.h"
 #include "objlib/parrbase.h"
 
 namespace {
 constexpr long kMaxSlots = 0x1FFFFFFF;
+// A stored capacity is kept up to this, or twice the elements read; a
+// larger one is not allocated from a few bytes of input.
+constexpr long kKeptSpareCapacity = 1024;
+}
+
+// Destroys elements read before the stream failed, last first.
+void PArrBase::destroyAll(std::vector<void*>& read)
+{
+    for (size_t j = read.size(); j-- > 0;)
+        destroy(read[j]);
+    read.clear();
+}
+
+// Makes the elements read the array's content, in a ring of the stored
+// capacity where that is plausible for their number.
+bool PArrBase::take(std::vector<void*>& read, long cap)
+{
+    const long n = long(read.size());
+    const long kept = std::min(cap, std::max(2 * n, kKeptSpareCapacity));
+    void** a = new (std::nothrow) void*[size_t(kept)];
+    if (!a) {
+        destroyAll(read);
+        return false;
+    }
+    std::copy(read.begin(), read.end(), a);
+    items = a;
+    count_ = int(n);
+    capacity_ = int(kept);
+    start_ = 0;
+    return true;
 }
 
 void PArrBase::storeText(std::ostream& out) const
@@ -43,26 +75,18 @@ void PArrBase::readTextBody(std::istream& in)
         in.setstate(std::ios::badbit);
         return;
     }
-    void** a = new (std::nothrow) void*[size_t(cap)];
-    if (!a) {
-        in.setstate(std::ios::badbit);
-        return;
-    }
+    std::vector<void*> read;
     for (int i = 0; i < n; ++i) {
         void* e = ops->readElementText(in);
         if (!e) {
-            for (int j = i - 1; j >= 0; --j)
-                destroy(a[j]);
-            delete[] a;
+            destroyAll(read);
             in.setstate(std::ios::badbit);
             return;
         }
-        a[i] = e;
+        read.push_back(e);
     }
-    items = a;
-    count_ = n;
-    capacity_ = cap;
-    start_ = 0;
+    if (!take(read, cap))
+        in.setstate(std::ios::badbit);
 }
 
 void PArrBase::readBinaryBody(std::streambuf& in)
@@ -78,26 +102,18 @@ void PArrBase::readBinaryBody(std::streambuf& in)
         clearBinaryOk();
         return;
     }
-    void** a = new (std::nothrow) void*[size_t(cap)];
-    if (!a) {
-        clearBinaryOk();
-        return;
-    }
+    std::vector<void*> read;
     for (long i = 0; i < n; ++i) {
         void* e = ops->readElementBinary(in);
         if (!e) {
-            for (long j = i - 1; j >= 0; --j)
-                destroy(a[j]);
-            delete[] a;
+            destroyAll(read);
             clearBinaryOk();
             return;
         }
-        a[i] = e;
+        read.push_back(e);
     }
-    items = a;
-    count_ = int(n);
-    capacity_ = int(cap);
-    start_ = 0;
+    if (!take(read, cap))
+        clearBinaryOk();
 }
 
 void PArrBase::readFromText(std::istream& in)

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 #include <utility>
 
 #include "objlib/strmap.h"
@@ -217,18 +218,16 @@ bool TableText::set(const char* value)
     return true;
 }
 
-bool TableText::formatV(va_list args)
+bool TableText::formatArgs(const TableArg* args, size_t count)
 {
     if (!format)
         return true;
-    char out[kFormatBuffer];
-    va_list copy;
-    va_copy(copy, args);
-    int r = std::vsnprintf(out, sizeof out, format, copy);
-    va_end(copy);
-    if (r < 0)
+    std::string out;
+    if (!appendTableFormatted(out, format, args, count))
         return false;
-    return set(out);
+    if (out.size() >= size_t(kFormatBuffer))
+        out.resize(size_t(kFormatBuffer) - 1);
+    return set(out.c_str());
 }
 
 // ---- TableFormat: life and reading --------------------------------------------
@@ -474,25 +473,10 @@ TableText* TableFormat::footerText(int group, int i) const
     return &footerTexts[group][i];
 }
 
-#define FORMAT_TEXT(target)                  \
-    TableText* t = (target);                 \
-    if (!t)                                  \
-        return false;                        \
-    va_list args;                            \
-    va_start(args, i);                       \
-    bool ok = t->formatV(args);              \
-    va_end(args);                            \
-    return ok
-
-bool TableFormat::formatHeaderText(int group, int i, ...) { FORMAT_TEXT(headerText(group, i)); }
-bool TableFormat::formatTitleText(int group, int i, ...) { FORMAT_TEXT(titleText(group, i)); }
-bool TableFormat::formatFooterText(int group, int i, ...) { FORMAT_TEXT(footerText(group, i)); }
-bool TableFormat::formatRowText(int i, ...)
+bool TableFormat::formatText(TableText* t, const TableArg* args, size_t count)
 {
-    FORMAT_TEXT(i >= 0 && i < rowCount ? &rows[i] : nullptr);
+    return t && t->formatArgs(args, count);
 }
-
-#undef FORMAT_TEXT
 
 bool TableFormat::setHeaderText(int group, int i, const char* text)
 {
@@ -568,44 +552,15 @@ bool TableFormat::writeShowTableHeader(FILE* out, bool continuing) const
         && writeBlankTexts(out, titleTexts[1], titleCount[1]);
 }
 
-bool TableFormat::writeRowV(int i, FILE* out, va_list args) const
+bool TableFormat::writeRowArgs(int i, FILE* out, const TableArg* args, size_t count) const
 {
     if (i < 0 || i >= rowCount || !rows[i].text)
         return false;
-    va_list copy;
-    va_copy(copy, args);
-    int r = std::vfprintf(out, rows[i].text, copy);
-    va_end(copy);
-    return r >= 0 && std::fputs("\n", out) >= 0;
-}
-
-bool TableFormat::writeRow(int i, FILE* out, ...) const
-{
-    va_list args;
-    va_start(args, out);
-    bool ok = writeRowV(i, out, args);
-    va_end(args);
-    return ok;
-}
-
-bool TableFormat::writeRowChecked(int i, FILE* out, ...) const
-{
-    if (i < 0 || i >= rowCount || !rows[i].text)
+    std::string line;
+    if (!appendTableFormatted(line, rows[i].text, args, count))
         return false;
-    va_list args;
-    va_start(args, out);
-    bool ok = writeRowV(i, out, args);
-    va_end(args);
-    return ok;
-}
-
-bool TableFormat::writeFirstRow(FILE* out, ...) const
-{
-    va_list args;
-    va_start(args, out);
-    bool ok = writeRowV(0, out, args);
-    va_end(args);
-    return ok;
+    line += '\n';
+    return std::fwrite(line.data(), 1, line.size(), out) == line.size();
 }
 
 bool TableFormat::writeShowTableEnd(FILE* out) const

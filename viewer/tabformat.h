@@ -5,12 +5,16 @@
 // map by name.  The writers emit a "#SHOWTABLE" block of the output list.
 #pragma once
 
-#include <cstdarg>
+#include <cstddef>
 #include <cstdio>
 
+#include "viewer/tabformat_print.h"
+
 // One text of a format.  The definition line is kept in buffer, its parts
-// separated by NUL: the display text, an optional printf format and extra
-// texts.  text points into buffer until a longer text is set.
+// separated by NUL: the display text, an optional format and extra texts.
+// text points into buffer until a longer text is set.  Formats and row
+// templates are printed by the typed formatter (tabformat_print.h), never
+// by the C library.
 struct TableText {
     char* text = nullptr;
     char* buffer = nullptr;
@@ -29,9 +33,10 @@ struct TableText {
     bool parse(const char* line);
     // Display text = a copy of value (null empties it).
     bool set(const char* value);
-    // Display text = format applied to the arguments; a text without format
-    // keeps its display text.
-    bool formatV(va_list args);
+    // Display text = format applied to the values (at most 999 characters
+    // kept); a text without format keeps its display text.  False for a
+    // format that does not fit the values.
+    bool formatArgs(const TableArg* args, size_t count);
     int extraCount() const;
 };
 
@@ -78,10 +83,28 @@ public:
     const char* rowTemplate(int i) const;
     int resizeHeaderGroup(int group, int n);
 
-    bool formatHeaderText(int group, int i, ...);
-    bool formatTitleText(int group, int i, ...);
-    bool formatFooterText(int group, int i, ...);
-    bool formatRowText(int i, ...);
+    // The formatters take integers, reals and texts; each value is checked
+    // against its field description in the text's format.
+    template <class... A> bool formatHeaderText(int group, int i, const A&... values)
+    {
+        const TableArg args[] = {TableArg(values)..., TableArg(0)};
+        return formatText(headerText(group, i), args, sizeof...(A));
+    }
+    template <class... A> bool formatTitleText(int group, int i, const A&... values)
+    {
+        const TableArg args[] = {TableArg(values)..., TableArg(0)};
+        return formatText(titleText(group, i), args, sizeof...(A));
+    }
+    template <class... A> bool formatFooterText(int group, int i, const A&... values)
+    {
+        const TableArg args[] = {TableArg(values)..., TableArg(0)};
+        return formatText(footerText(group, i), args, sizeof...(A));
+    }
+    template <class... A> bool formatRowText(int i, const A&... values)
+    {
+        const TableArg args[] = {TableArg(values)..., TableArg(0)};
+        return formatText(i >= 0 && i < rowCount ? &rows[i] : nullptr, args, sizeof...(A));
+    }
     bool setHeaderText(int group, int i, const char* text);
     bool setTitleText(int group, int i, const char* text);
     bool setFooterText(int group, int i, const char* text);
@@ -92,14 +115,28 @@ public:
 
     bool writeHeaderTexts(FILE* out) const;
     bool writeShowTableHeader(FILE* out, bool continuing) const;
-    bool writeRow(int i, FILE* out, ...) const;
-    bool writeRowChecked(int i, FILE* out, ...) const;
-    bool writeRowV(int i, FILE* out, va_list args) const;
-    bool writeFirstRow(FILE* out, ...) const;
+    // Row template i with the values, then a line end.
+    template <class... A> bool writeRow(int i, FILE* out, const A&... values) const
+    {
+        const TableArg args[] = {TableArg(values)..., TableArg(0)};
+        return writeRowArgs(i, out, args, sizeof...(A));
+    }
+    template <class... A> bool writeRowChecked(int i, FILE* out, const A&... values) const
+    {
+        const TableArg args[] = {TableArg(values)..., TableArg(0)};
+        return writeRowArgs(i, out, args, sizeof...(A));
+    }
+    template <class... A> bool writeFirstRow(FILE* out, const A&... values) const
+    {
+        const TableArg args[] = {TableArg(values)..., TableArg(0)};
+        return writeRowArgs(0, out, args, sizeof...(A));
+    }
+    bool writeRowArgs(int i, FILE* out, const TableArg* args, size_t count) const;
     bool writeShowTableEnd(FILE* out) const;
     static bool writeBlankText(FILE* out, const char* text);
 
 private:
+    static bool formatText(TableText* t, const TableArg* args, size_t count);
     TableText* headerText(int group, int i) const;
     TableText* titleText(int group, int i) const;
     TableText* footerText(int group, int i) const;

@@ -28,6 +28,10 @@ enum {
   DWQB_STATUS_NO_SHEAR_GROUP = 8  // a line could not be placed in a shear chain
 };
 
+// Option bits of the section (DWQB_Section::options) beyond the value groups
+// 2, 4, 8, 16 and 32 the builders set: the shear centre alone is given.
+constexpr int DWQB_GIVEN_SHEAR_CENTRE = 0x40;
+
 // Node flags.
 enum {
   DWQB_NODE_OMEGA_KNOWN = 0x1000,

@@ -516,6 +516,20 @@ void DWQB_Copy_Section_Values() {
   if (!DWQB_Build_Value_Summary(&s->summary, root, &w, &s->shear_centre)) return;
   DWQB_ValueSummary& m = s->summary;
   if ((opt & 0x4) && G.I_T > 0.0) m.I_T = G.I_T;
+  if ((opt & DWQB_GIVEN_SHEAR_CENTRE) && !(opt & 0x20)) {
+    m.y_M = G.y_M;
+    m.z_M = G.z_M;
+    m.y_MS = m.y_M - m.y_S;
+    m.z_MS = m.z_M - m.z_S;
+    const double ca = std::cos(m.alpha), sa = std::sin(m.alpha);
+    m.eta_M = m.y_MS * ca + m.z_MS * sa;
+    m.zeta_M = m.z_MS * ca - m.y_MS * sa;
+    // The values that follow from the shear centre's position.
+    m.I_M = m.I_p + m.A * (m.eta_M * m.eta_M + m.zeta_M * m.zeta_M);
+    m.i_M = m.A != 0.0 ? std::sqrt(std::fabs(m.I_M / m.A)) : 0.0;
+    m.r_eta = w.K_eta - 2.0 * m.eta_M;
+    m.r_zeta = w.K_zeta - 2.0 * m.zeta_M;
+  }
   if ((opt & 0x8) && G.C_M > 0.0) {
     m.C_M = G.C_M;
     m.C_S = std::fmax(G.C_M + (m.y_M - m.y_S) * m.I_omega_z + (m.z_S - m.z_M) * m.I_omega_y,

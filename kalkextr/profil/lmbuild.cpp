@@ -221,6 +221,20 @@ void Table_Values(const LinienmodellKey& k, double cy, double cz) {
   if ((opt & 8) && d[24] > 0.0f) {
     v.C_M = d[24];
     sec->options |= 8;
+    // The warping constant is the one about the table's shear centre (slots
+    // 28 and 29, relative to the centroid): with the centroid given, the
+    // shear centre is taken from the table too.
+    if ((opt & 2) && (d[28] != 0.0f || d[29] != 0.0f)) {
+      double dy = d[28], dz = d[29];
+      if (turned) {
+        const double y = dy;
+        dy = -dz;
+        dz = y;
+      }
+      v.y_M = v.y_S + dy;
+      v.z_M = v.z_S + dz;
+      sec->options |= DWQB_GIVEN_SHEAR_CENTRE;
+    }
   }
 }
 
@@ -419,6 +433,7 @@ int Build_Profil_Linienmodell(const double* reference, const CalcSection* sectio
     DWQB_SectionValues& v = sec->values;
     v.alpha += key.ref[2];
     if (sec->options & 2) Place(key.ref, &v.y_S, &v.z_S);
+    if (sec->options & DWQB_GIVEN_SHEAR_CENTRE) Place(key.ref, &v.y_M, &v.z_M);
   }
 
   int rc = DWQB_Calc_Section_Values();

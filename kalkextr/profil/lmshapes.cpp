@@ -51,6 +51,16 @@ class ShapeWriter {
     out_->c_t[k] = c_t;
     if (!DWQB_Define_Straight_Line(k + 1, a, e, t)) ok_ = false;
   }
+  // A wall whose thickness runs linearly from ta at its start to te at its end.
+  void Tapered_Line(int a, int e, double ta, double te, int part, double c_t) {
+    const int k = out_->n_lines++;
+    out_->part[k] = part;
+    out_->c_t[k] = c_t;
+    DWQB_LineData data{};
+    data.t_a = ta;
+    data.t_e = te;
+    if (!DWQB_Define_Line(k + 1, 0, a, e, &data)) ok_ = false;
+  }
   int Result() const { return ok_ ? out_->n_lines : 0; }
 
  private:
@@ -93,16 +103,24 @@ void Shape_T(ShapeWriter& w, double h, double b, double s, double t) {
   w.Line(4, 2, s, LM_PART_FREE_START, (h - t - m) / s);
 }
 
-void Shape_U(ShapeWriter& w, double h, double b, double s, double t) {
+// A channel; with a flange slope (table profiles with sloped inner flange
+// faces) the flange walls taper from the web to the tips and their mid-lines
+// follow the mid-thickness, so that the shear centre and the warping
+// constant of the walls agree with those of the sloped flanges.
+void Shape_U(ShapeWriter& w, double h, double b, double s, double t, double slope, double tx) {
   const double m = std::min(s, t);
-  w.Node(-b, t / 2 - h);
-  w.Node(-s / 2, t / 2 - h);
-  w.Node(-s / 2, -t / 2);
-  w.Node(-b, -t / 2);
+  auto tf = [&](double x) { return t + slope * (tx - x); };
+  const double tip = tf(b), root = tf(s / 2);
+  w.Node(-b, tip / 2 - h);
+  w.Node(-s / 2, root / 2 - h);
+  w.Node(-s / 2, -root / 2);
+  w.Node(-b, -tip / 2);
   const double flange = (b - (s / 2 + m)) / t;
-  w.Line(1, 2, t, LM_PART_FREE_START, flange);
+  if (slope > 0) w.Tapered_Line(1, 2, tip, root, LM_PART_FREE_START, flange);
+  else w.Line(1, 2, t, LM_PART_FREE_START, flange);
   w.Line(2, 3, s, LM_PART_INTERNAL, (h - 2 * t - 2 * m) / s);
-  w.Line(3, 4, t, LM_PART_FREE_END, flange);
+  if (slope > 0) w.Tapered_Line(3, 4, root, tip, LM_PART_FREE_END, flange);
+  else w.Line(3, 4, t, LM_PART_FREE_END, flange);
 }
 
 void Shape_RHS(ShapeWriter& w, double h, double b, double s, double t) {
@@ -334,7 +352,15 @@ int Define_Linienmodell_Shape(int shape, const float* d, bool table_profile,
   switch (shape) {
     case LM_SHAPE_I: Shape_I(w, h, b, s, t, r); break;
     case LM_SHAPE_T: Shape_T(w, h, b, s, t); break;
-    case LM_SHAPE_U: Shape_U(w, h, b, s, t); break;
+    case LM_SHAPE_U: {
+      // Slots 30 and 31 of a table channel: the flange slope and where t is
+      // measured from the back of the web.  A slope the flange cannot carry
+      // (thinner than nothing at the tip) is taken as none.
+      double slope = table_profile ? d[30] : 0.0, tx = table_profile ? d[31] : 0.0;
+      if (!(slope > 0.0 && slope < 0.5 && t + slope * (tx - b) > 0.0)) slope = tx = 0.0;
+      Shape_U(w, h, b, s, t, slope, tx);
+      break;
+    }
     case LM_SHAPE_RHS: Shape_RHS(w, h, b, s, t); break;
     case LM_SHAPE_L: Shape_L(w, d); break;
     case LM_SHAPE_Z: Shape_Z(w, h, b, s, t); break;

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kalkextr/profil/profgen_thin.h"
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -171,6 +173,14 @@ Poly L_Outline(double h, double b, double t, double r1, double r2) {
   return Round_Corners(c);
 }
 
+// Rectangle h x b (y from -b to 0, z from -h to 0) shrunk by `inset` on
+// every side, its corners rounded with the radius r.
+Poly Rounded_Rectangle(double h, double b, double inset, double r) {
+  const double y0 = -b + inset, y1 = -inset, z0 = -h + inset, z1 = -inset;
+  std::vector<Corner> c = {{{y1, z1}, r}, {{y0, z1}, r}, {{y0, z0}, r}, {{y1, z0}, r}};
+  return Round_Corners(c);
+}
+
 // Fillet term of the two web-flange junctions of one flange: alpha D^4
 // twice, D the diameter of the circle inscribed in the junction of a web s
 // and a flange t with the root radius r.
@@ -213,6 +223,8 @@ double I_Warping_Sloped(double h, double b, double t, double slope, double tx) {
 
 struct Values {
   double A, ey, ez, Iy, Iz, Iyz, alpha, I1, I2, W1m, W1p, W2m, W2p, Wpl1, Wpl2, IT, Iw;
+  double dyM, dzM;  // shear centre relative to the centroid
+  double Ct;        // torsional modulus of a hollow section
 };
 
 // Everything but torsion and warping from an outline polygon.
@@ -275,7 +287,7 @@ bool Profgen_Compute(const ProfilDims& d, ProfilGenRecord& out, std::string* err
   out.name = d.name;
   if (d.name.empty() || d.name.size() > 15 || d.name.find(' ') != std::string::npos)
     return Fail(err, "bad profile name '" + d.name + "'");
-  if (!(h > 0 && b > 0 && s > 0 && (t > 0 || d.shape == 'R')) || r1 < 0 || r2 < 0 || slope < 0)
+  if (!(h > 0 && b > 0 && s > 0 && (t > 0 || d.shape == 'R' || d.shape == 'H')) || r1 < 0 || r2 < 0 || slope < 0)
     return Fail(err, d.name + ": dimensions do not describe a section");
 
   switch (d.shape) {
@@ -329,13 +341,22 @@ bool Profgen_Compute(const ProfilDims& d, ProfilGenRecord& out, std::string* err
       out.family = 'U';
       Poly P = U_Outline(h, b, s, t, r1, r2, slope, tx);
       From_Outline(P, v);
-      // Plates with edge corrections and the corner term; warping of the
-      // thin-walled channel about its shear centre.
-      double a = 0.076 * std::min(s, t) / std::max(s, t);
-      double D = 2.0 * (t + s - std::sqrt(2.0 * t * s));
-      v.IT = (2.0 * b * t * t * t * (1.0 - 0.315 * t / b) + (h - 2.0 * t) * s * s * s) / 3.0 + 2.0 * a * D * D * D * D;
-      double bp = b - s / 2.0, hp = h - t;
-      v.Iw = t * bp * bp * bp * hp * hp / 12.0 * (3.0 * bp * t + 2.0 * hp * s) / (6.0 * bp * t + hp * s);
+      // Flange thickness at x from the back of the web (t at tx).
+      auto tf = [&](double x) { return t + slope * (tx - x); };
+      v.IT = d.pub_It > 0.0 ? d.pub_It : Thin_Channel_Torsion(h, b, s, tf(b / 2.0), tf(s), r1);
+      // Shear centre and warping of the mid-lines, the flanges tapering
+      // from the web to the tips as the sloped inner faces do.
+      const double tip = tf(b), root = tf(s / 2.0);
+      const std::vector<ThinWall> walls = {
+          {-b, -h + tip / 2.0, -s / 2.0, -h + root / 2.0, tip, root},
+          {-s / 2.0, -h + root / 2.0, -s / 2.0, -root / 2.0, s, s},
+          {-s / 2.0, -root / 2.0, -b, -tip / 2.0, root, tip}};
+      ThinChainValues c;
+      if (!Thin_Chain_Values(walls, &c)) return Fail(err, d.name + ": no thin-walled model");
+      v.Iw = d.pub_Iw > 0.0 ? d.pub_Iw : c.I_w;
+      // The shear centre lies behind the web, on the side away from the flanges.
+      v.dyM = d.pub_yM > 0.0 ? d.pub_yM : c.y_M - c.y_S;
+      v.dzM = 0.0;
       break;
     }
     case 'L': {
@@ -343,11 +364,42 @@ bool Profgen_Compute(const ProfilDims& d, ProfilGenRecord& out, std::string* err
       out.family = 'L';
       Poly P = L_Outline(h, b, t, r1, r2);
       From_Outline(P, v);
-      double a = 0.076;
-      double D = 2.0 * (2.0 * t - std::sqrt(2.0 * t * t));
-      v.IT = (t * t * t * (b - 0.315 * t) + t * t * t * (h - t - 0.315 * t)) / 3.0 + a * D * D * D * D;
+      v.IT = d.pub_It > 0.0 ? d.pub_It : Thin_Angle_Torsion(h, b, t, r1);
       double bp = b - t / 2.0, hp = h - t / 2.0;
-      v.Iw = t * t * t * (bp * bp * bp + hp * hp * hp) / 36.0;
+      v.Iw = d.pub_Iw > 0.0 ? d.pub_Iw : t * t * t * (bp * bp * bp + hp * hp * hp) / 36.0;
+      // The shear centre is where the mid-lines of the legs meet.
+      v.dyM = v.ey - t / 2.0;
+      v.dzM = v.ez - t / 2.0;
+      break;
+    }
+    case 'H': {
+      // Rectangular or square hollow section: h x b, wall tw, corner radii
+      // r1 outside and r2 inside.
+      const double tw = s;
+      if (2.0 * tw >= std::min(h, b) || r1 < r2 || r1 - r2 > tw + 1e-9 || 2.0 * r1 > std::min(h, b))
+        return Fail(err, d.name + ": wall or corner radii do not fit the section");
+      out.family = 'R';
+      Poly O = Rounded_Rectangle(h, b, 0.0, r1);
+      Poly I = Rounded_Rectangle(h, b, tw, r2);
+      Moments mo = Poly_Moments(O), mi = Poly_Moments(I);
+      v.A = mo.A - mi.A;
+      v.ey = b / 2.0;
+      v.ez = h / 2.0;
+      v.Iy = v.I1 = (mo.Izz - mo.A * v.ez * v.ez) - (mi.Izz - mi.A * v.ez * v.ez);
+      v.Iz = v.I2 = (mo.Iyy - mo.A * v.ey * v.ey) - (mi.Iyy - mi.A * v.ey * v.ey);
+      v.Iyz = 0.0;
+      v.alpha = 0.0;
+      v.W1p = v.W1m = v.I1 / (h / 2.0);
+      v.W2p = v.W2m = v.I2 / (b / 2.0);
+      // Doubly symmetric: the plastic axes run through the middle.
+      auto half_moment = [&](const Poly& P, double cu, double cz, double u0) {
+        Moments m = Poly_Moments(Clip(P, cu, cz, u0, true));
+        return std::fabs(cu * m.Sy + cz * m.Sz - u0 * m.A);
+      };
+      v.Wpl1 = 2.0 * (half_moment(O, 0, 1, -h / 2.0) - half_moment(I, 0, 1, -h / 2.0));
+      v.Wpl2 = 2.0 * (half_moment(O, 1, 0, -b / 2.0) - half_moment(I, 1, 0, -b / 2.0));
+      Thin_Hollow_Torsion(h, b, tw, r1, r2, &v.IT, &v.Ct);
+      v.Iw = 0.0;
       break;
     }
     case 'R': {
@@ -372,7 +424,7 @@ bool Profgen_Compute(const ProfilDims& d, ProfilGenRecord& out, std::string* err
   o[0] = static_cast<float>(h);
   o[1] = static_cast<float>(b);
   o[2] = static_cast<float>(s);
-  o[3] = static_cast<float>(d.shape == 'R' ? s : t);
+  o[3] = static_cast<float>(d.shape == 'R' || d.shape == 'H' ? s : t);
   o[4] = static_cast<float>(v.A);
   o[5] = static_cast<float>(v.A * 0.785);  // steel, 7.85 kg/dm^3
   o[6] = static_cast<float>(v.ez);
@@ -395,5 +447,12 @@ bool Profgen_Compute(const ProfilDims& d, ProfilGenRecord& out, std::string* err
   o[25] = static_cast<float>(r1);
   o[26] = static_cast<float>(std::sqrt(v.I1 / v.A));
   o[27] = static_cast<float>(std::sqrt(v.I2 / v.A));
+  o[28] = static_cast<float>(v.dyM);
+  o[29] = static_cast<float>(v.dzM);
+  if (d.shape == 'U' && slope > 0.0) {
+    o[30] = static_cast<float>(slope);
+    o[31] = static_cast<float>(tx);
+  }
+  o[32] = static_cast<float>(v.Ct);
   return true;
 }

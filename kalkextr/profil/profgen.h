@@ -15,7 +15,13 @@
 //   12 toe radius r2
 //   13 I_1, 14 |W_1-|, 15 W_1+, 16 W_pl,1, 17 unused (0)
 //   18 I_2, 19 |W_2-|, 20 W_2+, 21 W_pl,2, 22 unused (0)
-//   23 I_T, 24 I_w, 25 root radius r1, 26 i_1, 27 i_2, 28 to 34 unused (0)
+//   23 I_T, 24 I_w, 25 root radius r1, 26 i_1, 27 i_2
+//   28, 29 the shear centre relative to the centroid, y and z (channels and
+//      angles; 0 for the doubly symmetric sections)
+//   30 inner flange slope (tan) and 31 where the flange thickness t is
+//      measured, from the back of the web (sloped channel flanges only)
+//   32 C_t, torsional modulus of a rectangular hollow section
+//   33, 34 unused (0)
 #pragma once
 
 #include <string>
@@ -24,12 +30,17 @@
 // One profile as the source tables give it (lengths in mm, slope in %).
 struct ProfilDims {
   std::string name;
-  char shape = 0;   // I rolled I/H, T halved I, U channel, L angle, R circular hollow
+  char shape = 0;   // I rolled I/H, T halved I, U channel, L angle, R circular hollow,
+                    // H rectangular or square hollow (r1, r2: outer and inner corner radius)
   double h = 0, b = 0, tw = 0, tf = 0, r1 = 0, r2 = 0;
   double slope = 0;  // inner flange slope in %, 0 for parallel flanges
   double tx = 0;     // where tf is measured: from the flange tip (I, T) or
                      // from the back of the web (U), mm
   double parent_h = 0;  // halved I: depth of the parent section, mm
+  // Values printed in the product tables, used instead of the computed ones
+  // where given (0: not given): I_T in cm^4, I_w in cm^6, and the distance
+  // of the shear centre from the centroid in cm (channels).
+  double pub_It = 0, pub_Iw = 0, pub_yM = 0;
 };
 
 struct ProfilGenRecord {
@@ -46,8 +57,9 @@ constexpr int PROFIL_VALUE_COUNT = 35;
 bool Profgen_Compute(const ProfilDims& d, ProfilGenRecord& out, std::string* err);
 
 // Reads one source table.  Lines: "#" comments, one header line naming the
-// columns (name, shape, h, b, tw, tf, r1, r2, slope, tx, parent_h; missing
-// columns are 0), then one profile per line.  false with a reason on error.
+// columns (name, shape, h, b, tw, tf, r1, r2, slope, tx, parent_h and the
+// published It, Iw, yM; missing columns or empty cells are 0), then one
+// profile per line.  false with a reason on error.
 bool Profgen_Read_Csv(const std::string& path, std::vector<ProfilDims>& out, std::string* err);
 
 // Reads every *.csv of the folder (in name order), computes all values,

@@ -97,6 +97,9 @@ bool Profgen_Read_Csv(const std::string& path, std::vector<ProfilDims>& out, std
       else if (k == "slope") d.slope = v;
       else if (k == "tx") d.tx = v;
       else if (k == "parent_h") d.parent_h = v;
+      else if (k == "It") d.pub_It = v;
+      else if (k == "Iw") d.pub_Iw = v;
+      else if (k == "yM") d.pub_yM = v;
       else if (k == "ref") continue;  // a note column, not a value
       else return Fail(err, path + ": unknown column '" + k + "'");
     }

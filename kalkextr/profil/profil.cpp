@@ -94,6 +94,17 @@ int Get_Profil_File_Count(FILE* file) {
   return static_cast<int>(n > PROFIL_MAX_RECORDS ? PROFIL_MAX_RECORDS : n);
 }
 
+int Profil_Table_Usable(std::string* path) {
+  if (Is_Profil_Database_Enabled()) return 1;
+  std::string p = Profil_Table_Path();
+  if (path) *path = p.empty() ? std::string("PROFIL") : p;
+  FILE* f = p.empty() ? nullptr : std::fopen(p.c_str(), "rb");
+  if (!f) return 0;
+  const int count = Get_Profil_File_Count(f);
+  std::fclose(f);
+  return count > 0 ? 1 : 0;
+}
+
 int Search_Profil_File(char* name, FILE* file, int count, float* values, char* type) {
   if (name == nullptr || file == nullptr) return Not_Found(values, type);
   if (char* blank = std::strchr(name, ' ')) *blank = '\0';

@@ -17,6 +17,8 @@
 // values come from it instead.
 #pragma once
 
+#include <string>
+
 #include <cstdio>
 
 enum ProfilFamily {
@@ -55,6 +57,9 @@ int Profil_Not_In_File(char* name, FILE* file, int count, float* values, char* t
 
 // Number of records of an open table file: its size / 160, at most 2364.
 int Get_Profil_File_Count(FILE* file);
+// 1 when the profile table of DATA can be opened and holds a record (or
+// the profile database stands in for it); else 0, and *path the file asked for.
+int Profil_Table_Usable(std::string* path);
 
 // Byte offset of the first circular hollow section (a name "R<digits>...")
 // of an open table file: 143040 for the full table, otherwise found by

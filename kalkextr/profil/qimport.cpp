@@ -179,6 +179,13 @@ const char* Next_Imported_Section_Line() {
   return g_line_buffer;
 }
 
+int Remaining_Imported_Section_Lines() {
+  if (!g_line || g_line >= g_line_end) return 0;
+  int n = 1;
+  for (const char* p = std::strchr(g_line, '\n'); p && p + 1 < g_line_end; p = std::strchr(p + 1, '\n')) ++n;
+  return n;
+}
+
 int Get_Imported_Section_Value(const QImportSection* record, const char* key, double* value) {
   if (!key || std::strlen(key) < 4) return 0;
   if (!Find_Imported_Section_Block(record, "VALUES", nullptr)) return 0;

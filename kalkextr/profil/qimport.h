@@ -41,6 +41,9 @@ void Set_Imported_Section_Text(QImportSection* record, const char* text, int len
 int Find_Imported_Section_Block(const QImportSection* record, const char* keyword, int* count);
 // The current line in a module buffer (up to 4095 bytes of it), null at the end.
 const char* Next_Imported_Section_Line();
+// The lines still to come of the block found last (0 without one); a count
+// stored in the text never asks for more lines than this.
+int Remaining_Imported_Section_Lines();
 int Get_Imported_Section_Value(const QImportSection* record, const char* key, double* value);
 
 // --- the store (component prefix, ".VKD") ----------------------------------

@@ -16,6 +16,12 @@
 
 namespace {
 
+// A count read from a block is held to the lines the text still has.
+int Held_Count(int n) {
+  const int left = Remaining_Imported_Section_Lines();
+  return n < 0 ? 0 : n > left ? left : n;
+}
+
 char g_file_name[101] = "MOLT.EIN";
 
 bool Exists(const std::string& path) {
@@ -57,6 +63,7 @@ void Write_Line_Model(FILE* f, const QImportSection* r, int newer) {
     std::fprintf(f, " -1\n");
     return;
   }
+  n = Held_Count(n);
   std::fprintf(f, " %d /\n", n);
   for (int i = 0; i < n; ++i) {
     const char* line = Next_Imported_Section_Line();
@@ -70,6 +77,7 @@ void Write_Line_Model(FILE* f, const QImportSection* r, int newer) {
     std::fprintf(f, " -1\n");
     return;
   }
+  m = Held_Count(m);
   std::fprintf(f, " %d /\n", m);
   for (int i = 0; i < m; ++i) {
     const char* line = Next_Imported_Section_Line();
@@ -83,6 +91,7 @@ void Write_Line_Model(FILE* f, const QImportSection* r, int newer) {
   if (!Find_Imported_Section_Block(r, "NEWLINES", &nl)) {
     std::fprintf(f, " -1\n");
   } else {
+    nl = Held_Count(nl);
     std::fprintf(f, " %d /\n", nl);
     const double rad = M_PI / 180.0;
     for (int i = 0; i < nl; ++i) {
@@ -105,11 +114,13 @@ void Write_Polygons(FILE* f, const QImportSection* r) {
     std::fprintf(f, " -1\n");
     return;
   }
+  p = Held_Count(p);
   std::fprintf(f, " %d /\n", p);
   for (int i = 0; i <= p; ++i) {
     const char* line = Next_Imported_Section_Line();
     int c = 0;
     if (line) std::sscanf(line, "%d", &c);
+    c = Held_Count(c);
     std::fprintf(f, " %d /\n", c);
     for (int j = 0; j < c; ++j) {
       line = Next_Imported_Section_Line();

@@ -20,6 +20,8 @@ void Mix(double* out, const double* s, const double* e, double x) {
   for (int i = 0; i < 10; ++i) out[i] = (1.0 - x) * s[i] + x * e[i];
 }
 
+void Fill_From_Profile_Table(QTyp* q, bool keep_on_failure);
+
 }  // namespace
 
 int QTyp_Init(QTyp* q) {
@@ -56,7 +58,7 @@ int QTyp_Init_Named(QTyp* q, int grade, int gamma, const char* name) {
   Reset(q, grade, gamma);
   if (name) {
     Copy_Name(q, name);
-    QTyp_Update_From_Profile_Table(q);
+    if (q->parametric == 0 && q->type != SECTION_TYPE_QIMPORT) Fill_From_Profile_Table(q, false);
   }
   return 1;
 }
@@ -113,17 +115,29 @@ int QTyp_Cut_Haunch(QTyp* q, double a, double b) {
   return 1;
 }
 
-int QTyp_Update_From_Profile_Table(QTyp* q) {
-  if (!q) return 0;
-  if (q->parametric != 0 || q->type == SECTION_TYPE_QIMPORT) return 1;
+namespace {
+// Takes h, b, t and s of the named profile from the profile table.  A failed
+// look-up (no table, a damaged one, a name it does not hold) changes a
+// stored record in nothing, so that it is saved as it was read; a new
+// record (keep_on_failure false) gets record number 0 and zero values.
+void Fill_From_Profile_Table(QTyp* q, bool keep_on_failure) {
   float v[35] = {};
   char family[8] = {};
-  q->profile_record = Get_Profil_Values(q->name, v, family);
+  const int record = Get_Profil_Values(q->name, v, family);
+  if (record == 0 && keep_on_failure) return;
+  q->profile_record = record;
   q->start_values[0] = v[0];
   q->start_values[1] = v[1];
   q->start_values[5] = v[3];
   q->start_values[6] = v[2];
   std::memcpy(q->end_values, q->start_values, sizeof q->end_values);
+}
+}  // namespace
+
+int QTyp_Update_From_Profile_Table(QTyp* q) {
+  if (!q) return 0;
+  if (q->parametric != 0 || q->type == SECTION_TYPE_QIMPORT) return 1;
+  Fill_From_Profile_Table(q, true);
   return 1;
 }
 

@@ -1,22 +1,48 @@
-// Frames of XY plots (result diagrams): the frame, the zero axis and the
-// curves of a plot record drawn with the runtime.  The plot's values come
-// from the record's value callback, curve by curve and point by point.
+// Frames of XY plots (result diagrams along the beam): the frame, the zero
+// axis, the curves of a plot record and the labels of each curve's extreme
+// values, drawn with the runtime's rotated drawing so that a plot turns with
+// its view.  The values come from the record's segment callback, segment by
+// segment (points i and i + 1).
 #pragma once
 
-struct XYPlotFrame {
-  int flags = 0;
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;          // screen rectangle
-  int points = 0;                               // number of points
-  int curves = 0;                               // curves 1..curves (0 is the x positions)
-  double xmin = 0, xmax = 1, ymin = -1, ymax = 1;
-  int colours[6] = {0, 6, 7, 8, 5, 3};          // frame, then one per curve
-  // value callback: writes the values of curve c at points i and i + 1
-  void (*values)(int curve, int point, void* user, double* first, double* second) = nullptr;
-  void* user = nullptr;
+// The plot record exchanged with the result panels; field order is fixed.
+struct XYPlotSimple {
+  int kind;                 // 0
+  int left, top, right, bottom;   // plot rectangle in drawing coordinates
+  int lastPoint;            // number of points - 1
+  int curveCount;           // at most 5
+  // row -1: node numbers of points i, i + 1 (-1 none); row 0: their x (m);
+  // row r (1..curveCount): curve r's values, scaled
+  void (*segmentValues)(int row, int point, void* record, double* first, double* second);
+  void* userData;           // handed to segmentValues
+  int reserved;
+  float beamLength;         // m; x runs from 0 to it
+  float yMin, yMax;         // value range; yMax lies at top, yMin at bottom
+  int flags;                // 0x20: node numbers; 0x1000000: labels of the extremes
+  const double* xPositions;
+  const double* curves[5];
+  double scale;
+  int strides[5];
 };
 
-// Draws the frame, the zero line and every curve as a polyline; answers 1.
-int drawXYPlotSimpleFrame(const XYPlotFrame* plot);
-// Writes the plot's values as rows of the output list; answers 1.
-int printXYPlotSimpleFrame(void* list, const XYPlotFrame* plot);
-int printXYPlotSimpleHeader(void* list, const XYPlotFrame* plot, const char* title);
+constexpr int XYPLOT_NODE_NUMBERS = 0x20;
+constexpr int XYPLOT_LABEL_EXTREMES = 0x1000000;
+constexpr int XYPLOT_LABEL_DECIMALS = 2;
+
+// Drawing y of a value in the record's range.
+int XYPlot_Value_Y(const XYPlotSimple* plot, double value);
+// Drawing x of a beam position.
+int XYPlot_Position_X(const XYPlotSimple* plot, double x);
+
+// Draws the frame, the zero line, ticks at section nodes (with 0x20), every
+// curve as a polyline in its own colour and, with 0x1000000, the value of
+// each curve at its lowest and highest point with XYPLOT_LABEL_DECIMALS
+// decimals; answers 1 (0 for a null record).  The transcript gets the
+// frame's screen rectangle and value range ("xyplot: frame X0 Y0 X1 Y1 range
+// MIN MAX") and each label with the screen point of its value ("xyplot: min
+// TEXT at X Y").
+int drawXYPlotSimpleFrame(const XYPlotSimple* plot);
+// Writes the plot's points as rows of x and curve values into the list; answers 1.
+int printXYPlotSimpleFrame(void* list, const XYPlotSimple* plot, int value);
+int printXYPlotSimpleHeader(void* list, const XYPlotSimple* plot, double x, double y, double width,
+                            double height, int first, int second);

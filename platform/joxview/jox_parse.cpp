@@ -3,6 +3,7 @@
 // component's directory (no separators, no "..").  The reader never stops at a
 // damaged line: it keeps what it has, notes the first bad line and goes on at
 // the next directive.
+#include <climits>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -170,7 +171,16 @@ private:
 
     bool count(double d, int& out)
     {
-        if (d < 0 || d > kMaxCount || d != int(d)) { fail("ung\x81ltige Anzahl"); return false; }
+        if (!(d >= 0 && d <= kMaxCount) || d != int(d)) { fail("ung\x81ltige Anzahl"); return false; }
+        out = int(d);
+        return true;
+    }
+
+    // A number of the list used as an integer (flags, codes, layout values):
+    // its integral part when that fits an int, else the block is refused.
+    bool integer(double d, int& out)
+    {
+        if (!(d > double(INT_MIN) - 1.0 && d < double(INT_MAX) + 1.0)) { fail("ung\x81ltige Zahl"); return false; }
         out = int(d);
         return true;
     }
@@ -292,7 +302,11 @@ private:
         if (v.size() == 2 && !numberLine(more, 0)) return false;   // record spread over two lines
         v.insert(v.end(), more.begin(), more.end());
         if (v.size() < 4) { fail("Tabellenlayout unvollst\x84ndig"); return false; }
-        for (double d : v) tb.layout.push_back(int(d));
+        for (double d : v) {
+            int k;
+            if (!integer(d, k)) return false;
+            tb.layout.push_back(k);
+        }
         int r1, r2, n = 0, f1 = 0, f2 = 0;
         if (!count(v[0], r1) || !count(v[1], r2)) return false;
         if (v.size() > 4 && !count(v[4], n)) return false;
@@ -303,7 +317,8 @@ private:
             tb.columns.resize(size_t(n));
         }
         if (!textLines(r1, tb.columnTitles) || !textLines(r2, tb.unitLines)) return false;
-        int body = int(v[2]);
+        int body;
+        if (!integer(v[2], body)) return false;
         if (body < 0) {
             bool ok = untilEnd(tb.rows);
             int nf = f1 + f2;
@@ -399,7 +414,8 @@ private:
             double d;
             if (!parseNumber(rest.back(), d)) { fail("Zeichenbefehl erwartet"); return false; }
             rest.pop_back();
-            int code = int(d);
+            int code;
+            if (!integer(d, code)) return false;
             if ((code == 0 || code == -1) && rest.empty()) return true;
             Command c;
             if (!command(code, rest, c)) return false;
@@ -413,10 +429,9 @@ private:
         std::vector<double> v;
         if (!numberLine(v, 1)) return false;
         if (v[0] == -999 && v.size() >= 3) {
-            g.flags = int(v[1]);
-            g.sizeCode = int(v[2]);
-        } else {
-            g.sizeCode = int(v[0]);
+            if (!integer(v[1], g.flags) || !integer(v[2], g.sizeCode)) return false;
+        } else if (!integer(v[0], g.sizeCode)) {
+            return false;
         }
         std::vector<std::string> rest;
         std::vector<double> w;
@@ -465,7 +480,7 @@ private:
             for (int c = 0; c < curves; ++c) {
                 Curve cv;
                 if (!header(cv.header) || !numberLine(v, 1)) return false;
-                cv.flags = int(v[0]);
+                if (!integer(v[0], cv.flags)) return false;
                 for (int i = 0; i < n; ++i) {
                     if (!numberLine(v, 2)) return false;
                     cv.x.push_back(v[0]);
@@ -481,18 +496,20 @@ private:
     {
         std::vector<double> v;
         if (!numberLine(v, 1)) return false;
-        p.flags = int(v[0]);
+        if (!integer(v[0], p.flags)) return false;
         Header caption;
         if ((p.flags & 0x01) && !header(caption)) return false;
         if ((p.flags & 0x02) && !header(caption)) return false;
         if (!numberLine(v, 1)) return false;
-        p.style = int(v[0]);
+        if (!integer(v[0], p.style)) return false;
         if ((p.flags & 0x10) && !numberLine(v, 2)) return false;
         if ((p.flags & 0x20) && !numberLine(v, 4)) return false;
         if (p.flags & 0x40) {
             if (!numberLine(v, 1)) return false;
             int stops = 1;
-            if (int(v[0]) != 2 && (v.size() < 2 || !count(v[1], stops))) return false;
+            int kind;
+            if (!integer(v[0], kind)) return false;
+            if (kind != 2 && (v.size() < 2 || !count(v[1], stops))) return false;
             for (int i = 0; i < stops; ++i)
                 if (!numberLine(v, 2)) return false;
         }
@@ -513,7 +530,8 @@ private:
             if (!ok) return false;
             std::vector<double> v;
             if (!numberLine(v, 1)) return false;
-            int flags = int(v[0]);
+            int flags;
+            if (!integer(v[0], flags)) return false;
             if (flags & 0x1000) {
                 if (!numberLine(v, 2)) return false;
                 out.back().spacingAfter = v[1];

@@ -1,7 +1,10 @@
 // Key files: named entries under integer keys, one text file per store.
 #include "platform/ui_runtime/keyfile.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -92,6 +95,47 @@ bool Save(Store* s) {
   return true;
 }
 
+// No line of a key file is longer than this (a name and a data text of
+// 512 KiB each, in hexadecimal); a longer one makes the file no key file.
+constexpr size_t kLineLimit = 2u << 20;
+
+// The next line without its line end: 1, 0 at the end of the file, -1 for a
+// line over the limit.  The buffer is reused from line to line.
+int Read_Line(FILE* f, std::string* line) {
+  line->clear();
+  char chunk[4096];
+  while (std::fgets(chunk, sizeof chunk, f)) {
+    size_t n = std::strlen(chunk);
+    line->append(chunk, n);
+    if (line->size() > kLineLimit) return -1;
+    if (n > 0 && chunk[n - 1] == '\n') {
+      line->pop_back();
+      return 1;
+    }
+  }
+  return line->empty() ? 0 : 1;
+}
+
+// "key name data": a decimal key in int range and two hexadecimal texts.
+bool Parse_Entry(const std::string& line, Entry* e) {
+  const char* p = line.c_str();
+  char* end = nullptr;
+  errno = 0;
+  long key = std::strtol(p, &end, 10);
+  if (end == p || errno != 0 || key < INT_MIN || key > INT_MAX || (*end != ' ' && *end != '\t')) return false;
+  e->key = int(key);
+  std::string words[2];
+  p = end;
+  for (std::string& w : words) {
+    while (*p == ' ' || *p == '\t') ++p;
+    const char* start = p;
+    while (*p && *p != ' ' && *p != '\t' && *p != '\r') ++p;
+    if (p == start) return false;
+    w.assign(start, size_t(p - start));
+  }
+  return Unhex(words[0], &e->name) && Unhex(words[1], &e->data);
+}
+
 }  // namespace
 
 int KWXKeyFileOpen(const char* path) {
@@ -101,15 +145,14 @@ int KWXKeyFileOpen(const char* path) {
   if (FILE* f = std::fopen(s->path.c_str(), "r")) {
     char head[32] = {0};
     bool ok = std::fgets(head, sizeof head, f) && std::strcmp(head, "KWX-KEYFILE 1\n") == 0;
-    std::vector<char> line(1 << 20);
-    while (ok && std::fgets(line.data(), int(line.size()), f)) {
-      int key = 0;
-      std::vector<char> name(line.size()), data(line.size());
-      if (std::sscanf(line.data(), "%d %s %s", &key, name.data(), data.data()) != 3) { ok = false; break; }
-      Entry e{key, "", ""};
-      if (!Unhex(name.data(), &e.name) || !Unhex(data.data(), &e.data)) { ok = false; break; }
-      s->entries.push_back(std::move(e));
+    std::string line;
+    int got = 0;
+    while (ok && (got = Read_Line(f, &line)) != 0) {
+      Entry e{0, "", ""};
+      ok = got > 0 && Parse_Entry(line, &e);
+      if (ok) s->entries.push_back(std::move(e));
     }
+    ok = ok && !std::ferror(f);
     std::fclose(f);
     if (!ok) return -1;  // not a key file: left as it is
   }

@@ -1,6 +1,10 @@
 // numfmt.cpp - fixed-notation number texts.
 #include "platform/ui_runtime/numfmt.h"
 
+#include "platform/ui_runtime/font.h"
+#include "platform/ui_runtime/screen.h"
+#include "platform/ui_runtime/transcript.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -16,4 +20,18 @@ char *formatNumber(double value, int, int width, int, int decimals, char *buffer
     if (buffer[0] == '-' && std::strspn(buffer + 1, "0.") == std::strlen(buffer + 1))
         std::memmove(buffer, buffer + 1, std::strlen(buffer));
     return buffer;
+}
+
+void Draw_Aligned_Float(int x, int y, double value, int flags, int width, int min_decimals,
+                        int decimals, int fg, int bg, int align) {
+    char text[64];
+    formatNumber(value, flags, width > 0 && width < 60 ? width : 32, 0,
+                 decimals > min_decimals ? decimals : min_decimals, text);
+    const char *t = text;
+    while (*t == ' ') ++t;
+    Transcript_Printf("value", "%s at %d %d", t, x, y);
+    const int old = pxFgc(fg);
+    // the runtime's box is black behind yellow text and the window colour otherwise
+    Draw_Text_Anchored(x, y, t, int(std::strlen(t)), bg >= 0 ? (align | 0x10000) : (align & ~0x10000));
+    pxFgc(old);
 }

@@ -7,3 +7,11 @@
 // the mode are the runtime's layout choices; plain fixed notation is used for
 // every one of them.  A value that rounds to zero is written without a sign.
 char *formatNumber(double value, int flags, int width, int mode, int decimals, char *buffer);
+
+// Draws `value` with `decimals` digits (at least `min_decimals`) at the
+// screen point (x, y), placed by the alignment code, in the colour fg on a
+// box of the background colour (bg < 0: no box).  The flag word and the
+// width are the runtime's layout choices.  The transcript gets "value: TEXT
+// at X Y".
+void Draw_Aligned_Float(int x, int y, double value, int flags, int width, int min_decimals,
+                        int decimals, int fg, int bg, int align);

@@ -37,6 +37,36 @@ void Reap(int pid, Child& c, bool wait) {
     c.ended = true;
   }
 }
+
+// One word of the transcript's process line: as it is when it holds no
+// blank, quote, backslash or control character, else in double quotes with
+// \" \\ \n \r \t and \xHH escapes, so that the line reads back unambiguously.
+std::string Quoted(const std::string& word, bool always) {
+  bool plain = !always && !word.empty();
+  for (unsigned char c : word)
+    if (c <= ' ' || c == '"' || c == '\\' || c == 0x7F) plain = false;
+  if (plain) return word;
+  std::string out = "\"";
+  for (unsigned char c : word) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += char(c);
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c < ' ' || c == 0x7F) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      out += hex;
+    } else {
+      out += char(c);
+    }
+  }
+  return out + "\"";
+}
 }  // namespace
 
 int KWXSpawnv(int mode, const char* path, const char* const* argv) {
@@ -46,8 +76,8 @@ int KWXSpawnv(int mode, const char* path, const char* const* argv) {
   if (argv)
     for (int i = 0; argv[i]; ++i) args.push_back(argv[i]);
   if (args.empty()) args.push_back(path);
-  std::string note = exe;
-  for (size_t i = 1; i < args.size(); ++i) note += " \"" + args[i] + "\"";
+  std::string note = Quoted(exe, false);
+  for (size_t i = 1; i < args.size(); ++i) note += " " + Quoted(args[i], true);
   Transcript_Printf("process", "%s", note.c_str());
   std::vector<char*> cargv;
   for (std::string& a : args) cargv.push_back(a.data());

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -75,8 +76,10 @@ public:
         std::string exe = BREL_EXE;
         std::string comp = component_;
         char* argv[] = {exe.data(), comp.data(), nullptr};
+        const std::string out = dir_.file("stdout.txt");
         pid_t pid = fork();
         if (pid == 0) {
+            if (FILE* f = std::freopen(out.c_str(), "w", stdout)) (void)f;
             execve(exe.c_str(), argv, envp.data());
             _exit(127);
         }
@@ -86,6 +89,10 @@ public:
     }
 
     std::string transcript() const { return testsupport::readFile(dir_.file("ui.log")); }
+    // What the program wrote to its standard output during the last run.
+    std::string output() const { return testsupport::readFile(dir_.file("stdout.txt")); }
+    // A file in the scratch directory (screenshots, files the program wrote).
+    std::string file(const std::string& name) const { return dir_.file(name); }
     // True when the transcript holds this line exactly.
     bool logged(const std::string& line) const
     {

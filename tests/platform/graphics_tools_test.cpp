@@ -116,22 +116,45 @@ TEST_F(GraphicsToolsTest, TreeStatesFollowChildrenAndCopyToANewTree) {
   deleteTreeView(new_tree);
 }
 
-TEST_F(GraphicsToolsTest, XYPlotDrawsCurvesFromTheValueCallback) {
+TEST_F(GraphicsToolsTest, XYPlotDrawsCurvesFromTheSegmentCallback) {
   pxBuff(0);
   pxFgc(WHITE_CI);
   pxRect(0, 0, 300, 300);
-  XYPlotFrame p;
-  p.x0 = 10; p.y0 = 10; p.x1 = 110; p.y1 = 110;
-  p.points = 2; p.curves = 1;
-  p.xmin = 0; p.xmax = 1; p.ymin = -1; p.ymax = 1;
-  p.values = [](int curve, int point, void*, double* a, double* b) {
-    if (curve == 0) { *a = point; *b = point + 1; }
+  XYPlotSimple p{};
+  p.left = 10; p.top = 10; p.right = 110; p.bottom = 110;
+  p.lastPoint = 1; p.curveCount = 1;
+  p.beamLength = 1; p.yMin = -1; p.yMax = 1;
+  p.segmentValues = [](int row, int point, void*, double* a, double* b) {
+    if (row == 0) { *a = point; *b = point + 1; }
     else { *a = 0.5; *b = 0.5; }  // a flat curve at half the height above zero
   };
   EXPECT_EQ(drawXYPlotSimpleFrame(&p), 1);
   EXPECT_EQ(Screen_Pixel(10, 10), Color_To_Pixel(BLACK_CI));    // frame
   EXPECT_EQ(Screen_Pixel(60, 60), Color_To_Pixel(BLACK_CI));    // zero line
   EXPECT_EQ(Screen_Pixel(60, 35), Color_To_Pixel(RED_CI));      // the curve
+  EXPECT_EQ(XYPlot_Value_Y(&p, 1.0), 10);                       // yMax at the top edge
+  EXPECT_EQ(XYPlot_Value_Y(&p, -1.0), 110);
+}
+
+TEST_F(GraphicsToolsTest, XYPlotLabelsTheLowestPointOfACurve) {
+  pxBuff(0);
+  pxFgc(WHITE_CI);
+  pxRect(0, 0, 300, 300);
+  XYPlotSimple p{};
+  p.left = 10; p.top = 10; p.right = 210; p.bottom = 110;
+  p.lastPoint = 2; p.curveCount = 1; p.flags = XYPLOT_LABEL_EXTREMES;
+  p.beamLength = 2; p.yMin = -2; p.yMax = 0.5;
+  p.segmentValues = [](int row, int point, void*, double* a, double* b) {
+    static const double v[3] = {0.0, -2.0, 0.0};
+    if (row == 0) { *a = point; *b = point + 1; }
+    else { *a = v[point]; *b = v[point + 1]; }
+  };
+  drawXYPlotSimpleFrame(&p);
+  // The text "-2.00" hangs below the lowest point (x 110, y 110).
+  int dark = 0;
+  for (int y = 112; y < 130; ++y)
+    for (int x = 90; x < 130; ++x) dark += Screen_Pixel(x, y) != Color_To_Pixel(WHITE_CI);
+  EXPECT_GT(dark, 10);
 }
 
 TEST_F(GraphicsToolsTest, ClicksAndScriptPressesMarkTreeItemsInsideTheSheet) {

@@ -1,0 +1,12 @@
+# Draws the pictures afresh and compares them with the committed ones.
+file(MAKE_DIRECTORY ${OUT})
+execute_process(COMMAND ${PICGEN} ${OUT} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "picgen failed: ${rc}")
+endif()
+foreach(name partbuts.bmp startbuts.bmp)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${name} ${DATA}/${name} RESULT_VARIABLE same)
+  if(NOT same EQUAL 0)
+    message(FATAL_ERROR "data/exec/${name} is stale: rebuild it with build/tests/picgen data/exec")
+  endif()
+endforeach()

@@ -1,0 +1,158 @@
+// The drawn system: beam-to-pixel geometry, the staged rebuild of the view
+// copies, the band layout without actions, the pick areas the drawing
+// leaves, and the primitives that refuse to draw.
+#include <gtest/gtest.h>
+
+#include "brelcalc/fake_section.h"
+#include "brellib/bands.h"
+#include "brellib/beamdraw.h"
+#include "brellib/drawsys.h"
+#include "brellib/nsearch.h"
+#include "brellib/sysview.h"
+#include "brellib/system0.h"
+#include "platform/ui_runtime/rotation.h"
+#include "platform/ui_runtime/screen.h"
+
+namespace {
+
+class DrawnSystem : public ::testing::Test {
+protected:
+    FakeSectionScope scope;
+    void SetUp() override {
+        Set_DrawnSystem_Hooks(nullptr);
+        Set_System_View_Count(2);
+        Set_Lane_Row_Count(3);
+        Set_System_View_Styles(BAND_HEADER_STYLE, BAND_LABEL_STYLE);
+        // 1072 pixels wide: the drawing is 1000 pixels wide from x 36.
+        Set_System_View_Rect(0, 0, 1072, 400);
+    }
+    void TearDown() override {
+        Rebuild_System(0);
+        Layout_System_View(0);
+        Init_Pick_Index(0, 0, 2000, 2000);
+        Free_All_Sections();
+    }
+    void build(std::initializer_list<double> lengths) {
+        BeamSection *after = nullptr;
+        for (double l : lengths) {
+            after = Insert_Section_After(after);
+            after->length = l;
+        }
+        Insert_Section_After(after);
+        Renumber_Sections();
+        Set_System_View_Geometry();
+    }
+    static int copies(int view) {
+        int n = 0;
+        for (BeamSection *c = View_First_Copy(view); c; c = c->next) ++n;
+        return n;
+    }
+};
+
+TEST_F(DrawnSystem, BeamPositionsTruncateAndLengthsRound) {
+    build({10.0});   // 1000 pixels for 10 m: 100 pixels per metre
+    EXPECT_EQ(System_X_Origin(), 36);
+    EXPECT_EQ(System_Drawing_Width(), 1000);
+    struct Case { double metres; int length, signed_length; } cases[] = {
+        {0.004, 0, 0}, {0.006, 1, 1}, {-0.016, 2, -2}, {0.015, 2, 2}, {-0.004, 0, 0}, {2.5, 250, 250}};
+    for (const Case &c : cases) {
+        EXPECT_EQ(Length_To_Px(c.metres), c.length) << c.metres;
+        EXPECT_EQ(Signed_Length_To_Px(c.metres), c.signed_length) << c.metres;
+    }
+    EXPECT_EQ(Beam_X_To_Px(0.0199), 36 + 1);
+    EXPECT_EQ(Beam_X_To_Px(10.0), 36 + 1000);
+}
+
+TEST_F(DrawnSystem, EmptyListMapsEveryPositionToTheOrigin) {
+    Set_System_View_Geometry();
+    EXPECT_EQ(Beam_X_To_Px(0.0), 36);
+    EXPECT_EQ(Beam_X_To_Px(7.5), 36);
+    EXPECT_EQ(Length_To_Px(3.0), 0);
+    Rebuild_System(2);
+    EXPECT_EQ(copies(0), 0);
+    EXPECT_EQ(Draw_System_Panel(0, 0, 1072, 400), 0) << "a beam without length draws nothing";
+    EXPECT_EQ(Count_Pick_Areas(), 0);
+}
+
+TEST_F(DrawnSystem, RaisingTwiceKeepsTheCopiesAndLoweringRebuildsThem) {
+    build({4.0, 5.0});
+    Rebuild_System(2);
+    ASSERT_EQ(copies(0), 3);
+    ASSERT_EQ(copies(1), 3);
+    BeamSection *first = View_First_Copy(0);
+    Rebuild_System(2);
+    EXPECT_EQ(View_First_Copy(0), first) << "a second raise to 2 keeps the copies";
+    EXPECT_EQ(first->source, Get_First_Section());
+    Insert_Section_After(Get_First_Section())->length = 1.0;
+    Renumber_Sections();
+    Rebuild_System(1);
+    Rebuild_System(2);
+    EXPECT_EQ(copies(0), 4) << "the new node appears in the rebuilt copies";
+    EXPECT_EQ(copies(1), 4);
+    Rebuild_System(0);
+    EXPECT_EQ(copies(0), 0);
+}
+
+TEST_F(DrawnSystem, SystemPanelWithoutActionsHoldsTheViewBandsOnly) {
+    build({4.0, 5.0});
+    // Without application settings each view band is 12 + 15 + 21 pixels.
+    EXPECT_EQ(Layout_System_Panel(), 8 * 2 + 2 + 8 + 2 * 48);
+    EXPECT_EQ(Laid_Out_Action_Groups(), 0);
+}
+
+TEST_F(DrawnSystem, PickAreasLiveInTheirOwnersAndGoWhenLowered) {
+    build({4.0, 5.0});
+    Init_Pick_Index(0, 0, 1100, 400);
+    Register_Pick_Types();
+    Rebuild_System(2);
+    BeamSection *c = View_First_Copy(0);
+    Add_Pick_Area(PICK_SPAN, c, 36, 95, 436, 105, 0);
+    ASSERT_NE(c->span_area, nullptr);
+    EXPECT_EQ(c->span_area->object, c);
+    EXPECT_EQ(c->span_area->x0, 36);
+    EXPECT_EQ(c->span_area->y1, 105);
+    Add_Pick_Area(PICK_NODE, c, 5000, 5000, 5010, 5010, 0);
+    EXPECT_EQ(c->node_area, nullptr) << "an area outside the index is not stored";
+    const int before = Count_Pick_Areas();
+    Rebuild_System(1);
+    EXPECT_EQ(c->span_area, nullptr);
+    EXPECT_EQ(Count_Pick_Areas(), before - 1);
+}
+
+TEST_F(DrawnSystem, QueuedHandlesIgnoreNull) {
+    Free_Released_Handles();
+    EXPECT_EQ(Queue_Released_Handle(0), 0);
+    EXPECT_EQ(Queue_Released_Handle(17), 1);
+    EXPECT_EQ(Queue_Released_Handle(18), 2);
+    Free_Released_Handles();
+    EXPECT_EQ(Released_Handle_Count(), 0);
+}
+
+TEST(BeamPrimitives, MouseAreaOutsideTheViewIsRefused) {
+    const int system_rect[4] = {15, 45, 1254, 605}, result_rect[4] = {15, 612, 1254, 996};
+    Set_Mouse_Area_Views(system_rect, result_rect);
+    int unit[6] = {0, 0, 0, 0, 0, 0};
+    pxSetRotation(unit);
+    EXPECT_EQ(Add_Mouse_Area_In_View(0, 2000, 2000, 2010, 2010), 0);
+    EXPECT_EQ(Add_Mouse_Area_In_View(1, 20, 50, 40, 60), 0) << "the result window lies lower";
+}
+
+TEST(BeamPrimitives, GlyphTablesHaveTheirSizes) {
+    struct Case { const Glyph *g; int w, h, bpr, hx, hy; } cases[] = {
+        {&GLYPH_ROTATIONAL_SPRING, 18, 16, 3, 9, 7}, {&GLYPH_PIN, 16, 19, 2, 7, 0},
+        {&GLYPH_SPRING, 11, 21, 2, 5, 0},           {&GLYPH_TORSION_SPRING, 20, 9, 3, -1, 4},
+        {&GLYPH_WARPING, 5, 21, 1, 2, 10},          {&GLYPH_FREE, 15, 5, 2, 7, -10}};
+    for (const Case &c : cases) {
+        EXPECT_EQ(c.g->width, c.w);
+        EXPECT_EQ(c.g->height, c.h);
+        EXPECT_EQ(c.g->bytes_per_row, c.bpr);
+        EXPECT_EQ(c.g->hot_x, c.hx);
+        EXPECT_EQ(c.g->hot_y, c.hy);
+    }
+    EXPECT_EQ(GLYPH_PIN.bits[2 * 15], 0xFF) << "the pin's base line";
+    EXPECT_EQ(GLYPH_WARPING.bits[20], 0xF8);
+    EXPECT_EQ(GLYPH_FREE.bits[8], 0x80);
+    EXPECT_EQ(GLYPH_FREE.bits[9], 0x70);
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+// The program under a broken installation and after an interrupted save:
+// a missing profile table is reported and the component is saved as it was
+// read; settings naming no folder end the program as not installed; a
+// temporary file of a killed save is removed.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "e2e/brel_run.h"
+
+namespace {
+
+std::string calculateScript()
+{
+    return testsupport::readFile(e2e::sourceRoot() + "/examples/two-span/calculate.script");
+}
+
+TEST(BrokenInstallation, EmptyDataFolderReportsTheProfileTableAndKeepsTheComponent)
+{
+    e2e::BrelRun run;
+    const std::string comp = run.useExample("two-span");
+    const std::string before = testsupport::readFile(comp + "-.INP");
+    const std::string empty = run.dir().file("empty-data");
+    std::filesystem::create_directories(empty);
+    run.setEnv("DATA=" + empty);
+    ASSERT_EQ(run.run(calculateScript()), 0) << run.transcript();
+    EXPECT_TRUE(run.logged("line: Die Datei " + empty + "/PROFIL kann nicht ge\xC3\xB6" "ffnet werden !!!"))
+        << run.transcript();
+    EXPECT_TRUE(run.logged("sheet: BEARBEITUNG BEENDEN")) << run.transcript();
+    // Saved without a profile table: every cross-section record as it was.
+    EXPECT_EQ(testsupport::readFile(comp + "-.INP"), before);
+}
+
+TEST(BrokenInstallation, SettingsNamingNoFolderCountAsNotSet)
+{
+    for (const char* setting : {"DATA", "EXEC", "TEMP"}) {
+        SCOPED_TRACE(setting);
+        e2e::BrelRun run;
+        run.useExample("two-span");
+        run.setEnv(std::string(setting) + "=" + run.dir().file("no-such-folder"));
+        EXPECT_EQ(run.run(""), 1);
+        EXPECT_TRUE(run.logged("line: KWX ist nicht korrekt installiert")) << run.transcript();
+    }
+}
+
+TEST(BrokenInstallation, TemporaryFileOfAnInterruptedSaveIsRemoved)
+{
+    e2e::BrelRun run;
+    const std::string comp = run.useExample("two-span");
+    const std::string before = testsupport::readFile(comp + "-.INP");
+    run.dir().write(std::filesystem::path(comp + "-.INP.TMP").filename().string(), "half a file");
+    ASSERT_EQ(run.run(calculateScript()), 0) << run.transcript();
+    EXPECT_FALSE(std::filesystem::exists(comp + "-.INP.TMP"));
+    EXPECT_EQ(testsupport::readFile(comp + "-.INP"), before);
+}
+
+TEST(BrokenInstallation, UnreadableInputFileIsAReadErrorOfThatFile)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the super-user";
+    e2e::BrelRun run;
+    const std::string comp = run.useExample("two-span");
+    std::filesystem::permissions(comp + "-.INP", std::filesystem::perms::none);
+    EXPECT_EQ(run.run(""), 0);
+    EXPECT_TRUE(run.logged("line: Lesefehler !!!")) << run.transcript();
+    EXPECT_EQ(run.transcript().find("existiert nicht"), std::string::npos) << run.transcript();
+    std::filesystem::permissions(comp + "-.INP", std::filesystem::perms::owner_all);
+}
+
+}  // namespace

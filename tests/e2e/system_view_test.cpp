@@ -1,0 +1,108 @@
+// The drawn system of the main window in a script run of the two-span
+// example: beam line, support symbols, ruler labels and the load lane with
+// its load, found by colour at the positions the screen and band layout
+// give; and the button pictures drawn without complaint.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/brel_run.h"
+#include "e2e/screenshot.h"
+
+namespace {
+
+using S = e2e::Screenshot;
+bool Dark(uint32_t c) { return S::red(c) + S::green(c) + S::blue(c) < 240; }
+bool Yellowish(uint32_t c) { return S::red(c) > 180 && S::green(c) > 180 && S::blue(c) < 90; }
+
+constexpr uint32_t kBlack = 0x000000, kLightGrey = 0xC2C2C2, kDarkGreen = 0x008B00,
+                   kBlue = 0x0000FF, kOffWhite = 0xFFFBF0;
+
+// The example with a system view of the given height (its stored layout
+// hides the system view).
+std::string Use_Two_Span(e2e::BrelRun& run, int split)
+{
+    const std::string comp = run.useExample("two-span");
+    std::string inp = testsupport::readFile(comp + "-.INP");
+    const std::string stored = "\n0 0 0 0 0 0\n5 0\n";
+    const size_t at = inp.find(stored);
+    if (at == std::string::npos) return std::string();
+    inp.replace(at, stored.size(), "\n" + std::to_string(split) + " 0 0 0 0 0\n5 0\n");
+    run.dir().write(comp.substr(comp.rfind('/') + 1) + "-.INP", inp);
+    return comp;
+}
+
+// Pixel x of a beam position (m): the system view runs from the tree's
+// right edge + 15 to the screen width - 26; the drawing starts 36 pixels
+// in and leaves 72 pixels of margins in all.
+int Beam_Px(int screen_width, double x, double total)
+{
+    const int x0 = 15, x1 = screen_width - 26;
+    return x0 + 36 + static_cast<int>((x1 - x0 - 72) * x / total);
+}
+
+// Rows of the system view at column x where a black span line is drawn:
+// black, light grey centre, black.
+std::vector<int> Span_Lines(const e2e::Screenshot& shot, int x, int y0, int y1)
+{
+    std::vector<int> rows;
+    for (int y = y0; y < y1; ++y)
+        if (shot.at(x, y - 1) == kBlack && shot.at(x, y) == kLightGrey && shot.at(x, y + 1) == kBlack &&
+            shot.at(x, y - 2) == kLightGrey && shot.at(x, y + 2) == kLightGrey)
+            rows.push_back(y);
+    return rows;
+}
+
+TEST(SystemView, TwoSpanBeamSupportsRulerAndLoadLane)
+{
+    e2e::BrelRun run;
+    ASSERT_FALSE(Use_Two_Span(run, 560).empty());
+    ASSERT_EQ(run.run("screenshot " + run.file("shot.png") + "\n"), 0) << run.transcript();
+    e2e::Screenshot shot(run.file("shot.png"));
+    ASSERT_TRUE(shot.ok());
+    ASSERT_EQ(shot.width(), 1280);
+    const double nodes[3] = {0.0, 4.0, 9.0};
+    const int W = shot.width();
+    // System view from y 45 to 560 + 45.
+    const int mid1 = Beam_Px(W, 2.0, 9.0), mid2 = Beam_Px(W, 6.5, 9.0);
+    const std::vector<int> lines = Span_Lines(shot, mid1, 46, 604);
+    ASSERT_EQ(lines.size(), 2u) << "the side view and the top view each show the beam";
+    EXPECT_EQ(Span_Lines(shot, mid2, 46, 604), lines) << "both spans lie on one line";
+    for (int y : lines)
+        for (double x : nodes) {
+            const int px = Beam_Px(W, x, 9.0);
+            EXPECT_GT(shot.count(kDarkGreen, px - 8, y, px + 8, y + 22), 10)
+                << "support symbol at x = " << x << " m, line y = " << y;
+        }
+    // The side view (the lower band) has the span lengths on its ruler,
+    // 28 pixels below the line, black on an off-white box, and the support
+    // letters in yellow.
+    const int side = lines.back();
+    EXPECT_GT(shot.count_if(Dark, mid1 - 16, side + 22, mid1 + 16, side + 34), 15) << "label 4.00";
+    EXPECT_GT(shot.count(kOffWhite, mid1 - 16, side + 22, mid1 + 16, side + 34), 15);
+    EXPECT_GT(shot.count_if(Dark, mid2 - 16, side + 22, mid2 + 16, side + 34), 15) << "label 5.00";
+    for (double x : nodes) {
+        const int px = Beam_Px(W, x, 9.0);
+        EXPECT_GT(shot.count_if(Yellowish, px - 6, side + 20, px + 6, side + 36), 3) << "letter at " << x;
+    }
+    // Above the two views lies the lane of the action with its line load
+    // over the whole beam: blue arrows at both spans.
+    const int top = lines.front();
+    EXPECT_GT(shot.count(kBlue, mid1 - 20, 46, mid1 + 20, top - 40), 40);
+    EXPECT_GT(shot.count(kBlue, mid2 - 20, 46, mid2 + 20, top - 40), 40);
+    EXPECT_EQ(shot.count(kBlue, mid1 - 20, top - 5, mid1 + 20, top + 5), 0) << "no load on the view bands";
+    EXPECT_EQ(run.output().find("Fehler in Draw_FunBut"), std::string::npos) << run.output();
+}
+
+TEST(SystemView, HiddenWhenTheStoredSplitLeavesNoRoom)
+{
+    e2e::BrelRun run;
+    run.useExample("two-span");
+    ASSERT_EQ(run.run("screenshot " + run.file("shot.png") + "\n"), 0) << run.transcript();
+    e2e::Screenshot shot(run.file("shot.png"));
+    ASSERT_TRUE(shot.ok());
+    EXPECT_TRUE(Span_Lines(shot, Beam_Px(shot.width(), 2.0, 9.0), 46, 1000).empty());
+}
+
+}  // namespace

@@ -1,0 +1,473 @@
+// picgen - draws the button pictures of the main window into the program
+// directory: "partbuts.bmp" (the picture buttons of the button bar and of
+// its three popup rows, each in its normal, hover and inactive state at the
+// source positions the button tables use) and "startbuts.bmp" (the panel
+// behind the calculation controls).
+//
+//   picgen DIRECTORY
+//
+// The pictures are line icons drawn with cairo on the environment's button
+// face; the surroundings are the key colour 192, 192, 192 that the program
+// leaves out when it copies a picture.  Files are written as uncompressed
+// 24-bit BMP, the same bytes on every run.
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Rgb {
+    double r, g, b;
+};
+constexpr Rgb Hex(uint32_t v) { return {((v >> 16) & 255) / 255.0, ((v >> 8) & 255) / 255.0, (v & 255) / 255.0}; }
+
+const Rgb kKey = Hex(0xC0C0C0);
+const Rgb kFace = Hex(0xD4D0C8);     // button face of the environment's scheme
+const Rgb kHoverFace = Hex(0xFFF0BE);
+const Rgb kLight = Hex(0xFFFFFF);
+const Rgb kDark = Hex(0x404040);
+const Rgb kShade = Hex(0x808080);
+const Rgb kInk = Hex(0x1E2A44);      // icon lines
+const Rgb kRed = Hex(0xB40000);      // loads
+const Rgb kBlue = Hex(0x0050A0);
+const Rgb kGreen = Hex(0x007800);    // supports, checks
+const Rgb kBeam = Hex(0x303030);
+const Rgb kGrey = Hex(0x9A9A9A);     // inactive icons
+const Rgb kEmboss = Hex(0xF4F4F4);
+
+enum State { NORMAL, HOVER, INACTIVE };
+
+// Drawing context of one icon: colours follow the state.
+struct Icon {
+    cairo_t* cr;
+    State state;
+    Rgb Colour(const Rgb& c) const {
+        if (state != INACTIVE) return c;
+        return c.r + c.g + c.b > 2.9 ? kEmboss : kGrey;   // paper stays light
+    }
+    void Set(const Rgb& c) const {
+        const Rgb k = Colour(c);
+        cairo_set_source_rgb(cr, k.r, k.g, k.b);
+    }
+    void Line(double x0, double y0, double x1, double y1, const Rgb& c, double w = 1.5) const {
+        Set(c);
+        cairo_set_line_width(cr, w);
+        cairo_move_to(cr, x0, y0);
+        cairo_line_to(cr, x1, y1);
+        cairo_stroke(cr);
+    }
+    void Rect(double x0, double y0, double x1, double y1, const Rgb& c, double w = 1.5) const {
+        Set(c);
+        cairo_set_line_width(cr, w);
+        cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+        cairo_stroke(cr);
+    }
+    void Fill_Rect(double x0, double y0, double x1, double y1, const Rgb& c) const {
+        Set(c);
+        cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+        cairo_fill(cr);
+    }
+    // Downward arrow with its tip at (x, y1).
+    void Arrow_Down(double x, double y0, double y1, const Rgb& c, double w = 1.5) const {
+        Line(x, y0, x, y1 - 1, c, w);
+        Set(c);
+        cairo_move_to(cr, x - 3, y1 - 4);
+        cairo_line_to(cr, x, y1);
+        cairo_line_to(cr, x + 3, y1 - 4);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    }
+    void Triangle(double x, double y, double h, const Rgb& c) const {
+        Set(c);
+        cairo_set_line_width(cr, 1.4);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x - h * 0.7, y + h);
+        cairo_line_to(cr, x + h * 0.7, y + h);
+        cairo_close_path(cr);
+        cairo_stroke(cr);
+    }
+    void Circle(double x, double y, double r, const Rgb& c, double w = 1.5) const {
+        Set(c);
+        cairo_set_line_width(cr, w);
+        cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+        cairo_stroke(cr);
+    }
+    void Beam(double x0, double x1, double y) const { Line(x0, y, x1, y, kBeam, 2.5); }
+    void Pencil(double x, double y) const {   // tip at (x, y), pointing down-left
+        Set(kBlue);
+        cairo_set_line_width(cr, 1.2);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + 2, y - 5);
+        cairo_line_to(cr, x + 10, y - 13);
+        cairo_line_to(cr, x + 13, y - 10);
+        cairo_line_to(cr, x + 5, y - 2);
+        cairo_close_path(cr);
+        cairo_stroke(cr);
+        Line(x + 2, y - 5, x + 5, y - 2, kBlue, 1.0);
+    }
+};
+
+// ---- the icons; each draws into the 35 x 36 (or 48 x 36) cell at (0, 0) --
+void Settings(const Icon& k) {   // three sliders
+    for (int i = 0; i < 3; ++i) {
+        const double y = 10 + i * 8;
+        k.Line(8, y, 27, y, k.state == INACTIVE ? kGrey : kInk, 1.2);
+        const double x = i == 0 ? 12 : i == 1 ? 22 : 16;
+        k.Fill_Rect(x - 2, y - 3, x + 2, y + 3, kBlue);
+    }
+}
+void Create(const Icon& k) {   // a beam with a plus
+    k.Beam(5, 24, 26);
+    k.Triangle(7, 27, 4, kGreen);
+    k.Triangle(22, 27, 4, kGreen);
+    k.Line(25, 6, 25, 18, kRed, 2.2);
+    k.Line(19, 12, 31, 12, kRed, 2.2);
+}
+void Edit(const Icon& k) {   // a beam and a pencil
+    k.Beam(4, 30, 26);
+    k.Triangle(6, 27, 4, kGreen);
+    k.Triangle(28, 27, 4, kGreen);
+    k.Pencil(12, 21);
+}
+void Actions(const Icon& k) {   // a lane of load arrows
+    k.Line(6, 9, 29, 9, kRed, 1.2);
+    for (int x = 7; x <= 28; x += 7) k.Arrow_Down(x, 9, 21, kRed);
+    k.Beam(4, 31, 25);
+}
+void Checks(const Icon& k) {   // a tick in a box
+    k.Rect(7, 8, 27, 28, kInk, 1.2);
+    k.Set(kGreen);
+    cairo_set_line_width(k.cr, 2.6);
+    cairo_move_to(k.cr, 10, 18);
+    cairo_line_to(k.cr, 15, 24);
+    cairo_line_to(k.cr, 26, 10);
+    cairo_stroke(k.cr);
+}
+void Save(const Icon& k) {   // a disk
+    k.Rect(8, 8, 27, 28, kInk, 1.4);
+    k.Fill_Rect(12, 8, 23, 14, kBlue);
+    k.Rect(11, 19, 24, 28, kInk, 1.0);
+}
+void Result_Types(const Icon& k) {   // a moment curve over a beam
+    k.Beam(4, 31, 12);
+    k.Set(kBlue);
+    cairo_set_line_width(k.cr, 1.6);
+    cairo_move_to(k.cr, 5, 12);
+    cairo_curve_to(k.cr, 10, 30, 25, 30, 30, 12);
+    cairo_stroke(k.cr);
+    for (int x = 9; x <= 26; x += 4) k.Line(x, 13, x, 20 + (x > 13 && x < 23 ? 5 : 0), kBlue, 0.8);
+}
+void Control_Points(const Icon& k) {   // a flag on the beam
+    k.Beam(4, 31, 27);
+    k.Line(16, 26, 16, 7, kInk, 1.4);
+    k.Set(kRed);
+    cairo_move_to(k.cr, 16.7, 7);
+    cairo_line_to(k.cr, 27, 11);
+    cairo_line_to(k.cr, 16.7, 15);
+    cairo_close_path(k.cr);
+    cairo_fill(k.cr);
+}
+void Printer(const Icon& k, double dx) {
+    k.Rect(dx + 11, 6, dx + 24, 14, kInk, 1.2);
+    k.Rect(dx + 6, 14, dx + 29, 24, kInk, 1.4);
+    k.Fill_Rect(dx + 11, 22, dx + 24, 30, Hex(0xFFFFFF));
+    k.Rect(dx + 11, 22, dx + 24, 30, kInk, 1.0);
+    k.Line(dx + 13, 25, dx + 22, 25, kInk, 0.8);
+    k.Line(dx + 13, 27.5, dx + 20, 27.5, kInk, 0.8);
+    k.Fill_Rect(dx + 24, 16, dx + 27, 18, kGreen);
+}
+void Print(const Icon& k) { Printer(k, 0); }
+void Deformations(const Icon& k) {   // straight and bent beam
+    k.Line(4, 12, 31, 12, kShade, 1.0);
+    k.Set(kRed);
+    cairo_set_line_width(k.cr, 2.2);
+    cairo_move_to(k.cr, 4, 12);
+    cairo_curve_to(k.cr, 11, 27, 24, 27, 31, 12);
+    cairo_stroke(k.cr);
+    k.Triangle(5, 13, 4, kGreen);
+    k.Triangle(30, 13, 4, kGreen);
+}
+void Help(const Icon& k) {
+    k.Circle(17.5, 18, 11, kBlue, 1.6);
+    k.Set(kBlue);
+    cairo_set_line_width(k.cr, 2.4);
+    cairo_arc(k.cr, 17.5, 14, 4, M_PI, 2.4 * M_PI);
+    cairo_line_to(k.cr, 17.5, 21);
+    cairo_stroke(k.cr);
+    k.Fill_Rect(16.3, 23.5, 18.7, 26, kBlue);
+}
+void End(const Icon& k) {   // a door with an arrow leaving
+    k.Rect(8, 6, 22, 30, kInk, 1.4);
+    k.Line(22, 18, 31, 18, kRed, 2.0);
+    k.Set(kRed);
+    cairo_move_to(k.cr, 27, 14);
+    cairo_line_to(k.cr, 32, 18);
+    cairo_line_to(k.cr, 27, 22);
+    cairo_close_path(k.cr);
+    cairo_fill(k.cr);
+    k.Fill_Rect(18, 17, 20, 20, kInk);
+}
+void Line_Load(const Icon& k) {
+    k.Line(5, 8, 30, 8, kRed, 1.2);
+    for (int x = 6; x <= 30; x += 6) k.Arrow_Down(x, 8, 22, kRed);
+    k.Beam(3, 32, 26);
+}
+void Point_Load(const Icon& k) {
+    k.Arrow_Down(17.5, 5, 23, kRed, 2.2);
+    k.Beam(3, 32, 26);
+}
+void Imperfection(const Icon& k) {   // the straight line and the bow
+    k.Line(6, 28, 29, 28, kShade, 1.0);
+    k.Line(6, 6, 6, 30, kShade, 1.0);
+    k.Set(kBlue);
+    cairo_set_line_width(k.cr, 2.0);
+    cairo_move_to(k.cr, 7, 28);
+    cairo_curve_to(k.cr, 12, 10, 24, 10, 29, 28);
+    cairo_stroke(k.cr);
+}
+void Edit_Sections(const Icon& k) {
+    k.Beam(3, 32, 27);
+    k.Line(3, 23, 3, 31, kInk, 1.0);
+    k.Line(32, 23, 32, 31, kInk, 1.0);
+    k.Pencil(12, 20);
+}
+void Edit_Supports(const Icon& k) {
+    k.Beam(3, 20, 24);
+    k.Triangle(11, 25, 6, kGreen);
+    k.Line(5, 33, 17, 33, kGreen, 1.2);
+    k.Pencil(19, 18);
+}
+void Edit_Line_Loads(const Icon& k) {
+    k.Line(4, 20, 22, 20, kRed, 1.2);
+    for (int x = 5; x <= 21; x += 5) k.Arrow_Down(x, 20, 30, kRed, 1.2);
+    k.Pencil(19, 17);
+}
+void Edit_Point_Loads(const Icon& k) {
+    k.Arrow_Down(9, 10, 30, kRed, 2.0);
+    k.Pencil(18, 19);
+}
+void Edit_Imperfections(const Icon& k) {
+    k.Set(kBlue);
+    cairo_set_line_width(k.cr, 1.8);
+    cairo_move_to(k.cr, 4, 30);
+    cairo_curve_to(k.cr, 8, 18, 16, 18, 20, 30);
+    cairo_stroke(k.cr);
+    k.Pencil(18, 19);
+}
+void Deselect(const Icon& k) {   // a dashed selection frame, crossed out
+    k.Set(kInk);
+    const double dash[] = {2.0, 2.0};
+    cairo_set_dash(k.cr, dash, 2, 0);
+    cairo_set_line_width(k.cr, 1.2);
+    cairo_rectangle(k.cr, 6, 8, 22, 19);
+    cairo_stroke(k.cr);
+    cairo_set_dash(k.cr, nullptr, 0, 0);
+    k.Line(10, 12, 24, 24, kRed, 2.0);
+    k.Line(24, 12, 10, 24, kRed, 2.0);
+}
+void Delete(const Icon& k) {   // a waste bin
+    k.Line(8, 10, 27, 10, kInk, 1.6);
+    k.Line(14, 7, 21, 7, kInk, 1.6);
+    k.Set(kInk);
+    cairo_set_line_width(k.cr, 1.4);
+    cairo_move_to(k.cr, 10, 11);
+    cairo_line_to(k.cr, 12, 30);
+    cairo_line_to(k.cr, 23, 30);
+    cairo_line_to(k.cr, 25, 11);
+    cairo_stroke(k.cr);
+    for (double x = 14; x <= 21; x += 3.5) k.Line(x, 14, x, 27, kRed, 1.0);
+}
+void Print_Selection(const Icon& k) {   // a page with ticked rows
+    k.Fill_Rect(12, 4, 36, 32, Hex(0xFFFFFF));
+    k.Rect(12, 4, 36, 32, kInk, 1.2);
+    for (int i = 0; i < 3; ++i) {
+        const double y = 11 + i * 7;
+        k.Rect(15, y - 2.5, 19, y + 1.5, kInk, 0.9);
+        k.Line(22, y, 33, y, kShade, 1.0);
+    }
+    k.Line(15.5, 9, 17, 11, kGreen, 1.4);
+    k.Line(17, 11, 20, 6.5, kGreen, 1.4);
+    k.Line(15.5, 23, 17, 25, kGreen, 1.4);
+    k.Line(17, 25, 20, 20.5, kGreen, 1.4);
+}
+void Print_View(const Icon& k) {   // a page under a magnifier
+    k.Fill_Rect(10, 4, 31, 32, Hex(0xFFFFFF));
+    k.Rect(10, 4, 31, 32, kInk, 1.2);
+    for (int y = 9; y <= 27; y += 4) k.Line(13, y, 28, y, kShade, 1.0);
+    k.Circle(30, 20, 6, kBlue, 2.0);
+    k.Line(34.5, 24.5, 40, 30, kBlue, 3.0);
+}
+void Print_Manager(const Icon& k) { Printer(k, 6.5); }
+
+using Draw = void (*)(const Icon&);
+struct Button {
+    int x, y, width;   // normal picture; hover 37 and inactive 74 pixels lower
+    Draw draw;
+};
+
+const Button kButtons[] = {
+    // left area
+    {1, 1, 35, Settings}, {37, 1, 35, Create}, {73, 1, 35, Edit},
+    {109, 1, 35, Actions}, {145, 1, 35, Checks}, {181, 1, 35, Save},
+    // right area
+    {217, 1, 35, Result_Types}, {398, 1, 35, Control_Points}, {253, 1, 35, Print},
+    {289, 1, 35, Deformations}, {325, 1, 35, Help}, {361, 1, 35, End},
+    // popup A
+    {1, 112, 35, Line_Load}, {37, 112, 35, Point_Load}, {73, 112, 35, Imperfection},
+    // popup B
+    {109, 112, 35, Edit_Sections}, {145, 112, 35, Edit_Supports}, {181, 112, 35, Edit_Line_Loads},
+    {217, 112, 35, Edit_Point_Loads}, {253, 112, 35, Edit_Imperfections}, {289, 112, 35, Deselect},
+    {325, 112, 35, Delete},
+    // popup C
+    {1, 223, 48, Print_Selection}, {50, 223, 48, Print_View}, {99, 223, 48, Print_Manager},
+};
+
+void Set(cairo_t* cr, const Rgb& c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
+
+// The button face with its bevel; the corner pixels keep the key colour.
+void Face(cairo_t* cr, int w, int h, State s) {
+    cairo_save(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    Set(cr, s == HOVER ? kHoverFace : kFace);
+    cairo_rectangle(cr, 1, 0, w - 2, h);
+    cairo_rectangle(cr, 0, 1, w, h - 2);
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 1);
+    Set(cr, kLight);
+    cairo_move_to(cr, 1, h - 1.5), cairo_line_to(cr, 1, 1.5);
+    cairo_move_to(cr, 1.5, 1), cairo_line_to(cr, w - 1.5, 1);
+    cairo_stroke(cr);
+    Set(cr, s == HOVER ? kDark : kShade);
+    cairo_move_to(cr, w - 1.5, 1.5), cairo_line_to(cr, w - 1.5, h - 1.5);
+    cairo_line_to(cr, 1.5, h - 1.5);
+    cairo_stroke(cr);
+    if (s == HOVER) {   // a coloured frame marks the button under the mouse
+        Set(cr, Hex(0xE08000));
+        cairo_rectangle(cr, 2.5, 2.5, w - 5, h - 5);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
+
+void Draw_Button(cairo_t* cr, const Button& b, State s, int y) {
+    cairo_save(cr);
+    cairo_translate(cr, b.x, y);
+    Face(cr, b.width, 36, s);
+    cairo_rectangle(cr, 2, 2, b.width - 4, 32);
+    cairo_clip(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    if (s == INACTIVE) {   // engraved look: a light copy one pixel off
+        cairo_save(cr);
+        cairo_translate(cr, 1, 1);
+        Icon light{cr, INACTIVE};
+        cairo_push_group(cr);
+        b.draw(light);
+        cairo_pattern_t* p = cairo_pop_group(cr);
+        Set(cr, kEmboss);
+        cairo_mask(cr, p);
+        cairo_pattern_destroy(p);
+        cairo_restore(cr);
+    }
+    if (s == HOVER) cairo_translate(cr, 0, -1);   // the icon lifts a little
+    b.draw(Icon{cr, s});
+    cairo_restore(cr);
+}
+
+// The panel behind the check box, the start button and the result list.
+void Draw_Start_Panel(cairo_t* cr, int w, int h) {
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    Set(cr, kFace);
+    cairo_rectangle(cr, 1, 0, w - 2, h);
+    cairo_rectangle(cr, 0, 1, w, h - 2);
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 1);
+    Set(cr, kShade);   // sunken groove
+    cairo_rectangle(cr, 2.5, 2.5, w - 5, h - 5);
+    cairo_stroke(cr);
+    Set(cr, kLight);
+    cairo_rectangle(cr, 3.5, 3.5, w - 5, h - 5);
+    cairo_stroke(cr);
+    Set(cr, kShade);   // separator between the calculation buttons and the list
+    cairo_move_to(cr, 84.5, 6), cairo_line_to(cr, 84.5, h - 6);
+    cairo_stroke(cr);
+    Set(cr, kLight);
+    cairo_move_to(cr, 85.5, 6), cairo_line_to(cr, 85.5, h - 6);
+    cairo_stroke(cr);
+}
+
+bool Write_Bmp(cairo_surface_t* s, const std::string& path) {
+    cairo_surface_flush(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int row = (w * 3 + 3) & ~3;
+    const uint32_t image = uint32_t(row) * h, size = 54 + image;
+    std::vector<unsigned char> out(size, 0);
+    auto u16 = [&](int at, uint32_t v) { out[at] = v & 255, out[at + 1] = (v >> 8) & 255; };
+    auto u32 = [&](int at, uint32_t v) { u16(at, v & 0xFFFF), u16(at + 2, v >> 16); };
+    out[0] = 'B', out[1] = 'M';
+    u32(2, size), u32(10, 54), u32(14, 40), u32(18, uint32_t(w)), u32(22, uint32_t(h));
+    u16(26, 1), u16(28, 24), u32(34, image), u32(38, 2835), u32(42, 2835);
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* src = reinterpret_cast<const uint32_t*>(data + size_t(h - 1 - y) * stride);
+        unsigned char* dst = out.data() + 54 + size_t(y) * row;
+        for (int x = 0; x < w; ++x) {
+            dst[3 * x] = src[x] & 255;
+            dst[3 * x + 1] = (src[x] >> 8) & 255;
+            dst[3 * x + 2] = (src[x] >> 16) & 255;
+        }
+    }
+    const std::string tmp = path + ".tmp";
+    FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) return false;
+    const bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
+    if (std::fclose(f) != 0 || !ok) {
+        std::remove(tmp.c_str());
+        return false;
+    }
+    return std::rename(tmp.c_str(), path.c_str()) == 0;
+}
+
+cairo_surface_t* Keyed_Surface(int w, int h, cairo_t** cr) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    *cr = cairo_create(s);
+    Set(*cr, kKey);
+    cairo_paint(*cr);
+    return s;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: picgen DIRECTORY\n");
+        return 2;
+    }
+    const std::string dir = argv[1];
+    cairo_t* cr = nullptr;
+    cairo_surface_t* parts = Keyed_Surface(440, 334, &cr);
+    for (const Button& b : kButtons) {
+        Draw_Button(cr, b, NORMAL, b.y);
+        Draw_Button(cr, b, HOVER, b.y + 37);
+        Draw_Button(cr, b, INACTIVE, b.y + 74);
+    }
+    cairo_destroy(cr);
+    const bool ok1 = Write_Bmp(parts, dir + "/partbuts.bmp");
+    cairo_surface_destroy(parts);
+
+    cairo_surface_t* start = Keyed_Surface(267, 36, &cr);
+    Draw_Start_Panel(cr, 267, 36);
+    cairo_destroy(cr);
+    const bool ok2 = Write_Bmp(start, dir + "/startbuts.bmp");
+    cairo_surface_destroy(start);
+    if (!ok1 || !ok2) {
+        std::fprintf(stderr, "picgen: cannot write the pictures into %s\n", dir.c_str());
+        return 1;
+    }
+    return 0;
+}
