@@ -322,6 +322,8 @@ bool Profgen_Compute(const ProfilDims& d, ProfilGenRecord& out, std::string* err
         v.IT = I_Torsion(h, b, s, t, r1);
         v.Iw = t * b * b * b * (h - t) * (h - t) / 24.0;
       }
+      if (d.pub_It > 0.0) v.IT = d.pub_It;
+      if (d.pub_Iw > 0.0) v.Iw = d.pub_Iw;
       break;
     }
     case 'T': {

@@ -24,6 +24,10 @@ const char* const kSeries4[] = {
     "HEB900", "HEB1000", "HEM100", "HEM120", "HEM140", "HEM160", "HEM180", "HEM200", "HEM220",
     "HEM240", "HEM260", "HEM280", "HEM300", "HEM320", "HEM340", "HEM360", "HEM400", "HEM450",
     "HEM500", "HEM550", "HEM600", "HEM650", "HEM700", "HEM800", "HEM900", "HEM1000",
+    "HL920X345", "HL920X368", "HL920X390", "HL920X420", "HL920X449", "HL920X491", "HL920X537", "HL920X588",
+    "HL920X656", "HL920X725", "HL920X787", "HL920X970", "HL1000AA", "HL1000A", "HL1000B",
+    "HL1000M", "HL1000X443", "HL1000X483", "HL1000X539", "HL1000X554", "HL1000X591", "HL1000X642",
+    "HL1000X748", "HL1000X883", "HL1100A", "HL1100B", "HL1100M", "HL1100R",
 };
 
 const char* const kSeries5[] = {
@@ -118,7 +122,7 @@ const Series kAll[14] = {
     {kSeries1, 30},
     {nullptr, 0},
     {nullptr, 0},
-    {kSeries4, 96},
+    {kSeries4, 124},
     {kSeries5, 62},
     {kSeries6, 42},
     {nullptr, 0},

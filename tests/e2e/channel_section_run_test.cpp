@@ -40,10 +40,13 @@ TEST(ChannelSectionRun, SpansOfU200AreCalculatedWithTheTableProfile)
     e2e::BrelRun run;
     const std::string comp = run.useExample("two-span");
     // Every span: series 11 (U) at position 14, the name U200; the stored
-    // record number and dimensions are those of the old IPE300.
+    // record number is a stale one and the dimensions are those of IPE300.
     std::string inp = testsupport::readFile(comp + "-.INP");
     ASSERT_NE(inp.find("IPE300"), std::string::npos);
-    inp = Replace_All(inp, " 0 5 32 0 0 159 0 0 0 7319", " 0 11 14 0 0 159 0 0 0 7319");
+    char ipe[64];
+    std::snprintf(ipe, sizeof ipe, " 0 5 32 0 0 %d 0 0 0 7319", Profil_Record("IPE300"));
+    ASSERT_NE(inp.find(ipe), std::string::npos);
+    inp = Replace_All(inp, ipe, " 0 11 14 0 0 1 0 0 0 7319");
     inp = Replace_All(inp, "IPE300", "U200");
     {
         FILE* f = std::fopen((comp + "-.INP").c_str(), "wb");

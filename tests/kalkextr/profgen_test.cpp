@@ -43,6 +43,8 @@ TEST(Profgen, RefusesBadSourceRows) {
       {"IPE300,I,300,150,0,10.7,15", "dimensions"},
       {"IPE300,I,30,150,7.1,10.7,15", "radii"},
       {"1/2IPE300,T,160,150,7.1,10.7,15", "parent"},
+      {"MSH100X100X60,H,100,100,60,0,15", "wall or corner radii"},  // walls meet in the middle
+      {"MSH100X100X5,H,100,100,5,0,15", "wall or corner radii"},    // no inner radius under the outer one
   };
   for (const auto& r : rows) {
     std::string dir = Make_Scratch_Dir();

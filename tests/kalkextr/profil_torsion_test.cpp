@@ -132,6 +132,32 @@ TEST_F(ProfilTorsion, AnglesHaveTheirShearCentreAtTheHeel) {
   }
 }
 
+// HL beams: dimensions and torsion constant from the product tables; area,
+// second moments and plastic modulus from the outline, within the printed
+// digits of the same tables.
+TEST_F(ProfilTorsion, ExtraWideFlangeBeamsMatchTheTables) {
+  struct Row {
+    const char *name, *A, *Iy, *Iz, *Wply, *It;
+  };
+  const Row rows[] = {
+      {"HL920X345", "437.2", "645e3", "390.1e2", "157e2", "1159"},
+      {"HL1000AA", "376.8", "618.7e3", "288.5e2", "142.2e2", "756.9"},
+      {"HL1100R", "635.2", "1294e3", "499.8e2", "266e2", "3135"},
+  };
+  for (const Row& r : rows) {
+    float v[35];
+    char type[5];
+    ASSERT_GT(Get_Profil_Values(r.name, v, type), 0) << r.name;
+    const std::string n = r.name;
+    Expect_Printed(v[4], r.A, n + " A");
+    Expect_Printed(v[13], r.Iy, n + " I_y");
+    Expect_Printed(v[18], r.Iz, n + " I_z");
+    Expect_Printed(v[16], r.Wply, n + " W_pl,y");
+    Expect_Printed(v[23], r.It, n + " I_t");
+    EXPECT_EQ(type[3], 'D') << n;
+  }
+}
+
 // Hot finished square hollow sections (EN 10210-2): the printed values of
 // the section tables, each within its printed digits.
 TEST_F(ProfilTorsion, SquareHollowSectionsMatchTheTables) {
