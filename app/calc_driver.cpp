@@ -9,6 +9,8 @@
 #include "app/check_run.h"
 #include "app/global_options.h"
 #include "app/material_factors.h"
+#include "app/member_check_run.h"
+#include "app/support_check_run.h"
 #include "app/result_items.h"
 #include "brelcalc/clcbrel.h"
 #include "brelcalc/clcbrelx.h"
@@ -69,6 +71,11 @@ int Node_Stiffness_Hook(const ClcBrel_SectionData* element, double* vector, doub
 int Setup_Beam_Engine() {
     const GlobalOptions& o = Global_Options();
     Apply_NAD_GammaM();
+    Reset_Check_Catalogue_State();
+    // The check runs' own blocks go first, so that their slots never
+    // keep a block that the clearing deleted.
+    Free_Member_Result_Blocks();
+    Free_Support_Result_Blocks();
     Clear_Result_Blocks();
     // The result list must not keep the blocks just freed.
     Init_ResultItem_Table();
@@ -141,7 +148,7 @@ int Run_Calculation_Guarded() {
         Close_All_Files();
         Clear_Calc_Results();
         Remove_Result_Lists();
-        Restore_Nachweis_Modell("NWIN.TMP");
+        Restore_Check_Model();
         Init_ResultItem_Table();
         Build_Result_Selection_List();
         result = 0;

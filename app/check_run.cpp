@@ -21,6 +21,9 @@
 #include "kalkextr/resultview.h"
 #include "kwxlib/msglist.h"
 #include "kwxlib/workfile.h"
+#include "nachweise/nchwdef.h"
+
+#include <vector>
 
 namespace {
 
@@ -30,6 +33,7 @@ int g_run_mode = 0;
 int g_actions_read = 1;
 const ResultView* g_current_view = nullptr;
 bool g_suppress_active = false;  // the detail-protocol hook, during a run only
+bool g_catalogue_failed = false; // the catalogue could not be read in this calculation
 
 void* loadcase_at(int index) { return ClcBrel_Get_Loadcase(index); }
 int loadcase_index(const void* loadcase) { return ClcBrel_Loadcase_Index(loadcase); }
@@ -180,8 +184,55 @@ int Rebind_Result_Block_Refs(ResultBlock* block, void*)
     return 1;
 }
 
+namespace {
+
+// The checks whose type the catalogue does not know are reported by name
+// and switched off for this run; their switch is put back afterwards.
+std::vector<Nachweis*> switch_off_unknown_types(Nachweisgruppe* group)
+{
+    std::vector<Nachweis*> off;
+    for (int i = 0; i < Count_Nachweise(group); ++i) {
+        Nachweis* n = Get_Nachweis(group, i);
+        if (!n || !Is_Nachweis_Active(n) || Find_NchwTyp(n->typ)) continue;
+        Add_Message_to_List(0, 1, "Nachweis %d \xAE%s\xAF: Nachweistyp %d ist im Nachweiskatalog %s nicht enthalten; der Nachweis wird nicht gef\x81hrt.",
+                            n->header.number, n->header.name ? n->header.name : "", n->typ,
+                            Get_NachweisDef_Name());
+        n->header.type |= NACHWEIS_OFF;
+        off.push_back(n);
+    }
+    return off;
+}
+
+}  // namespace
+
+int Check_Catalogue_Available()
+{
+    if (NachweisDef_Loaded()) return 1;
+    if (g_catalogue_failed) return 0;
+    if (Read_NachweisDef()) return 1;
+    g_catalogue_failed = true;
+    Add_Message_to_List(0, 1, "Der Nachweiskatalog %s fehlt oder ist besch\x84" "digt; es werden keine Nachweise gef\x81hrt.",
+                        Get_NachweisDef_Name());
+    return 0;
+}
+
+void Reset_Check_Catalogue_State() { g_catalogue_failed = false; }
+
 void Run_Design_Checks()
 {
+    // Without a usable catalogue the results of the analysis stay and no
+    // check file is written; a component without checks needs none.
+    const bool has_checks = Count_Nachweise(Current_Nachweisgruppe) > 0;
+    if (has_checks && (!Check_Catalogue_Available() || Count_NchwTypen() <= 0)) {
+        if (NachweisDef_Loaded() && !g_catalogue_failed) {
+            g_catalogue_failed = true;
+            Add_Message_to_List(0, 1, "Der Nachweiskatalog %s fehlt oder ist besch\x84" "digt; es werden keine Nachweise gef\x81hrt.",
+                                Get_NachweisDef_Name());
+        }
+        return;
+    }
+    const std::vector<Nachweis*> off =
+        has_checks ? switch_off_unknown_types(Current_Nachweisgruppe) : std::vector<Nachweis*>{};
     const Nwin_Loadcase_Source source{ClcBrel_Count_Loadcases(), loadcase_at, loadcase_index};
     // Stale generation rules get their collectives while the component's
     // model is still the current one, before it is parked.
@@ -196,7 +247,15 @@ void Run_Design_Checks()
     g_run_mode = 0;
     g_suppress_active = false;
     Write_Check_Export();
+    Restore_Check_Model();
+    for (Nachweis* n : off) n->header.type &= ~NACHWEIS_OFF;
+}
+
+int Restore_Check_Model()
+{
     Iterate_Result_Blocks(forget_copy_refs, nullptr);
-    Restore_Nachweis_Modell(kCheckInput);
+    const int parked = Restore_Nachweis_Modell(kCheckInput);
+    Remove_Workfile(kCheckInput);
     Iterate_Result_Blocks(Rebind_Result_Block_Refs, nullptr);
+    return parked;
 }

@@ -15,6 +15,16 @@ struct ResultView;
 
 // The whole run; called by Finish_Calculation under the fatal-error guard.
 void Run_Design_Checks();
+// Puts the component's own action set and check group back (also after a
+// fatal error inside the run), deletes "NWIN.TMP" and ties the result
+// blocks of the run to the objects of the component's model; 0 when
+// nothing was parked.
+int Restore_Check_Model();
+// Whether the check-type catalogue of the design code can be read; a
+// failure is reported once per calculation (Reset_Check_Catalogue_State
+// starts the next one).
+int Check_Catalogue_Available();
+void Reset_Check_Catalogue_State();
 // Reads the actions of "NWIN.TMP" into a new current action set; a failure
 // is fatal.  1 on success.
 int Read_Check_Actions();

@@ -7,6 +7,8 @@
 // whenever a calculation counts or takes them.
 #include "app/lkom_generation.h"
 
+#include "app/check_run.h"
+
 #include <cstdio>
 
 #include "kalkextr/einwsect.h"
@@ -107,6 +109,8 @@ int Generate_Lkoms(Lastkollektivgruppe* group, Lkom_Regel* rule, int all)
     if (!rule) return 0;
     forget_generated(rule);
     if (!group || !group->nachweis) return 0;
+    // The generator needs the check-type catalogue.
+    if (!Check_Catalogue_Available()) return 0;
     Nachweisgruppe* checks = g_model ? g_model : Current_Nachweisgruppe;
     const int group_pos = index_in_check(group->nachweis, group);
     const int check_pos = index_in_group(checks, group->nachweis);

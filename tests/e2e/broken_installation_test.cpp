@@ -24,6 +24,9 @@ TEST(BrokenInstallation, EmptyDataFolderReportsTheProfileTableAndKeepsTheCompone
     const std::string before = testsupport::readFile(comp + "-.INP");
     const std::string empty = run.dir().file("empty-data");
     std::filesystem::create_directories(empty);
+    // Only the profile table is missing: the check-type catalogue is there.
+    for (const char* f : {"NACH0134.DEF", "NACH0034.DEF", "nachweis.val"})
+        std::filesystem::copy_file(e2e::sourceRoot() + "/data/data/" + f, empty + "/" + f);
     run.setEnv("DATA=" + empty);
     ASSERT_EQ(run.run(calculateScript()), 0) << run.transcript();
     EXPECT_TRUE(run.logged("line: Die Datei " + empty + "/PROFIL kann nicht ge\xC3\xB6" "ffnet werden !!!"))
