@@ -26,6 +26,7 @@
 #include "kalkextr/resultfile.h"
 #include "kwxlib/msglist.h"
 #include "kwxlib/workfile.h"
+#include "viewer/qxbproc.h"
 
 namespace {
 
@@ -158,9 +159,8 @@ int Run_Calculation_Guarded() {
 }
 
 int Run_Calculation() {
+    Stop_Result_Viewer_For_Calculation();
     Close_All_Files();
-    // A running result viewer is ended here once the viewer link is part of
-    // the program.
     Remove_Result_Lists();
     Remove_Workfiles("*.XTR");
     Remove_Workfile(".EX2");

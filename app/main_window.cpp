@@ -5,12 +5,14 @@
 
 #include "app/calc_driver.h"
 #include "app/input_file.h"
+#include "app/outlist_print.h"
 #include "app/screen_layout.h"
 #include "app/shell_state.h"
 #include "app/view_panels.h"
 #include "brellib/drawsys.h"
 #include "brellib/load.h"
 #include "platform/ui_runtime/kwxui.h"
+#include "viewer/qxbproc.h"
 
 namespace {
 
@@ -160,14 +162,14 @@ int Dispatch_Main_Command(int code) {
             return 0;
         case 5:
             if (s.state_flags) Recalculate();
-            // The output list is shown here once its writer is part of the program.
+            Preview_Output_List();
             return 0;
         case 6:   // screen display options: come with the display settings
             s.repaint_mask |= REPAINT_RESULT;
             return 0;
         case 7:
             if (s.state_flags) Recalculate();
-            // The print choice follows once the output list is part of the program.
+            Start_Result_Viewer();
             return 0;
         case 8:
             Show_Global_Help();

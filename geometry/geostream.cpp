@@ -152,11 +152,6 @@ bool readFloatLine(std::istream& in, float* values, int n)
     });
 }
 
-bool readIntLine(std::istream& in, int* values, int n)
-{
-    return readLine(in, values, n, [](const char* p, int& out) { return std::sscanf(p, "%i", &out) == 1; });
-}
-
 bool writeFloats(std::ostream& out, const float* values, int n, int perLine)
 {
     return writeRow(out, values, n, perLine);

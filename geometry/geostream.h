@@ -6,6 +6,9 @@
 
 #include <iosfwd>
 
+// The line reader of integers is the object library's (readIntLine).
+#include "objlib/strhelp.h"
+
 class Geometric;
 
 inline constexpr char kGuillemetOpen = '\xAE';
@@ -19,7 +22,6 @@ Geometric* readGeometricObject(std::istream& in);
 bool readFloats(std::istream& in, float* values, int n);
 bool readInts(std::istream& in, int* values, int n);
 bool readFloatLine(std::istream& in, float* values, int n);
-bool readIntLine(std::istream& in, int* values, int n);
 bool writeFloats(std::ostream& out, const float* values, int n, int perLine);
 bool writeInts(std::ostream& out, const int* values, int n, int perLine);
 bool fillFloats(float* values, int n, float value);

@@ -1,0 +1,66 @@
+// The program's own road to the beam view: the access record filled from
+// the analysis core's result points and the beam's section list, and the
+// result list "_ERG.JOX" written while the scene of the calculated beam is
+// current.
+#include <cstdio>
+
+#include "brelcalc/clcbrel.h"
+#include "brellib/resultpts.h"
+#include "brellib/system0.h"
+#include "feview/beamview_program.h"
+#include "kwxlib/workfile.h"
+#include "viewer/tabformat.h"
+
+namespace {
+[[maybe_unused]] ToolErrInit toolErrUse;
+
+void* memberPoint(int i, double* x, double* r, int* index) { return Member_Result_Point_Section(i, x, r, index); }
+void* supportPoint(int i, double* x, double* r, int* index) { return Node_Result_Point_Section(i, x, r, index); }
+void* springPoint(int i, double* x, double* r, int* index) { return Spring_Result_Point_Section(i, x, r, index); }
+int32_t sectionNumber(void* s) { return s ? static_cast<BeamSection*>(s)->number : -1; }
+double sectionStart(void* s) { return s ? static_cast<BeamSection*>(s)->x : -1.0; }
+void* nextSection(void* s) { return s ? static_cast<BeamSection*>(s)->next : nullptr; }
+int32_t isSection(void* s) { return s ? 1 : 0; }
+} // namespace
+
+BeamViewAccess Program_Beam_View_Access(const char* viewName, BeamValueFunction fn)
+{
+    BeamViewAccess a{};
+    a.viewName = viewName;
+    a.valueFunction = fn;
+    a.pointCount = ClcBrel_Count_PointResults();
+    a.pointSection = memberPoint;
+    a.sectionNumber = sectionNumber;
+    a.sectionStart = sectionStart;
+    a.nextSection = nextSection;
+    a.isSection = isSection;
+    a.tolerance = 0.25e-5;
+    a.supportCount = ClcBrel_Count_SupportResults();
+    a.supportSection = supportPoint;
+    a.springCount = ClcBrel_Count_SpringResults();
+    a.springSection = springPoint;
+    return a;
+}
+
+int Write_Result_List(const char* fileName, const char* viewName, BeamValueFunction fn, BeamViewTableWriter writer,
+                      void* argument)
+{
+    const char* name = fileName ? fileName : "_ERG.JOX";
+    FILE* file = Open_Workfile(name, "w");
+    if (!file) {
+        Remove_Workfile(name);
+        return 0;
+    }
+    if (!Ensure_Table_Definitions()) {
+        std::fclose(file);
+        Remove_Workfile(name);
+        return 0;
+    }
+    BeamViewAccess access = Program_Beam_View_Access(viewName, fn);
+    int result = Write_Beam_View_Tables(file, &access, writer, argument);
+    if (std::fclose(file) != 0)
+        result = 0;
+    if (!result)
+        Remove_Workfile(name);
+    return result;
+}

@@ -1,0 +1,107 @@
+// Result descriptor lists: each row names one presentation of results (a
+// diagram along the beam, a result table, or a nested list) with its keys,
+// title, id and the static definition the writers use.  A list keeps a
+// current row, per-row states and its popup layout.  The twelve lists of
+// the beam program are built on first use and live for the whole run; the
+// column list of every table id is kept beside them.
+#pragma once
+
+#include <cstdint>
+
+struct ViewSelectionList;
+struct ViewSelectionListRow;
+
+using SubListHook = void (*)(ViewSelectionListRow* row, ViewSelectionList* sub);
+
+// The global table-properties slots of the result tables.
+enum : int { RESULT_TABLE_LINES = 0, RESULT_TABLE_NODES = 1 };
+
+struct TableDesc {
+    int owner;              // the result-table slot that writes the table
+    int32_t id;
+    const char* formatName; // base name of the table format
+    uint32_t flags;         // 0x20 paired extreme columns; 0x80 own filter
+    bool (*ownFilter)(const void* object);
+};
+
+struct XYPlotCurve {
+    int32_t valueIndex; // column id, -1 for a compound curve
+    const char* formatName;
+    uint32_t flags;     // 0x40000000 marks a compound curve
+    float fixedMin, fixedMax;
+    const XYPlotCurve* subCurves;
+    int32_t subCount;
+    int32_t groupKey;
+};
+
+struct XYPlotDesc {
+    int owner;
+    int32_t id;
+    const char* formatName;
+    const XYPlotCurve* curves;
+    int32_t curveCount;
+    uint32_t flags;
+    int32_t reserved;
+};
+
+struct ViewSelectionListRow {
+    const char* keys = nullptr;
+    const char* title = nullptr;
+    int32_t state = 0; // 1 shown, -1 greyed, 0 hidden
+    int32_t id = 0;
+    int32_t altId = -1;
+    SubListHook subListHook = nullptr;
+    const void* data = nullptr; // TableDesc, XYPlotDesc or a nested list (id -2)
+
+    ViewSelectionListRow() = default;
+    ViewSelectionListRow(const char* keys, const char* title, int id, int state, SubListHook hook,
+                         const void* data, int altId);
+    // Stores the fields and appends the row to the list.
+    ViewSelectionListRow(ViewSelectionList* list, const char* keys, const char* title, int id, int state,
+                         SubListHook hook, const void* data, int altId);
+
+    int32_t effectiveId(const ViewSelectionList* list) const;
+};
+
+struct ViewSelectionList {
+    const char* title;
+    int32_t helpId;
+    uint32_t longestKey = 0;
+    uint32_t longestTitle = 0;
+    int32_t visibleLines;
+    int32_t current = 0;
+    int32_t popupX, popupY;
+    int32_t capacity = 0;
+    ViewSelectionListRow** rows = nullptr;
+    int32_t count = 0;
+
+    ViewSelectionList(const char* title, int helpId, int visibleLines, int popupX, int popupY);
+    ViewSelectionList(const char* title, int helpId, int visibleLines, int popupX, int popupY,
+                      const ViewSelectionList& other);
+    ViewSelectionList(const ViewSelectionList&) = delete;
+    ViewSelectionList& operator=(const ViewSelectionList&) = delete;
+    ~ViewSelectionList();
+
+    void append(ViewSelectionListRow* row);
+    ViewSelectionListRow* at(int i) const { return i >= 0 && i < count ? rows[i] : nullptr; }
+    int32_t currentId() const;
+    int32_t currentPlainId() const;
+    int32_t currentIndex() const { return current; }
+    int32_t selectById(int32_t id);
+    int32_t selectShownFrom(int index);
+    int32_t setState(int index, int state);
+    ViewSelectionListRow* currentRow() const;
+};
+
+// List n (1 .. 12) of the beam program; null for another n.
+ViewSelectionList* Result_Descriptor_List(int n);
+// The row of a list with this table or plot id / title; null when none.
+const ViewSelectionListRow* Find_Result_Descriptor(int list, int id);
+const ViewSelectionListRow* Find_Result_Descriptor_By_Title(int list, const char* title);
+
+struct ColumnList {
+    const int* ids;
+    int count;
+};
+// The column ids of a table row id; null for any other id.
+const ColumnList* Result_Table_Columns(int id);

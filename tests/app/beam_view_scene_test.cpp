@@ -1,0 +1,226 @@
+// The beam view scene of a calculated three-span beam (spans 4, 4 and 5 m
+// under 10 kN/m): the scene has a vertex pair per step of the analysis
+// core's result points and a node per support, and its value requests give
+// the core's values of a load case and of a load collective, through the
+// value function of the output run.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/app_init.h"
+#include "app/calc_driver.h"
+#include "app/global_options.h"
+#include "app/input_file.h"
+#include "app/member_check_run.h"
+#include "app/support_check_run.h"
+#include "brelcalc/beam_services.h"
+#include "brelcalc/clcbrel.h"
+#include "brelcalc/plncalc.h"
+#include "brellib/load.h"
+#include "brellib/loadcalc.h"
+#include "brellib/resultpts.h"
+#include "brellib/system0.h"
+#include "feview/beamview_program.h"
+#include "feview/restable_value.h"
+#include "kalkextr/appresult.h"
+#include "kalkextr/kalknchw.h"
+#include "kalkextr/loadnchw.h"
+#include "kwxlib/workfile.h"
+#include "app_test_start.h"
+
+namespace {
+
+constexpr int kMy = 11;   // component of M about the strong axis in a member value row
+constexpr int kShear = 9; // V in the bending plane
+
+class BeamViewScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(Start_App_Test("/tmp/brel-scene-XXXXXX", &dir_));
+        Set_Workfile_Prefix((dir_ + "/B0001").c_str());
+        Init_Application();
+        std::ifstream in(std::string(BREL_FIXTURES) + "/three_span.inp", std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        text_ = s.str();
+        FILE* f = fmemopen(text_.data(), text_.size(), "r");
+        ASSERT_EQ(Read_Input_File(f), 0);
+        std::fclose(f);
+        Global_Options().calcFlags = 1;
+        for (BeamSection* n = Get_First_Section(); n; n = n->next) n->data->support.restraint[2] = -1.0;
+    }
+    void TearDown() override {
+        Set_Result_Table_Context(nullptr);
+        Clear_Calc_Results();
+        ClcBrel_Free_Sections();
+        Set_Calculation_Hooks(nullptr);
+        Fe_Set_Model_Services(nullptr);
+        ClcBrel_Set_Application_Values(0);
+        Finish_App_Test(dir_);
+    }
+    // The vertex of the scene that stands for result point i.
+    static BREL3DBeamVertex* Vertex(BREL3DView* view, int point) {
+        struct Find {
+            int point;
+            BREL3DBeamVertex* found;
+        } f{point, nullptr};
+        view->forEachRecursive([](Geometric* g, void* u) {
+            auto* f = static_cast<Find*>(u);
+            if (auto* v = g->tryCastTo<BREL3DBeamVertex>())
+                if (v->pointIndex == f->point) f->found = v;
+            return f->found == nullptr;
+        }, &f, true, false);
+        return f.found;
+    }
+    std::string dir_, text_;
+};
+
+}  // namespace
+
+TEST_F(BeamViewScene, NodesAndVerticesFollowTheResultPoints) {
+    ASSERT_NE(Run_Calculation(), 0);
+    BeamViewAccess a = Program_Beam_View_Access("Stahltr\x84ger", Result_Table_Value);
+    ASSERT_GT(a.pointCount, 10);
+    BREL3DView* view = Build_Beam_View(&a);
+    ASSERT_NE(view, nullptr);
+    // Distinct abscissae per section: k of them give 2 (k - 1) vertices.
+    int vertices = 0, expected = 0;
+    for (BeamSection* s = Get_First_Section(); s && s->next; s = s->next) {
+        std::vector<double> xs;
+        for (int i = 0; i < a.pointCount; ++i) {
+            double x = 0;
+            if (Member_Result_Point_Section(i, &x, nullptr, nullptr) == s &&
+                (xs.empty() || std::fabs(xs.back() - x) > a.tolerance))
+                xs.push_back(x);
+        }
+        expected += 2 * (int(xs.size()) - 1);
+    }
+    view->forEachRecursive([](Geometric* g, void* u) {
+        if (g->isKindOf(BREL3DBeamVertex::classDesc())) ++*static_cast<int*>(u);
+        return true;
+    }, &vertices, true, false);
+    EXPECT_EQ(vertices, expected);
+    int supports = 0;
+    for (int i = 0; i < view->count(); ++i) supports += view->child(i)->isKindOf(BREL3DConstraintNode::classDesc());
+    EXPECT_EQ(supports, 4);
+    EXPECT_EQ(a.supportCount, 4);
+    Delete_Beam_View(view);
+}
+
+TEST_F(BeamViewScene, ValueRequestsGiveTheCoresMomentsForALoadCase) {
+    ASSERT_NE(Run_Calculation(), 0);
+    ResultBlock* member = Build_Member_Loadcase_Block();
+    ResultBlock* support = Build_Support_Loadcase_Block();
+    ASSERT_NE(member, nullptr);
+    ASSERT_NE(support, nullptr);
+    ResultTableContext context;
+    context.kind = 2;
+    Fill_Result_Value_Block(&context.blocks[0], member, 0);
+    Fill_Result_Value_Block(&context.blocks[1], support, 0);
+    Set_Result_Table_Context(&context);
+
+    BeamViewAccess a = Program_Beam_View_Access("Stahltr\x84ger", Result_Table_Value);
+    BREL3DView* view = Build_Beam_View(&a);
+    ASSERT_NE(view, nullptr);
+    // The engine's own value of M at a result point of load case 0.
+    const double* positions = nullptr;
+    const double* values = nullptr;
+    int count = 0, n = 0, stride = 0;
+    ASSERT_NE(ClcBrel_Get_PointResults(&positions, &values, &count, &n, &stride), 0);
+    int offsets[MEMBER_VALUES];
+    Member_Value_Offsets(Fe_Result_Index, offsets);
+    ASSERT_GE(offsets[kMy], 0);
+    auto engine = [&](int p) { return values[size_t(p) * size_t(stride) + size_t(offsets[kMy])] * Member_Value_Scale(kMy); };
+    // The two inner supports (4 m and 8 m) and mid-span of the first span.
+    for (double x : {4.0, 8.0, 2.0}) {
+        int point = -1;
+        for (int i = 0; i < count; ++i)
+            if (std::fabs(positions[i] - x) < 1e-9) { point = i; break; }
+        ASSERT_GE(point, 0) << x;
+        BREL3DBeamVertex* v = Vertex(view, point);
+        ASSERT_NE(v, nullptr) << x;
+        ValueStatus st = 0;
+        const float m = v->pointScalarValue(st, 2000 + kMy, 0);
+        EXPECT_EQ(st, VALUE_DEFINED);
+        EXPECT_FLOAT_EQ(m, float(engine(point))) << x;
+        EXPECT_GT(std::fabs(m), 1.0) << x;
+    }
+    // The load case acts span by span; its first column loads the first
+    // span only: 16 MB + 4 MC = -160, 4 MB + 18 MC = 0, and at mid-span
+    // M = q L^2 / 8 - |MB| / 2.
+    int mid = -1, inner = -1;
+    for (int i = 0; i < count; ++i) {
+        if (std::fabs(positions[i] - 2.0) < 1e-9) mid = i;
+        if (inner < 0 && std::fabs(positions[i] - 4.0) < 1e-9) inner = i;
+    }
+    ValueStatus st = 0;
+    const float mb = Vertex(view, inner)->pointScalarValue(st, 2000 + kMy, 0);
+    const float span = Vertex(view, mid)->pointScalarValue(st, 2000 + kMy, 0);
+    EXPECT_NEAR(std::fabs(mb), 160.0 / (16.0 - 16.0 / 18.0), 0.01);
+    EXPECT_NEAR(std::fabs(span), std::fabs(10.0 * 16 / 8 - std::fabs(mb) / 2), 0.01);
+    (void)kShear;
+
+    // The support node answers the support block, and its abscissa (100).
+    for (int i = 0; i < view->count(); ++i) {
+        auto* node = view->child(i)->tryCastTo<BREL3DConstraintNode>();
+        if (!node) continue;
+        const float x = node->pointScalarValue(st, 100, 0);
+        EXPECT_EQ(st, VALUE_DEFINED);
+        EXPECT_FLOAT_EQ(x, node->x);
+    }
+    Delete_Beam_View(view);
+}
+
+TEST_F(BeamViewScene, ValueRequestsGiveTheCoresMomentsForALoadCollective) {
+    Lastfall* lf = nullptr;
+    Walk_Lastfaelle(Current_Einwirkungsgruppe, [](Lastfall* l, int*, void* u) {
+        *static_cast<Lastfall**>(u) = l;
+        return 0;
+    }, &lf);
+    ASSERT_NE(lf, nullptr);
+    lf->header.type = 1;
+    Free_Nachweisgruppe(Current_Nachweisgruppe);
+    Current_Nachweisgruppe = Create_Nachweisgruppe_Empty();
+    Nachweis* check = Create_Nachweis_in_Gruppe(Current_Nachweisgruppe, 0, 2, 2, "N2", 212, nullptr);
+    Add_LastkollektivTerm(Create_Lastkollektiv_in_Nachweis(check, 0, 7, 7, "LK7"), TERM_LASTFALL, lf, 1.35, 1.0);
+    ASSERT_NE(Run_Calculation(), 0);
+    ResultBlock* member = Find_Result_Block(1, 3);
+    ASSERT_NE(member, nullptr);
+    ASSERT_GE(member->n_case, 1);
+
+    ResultTableContext context;
+    context.kind = 11;
+    Fill_Result_Value_Block(&context.blocks[0], member, 0);
+    Set_Result_Table_Context(&context);
+    BeamViewAccess a = Program_Beam_View_Access("Stahltr\x84ger", Result_Table_Value);
+    BREL3DView* view = Build_Beam_View(&a);
+    ASSERT_NE(view, nullptr);
+    const double* positions = nullptr;
+    const double* values = nullptr;
+    int count = 0, n = 0, stride = 0;
+    ASSERT_NE(ClcBrel_Get_PointResults(&positions, &values, &count, &n, &stride), 0);
+    int offsets[MEMBER_VALUES];
+    Member_Value_Offsets(Fe_Result_Index, offsets);
+    for (int i = 0; i < count; ++i) {
+        if (std::fabs(positions[i] - 4.0) > 1e-9) continue;
+        ValueStatus st = 0;
+        const float m = Vertex(view, i)->pointScalarValue(st, 2000 + kMy, 0);
+        EXPECT_EQ(st, VALUE_DEFINED);
+        EXPECT_FLOAT_EQ(m, float(member->values[size_t(i) * member->row_stride + kMy]));
+        // The core's load case (all three spans loaded as an additive case)
+        // by the three-moment equation for spans 4, 4, 5 m under 10 kN/m:
+        // 16 MB + 4 MC = -320, 4 MB + 18 MC = -472.5; the collective is
+        // 1.35 times it (no axial force, so no second-order growth).
+        const double lc = values[size_t(i) * size_t(stride) + size_t(offsets[kMy])] * Member_Value_Scale(kMy);
+        EXPECT_NEAR(std::fabs(lc), 967.5 / 68.0, 1e-3 * 967.5 / 68.0);
+        EXPECT_NEAR(m, 1.35 * lc, 1e-3 * std::fabs(m));
+        EXPECT_GT(std::fabs(m), 1.0);
+        break;
+    }
+    Delete_Beam_View(view);
+}

@@ -1,0 +1,91 @@
+// The result viewer command after a calculation of the two-span example:
+// the viewer files are written beside the component (the shell mesh of the
+// beam in "SYST.QXB": every line of the IPE section a strip of ten
+// quadrilaterals per step of the result points), and the viewer program is
+// started on the component's prefix.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e/brel_run.h"
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+}
+
+}  // namespace
+
+TEST(ResultViewerCommand, WritesTheShellMeshAfterTheCalculation) {
+    e2e::BrelRun run;
+    const std::string comp = run.useExample("two-span");
+    const std::string script =
+        "press Berechnung\\nstarten\n"
+        // Into the right button area, then on "Deformationen visualisieren".
+        "click 200 20\n"
+        "click 578 20\n"
+        "click 200 20\n"
+        "click 578 20\n"
+        // "Ende" without saving.
+        "click 200 20\n"
+        "click 650 20\n"
+        "set #3 no\n"
+        "press OK\n";
+    ASSERT_EQ(run.run(script), 0) << run.transcript();
+    ASSERT_TRUE(std::filesystem::exists(comp + "SYST.QXB")) << run.transcript();
+    EXPECT_FALSE(std::filesystem::exists(comp + "SYST.QXB.tmp"));
+    // The viewer program is started once on the work-file prefix; the
+    // second press finds the files current and writes nothing new.
+    const std::string log = run.transcript();
+    const size_t first = log.find("process: ");
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_NE(log.find("QXB.EXE", first), std::string::npos) << log;
+    EXPECT_NE(log.find(comp, first), std::string::npos) << log;
+
+    const std::vector<std::string> lines = Lines(testsupport::readFile(comp + "SYST.QXB"));
+    ASSERT_GT(lines.size(), 6u) << testsupport::readFile(comp + "SYST.QXB");
+    EXPECT_EQ(lines[0], "KORDANTE 200");
+    EXPECT_EQ(lines[1], "\xAE" "FEShellView\xAF");
+    const int blocks = std::stoi(lines[4]);
+    // Two spans of an IPE 300, whose thin-walled model has five lines (the
+    // web and the two halves of each flange): one strip per line and span.
+    EXPECT_EQ(blocks, 2 * 5);
+    int positions = 0, faces = 0, nodeLines = 0;
+    for (size_t i = 5; i < lines.size(); ++i) {
+        if (lines[i] == "\xAE" "FEShellPosition\xAF") {
+            ++positions;
+            // id, label, "1 0", the frame, then node and element counts.
+            std::istringstream counts(lines[i + 5]);
+            int nodes = 0, elements = 0;
+            counts >> nodes >> elements;
+            ASSERT_GT(nodes, 0);
+            EXPECT_EQ(nodes % 11, 0);
+            // Ten faces per step of the run: nodes / 11 points, steps <= points - 1.
+            EXPECT_EQ(elements % 10, 0);
+            EXPECT_LE(elements / 10, nodes / 11 - 1);
+            EXPECT_GT(elements, 0);
+            for (int k = 0; k < nodes; ++k) {
+                std::istringstream node(lines[i + 6 + size_t(k)]);
+                int number = 0, index = 0;
+                node >> number >> index;
+                EXPECT_EQ(number, nodeLines + 1);
+                ++nodeLines;
+            }
+            for (int e = 0; e < elements; ++e) {
+                const std::string& face = lines[i + 6 + size_t(nodes) + size_t(e)];
+                ASSERT_EQ(face.compare(0, 2, "2 "), 0) << face;
+                ++faces;
+            }
+        }
+    }
+    EXPECT_EQ(positions, blocks);
+    EXPECT_GT(faces, 0);
+    EXPECT_EQ(lines.back(), std::to_string(nodeLines) + " 0 0 0");
+}
