@@ -8,6 +8,7 @@ struct ResultBlock;
 struct NachweisTyp;
 struct SourceRef;
 struct ResultView;
+struct NachweisTyp_Callbacks;
 
 constexpr int SUPPORT_VALUES = 14;
 constexpr int SUPPORT_POSITION_VALUES = 9;
@@ -59,3 +60,6 @@ void Run_Support_Checks(int mode);
 // The second half: reads "sys4.xtr" and the checks of "NWIN.TMP" and
 // forms the extreme support values of every check.
 void Run_Support_Check_Group();
+// Puts the level blocks of the support nodes (result kinds 11, 7, 21 and 15)
+// into the check-level slots of the support check types.
+void Install_Support_Level_Blocks(NachweisTyp_Callbacks* callbacks);
