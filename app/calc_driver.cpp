@@ -35,6 +35,7 @@ namespace {
 ClcBrel_Callbacks g_callbacks;
 constexpr int kLogMask = 6;
 const char kLogFile[] = "CMSG.JOX";
+bool g_solved = false;  // the last Solve_All solved every load case
 
 void Remove_Result_Lists() {
     Remove_Workfiles("*.QXB");
@@ -108,6 +109,7 @@ int Setup_Beam_Engine() {
 }
 
 int Solve_All() {
+    g_solved = false;
     const GlobalOptions& o = Global_Options();
     const int collectives = Count_Nachweisgruppe_Lastkollektive(Current_Nachweisgruppe, Is_Second_Order_Type);
     if (!Check_System_and_Loadcases(o.haunchDivisions)) return 0;
@@ -124,6 +126,10 @@ int Solve_All() {
     // cross-section's reference point here once the transformation of
     // internal forces is part of the program; they stay at the beam axis.
     ClcBrel_Calc_Extremierungen();
+    // A singular system gives no results to check.
+    ClcBrel_Status status{};
+    ClcBrel_Get_Status(&status);
+    g_solved = !(status.flags & CLCBREL_STATUS_SINGULAR);
     return result;
 }
 
@@ -131,7 +137,8 @@ void Finish_Calculation() {
     ClcBrel_Close_Log();
     const char* log = Workfile_Name(kLogFile);
     if (log) ClcBrel_Show_Log(kLogMask, log, "Berechnung");
-    Run_Design_Checks();
+    // The design checks need the results of a solved system.
+    if (g_solved) Run_Design_Checks();
     Init_ResultItem_Table();
 }
 

@@ -58,9 +58,12 @@ const Nachweis* g_support_check = nullptr;  // the check whose table is open at 
 
 int Write_Check_Heading(int point, Nachweisdaten*, Nachweis* check, void*, int)
 {
-    FILE* f = detail_file();
+    // Written into the point's side text, which holds the lines of the
+    // check's levels; the layer ends that text, and with it the table.
+    const ExtrRunContext* c = Extr_Run_Context();
+    FILE* f = c->detail.current ? c->detail.current : c->detail.side_file;
     if (!f || !check || detail_id(point) < 0) return 0;
-    std::fprintf(f, "\n#SHOWTABLE\n1 0 0\n Nachweis %d:  %s\n0 0 -1 -1\n#END_OF_TEXT\n", check->header.number,
+    std::fprintf(f, "\n#SHOWTABLE\n1 0 0\n Nachweis %d:  %s\n0 0 -1 -1\n", check->header.number,
                  check->header.name ? check->header.name : "");
     return 1;
 }

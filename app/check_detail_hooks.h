@@ -11,6 +11,8 @@ struct ResultMatrixPair;
 struct ExtrInfo;
 
 // "Nachweis %d:  %s" at a detail point of the member run.
+// Opens the table of the check in the point's side text, whose end the
+// layer writes after the lines of the check's levels.
 int Write_Check_Heading(int point, Nachweisdaten* data, Nachweis* check, void* user, int index);
 // "Lagerangaben" (restrained points) and the load-case results of a support point.
 int Write_Support_Point_Tables(int point);

@@ -95,6 +95,11 @@ int Member_Output_Point_Extremierung(Nachweisdaten* nwdata, int point, int r, in
                                      const double* row, double* check_row, Extremierung* ex,
                                      ExtrInfoCell* cell);
 
+// 1 when the analysis is spatial (lateral displacement, twist or rotation
+// about the vertical axis solved), 0 for a plane analysis: the case in which
+// the member check evaluates a point.
+int Member_Check_Spatial();
+
 // ---- texts ----------------------------------------------------------------------
 int Member_Point_Title(char* buffer, int size, int point, int id, int member, const float* positions);
 int Member_Point_Error_Message(int member, const float* positions, int flags, int check,

@@ -138,3 +138,21 @@ TEST(TwoSpanExample, GoverningUtilisationIsThePlasticOneOfThePartialInternalForc
     const double U_elastic = M * 1e6 / (2.0 * I / h) / (fy / gM0);
     EXPECT_GT(U_elastic, 1.05 * governing);
 }
+
+TEST(TwoSpanExample, PrintedCheckProtocolIsAReadablePdf)
+{
+    e2e::BrelRun run;
+    const std::string comp = run.useExample("two-span");
+    // Calculate, print the output list from the print popup of the button
+    // bar (its print-manager button), end without saving.
+    const std::string script =
+        "press Berechnung\\nstarten\nmove 540 20\nscreenshot " + run.file("popup.png") + "\nclick 608 60\nclick 650 20\nset #3 no\npress OK\n";
+    ASSERT_EQ(run.run(script), 0) << run.transcript();
+    const std::string pdf = comp + "-.pdf";
+    ASSERT_TRUE(exists(pdf)) << run.transcript();
+    const std::string text = testsupport::commandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+    for (const char* part : {"Nachweis 1: EC3 Tragf\xC3\xA4higkeit (Th. I. Ord.)",
+                             "Nachweis 2: Auflagerkr\xC3\xA4" "fte EN 1990 (Th. I. Ord.)", "Max. Ausnutzung:",
+                             "U = 0.673", "-94.50", "-47.25"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+}
