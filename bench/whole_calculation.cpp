@@ -37,10 +37,14 @@ constexpr int kPermanent = 5;
 constexpr int kCases = 50;
 constexpr int kCollectives = 1000;
 
+// The repository: the program lies in <root>/<build folder>/bench/.
 std::string Root()
 {
-    std::string here = __FILE__;
-    return here.substr(0, here.rfind("/bench/"));
+    char exe[4096];
+    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    std::string path(exe, n > 0 ? static_cast<size_t>(n) : 0);
+    for (int up = 0; up < 3 && !path.empty(); ++up) path = path.substr(0, path.rfind('/'));
+    return path;
 }
 
 std::vector<std::string> Lines(const std::string& text)
@@ -90,6 +94,7 @@ std::string Component()
     std::stringstream ss;
     ss << in.rdbuf();
     const std::vector<std::string> l = Lines(ss.str());
+    if (l.size() < 130) return {};
     size_t count = 0;
     while (count < l.size() && l[count] != "4") ++count;  // the section count
     const size_t block = 23;
@@ -163,6 +168,10 @@ void BM_WholeCalculation(benchmark::State& state)
     Set_Workfile_Prefix((std::string(dir) + "/B0099").c_str());
     Init_Application();
     std::string text = Component();
+    if (text.empty()) {
+        state.SkipWithError("the three-span example is missing");
+        return;
+    }
     FILE* f = fmemopen(text.data(), text.size(), "r");
     if (!f || Read_Input_File(f) != 0) {
         if (f) std::fclose(f);
