@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the check-type catalogues NACH0034.DEF (DIN 18800) and NACH0134.DEF
-(Eurocodes) and the factor file nachweis.val into the data directory, in code
-page 850, from the tables below.  Run from the repository root:
+(Eurocodes), their default check definitions NACH0034.INI and NACH0134.INI
+and the factor file nachweis.val into the data directory, in code page 850,
+from the tables below.  Run from the repository root:
 
     python3 tools/make_check_catalogues.py data/data
 """
@@ -133,6 +134,27 @@ def factor_file():
     return "".join("%s: %s\n" % (k, v) for k, v in FACTOR_SETS)
 
 
+# The default check definitions of a design code: the flags of the checks
+# block, then the check group (one member check of first order and one
+# support check, each with a standard generation rule for its load
+# collectives; rule value 1: Eurocode, 2: DIN 18800).
+GROUP_DATA = (" 2\n 0\n 4 1 1.500 1.150 1.300 1.000 1.500 1.150 1.500 1.15\n"
+              " 0 1 1 1 1.300 1.300 1.000 0.600 0.600 0.700 0.800 0.900 1.100\n"
+              " 1 300.000 150.000 200.000 100.000 200.000 100.000\n")
+
+
+def default_checks(checks, rule):
+    out = "3\n%d 0\n0x0 0 \u00ab\u00bb 0 0\n" % len(checks) + GROUP_DATA
+    for number, (typ, name) in enumerate(checks, 1):
+        out += ("0x10000007 %d \u00ab%s\u00bb %d 0\n%d\n"
+                "10 0 0 0 0 0 0 0 0 0 0\n"
+                "10 1.000000 1.000000 1.250000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000\n"
+                "0 12\n0 2\n0\n0\n1\n"
+                "0x1 1 \u00abStandardlastkollektive\u00bb %d 0\n100\n4 0 0 %d 0 1 0 1 1 1 1\n0 0 1 1 0\n"
+                ) % (number, name, number, typ, number, rule)
+    return out
+
+
 def write(path, text):
     with open(path, "wb") as f:
         f.write(text.encode("cp850"))
@@ -147,6 +169,8 @@ def main(argv):
           catalogue(DIN, "", [("Stahlbau DIN 18800", [11, 12]), ("Auflager", [1]),
                               ("Schnittgr\u00f6\u00dfen", [999, 998])]))
     write(out + "/nachweis.val", factor_file())
+    write(out + "/NACH0134.INI", default_checks([(211, EUROCODE[0][11]), (901, EUROCODE[2][11])], 1))
+    write(out + "/NACH0034.INI", default_checks([(11, DIN[0][11]), (1, DIN[2][11])], 2))
     return 0
 
 
