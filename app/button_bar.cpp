@@ -15,6 +15,7 @@
 #include "kalkextr/kalknchw_xchg.h"
 #include "app/calc_driver.h"
 #include "app/outlist_print.h"
+#include "app/print_options.h"
 #include "app/shell_state.h"
 #include "platform/ui_runtime/kwxui.h"
 
@@ -371,14 +372,16 @@ namespace {
 
 // The commands of the right area's negative codes.
 void Perform_Right_Command(int code) {
+    if (code == -15) {
+        Edit_Print_Display_Options();
+        return;
+    }
     if (code == -14) {
         ShellState& s = Shell_State();
         if ((s.state_flags & SHELL_RESULTS_STALE) && Run_Calculation()) s.state_flags &= ~SHELL_RESULTS_STALE;
         Request_Redraw(1);
         Print_Output_List();
     }
-    // The print display options (-15) are called here once they are part
-    // of the program.
 }
 
 }  // namespace
