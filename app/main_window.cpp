@@ -167,6 +167,7 @@ int Dispatch_Main_Command(int code) {
             }
             // The object tree's selection is taken over here once the tree
             // is part of the program.
+            Sync_Load_Selection_Counts();
             Update_Edit_Button_State(0);
             return 0;
         case 1:

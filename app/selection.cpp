@@ -20,6 +20,7 @@
 #include "brellib/sysview.h"
 #include "platform/ui_runtime/kwxui.h"
 
+
 namespace {
 
 BeamSection *Original_Of(void *copy) {
@@ -70,7 +71,10 @@ int Register_Load_Pick_Type(int (*callback)(void *), std::size_t) {
 int Is_Marked(const void *object) { return Is_In_Mark_List(object) ? 1 : 0; }
 void Mark(void *object) { Add_To_Mark_List(object); }
 int Is_Double_Click() { return DOUBLE_CLICK; }
-void Update_Button() { Update_Edit_Button_State(0); }
+void Update_Button() {
+    Sync_Load_Selection_Counts();
+    Update_Edit_Button_State(0);
+}
 
 void Redraw_Load_Copies(void *master, int highlight) {
     const int old = Beam_Highlight();
@@ -166,6 +170,15 @@ int Pick_Action_Title(void *title, int, int) {
     InitKWXMessage();
     if (title && Edit_Action_in_Editor(static_cast<ActionExt *>(title))) Mark_Changed();
     return 1;
+}
+
+void Sync_Load_Selection_Counts(void) {
+    // The loads keep their own counts; the shell shows them.
+    ShellState &s = Shell_State();
+    const Load_Counts *c = Get_Load_Counts();
+    s.selected[2] = c->selected_point_loads;
+    s.selected[3] = c->selected_line_loads;
+    s.selected[4] = c->selected_imperfections;
 }
 
 void Remove_Section_Activity(Activity *entry) {

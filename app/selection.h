@@ -14,6 +14,10 @@ int Pick_Action_Title(void *title, int x, int y);
 // all counts become 0 and the system view is redrawn.
 void Reset_Selection(void);
 
+// The shell's counts of selected point loads, line loads and imperfections
+// from the loads' own counts.
+void Sync_Load_Selection_Counts(void);
+
 // An entry of a span or a node leaves the selection: its kind's count drops.
 void Remove_Section_Activity(Activity *entry);
 

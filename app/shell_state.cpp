@@ -1,8 +1,6 @@
 // shell_state.cpp - the main window's state record and its small requests.
 #include "app/shell_state.h"
 
-#include "brellib/loadutil.h"
-
 #include <cstring>
 
 namespace {
@@ -44,11 +42,6 @@ void Request_Redraw(int kind) {
 
 int Update_Edit_Button_State(int reset) {
     if (reset) g_last_edit_activity = 0;
-    // The loads keep their own selection counts.
-    const Load_Counts* c = Get_Load_Counts();
-    g_shell.selected[2] = c->selected_point_loads;
-    g_shell.selected[3] = c->selected_line_loads;
-    g_shell.selected[4] = c->selected_imperfections;
     int any = 0;
     for (int n : g_shell.selected) any |= n > 0;
     int activity = any ? 1 : -1;

@@ -27,6 +27,7 @@ struct TwoSpan {
     std::string comp;
     std::vector<int> lines;
     int W = 1280;
+    int q_row = -1;
 
     bool setUp()
     {
@@ -35,10 +36,15 @@ struct TwoSpan {
         Screenshot shot(run.file("start.png"));
         if (!shot.ok()) return false;
         W = shot.width();
-        lines = Span_Lines(shot, Beam_Px(W, 2.0, 9.0), 46, 604);
+        lines = Span_Lines(shot, Beam_Px(W, 3.0, 12.0), 46, 604);
+        // The load lanes lie above the views, Q's first: the first row of
+        // blue arrows from the top over span 1 (right of the comment box of
+        // the calculation button, which the first screenshot still shows).
+        for (int y = 46; y < 604 && q_row < 0; ++y)
+            if (shot.at(px(4.5), y) == kBlue) q_row = y;
         return lines.size() == 2;
     }
-    int px(double x) const { return Beam_Px(W, x, 9.0); }
+    int px(double x) const { return Beam_Px(W, x, 12.0); }
     std::string input() const { return testsupport::readFile(comp + "-.INP"); }
     // Red pixels on the beam line of each view over the middle of a span.
     int red_on_span(const Screenshot& shot, double mid) const
@@ -58,23 +64,23 @@ TEST(Picking, ClickRubberBandAndEscOnTheSpans)
     const int top = t.lines.front(), side = t.lines.back();
     const std::string script =
         // span 2 in the side view
-        "click " + At(t.px(6.5), side) + "\nscreenshot " + t.run.file("one.png") +
+        "click " + At(t.px(9.0), side) + "\nscreenshot " + t.run.file("one.png") +
         "\nkey Esc\nscreenshot " + t.run.file("none.png") +
         // a band over both spans of both views, short of the support symbols
-        "\ndrag " + At(t.px(0.0) - 20, top - 8) + " " + At(t.px(9.0) + 20, side + 8) +
+        "\ndrag " + At(t.px(0.0) - 20, top - 8) + " " + At(t.px(12.0) + 20, side + 8) +
         "\nscreenshot " + t.run.file("both.png") + "\nkey Esc\nscreenshot " + t.run.file("cleared.png") + "\n";
     ASSERT_EQ(t.run.run(script), 0) << t.run.transcript();
     Screenshot one(t.run.file("one.png")), none(t.run.file("none.png")), both(t.run.file("both.png")),
         cleared(t.run.file("cleared.png"));
     ASSERT_TRUE(one.ok() && none.ok() && both.ok() && cleared.ok());
     // Selected: span 2 red in both views, span 1 black.
-    EXPECT_GT(t.red_on_span(one, 6.5), 40);
-    EXPECT_EQ(t.red_on_span(one, 2.0), 0);
-    EXPECT_EQ(t.red_on_span(none, 6.5), 0) << "Esc clears the selection";
+    EXPECT_GT(t.red_on_span(one, 9.0), 40);
+    EXPECT_EQ(t.red_on_span(one, 3.0), 0);
+    EXPECT_EQ(t.red_on_span(none, 9.0), 0) << "Esc clears the selection";
     // The band reaches each span in both views and toggles it once.
-    EXPECT_GT(t.red_on_span(both, 2.0), 40);
-    EXPECT_GT(t.red_on_span(both, 6.5), 40);
-    EXPECT_EQ(t.red_on_span(cleared, 2.0) + t.red_on_span(cleared, 6.5), 0);
+    EXPECT_GT(t.red_on_span(both, 3.0), 40);
+    EXPECT_GT(t.red_on_span(both, 9.0), 40);
+    EXPECT_EQ(t.red_on_span(cleared, 3.0) + t.red_on_span(cleared, 9.0), 0);
     // Esc ends the main window's edit with its code, a click and a band with
     // the system view's.
     EXPECT_TRUE(t.run.logged("code: 22")) << t.run.transcript();
@@ -111,10 +117,11 @@ TEST(Picking, DoubleClickOnTheFirstSupportClampsIt)
               " -1.000000 -1.000000 -1.000000 -1.000000 -1.000000 -1.000000 0.000000");
 }
 
-// The start and end ordinates of the example's line load in the file.
+// The start and end ordinates of the line load of Q's load case in the file.
 std::string Line_Load_Values(const std::string& inp)
 {
-    const size_t at = inp.find("5 0 23\n");
+    size_t at = inp.find("\xAEQ1\xAF");
+    if (at != std::string::npos) at = inp.find("5 0 23\n", at);
     if (at == std::string::npos) return {};
     const size_t end = inp.find("107\n", at);
     return inp.substr(at + 7, end - at - 7);
@@ -126,15 +133,19 @@ TEST(Picking, DoubleClickOnTheLineLoadEditsItsValue)
     ASSERT_TRUE(t.setUp()) << t.run.transcript();
     const std::string before = t.input();
     ASSERT_FALSE(Line_Load_Values(before).empty());
-    // The load lane above the two views: the arrows of the load over span 1.
-    const std::string open = "dclick " + At(t.px(2.0), 100) + "\n";
+    ASSERT_GT(t.q_row, 0);
+    SCOPED_TRACE("Q lane at y = " + std::to_string(t.q_row));
+    EXPECT_EQ(Line_Load_Values(before).substr(0, 10), " 5.000000 ");
+    // Q's lane: on the arrows of its load over span 1.
+    const std::string open = "dclick " + At(t.px(4.5), t.q_row + 8) + "\n";
     ASSERT_EQ(t.run.run(open + "set @13 8\npress Abbrechen\n" + kSaveAndQuit), 0) << t.run.transcript();
     EXPECT_TRUE(t.run.logged("sheet: individuelle Bearbeitung einer Linienlast")) << t.run.transcript();
     EXPECT_EQ(t.input(), before) << "a cancelled edit leaves the file as it was";
     ASSERT_EQ(t.run.run(open + "set @13 8\npress #32\n" + kSaveAndQuit), 0) << t.run.transcript();
     const std::string values = Line_Load_Values(t.input());
-    EXPECT_EQ(values.find(" 10.000000"), std::string::npos) << values;
+    EXPECT_EQ(values.find(" 5.000000"), std::string::npos) << values;
     EXPECT_EQ(values.substr(0, 10), " 8.000000 ") << values;
+    EXPECT_NE(t.input().find("0 2 0.000000 0.000000 10.000000 10.000000"), std::string::npos) << "G's load stays";
 }
 
 }  // namespace
