@@ -239,7 +239,8 @@ int Draw_Material_Page(int area, SectionData* data, MaterialPageContext* context
     if (p.mode == 1 && Has_Family(p)) p.haunched = 0;
 
     Clear_View_Area(area);
-    static const View_Area_Choice kMaterial[1] = {{-1, "Stahl"}};
+    static View_Area_Choice kMaterial[1] = {{0, "Stahl"}};
+    kMaterial[0].colour = BLACK_CI;
     Text(area, 12, 22, "Baustoff");
     Add_Choice_Field_to_View_Area(area, 110, 10, kMaterial, 4096, 12, 1, &p.material, nullptr);
     Text(area, 12, 48, "Stahlg\x81te");
@@ -260,8 +261,8 @@ int Draw_Material_Page(int area, SectionData* data, MaterialPageContext* context
         return Store_Material_Page(area, data, context);
     }
     if (Has_Family(p)) {
-        Add_Radio_Button_to_View_Area(area, 12, y, "genormtes Standardprofil", 4096, BLACK_CI, 1, &p.mode, nullptr);
-        Add_Radio_Button_to_View_Area(area, 12, y + 20, "parametrisch beschrieben", 4096, BLACK_CI, 2, &p.mode,
+        Add_Radio_Button_to_View_Area(area, 24, y, "genormtes Standardprofil", 4096, BLACK_CI, 1, &p.mode, nullptr);
+        Add_Radio_Button_to_View_Area(area, 24, y + 20, "parametrisch beschrieben", 4096, BLACK_CI, 2, &p.mode,
                                       nullptr);
         static int off = 0;
         p.name_on = p.mode == 1 && !p.names.empty();
