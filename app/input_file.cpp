@@ -2,6 +2,7 @@
 // block, with the error messages of a failing block.
 #include "app/input_file.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "app/design_code.h"
@@ -12,6 +13,7 @@
 #include "app/section_hooks.h"
 #include "app/shell_state.h"
 #include "brellib/ctrlpts.h"
+#include "feview/restables.h"
 #include "brellib/system0.h"
 #include "brellib/usersteel.h"
 #include "kalkextr/kalknchw.h"
@@ -68,6 +70,27 @@ int Report_Write_Error(const char* block) {
 
 // ---- block 2: "globale Daten" ------------------------------------------------
 
+namespace {
+
+// The result-table settings: a count of tables, then per table its settings
+// text up to a "#".  A file without them goes on with the editor code (1 or
+// 2) and the self-weight line, which tells them apart: settings hold a count
+// of 0, or a count followed by a settings text whose second word is "0x...".
+int Read_Table_Settings_Line(FILE* f, void*) {
+    const long at = std::ftell(f);
+    int n = -1;
+    char first[32] = "", second[32] = "";
+    const int got = std::fscanf(f, " %d %31s %31s", &n, first, second);
+    std::fseek(f, at, SEEK_SET);
+    const bool present = got >= 1 && (n == 0 || (n > 0 && n <= 2 && got == 3 && std::strncmp(second, "0x", 2) == 0));
+    if (!present) return 1;
+    return Read_Result_Table_Settings(f) ? 1 : 0;
+}
+
+int Write_Table_Settings_Line(FILE* f, void*) { return Write_Result_Table_Settings(f) ? 1 : 0; }
+
+}  // namespace
+
 int Read_Global_Data(FILE* f) {
     if (!f) return 1;
     // The imported cross-section store of the component is loaded here once
@@ -112,10 +135,9 @@ int Read_Global_Data(FILE* f) {
         if (!Read_Keyword(f, "#NAD_END")) return 1;
         Load_NAD_GammaM();
     }
-    // The result-table settings between the design code and the editor code
-    // are read here once the result tables are part of the program; they are
-    // not yet, so that line is neither read nor written.
-    if (Read_Global_Option_Lines(f, v, &opt, &editor, nullptr, nullptr) != 0) return 1;
+    // The result-table settings stand between the design code and the
+    // editor code; files written without them read as well.
+    if (Read_Global_Option_Lines(f, v, &opt, &editor, Read_Table_Settings_Line, nullptr) != 0) return 1;
 
     Global_Options() = opt;
     if (v >= 8) Apply_Design_Code_Settings();
@@ -139,7 +161,7 @@ int Write_Global_Data(FILE* f) {
     if (std::fprintf(f, "%s\n", "#NAD_BEGIN") < 0) return 1;
     Write_NAD_Block(f);
     if (std::fprintf(f, "%s\n", "#NAD_END") < 0) return 1;
-    return Write_Global_Option_Lines(f, &Global_Options(), nullptr, nullptr);
+    return Write_Global_Option_Lines(f, &Global_Options(), Write_Table_Settings_Line, nullptr);
 }
 
 // ---- block 3: "Abschnitte" ---------------------------------------------------
