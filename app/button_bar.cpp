@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "app/calc_driver.h"
+#include "app/outlist_print.h"
 #include "app/shell_state.h"
 #include "platform/ui_runtime/kwxui.h"
 
@@ -131,11 +133,45 @@ void Set_Edit_Group_Activity(int activity) {
     Draw_FunBut(g_left.x0, g_left.y0, b);
 }
 
+namespace {
+
+int Run_Popup(FunButtonArea& popup, const FunButtonArea& area, int button) {
+    const int saved = Save_Screen_Rectangle(popup.x0 - 7, popup.y0 - 2, popup.x1 + 7, popup.y1 + 2);
+    Draw_Area(popup);
+    int code = 0;
+    while (code == 0 && !KWXUI_Input_Used_Up()) {
+        if (Inside(popup, M_XPOS, M_YPOS)) {
+            code = Run_Button_Area(popup);
+            continue;
+        }
+        if (Button_At(area, M_XPOS, M_YPOS) != button) break;
+        GetKWXMessage();
+    }
+    Restore_Screen_Rectangle(saved);
+    return code;
+}
+
+}  // namespace
+
 int Run_Button_Area(FunButtonArea& area) {
     InitKWXMessage();
     const int old_timer = KWXSetTimer(1);
     int code = 0, hover = -1, pressed = -1;
     while (code == 0 && Inside(area, M_XPOS, M_YPOS)) {
+        // A button with a popup reacts only through its popup row, which
+        // stays while the mouse is on the button or in the row.  The frame
+        // animation and the tooltips are not drawn.
+        const int under = Button_At(area, M_XPOS, M_YPOS);
+        if (under >= 0 && area.buttons[under].popup) {
+            if (hover >= 0 && hover != under) Draw_FunBut(area.x0, area.y0, area.buttons[hover]);
+            hover = under;
+            pressed = -1;
+            const FunButton& b = area.buttons[hover];
+            Draw_Picture(area.x0, area.y0, b, b.hover_x, b.hover_y);
+            code = Run_Popup(*b.popup, area, hover);
+            if (code == 0 && KWXUI_Input_Used_Up()) break;
+            continue;
+        }
         const int msg = GetKWXMessage();
         const int at = Button_At(area, M_XPOS, M_YPOS);
         if (at != hover) {
@@ -147,8 +183,6 @@ int Run_Button_Area(FunButtonArea& area) {
                 Draw_Picture(area.x0, area.y0, b, b.hover_x, b.hover_y);
             }
         }
-        // The popup rows and the tooltips are not drawn: a button with a
-        // popup shows only its hover picture.
         if (hover < 0 || area.buttons[hover].popup) continue;
         if (msg == KWX_MSG_LEFT_DOWN) pressed = hover;
         if (msg == KWX_MSG_LEFT_UP && pressed == hover) code = area.buttons[hover].code;
@@ -176,6 +210,13 @@ int Left_Button_Area() {
 int Right_Button_Area() {
     const int code = Run_Button_Area(g_right);
     if (code >= 0) return code;
+    if (code == -14) {
+        ShellState& s = Shell_State();
+        if ((s.state_flags & SHELL_RESULTS_STALE) && Run_Calculation()) s.state_flags &= ~SHELL_RESULTS_STALE;
+        Request_Redraw(1);
+        Print_Output_List();
+        return 0;
+    }
     // The print display options and the print manager are called here once
     // the output list is part of the program.
     return 0;

@@ -2,6 +2,10 @@
 // block, with the error messages of a failing block.
 #include "app/input_file.h"
 
+#include "app/outlist.h"
+#include "app/outsel_chapter.h"
+#include "app/outsel_state.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -70,6 +74,9 @@ int Report_Write_Error(const char* block) {
 
 // ---- block 2: "globale Daten" ------------------------------------------------
 
+// Output items that files before block version 12 did not know.
+constexpr int kItemsOfVersion12[] = {1011, 1012, 1013, 1104};
+
 namespace {
 
 // The result-table settings: a count of tables, then per table its settings
@@ -117,9 +124,12 @@ int Read_Global_Data(FILE* f) {
         Remove_Workfile("Q000.PSL");
         Remove_Workfile("T000.PSL");
     }
-    // The print and screen selections of the output list (and their updates
-    // for files of version 11 and older) are read here once the output list
-    // is part of the program; it is not yet.
+    // The print and screen selections of the output list; items that older
+    // files did not know are switched on.
+    Read_Output_Selections(0);
+    if (v < 9) Set_Print_Item_Selected(1010, 1);
+    if (v < 12)
+        for (int item : kItemsOfVersion12) Set_Print_Item_Selected(item, 1);
     Set_NAD(nullptr);
 
     if (v >= 12) {
@@ -151,9 +161,10 @@ int Write_Global_Data(FILE* f) {
     if (!f) return 1;
     // The export file of the saved state is kept: the start-up backup goes.
     Remove_Workfile("EX2.TMP");
-    // The component's output list, the imported cross-sections and the
-    // print and screen selections are saved here once those modules are
-    // part of the program; they are not yet.
+    // The imported cross-sections are saved here once their store is part of
+    // the program; it is not yet.
+    Write_Output_Selections();
+    Write_Component_Output_List();
     if (std::fprintf(f, "%d\n", GLOBAL_DATA_VERSION) < 0) return 1;
     if (std::fprintf(f, "%s\n", "#USERSTG_BEGIN") < 0) return 1;
     Write_User_Steel_Grades(f);

@@ -5,6 +5,7 @@
 
 #include "app/calc_driver.h"
 #include "app/input_file.h"
+#include "app/outlist_print.h"
 #include "app/screen_layout.h"
 #include "app/shell_state.h"
 #include "app/view_panels.h"
@@ -161,7 +162,7 @@ int Dispatch_Main_Command(int code) {
             return 0;
         case 5:
             if (s.state_flags) Recalculate();
-            // The output list is shown here once its writer is part of the program.
+            Preview_Output_List();
             return 0;
         case 6:   // screen display options: come with the display settings
             s.repaint_mask |= REPAINT_RESULT;

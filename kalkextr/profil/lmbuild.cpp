@@ -176,6 +176,12 @@ int Values_Only_Model(const LinienmodellKey& k, int axis_type) {
 }
 
 // Table values that replace the computed ones of a rolled profile.
+// The values of a rolled profile came from the table file PROFIL (record
+// numbers 1 ... 2364), not from the profile database.
+bool Values_From_Table_File(const LinienmodellKey& k) {
+  return k.profile >= 1 && k.profile <= PROFIL_MAX_RECORDS;
+}
+
 void Table_Values(const LinienmodellKey& k, double cy, double cz) {
   const int opt = g_value_options & 0x1E;
   if (!opt) return;
@@ -223,8 +229,9 @@ void Table_Values(const LinienmodellKey& k, double cy, double cz) {
     sec->options |= 8;
     // The warping constant is the one about the table's shear centre (slots
     // 28 and 29, relative to the centroid): with the centroid given, the
-    // shear centre is taken from the table too.
-    if ((opt & 2) && (d[28] != 0.0f || d[29] != 0.0f)) {
+    // shear centre is taken from the table too.  Only the table file holds
+    // the shear centre there; a database record uses these slots otherwise.
+    if ((opt & 2) && Values_From_Table_File(k) && (d[28] != 0.0f || d[29] != 0.0f)) {
       double dy = d[28], dz = d[29];
       if (turned) {
         const double y = dy;
@@ -407,7 +414,13 @@ int Build_Profil_Linienmodell(const double* reference, const CalcSection* sectio
     else code = Linienmodell_Shape_Of_Family(family);
   }
   if (by_name) code = Linienmodell_Shape_Of_Name(name);
-  Define_Linienmodell_Shape(code, key.dim, table, &shape);
+  // The slots beyond the named values (shear centre, flange slope) mean
+  // what the table file gives them only for its own records.
+  float dims[36];
+  std::memcpy(dims, key.dim, sizeof dims);
+  if (table && !Values_From_Table_File(key))
+    for (int i = 28; i < 36; ++i) dims[i] = 0.0f;
+  Define_Linienmodell_Shape(code, dims, table, &shape);
 
   DWQB_Section* sec = DWQB_Get_Section();
   std::memset(sec->name, 0, sizeof sec->name);

@@ -266,6 +266,36 @@ TEST_F(ProfilTorsion, SlopedChannelLineModelAgreesWithTheTable) {
   EXPECT_NEAR(w.z_M - w.z_S, 0.0, 1e-6);
 }
 
+// Values answered by the profile database (result 65536) use the slots
+// beyond the named values for their own figures: neither a flange slope nor
+// a shear centre is read from them.
+TEST_F(ProfilTorsion, DatabaseValuesDoNotCarryTheTableSlots) {
+  CalcSection s{};
+  s.kind = CALC_SECTION_ROLLED;
+  s.profile = PROFIL_DATABASE_RESULT;
+  ASSERT_EQ(Get_Profil_Linienmodell(&s, "    U200", nullptr, 1, nullptr, nullptr), 0);
+  const DWQB_Line* flange = DWQB_Get_Section()->first_line;
+  ASSERT_NE(flange, nullptr);
+  EXPECT_DOUBLE_EQ(flange->t_a, flange->t_e);
+  const DWQB_SectionValues& v = DWQB_Get_Section()->values;
+  EXPECT_NE(v.y_M - v.y_S, 3.94f);
+}
+
+// A turned channel: the table's shear centre turns with the section, from
+// behind the web (+y) to +z.
+TEST_F(ProfilTorsion, TurnedChannelTurnsTheTableShearCentre) {
+  float t[35];
+  CalcSection s{};
+  s.kind = CALC_SECTION_ROLLED;
+  s.profile = Lookup("U200", t);
+  ASSERT_GT(s.profile, 0);
+  ASSERT_EQ(Get_Profil_Linienmodell(&s, "-   U200", nullptr, 1, nullptr, nullptr), 0);
+  const DWQB_SectionValues& v = DWQB_Get_Section()->values;
+  EXPECT_NEAR(v.y_M - v.y_S, 0.0, 1e-4);
+  EXPECT_NEAR(v.z_M - v.z_S, t[28], 1e-4);
+  EXPECT_NEAR(v.C_M, t[24], 1e-3 * t[24]);
+}
+
 // A parametric channel (no table slope) keeps walls of constant thickness.
 TEST_F(ProfilTorsion, ParametricChannelKeepsParallelFlanges) {
   CalcSection s{};

@@ -1,0 +1,46 @@
+// The printable output list of a component: the input-data part (system
+// description, sections, supports, loads, check definitions), the message
+// lists of the calculation and of the checks, the result tables and the
+// check protocol, written into one open list file in the output-list format.
+#pragma once
+
+#include <cstdio>
+
+// Mode 2: printing and viewing; mode 1: the result preview; mode 0: the list
+// kept with the component ("_KWX.JOX" with its copies "1KWX.JOX".."4KWX.JOX").
+int Assemble_Output_List(FILE* file, int mode);
+// A null file answers 1 and writes nothing; otherwise the list, answer 0.
+int Write_Output_List(FILE* file);
+int Write_Output_List_Preview(FILE* file);
+// Replaces the component's kept list; 0 when "_KWX.JOX" cannot be opened.
+int Write_Component_Output_List();
+
+// The input-data part in its fixed order.
+void Write_System_Description(FILE* file);
+
+// The chapter writers of the input-data part (outlist_system.cpp,
+// outlist_loads.cpp, outlist_sketch.cpp).
+void Write_Section_Table(FILE* file);
+void Write_Cross_Section_Tables(FILE* file);
+void Write_Section_Value_Table(FILE* file);
+void Write_Support_Table(FILE* file);
+void Write_Spring_Tables(FILE* file);
+void Write_Hinge_Table(FILE* file);
+int Write_Special_Section_Row(FILE* file, const void* cross_section, int number);
+void Write_Load_Tables(FILE* file);
+void Write_System_Sketch(FILE* file);
+
+// Set by the section table when it wrote its picture; read by the spring
+// and hinge tables for their notes.
+int& Sections_Picture_Written();
+
+// The result tables of the beam (a writer of the result-table subsystem
+// installs itself; without one the result chapter holds no tables).
+using Result_List_Writer = int (*)(const char* workfile_name);
+void Set_Result_List_Writer(Result_List_Writer writer);
+
+// Row writers of the load tables (walk callbacks of the action model).
+struct LastfallLast;
+int Write_Point_Load_Row(LastfallLast* link, int* position, void* user);
+int Write_Temperature_Load_Row(LastfallLast* link, int* position, void* user);
+int Write_Line_Load_Row(LastfallLast* link, int* position, void* user);

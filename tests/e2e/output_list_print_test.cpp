@@ -1,0 +1,63 @@
+// The printable output list through the program: the two-span example is
+// calculated and printed from the print popup of the button bar; the PDF
+// beside the list is read back with pdftotext.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "e2e/brel_run.h"
+
+namespace {
+
+// Over the button that opens the print popup, a screenshot of the open
+// popup (the runtime takes the mouse moves queued before it as one), then a
+// click on one of the popup's buttons (49: preview, 98: print manager).
+std::string Popup_Click(int offset) {
+  return "move 540 20\nscreenshot popup.png\nclick " + std::to_string(490 + offset + 20) + " 60\n";
+}
+
+const char* const kQuitWithoutSaving = "click 650 20\nset #3 no\npress OK\n";
+
+std::string Pdf_Text(const std::string& pdf) {
+  return testsupport::commandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+}
+
+// Every text is found after the previous one.
+void Expect_In_Order(const std::string& text, const std::vector<std::string>& parts) {
+  size_t at = 0;
+  for (const std::string& p : parts) {
+    const size_t found = text.find(p, at);
+    EXPECT_NE(found, std::string::npos) << "\"" << p << "\" not after position " << at << " in\n" << text;
+    if (found != std::string::npos) at = found + p.size();
+  }
+}
+
+}  // namespace
+
+TEST(OutputListPrint, TwoSpanExamplePrintsTheInputDataInOrder) {
+  e2e::BrelRun run;
+  const std::string comp = run.useExample("two-span");
+  const std::string script = "press Berechnung\\nstarten\n" + Popup_Click(98) + kQuitWithoutSaving;
+  ASSERT_EQ(run.run(script), 0) << run.transcript();
+  ASSERT_TRUE(std::filesystem::exists(comp + "-.JOX")) << run.transcript();
+  const std::string pdf = comp + "-.pdf";
+  ASSERT_TRUE(std::filesystem::exists(pdf)) << run.transcript();
+  EXPECT_NE(run.transcript().find("print: " + comp + "-.JOX"), std::string::npos) << run.transcript();
+  const std::string text = Pdf_Text(pdf);
+  Expect_In_Order(text, {"Systembeschreibung", "allgemeine Informationen", "Verzeichnis der Abschnitte", "4.00",
+                         "9.00", "normierten Stahlbauprofilen", "S235", "IPE300", "Punktlager an den Abschnittsenden",
+                         "fest", "Beschreibung der Lastbilder", "Verzeichnis der Streckenlasten", "A/Z",
+                         "10.000"});
+}
+
+TEST(OutputListPrint, PreviewWritesPagesAndRemovesTheList) {
+  e2e::BrelRun run;
+  const std::string comp = run.useExample("two-span");
+  const std::string script = "press Berechnung\\nstarten\n" + Popup_Click(49) + kQuitWithoutSaving;
+  ASSERT_EQ(run.run(script), 0) << run.transcript();
+  EXPECT_NE(run.transcript().find("view: " + comp + "VIEW.JOX"), std::string::npos) << run.transcript();
+  EXPECT_FALSE(std::filesystem::exists(comp + "VIEW.JOX"));
+  EXPECT_TRUE(std::filesystem::exists(comp + "VIEW-001.png")) << run.transcript();
+}
