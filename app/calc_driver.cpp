@@ -3,6 +3,8 @@
 // through Calculate_System, and the driver sets the element up, solves all
 // load cases together and closes the calculation log.
 #include "app/calc_driver.h"
+#include "app/member_check_run.h"
+#include "app/support_check_run.h"
 
 #include <cstring>
 
@@ -74,6 +76,8 @@ int Setup_Beam_Engine() {
     Init_ResultItem_Table();
     Build_Result_Selection_List();
     Forget_LoadCollective_Blocks();
+    Forget_Member_Result_Blocks();
+    Forget_Support_Result_Blocks();
     g_callbacks = Fe_Element_Callbacks();
     g_callbacks.node_stiffness = Node_Stiffness_Slot;
     Fe_Init_Element(o.calcFlags, Get_Beam_Length(), &g_callbacks);
@@ -122,6 +126,10 @@ void Finish_Calculation() {
     const char* log = Workfile_Name(kLogFile);
     if (log) ClcBrel_Show_Log(kLogMask, log, "Berechnung");
     // The design-check run follows here once it is part of the program.
+    // The load-case blocks of the members and supports, which the result
+    // tables read (building them again replaces the previous ones).
+    Build_Member_Loadcase_Block();
+    Build_Support_Loadcase_Block();
     Init_ResultItem_Table();
     Build_Result_Selection_List();
 }

@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "app/design_code.h"
+#include "app/member_check_run.h"
+#include "app/support_check_run.h"
+#include "kalkextr/appresult.h"
 #include "app/global_options.h"
 #include "app/shell_state.h"
 #include "brellib/load.h"
@@ -38,6 +41,10 @@ inline void Start_App_Test(const char *dir_template, std::string *dir) {
 // Frees the beam, the actions and the checks, drops the load-case hooks,
 // closes the sheets and the transcript and removes `dir`.
 inline void Finish_App_Test(const std::string &dir) {
+    // The result blocks refer to the load cases freed below.
+    Free_Member_Result_Blocks();
+    Free_Support_Result_Blocks();
+    Clear_Result_Blocks();
     Free_All_Sections();
     Free_Einwirkungsgruppe(Current_Einwirkungsgruppe);
     Current_Einwirkungsgruppe = nullptr;

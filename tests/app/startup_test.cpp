@@ -120,6 +120,10 @@ TEST_F(Startup, ProgramDefaultInputStandsInForAMissingFile) {
 TEST_F(Startup, MainWindowCalculatesSavesAndEnds) {
     const std::string text = Slurp(std::string(BREL_FIXTURES) + "/two_span.inp");
     std::ofstream(dir_ + "/B0001-.INP", std::ios::binary) << text;
+    // Saving writes the output list with its result tables, whose formats
+    // the program directory holds.
+    std::ofstream(dir_ + "/BRELTAB.DEF", std::ios::binary)
+        << Slurp(std::string(BREL_FIXTURES) + "/../../data/exec/BRELTAB.DEF");
     std::ofstream(dir_ + "/ui.script") << "press Berechnung\\nstarten\n"
                                           "click 200 20\n"    // the save button of the left area
                                           "click 650 20\n"    // the end button of the right area
