@@ -12,6 +12,7 @@
 #include "brelcalc/clcbrel.h"
 #include "brellib/beamdraw.h"
 #include "brellib/drawsys.h"
+#include "brellib/loaddraw.h"
 #include "brellib/system0.h"
 #include "platform/graphics_tools/xyplot.h"
 #include "platform/ui_runtime/kwxui.h"
@@ -32,11 +33,6 @@ struct BarColours {
 
 // Hatch of the minimum bars.
 const unsigned char kHatch[8] = {0x88, 0x44, 0x22, 0x11, 0x88, 0x44, 0x22, 0x11};
-
-// Pixels per force unit of the load drawing: the drawn loads are not
-// scaled in the result window yet, so the bar scale starts from one pixel
-// per unit and is then limited to the panel's 100 pixels.
-double Load_Pixel_Scale() { return 1.0; }
 
 void colours() {
     if (g_colours.known) return;
@@ -223,7 +219,7 @@ int Fill_Panel_Height(const FillPanelDesc* d, int* above, double* scale) {
     }
     double sc = scale ? *scale : 0.0;
     if (!((d->kind & FILL_KEEP_SCALE) && scale)) {
-        sc = Get_Scale_Factor(SCALE_FORCES) * Load_Pixel_Scale();
+        sc = Get_Scale_Factor(SCALE_FORCES) * Load_Drawing_Scale();
         if (int(sc * (hi - lo)) > 100) sc = 100.0 / (hi - lo);
     }
     const int a = int(sc * hi + 25);

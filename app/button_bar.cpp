@@ -4,7 +4,14 @@
 #include "app/button_bar.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
+#include "app/palette.h"
+#include "brellib/loadedit.h"
+#include "brellib/system0.h"
+#include "kalkextr/kalknchw_xchg.h"
 #include "app/calc_driver.h"
 #include "app/outlist_print.h"
 #include "app/shell_state.h"
@@ -68,14 +75,21 @@ void Draw_Area(const FunButtonArea& area) {
     for (int i = 0; i < area.count; ++i) Draw_FunBut(area.x0, area.y0, area.buttons[i]);
 }
 
+bool g_picture_error_reported = false;
+
 void Draw_Picture(int area_x, int area_y, const FunButton& b, int sx, int sy) {
     const int x0 = area_x + b.offset_x, y0 = area_y + b.offset_y;
     const int old = pxFgc(GetKWXColor(-1));
     pxRect(x0, y0, x0 + b.width - 1, y0 + b.height - 1);
     pxFgc(old);
     if (!pxDrawPartialTransparentDIB(kPictures, sx, sy, sx + b.width - 1, sy + b.height - 1, x0, y0,
-                                     x0 + b.width - 1, y0 + b.height - 1, 201, 0, 192, 192, 192))
+                                     x0 + b.width - 1, y0 + b.height - 1, 201, 0, 192, 192, 192) &&
+        !g_picture_error_reported) {
+        // One report for the run: the bar is redrawn every turn.
+        g_picture_error_reported = true;
         std::printf("Fehler in Draw_FunBut\n");
+        std::fflush(stdout);
+    }
 }
 
 bool Inside(const FunButtonArea& a, int x, int y) { return x >= a.x0 && x <= a.x1 && y >= a.y0 && y <= a.y1; }
@@ -91,6 +105,8 @@ int Button_At(const FunButtonArea& a, int x, int y) {
 }
 
 }  // namespace
+
+void Add_Press_Client();
 
 FunButtonArea& Left_Button_Area_Data() { return g_left; }
 FunButtonArea& Right_Button_Area_Data() { return g_right; }
@@ -124,6 +140,7 @@ void Build_Button_Bar(int x, int y) {
     const int right = Add_Escape_Area_to_PS(g_right.x0, g_right.y0, g_right.x1, g_right.y1, 1, 19);
     Set_Escape_Area_to_MouseMoveEvent(right);
     Draw_Area(g_right);
+    Add_Press_Client();
 }
 
 void Set_Edit_Group_Activity(int activity) {
@@ -135,64 +152,207 @@ void Set_Edit_Group_Activity(int activity) {
 
 namespace {
 
-int Run_Popup(FunButtonArea& popup, const FunButtonArea& area, int button) {
-    const int saved = Save_Screen_Rectangle(popup.x0 - 7, popup.y0 - 2, popup.x1 + 7, popup.y1 + 2);
-    Draw_Area(popup);
-    int code = 0;
-    while (code == 0 && !KWXUI_Input_Used_Up()) {
-        if (Inside(popup, M_XPOS, M_YPOS)) {
-            code = Run_Button_Area(popup);
-            continue;
+// The tooltip box of a button: shown once while the mouse rests on it, the
+// screen under it saved and put back when the mouse moves on.
+struct Tooltip {
+    int saved = -1;
+    void Show(const char* text, int mx, int my) {
+        Hide();
+        if (!text) return;
+        Pop_RFont(4096);
+        const int line_h = RFont_Height(4096);
+        int lines = 0, widest = 0;
+        for (const char* p = text; *p;) {
+            const char* e = std::strchr(p, '\n');
+            const int n = e ? int(e - p) : int(std::strlen(p));
+            const int w = pxQTxX(p, n, nullptr, nullptr, nullptr, nullptr);
+            if (w > widest) widest = w;
+            ++lines;
+            if (!e) break;
+            p = e + 1;
         }
-        if (Button_At(area, M_XPOS, M_YPOS) != button) break;
-        GetKWXMessage();
+        const int w = widest + 10, h = lines * line_h + 5;
+        int x0 = mx, y0 = my + 20;
+        if (x0 + w >= NPIXEL_X - 4) x0 = NPIXEL_X - 5 - w;
+        if (y0 + h >= NPIXEL_Y - 4) y0 = NPIXEL_Y - 5 - h;
+        saved = Save_Screen_Rectangle(x0, y0, x0 + w, y0 + h);
+        const int old = pxFgc(WHITE_CI);
+        pxRect(x0, y0, x0 + w, y0 + h);
+        pxFgc(BLACK_CI);
+        pxFrame(x0, y0, x0 + w, y0 + h);
+        int n = 1;
+        for (const char* p = text; *p; ++n) {
+            const char* e = std::strchr(p, '\n');
+            const std::string line(p, e ? size_t(e - p) : std::strlen(p));
+            pxText(x0 + 5, y0 + n * line_h, line.c_str());
+            if (!e) break;
+            p = e + 1;
+        }
+        pxFgc(old);
+        Push_RFont();
+        Transcript_Line("tooltip", text);
     }
-    Restore_Screen_Rectangle(saved);
-    return code;
+    void Hide() {
+        if (saved >= 0) Restore_Screen_Rectangle(saved);
+        saved = -1;
+    }
+};
+
+// An open popup row: the saved screen under its frame and when it opened.
+struct OpenPopup {
+    FunButtonArea* area = nullptr;
+    int owner = -1;
+    int saved = -1;
+    long opened = 0;
+};
+
+void Open_Popup(OpenPopup& p, FunButtonArea* area, int owner) {
+    p.area = area;
+    p.owner = owner;
+    const int x0 = area->x0 - 7, y0 = area->y0 - 2, x1 = area->x1 + 7, y1 = area->y1 + 2;
+    p.saved = Save_Screen_Rectangle(x0, y0, x1, y1);
+    static int edge = -1;
+    if (edge < 0) edge = Nearest_Color_Index(158, 158, 158);
+    const int old = pxFgc(GetKWXColor(-1));
+    for (int step = 1; step <= 4; ++step) {
+        const int bottom = y0 + (y1 - y0) * step / 4;
+        pxFgc(GetKWXColor(-1));
+        pxRect(x0, y0, x1, bottom);
+        pxFgc(GetKWXColor(-15));
+        pxLine(x1, y0, x1, bottom);
+        pxLine(x0, bottom, x1, bottom);
+        pxFgc(GetKWXColor(-3));
+        pxLine(x1 - 1, y0 + 1, x1 - 1, bottom - 1);
+        pxFgc(GetKWXColor(-2));
+        pxLine(x0 + 1, y0, x0 + 1, bottom - 1);
+        pxFgc(edge);
+        pxLine(x0, y0, x0, bottom);
+        pxFlsh();
+        KWXSleep(50);
+    }
+    pxFgc(old);
+    Draw_Area(*area);
+    p.opened = KWXClock_Ms();
 }
+
+void Close_Popup(OpenPopup& p, FunButtonArea& area) {
+    if (!p.area) return;
+    if (p.saved >= 0) Restore_Screen_Rectangle(p.saved);
+    if (p.owner >= 0) Draw_FunBut(area.x0, area.y0, area.buttons[p.owner]);
+    p = OpenPopup{};
+}
+
+constexpr long kRestMs = 400;      // the mouse rests: the tooltip shows
+constexpr long kPopupLifeMs = 1000;
 
 }  // namespace
 
 int Run_Button_Area(FunButtonArea& area) {
     InitKWXMessage();
     const int old_timer = KWXSetTimer(1);
-    int code = 0, hover = -1, pressed = -1;
-    while (code == 0 && Inside(area, M_XPOS, M_YPOS)) {
-        // A button with a popup reacts only through its popup row, which
-        // stays while the mouse is on the button or in the row.  The frame
-        // animation and the tooltips are not drawn.
-        const int under = Button_At(area, M_XPOS, M_YPOS);
-        if (under >= 0 && area.buttons[under].popup) {
-            if (hover >= 0 && hover != under) Draw_FunBut(area.x0, area.y0, area.buttons[hover]);
-            hover = under;
-            pressed = -1;
-            const FunButton& b = area.buttons[hover];
-            Draw_Picture(area.x0, area.y0, b, b.hover_x, b.hover_y);
-            code = Run_Popup(*b.popup, area, hover);
-            if (code == 0 && KWXUI_Input_Used_Up()) break;
+    int code = 0, hover = -1, last_x = M_XPOS, last_y = M_YPOS;
+    bool pressed = false, tip_done = false;
+    long rest_since = KWXClock_Ms();
+    Tooltip tip;
+    OpenPopup popup;
+    for (;;) {
+        if (popup.area && Inside(*popup.area, M_XPOS, M_YPOS)) {
+            tip.Hide();
+            code = Run_Button_Area(*popup.area);
+            if (code != 0) break;
+            last_x = M_XPOS, last_y = M_YPOS;
             continue;
         }
-        const int msg = GetKWXMessage();
-        const int at = Button_At(area, M_XPOS, M_YPOS);
+        const bool in_area = Inside(area, M_XPOS, M_YPOS);
+        const int at = in_area ? Button_At(area, M_XPOS, M_YPOS) : -1;
         if (at != hover) {
-            if (hover >= 0) Draw_FunBut(area.x0, area.y0, area.buttons[hover]);
+            tip.Hide();
+            if (hover >= 0 && hover != popup.owner) Draw_FunBut(area.x0, area.y0, area.buttons[hover]);
             hover = at;
-            pressed = -1;
+            pressed = tip_done = false;
+            rest_since = KWXClock_Ms();
             if (hover >= 0) {
                 const FunButton& b = area.buttons[hover];
                 Draw_Picture(area.x0, area.y0, b, b.hover_x, b.hover_y);
+                if (b.popup && popup.owner != hover) {
+                    Close_Popup(popup, area);
+                    Open_Popup(popup, b.popup, hover);
+                }
             }
         }
-        if (hover < 0 || area.buttons[hover].popup) continue;
-        if (msg == KWX_MSG_LEFT_DOWN) pressed = hover;
-        if (msg == KWX_MSG_LEFT_UP && pressed == hover) code = area.buttons[hover].code;
+        if (popup.area && hover != popup.owner) {
+            // off its button and outside the popup: the popup goes when the
+            // mouse moves up, leaves its x range or its time is up
+            const bool up = M_YPOS < last_y;
+            const bool aside = M_XPOS < popup.area->x0 - 7 || M_XPOS > popup.area->x1 + 7;
+            if (up || aside || KWXClock_Ms() - popup.opened >= kPopupLifeMs) {
+                Close_Popup(popup, area);
+                if (hover >= 0) {
+                    const FunButton& b = area.buttons[hover];
+                    Draw_Picture(area.x0, area.y0, b, b.hover_x, b.hover_y);
+                }
+            }
+        }
+        if (!in_area && !popup.area) break;
+        pxFlsh();
+        last_x = M_XPOS, last_y = M_YPOS;
+        const int msg = GetKWXMessage();
+        if ((msg & KWX_MSG_MOUSE_MOVE) && (M_XPOS != last_x || M_YPOS != last_y)) {
+            rest_since = KWXClock_Ms();
+        }
+        if (msg == KWX_MSG_TIMER && hover >= 0 && !tip_done && KWXClock_Ms() - rest_since >= kRestMs) {
+            tip_done = true;
+            tip.Show(area.buttons[hover].tooltip, M_XPOS, M_YPOS);
+        }
+        if (msg == KWX_MSG_LEFT_DOWN && hover >= 0) pressed = true;
+        if (msg == KWX_MSG_LEFT_UP && pressed && hover >= 0 && !area.buttons[hover].popup) {
+            code = area.buttons[hover].code;
+            if (code == 0) pressed = false;
+            else break;
+        }
         if (msg == KWX_MSG_TIMER && KWXUI_Input_Used_Up()) break;
     }
+    tip.Hide();
+    Close_Popup(popup, area);
     if (hover >= 0) Draw_FunBut(area.x0, area.y0, area.buttons[hover]);
+    pxFlsh();
     while (M_LEFT && !KWXUI_Input_Used_Up()) GetKWXMessage(KWX_MSG_LEFT_UP);
     KWXSetTimer(old_timer);
     return code;
 }
+
+namespace {
+
+// The commands of the left area's negative codes; the tree flags they set
+// (0: nothing changed).
+int Perform_Left_Command(int code) {
+    switch (code) {
+        case -3: return Edit_Nachweise_All() ? 7 : 0;
+        case -4: return LLoad_Create_New() == 0 ? 2 : 0;
+        case -5: return SLoad_Create_New() == 0 ? 2 : 0;
+        case -6: return Imperfection_Create_New() == 0 ? 2 : 0;
+        case -7: Edit_Selected_Sections(); return 6;
+        case -8: Edit_Selected_Nodes(); return 6;
+        case -9: LLoad_Edit_Selected(); return 6;
+        case -10: SLoad_Edit_Selected(); return 6;
+        case -11: Imperfection_Edit_Selected(); return 6;
+        case -13:
+            Init_Message();
+            Fill_Message("       Die ausgew\x84hlten");
+            Fill_Message("       Objekte sollen");
+            Fill_Message("       gel\x94scht werden?");
+            Set_Message_Symbol(2, 1, 2, 3);
+            if (!Answer_is_Yes(1)) return 0;
+            Delete_Selected_Objects();
+            return 6;
+        default:
+            // -1 global options, -2 the action editor and -12 the reset of
+            // the selection come with their editors and the selection list.
+            return 0;
+    }
+}
+
+}  // namespace
 
 int Left_Button_Area() {
     const ShellState& s = Shell_State();
@@ -201,24 +361,73 @@ int Left_Button_Area() {
     for (int i = 0; i < 5; ++i) g_popup_b_buttons[i].active = counts[i] != 0 ? 1 : 0;
     const int code = Run_Button_Area(g_left);
     if (code >= 0) return code;
-    // The commands of the negative codes (global options, the action and
-    // check editors, creating and editing loads, the selection commands)
-    // are performed here once their editors are part of the program.
+    Shell_State().tree_flags |= Perform_Left_Command(code);
     return 0;
 }
 
-int Right_Button_Area() {
-    const int code = Run_Button_Area(g_right);
-    if (code >= 0) return code;
+namespace {
+
+// The commands of the right area's negative codes.
+void Perform_Right_Command(int code) {
     if (code == -14) {
         ShellState& s = Shell_State();
         if ((s.state_flags & SHELL_RESULTS_STALE) && Run_Calculation()) s.state_flags &= ~SHELL_RESULTS_STALE;
         Request_Redraw(1);
         Print_Output_List();
-        return 0;
     }
-    // The print display options and the print manager are called here once
-    // the output list is part of the program.
+    // The print display options (-15) are called here once they are part
+    // of the program.
+}
+
+}  // namespace
+
+int Right_Button_Area() {
+    const int code = Run_Button_Area(g_right);
+    if (code >= 0) return code;
+    Perform_Right_Command(code);
+    return 0;
+}
+
+namespace {
+
+// A script's "press" of a picture button, by its code ("#16") or its
+// tooltip text ("Ende"), waits here until the main loop takes it.
+int g_pressed = 0;
+
+const FunButton* Find_Pressed(const FunButtonArea& area, const char* text) {
+    for (int i = 0; i < area.count; ++i) {
+        const FunButton& b = area.buttons[i];
+        if (b.popup) {
+            if (const FunButton* p = Find_Pressed(*b.popup, text)) return b.active > 0 ? p : nullptr;
+            continue;
+        }
+        if (b.active <= 0 || b.code == 0) continue;
+        const bool by_code = text[0] == '#' && std::strtol(text + 1, nullptr, 10) == b.code && text[1];
+        if (by_code || (b.tooltip && KWXUI_Same_Label(b.tooltip, text))) return &b;
+    }
+    return nullptr;
+}
+
+int Press_Picture_Button(void*, const char* text) {
+    const FunButton* b = Find_Pressed(g_left, text);
+    if (!b) b = Find_Pressed(g_right, text);
+    if (!b) return 0;
+    g_pressed = b->code;
+    return 1;
+}
+
+const PS_Client kPressClient = {nullptr, nullptr, Press_Picture_Button};
+
+}  // namespace
+
+void Add_Press_Client() { Add_Client_to_PS(&kPressClient); }
+
+int Take_Pressed_Picture_Button() {
+    const int code = g_pressed;
+    g_pressed = 0;
+    if (code >= 0) return code;
+    if (code >= -13) Shell_State().tree_flags |= Perform_Left_Command(code);
+    else Perform_Right_Command(code);
     return 0;
 }
 
@@ -228,4 +437,5 @@ void Install_Button_Bar_Hooks() {
     h.update = Set_Edit_Group_Activity;
     h.picture_area_1 = Left_Button_Area;
     h.picture_area_2 = Right_Button_Area;
+    h.take_pressed = Take_Pressed_Picture_Button;
 }

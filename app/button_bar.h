@@ -35,5 +35,9 @@ int Run_Button_Area(FunButtonArea& area);
 int Left_Button_Area();
 int Right_Button_Area();
 
+// A picture button pressed by a script (its code or tooltip text): the
+// command code to dispatch, 0 when none waits or the bar performed it.
+int Take_Pressed_Picture_Button();
+
 // Puts the four operations above into the shell's button hooks.
 void Install_Button_Bar_Hooks();

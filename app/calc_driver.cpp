@@ -46,6 +46,8 @@ int Node_Stiffness_Slot(ClcBrel_SectionData* s, double* vector, double* matrix) 
     return Node_Stiffness_Hook(s, vector, matrix);
 }
 
+void Build_List_Of_Results() { Build_Result_Selection_List(); }
+
 void Self_Weight_Direction(const GlobalOptions& o) {
     switch (o.gravityChoice) {
     case 0: Set_Load_Gravity(1.0, 0.0, 0.0); break;
@@ -131,11 +133,11 @@ void Finish_Calculation() {
     Build_Member_Loadcase_Block();
     Build_Support_Loadcase_Block();
     Init_ResultItem_Table();
-    Build_Result_Selection_List();
 }
 
 void Install_Calculation_Hooks() {
-    static const Calculation_Hooks hooks = {Setup_Beam_Engine, Solve_All, Finish_Calculation, nullptr};
+    static const Calculation_Hooks hooks = {Setup_Beam_Engine, Solve_All, Finish_Calculation,
+                                            Build_List_Of_Results};
     Set_Calculation_Hooks(&hooks);
 }
 

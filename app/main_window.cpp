@@ -4,9 +4,11 @@
 #include <cstdlib>
 
 #include "app/calc_driver.h"
+#include "app/display_options.h"
 #include "app/input_file.h"
 #include "app/outlist_print.h"
 #include "app/screen_layout.h"
+#include "app/pane_drag.h"
 #include "app/shell_state.h"
 #include "app/view_panels.h"
 #include "brellib/drawsys.h"
@@ -93,6 +95,8 @@ void Build_Main_Sheet() {
     if (s.result_list >= 0 && !s.result_visible) Change_Activity_PS(s.result_list, -1);
     Activate_Prop_Sheet();
     Repaint_Views(0xFFFF);
+    if (s.result_visible) Draw_Splitter(0);
+    Draw_Tree_Width_Bar();
     Update_Result_List_Activity();
     s.repaint_mask = 0;
     pxBuff(buffer);
@@ -129,14 +133,16 @@ int Confirm_Quit() {
     const int x0 = NPIXEL_X / 2 - 115, y0 = NPIXEL_Y / 2 - 57;
     int save = 1;
     Define_Prop_Sheet(x0, y0, NPIXEL_X / 2 + 114, NPIXEL_Y / 2 + 57, 1, 1, "BEARBEITUNG BEENDEN", 10, 1);
-    Draw_Funny_Text_to_PS(x0 + 20, y0 + 40, "Bearbeitungszustand", 0, 0);
-    Draw_Funny_Text_to_PS(x0 + 20, y0 + 56, "speichern", 0, 0);
     Add_Logical_Button_to_PS(x0 + 170, y0 + 40, 1, 3, &save, nullptr, nullptr, YESNO_BUTTON_LAYOUT,
                              YESNO_BUTTON_LAYOUT);
     const int ok = Add_Single_Button_to_PS(x0 + 20, y0 + 78, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
     Add_Single_Button_to_PS(x0 + 90, y0 + 78, 1, 2, nullptr, SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS(x0 + 160, y0 + 78, 1, 0, 0, "FINISH_000");
     Activate_Prop_Sheet();
+    // The question goes onto the sheet once it is shown, so that closing the
+    // sheet takes it away with the sheet.
+    Draw_Funny_Text_to_PS(x0 + 20, y0 + 40, "Bearbeitungszustand", 0, 0);
+    Draw_Funny_Text_to_PS(x0 + 20, y0 + 56, "speichern", 0, 0);
     Move_Mouse_Cursor_to_Button_of_PS(ok, 0, 0);
     int code;
     do code = Edit_Prop_Sheet();
@@ -151,6 +157,10 @@ int Dispatch_Main_Command(int code) {
     switch (code) {
         case 0:
             if (s.relayout) return 1;
+            if (s.buttons.take_pressed) {
+                const int pressed = s.buttons.take_pressed();
+                if (pressed > 0) return Dispatch_Main_Command(pressed);
+            }
             // The object tree's selection is taken over here once the tree
             // is part of the program.
             Update_Edit_Button_State(0);
@@ -164,7 +174,8 @@ int Dispatch_Main_Command(int code) {
             if (s.state_flags) Recalculate();
             Preview_Output_List();
             return 0;
-        case 6:   // screen display options: come with the display settings
+        case 6:
+            Edit_Screen_Display_Options();
             s.repaint_mask |= REPAINT_RESULT;
             return 0;
         case 7:
@@ -190,15 +201,22 @@ int Dispatch_Main_Command(int code) {
         case 12:
             s.repaint_mask |= REPAINT_RESULT;
             return 0;
-        case 13:   // click in the system view: comes with the drawn system's picking
-        case 14:   // click in the result window: likewise
-        case 15:   // splitter drag: comes with the pane content
+        case 13:
+            Track_View_Mouse(s.system_rect, 0);
             return 0;
+        case 14:
+            Track_View_Mouse(s.result_rect, 1);
+            return 0;
+        case 15:
+            Drag_Splitter_Stacked();
+            return 1;
         case 16:
             Save_Input_File();
             return 0;
-        case 17:   // tree width drag: comes with the object tree
-            return 0;
+        case 17:
+            s.tree_width = Drag_Tree_Width();
+            s.relayout = 1;
+            return 1;
         case 18:
         case 19: {
             int (*area)() = code == 18 ? s.buttons.picture_area_1 : s.buttons.picture_area_2;

@@ -1,6 +1,7 @@
 // qtyp_ops.cpp - the cross-section table of the section records over the
 // cross-section type record, and its section values at a position.
 #include "app/qtyp_ops.h"
+#include "app/qtyp_draw.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -101,9 +102,14 @@ int Values_At(const SectionData* r, double x, void* context, SectionValuesAtX* o
 
 int Info(void* text, const SectionData* r) { return QTypOps_Info(text, r); }
 
+void Draw(const SectionData* r, double x, double scale, void (*to_px)(float, float, int*, int*),
+          void (*)(int, int, float*, float*)) {
+    QTypOps_Draw(r, x, scale, to_px, nullptr);
+}
+
 const SectionDataOps kOps = {
     0,        Init,     Copy,    Free,    Read,    Write,   Update, Restrict,
-    Copy_At,  Material, Values_At, nullptr, nullptr, Info,  nullptr,
+    Copy_At,  Material, Values_At, nullptr, Draw, Info,  nullptr,
 };
 
 // Values of a section without thin-walled values (31 in record order).

@@ -2,6 +2,7 @@
 // its panes and status line.
 #include "app/screen_layout.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "app/calc_driver.h"
@@ -20,6 +21,7 @@
 namespace {
 
 StatusLine g_status = {0, {10, 10, 10, 10, 10, 10, 10, 10, 10, 10}};
+const char* (*g_result_name)(int entry) = nullptr;
 
 void Set(int* r, int x0, int y0, int x1, int y1) {
     r[0] = x0, r[1] = y0, r[2] = x1, r[3] = y1;
@@ -34,6 +36,7 @@ void Fill(const int* r, int colour) {
 }  // namespace
 
 StatusLine& Status_Line() { return g_status; }
+void Set_Result_Entry_Name_Source(const char* (*name)(int entry)) { g_result_name = name; }
 
 void Compute_Screen_Layout() {
     ShellState& s = Shell_State();
@@ -124,7 +127,10 @@ void Repaint_Views(int mask) {
             Layout_System_View(1);
             s.state_flags &= ~SHELL_REBUILD_SYSTEM;
         }
-        if ((s.state_flags & SHELL_RESULTS_STALE) && Run_Calculation()) s.state_flags &= ~SHELL_RESULTS_STALE;
+        if (s.state_flags & SHELL_RESULTS_STALE) {
+            if (Run_Calculation()) s.state_flags &= ~SHELL_RESULTS_STALE;
+            Fill_Result_Selection_List();
+        }
     }
     const int old_colour = pxFgc(BLACK_CI);
     const int old_buffer = pxBuff(-1);

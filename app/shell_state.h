@@ -19,6 +19,7 @@ struct ShellButtonHooks {
     void (*update)(int activity);     // once per turn: the edit button's activity
     int (*picture_area_1)();          // command code 18; answers a code to dispatch, 0 none
     int (*picture_area_2)();          // command code 19
+    int (*take_pressed)();            // a picture button a script pressed: its code, 0 none
 };
 
 struct ViewPanelSet;

@@ -3,6 +3,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -12,11 +14,13 @@
 #include "app/main_window.h"
 #include "app/palette.h"
 #include "app/screen_layout.h"
+#include "app/setup_wizard.h"
 #include "app/shell_state.h"
 #include "app/ui_hooks.h"
 #include "brellib/system0.h"
 #include "kalkextr/profil/profil.h"
 #include "kwxlib/workfile.h"
+#include "objlib/strhelp.h"
 #include "platform/ui_runtime/kwxui.h"
 
 namespace {
@@ -37,11 +41,13 @@ bool Take(const char* value, std::string& into, const char*& field) {
     return true;
 }
 
-// Whether the file is there, readable or not: an unreadable input file is a
-// read error of that file, not a missing one.
+// Whether the file is there, readable or not: an unreadable input file (no
+// permission, a link that leads nowhere readable) is a read error of that
+// file, not a missing one.
 bool Exists(const char* path) {
     struct stat st;
-    return ::stat(path, &st) == 0 && !S_ISDIR(st.st_mode);
+    if (::stat(path, &st) == 0) return !S_ISDIR(st.st_mode);
+    return errno != ENOENT && errno != ENOTDIR;
 }
 
 }  // namespace
@@ -80,9 +86,8 @@ int Load_Input_File() {
     char own[KWX_MAX_PATH + 1];
     if (!Make_Workfile_Name(own, "-.INP", sizeof own)) return 0;
     std::string name = own;
-    if (!Exists(name.c_str())) {
-        // The new-component wizard runs here once it is part of the program;
-        // until then a missing input file falls back to the program's default.
+    if (!Exists(name.c_str()) && !Setup_New_Component()) {
+        // Without a wizard result the program's default input is read.
         const char* def = Shell_State().default_input_name;
         const char* dir = CurOb_Programpath();
         if (def && dir) name = std::string(dir) + "/" + def;
@@ -127,6 +132,7 @@ int Program_Start(int argc, char** argv) {
         return 0;
     }
     Set_Workfile_Prefix(argv[1]);
+    Set_Workfile_Name_Function(Make_Workfile_Name);
     Install_KWX_UI_Hooks();
     KWXSetSizeFct(On_Window_Resize);
     KWXSetCloseFct(On_Close_Request);

@@ -8,6 +8,7 @@ struct ResultBlock;
 struct NachweisTyp;
 struct SourceRef;
 struct ResultView;
+struct NachweisTyp_Callbacks;
 
 constexpr int SUPPORT_VALUES = 14;
 constexpr int SUPPORT_POSITION_VALUES = 9;
@@ -55,3 +56,7 @@ ResultView* Support_Plane_B();
 // Installs the support run's client slots and settings into the run
 // context, after clearing every slot of the member run.
 void Install_Support_Run_Hooks();
+
+// Puts the level blocks of the support nodes (result kinds 11, 7, 21 and 15)
+// into the check-level slots of the support check types.
+void Install_Support_Level_Blocks(NachweisTyp_Callbacks* callbacks);

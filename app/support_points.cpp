@@ -191,6 +191,7 @@ NachweisTyp* Support_NachweisTyp_Lookup(int typ)
     if (!g_ready) {
         g_callbacks = Extr_Default_Callbacks;
         g_callbacks.Init_Nachweis = forward_init;
+        Install_Support_Level_Blocks(&g_callbacks);
         for (int i = 0; i < 2; ++i) {
             g_types[i] = NachweisTyp{};
             g_types[i].get_result = i ? &kTwoPlanes : &kOnePlane;

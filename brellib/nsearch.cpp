@@ -148,3 +148,28 @@ int Walk_Pick_Areas(int (*callback)(PickArea *area, void *user), void *user) {
 }
 
 int Count_Pick_Areas(void) { return g_root.count; }
+
+int Pick_At(int x, int y, int key) {
+    for (PickArea *a = g_root.first; a; a = a->next) {
+        if (a->key != key || x < a->x0 || x > a->x1 || y < a->y0 || y > a->y1) continue;
+        const PickType *t = Get_Pick_Type(a->type);
+        if (!t || t->ignore || !t->callback) continue;
+        return t->callback(a->object, x, y);
+    }
+    return 0;
+}
+
+int Pick_In_Rect(int x0, int y0, int x1, int y1, int key) {
+    if (x0 > x1) std::swap(x0, x1);
+    if (y0 > y1) std::swap(y0, y1);
+    int handled = 0;
+    for (PickArea *a = g_root.first; a;) {
+        PickArea *next = a->next;
+        const PickType *t = Get_Pick_Type(a->type);
+        if (a->key == key && a->x0 >= x0 && a->x1 <= x1 && a->y0 >= y0 && a->y1 <= y1 && t && !t->ignore &&
+            t->callback && t->callback(a->object, -1, -1))
+            ++handled;
+        a = next;
+    }
+    return handled;
+}

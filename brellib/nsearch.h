@@ -68,3 +68,11 @@ void Remove_Pick_Area(PickArea *area);
 // Walks every area in insertion order; the callback answers 0 to stop.
 int Walk_Pick_Areas(int (*callback)(PickArea *area, void *user), void *user);
 int Count_Pick_Areas(void);
+
+// The first area of the view under the point (types that are not ignored)
+// hands its object to its type's callback; answers the callback's result,
+// 0 when nothing was hit.  The rectangle form hands every area lying wholly
+// inside the rectangle to its callback with x = y = -1 and answers how many
+// callbacks handled theirs.
+int Pick_At(int x, int y, int key);
+int Pick_In_Rect(int x0, int y0, int x1, int y1, int key);

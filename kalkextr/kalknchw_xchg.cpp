@@ -279,6 +279,14 @@ int Edit_Einwirkungen_All()
     return Run_Einwirkung_Editor(&r);
 }
 
+int Edit_Einwirkungen_External()
+{
+    int flags = Get_Exchange_Settings()->einwirk_request_flags | 0xA40;
+    if (!g_ops.read_einwirk_section || !g_ops.edit_einwirkungen || !g_ops.write_einwirk_section) flags |= 0x1000;
+    Einwirk_Request r{flags, Get_Exchange_Settings()->view_type, nullptr, nullptr, 0, nullptr, 0, nullptr};
+    return Run_Einwirkung_Editor(&r);
+}
+
 int Edit_Einwirkungen_for_Einwirkung(Einwirkung* e)
 {
     Einwirk_Request r{Get_Exchange_Settings()->einwirk_request_flags | 0xA40, Get_Exchange_Settings()->view_type, e,

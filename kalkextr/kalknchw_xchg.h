@@ -58,6 +58,9 @@ void Build_Nachweis_Args(const Nachweis_Request* request, NchwArgs* args);
 
 int Run_Einwirkung_Editor(Einwirk_Request* request);
 int Edit_Einwirkungen_All();
+// The action editor on the whole action set: the in-process editor when one
+// is installed, else the separate program.
+int Edit_Einwirkungen_External();
 int Edit_Einwirkungen_for_Einwirkung(Einwirkung* einwirkung);
 int Edit_Einwirkungen_for_Lastfall(Lastfall* lastfall);
 int Run_Nachweis_Editor(Nachweis_Request* request);

@@ -122,3 +122,18 @@ int readDoubleLine(std::istream& in, double* values, int n) { return readLine(in
 int readIntLine(std::istream& in, int* values, int n) { return readLine(in, values, n, "%i"); }
 int extractDoubles(std::istream& in, double* values, int n) { return extract(in, values, n); }
 int extractInts(std::istream& in, int* values, int n) { return extract(in, values, n); }
+
+namespace {
+Workfile_Name_Fct g_workfile_name = nullptr;
+} // namespace
+
+void Set_Workfile_Name_Function(Workfile_Name_Fct fct) { g_workfile_name = fct; }
+
+std::ifstream& openWorkIfstream(std::ifstream& stream, const char* name, std::ios::openmode mode)
+{
+    char full[261];
+    if (!g_workfile_name || !g_workfile_name(full, name, sizeof full)) return stream;
+    if (stream.rdbuf()->open(full, mode | std::ios::in)) stream.clear();
+    else stream.setstate(std::ios::failbit);
+    return stream;
+}

@@ -4,6 +4,8 @@
 // readers of a fixed number of numbers from a text stream.
 #pragma once
 
+#include <cstddef>
+#include <fstream>
 #include <iosfwd>
 
 // The library's one empty string; never freed, never copied.
@@ -26,3 +28,14 @@ int readIntLine(std::istream& in, int* values, int n);
 // n extractions; the count read, the rest set to 0.
 int extractDoubles(std::istream& in, double* values, int n);
 int extractInts(std::istream& in, int* values, int n);
+
+// The work file prefix + name opened as an input file stream with the
+// caller's mode: success clears the stream state, failure adds the fail
+// state.  A name that does not fit the 260 characters of a component path
+// leaves the stream as it was, not opened.  The work-file names come from the
+// function that the program installs at start-up (the environment library's
+// Make_Workfile_Name: buffer, name, size -> buffer, or null when the name does
+// not fit); without one no name fits.
+using Workfile_Name_Fct = char* (*)(char* buffer, const char* name, std::size_t size);
+void Set_Workfile_Name_Function(Workfile_Name_Fct fct);
+std::ifstream& openWorkIfstream(std::ifstream& stream, const char* name, std::ios::openmode mode);

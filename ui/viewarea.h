@@ -169,6 +169,29 @@ void Wait_View_Area_Input(int area);
 // With a text and show = 1 draws the hint box at the mouse; else removes it.
 void Show_View_Area_Hint(const char *text, int show);
 
+// The popup lists of a choice field and a picture choice field at the field's
+// screen position: 1 when the choice was confirmed with Enter, else 0 (a
+// choice with the mouse, or a script naming the entry, is stored too).
+int Run_Text_Choice_Popup(int x, int y, View_Area_Item *item);
+int Run_Picture_Choice_Popup(int area_top, int area_bottom, int x, int y, View_Area_Item *item);
+
+// Field editing inside a pass: nonzero when a click at (mx, my) hits the
+// number, text, choice or picture choice field drawn at screen (x, y) with
+// the vertical scroll position sy; the edit of that field and of the fields
+// after it while their editors answer nonzero (always answers 1).
+int View_Area_Field_Hit(const Scrollable_View_Area *a, const View_Area_Item *item, int x, int y, int mx, int my,
+                        int sy);
+int Edit_View_Area_Field(int area, View_Area_Item *item);
+
+// The editing loop of a text editor item, started by a click inside its box;
+// it lasts until a click outside the box (or, for a script, a line meant for
+// the sheet) and answers 0.
+int Run_Text_Editor_Item(int area, View_Area_Item *item);
+// Width of the first n characters in the current font; the text editor's
+// measure uses 8n - 3 while the editor being edited has font 0.
+int Text_Pixel_Width(const char *text, int n);
+int Text_Editor_Text_Extent(const char *text, int n);
+
 // Scrolling (the runtime learns positions set here at the next Show_View_Area).
 void Scroll_View_Area_By(int area, int *dx, int *dy);
 void Set_View_Area_Scroll_Fraction(int area, double fx, double fy);

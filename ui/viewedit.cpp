@@ -36,7 +36,8 @@ bool input_done() { return KWXUI_Input_Used_Up() != 0; }
 // polling for ever (a script moves on only when its key is taken).
 bool next_message(int mask) {
   const int msg = GetKWXMessage(mask);
-  Get_Mouse_Event();
+  // A press stays pressed: the release that follows it is the next pass's.
+  if (!(msg & (KWX_MSG_LEFT_DOWN | KWX_MSG_RIGHT_DOWN))) Get_Mouse_Event();
   if (KWXUI_Source_Kind() == 2) return true;
   return msg != KWX_MSG_TIMER && !(msg & KWX_MSG_KEY) && hitkey() == -1;
 }
@@ -230,6 +231,17 @@ int Edit_View_Area(int area) {
           if (item->value_ptr) *item->value_ptr = item->font;
           acted = true;
           break;
+        case VIEW_ITEM_NUMBER_FIELD:
+        case VIEW_ITEM_TEXT_FIELD:
+        case VIEW_ITEM_CHOICE_FIELD:
+        case VIEW_ITEM_PICTURE_CHOICE:
+          if (!View_Area_Field_Hit(a, item, x, y, mx, my, sy)) break;
+          return Edit_View_Area_Field(area, item);
+        case VIEW_ITEM_TEXT_EDITOR:
+          if (mx < x || mx > x1 || my < y || my > y1) break;
+          Run_Text_Editor_Item(area, item);
+          wait_release();
+          return 0;
         default:
           break;
       }

@@ -111,6 +111,31 @@ bool writeBlankTexts(FILE* out, const TableText* texts, int count)
 
 TableText* allocTexts(int count) { return count > 0 ? new (std::nothrow) TableText[count] : nullptr; }
 
+// No group of a format holds more texts, and no format more columns, than
+// this; a count read from the file is also held to the bytes still to come
+// (every text is a line, every width a number).
+constexpr int kCountLimit = 10000;
+
+long remainingBytes(FILE* file)
+{
+    const long at = std::ftell(file);
+    if (at < 0 || std::fseek(file, 0, SEEK_END) != 0)
+        return -1;
+    const long end = std::ftell(file);
+    if (std::fseek(file, at, SEEK_SET) != 0 || end < at)
+        return -1;
+    return end - at;
+}
+
+// A count that the rest of the file can hold; false for a damaged one.
+bool plausibleCount(FILE* file, int count)
+{
+    if (count > kCountLimit)
+        return false;
+    const long left = remainingBytes(file);
+    return count < 1 || left < 0 || count <= left;
+}
+
 void printEntryError(const char* line)
 {
     char shown[100];
@@ -274,7 +299,7 @@ bool TableFormat::readBody(FILE* file)
         for (int g = 0; g < 3; g++) {
             if (c[g] < 1)
                 continue;
-            if (!(headerTexts[g] = allocTexts(c[g])))
+            if (!plausibleCount(file, c[g]) || !(headerTexts[g] = allocTexts(c[g])))
                 return false;
             headerCount[g] = c[g];
         }
@@ -290,7 +315,7 @@ bool TableFormat::readBody(FILE* file)
             for (int g = 0; g < 2; g++) {
                 if (c[g] < 1)
                     continue;
-                if (!(texts[g] = allocTexts(c[g])))
+                if (!plausibleCount(file, c[g]) || !(texts[g] = allocTexts(c[g])))
                     return false;
                 counts[g] = c[g];
             }
@@ -302,6 +327,8 @@ bool TableFormat::readBody(FILE* file)
         if (std::fscanf(file, " %d", &columns) != 1)
             return false;
         if (columns > 0) {
+            if (!plausibleCount(file, columns))
+                return false;
             if (!(columnWidths = new (std::nothrow) float[size_t(columns)]))
                 return false;
             columnCount = columns;
@@ -319,7 +346,7 @@ bool TableFormat::readBody(FILE* file)
             count = 1;
         if (count < 1)
             return true;
-        if (!(rows = allocTexts(count)))
+        if (!plausibleCount(file, count) || !(rows = allocTexts(count)))
             return false;
         rowCount = count;
         return readTexts(file, rows, rowCount);

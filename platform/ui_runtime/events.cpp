@@ -26,6 +26,7 @@ std::deque<UIEvent> g_queue;
 std::deque<int> g_keys;
 int g_keymask = 0;
 int g_timer_ms = 0;
+long g_script_clock_ms = 0;
 int g_visible = 0;
 int g_cursor = 0;
 int g_refused_closes = 0;
@@ -267,6 +268,11 @@ int GetKWXMessage(int mask) {
         KWXUI_Press_Close_Box();
         if (mask & KWX_MSG_CLOSE) return KWX_MSG_CLOSE;
         continue;
+      case UIEvent::Wait:
+        // the time passes while the mouse rests where it is
+        Take_Event();
+        Advance_Script_Clock(copy.x);
+        return KWX_MSG_TIMER;
       default:
         // Sheet-level script events wait for the sheet that takes them.
         Pointer_Away();
@@ -277,6 +283,16 @@ int GetKWXMessage(int mask) {
     if (mask & bit) return bit;
   }
   return KWX_MSG_TIMER;
+}
+
+void kwxui::Advance_Script_Clock(int ms) { g_script_clock_ms += ms; }
+
+long KWXClock_Ms() {
+  if (g_source == kWindow) {
+    static const auto start = std::chrono::steady_clock::now();
+    return long(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
+  }
+  return g_script_clock_ms;
 }
 
 int KWXSetTimer(int ms) {

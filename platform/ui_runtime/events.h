@@ -49,6 +49,10 @@ int GetKWXMessage(int mask = 0);
 // Timer interval of GetKWXMessage in a window in ms (0: default 100);
 // answers the previous setting.
 int KWXSetTimer(int ms);
+// The runtime's clock in milliseconds: real time in a window; in a script
+// run only the time that "wait" lines let pass, so that resting the mouse
+// (tooltips, popups that close after a while) goes the same on every run.
+long KWXClock_Ms();
 void KWXSleep(int ms);
 
 // Mouse pointer.

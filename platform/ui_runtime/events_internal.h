@@ -18,6 +18,7 @@ struct UIEvent {
     Resize,      // x, y: new size
     Close,       // the close box
     Scroll,      // text: area selector, x, y: scroll position
+    Wait,        // x: milliseconds that pass without input
   } kind = MouseMove;
   int x = 0, y = 0, code = 0;
   std::string text, text2;
@@ -34,6 +35,8 @@ void Events_Start();
 void Events_Stop();
 // Applies a mouse event to the mouse state.
 void Apply_Mouse(const UIEvent& e);
+// Lets time pass on the clock of a script run (a "wait" line).
+void Advance_Script_Clock(int ms);
 // Calls the program's resize handler.
 void Resize_Notify(int width, int height);
 // Queues a key for hitkey/getkey; takes the oldest buffered key (-1 none).

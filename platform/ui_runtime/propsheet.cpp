@@ -14,8 +14,8 @@
 
 namespace {
 const PS_Raster kOk{"OK", 44, 24};
-const PS_Raster kBreak{"Abbrechen", 72, 24};
-const PS_Raster kRemove{"Entfernen", 72, 24};
+const PS_Raster kBreak{"Abbrechen", 64, 24};
+const PS_Raster kRemove{"Entfernen", 64, 24};
 const PS_Raster kHelp{"?", 24, 24};
 const PS_Raster kYes{"Ja", 44, 24};
 const PS_Raster kNo{"Nein", 44, 24};
@@ -236,15 +236,16 @@ int Add_Single_Button_to_PS(int x, int y, int activity, int code, const char* te
   it->text = text ? text : "";
   it->picture = picture;
   it->style = flags;
-  // A standard picture gives the least size; the label always fits.
+  // A standard picture keeps its size and its name is drawn in a font
+  // that fits; a text button grows until its label fits.
   std::string label = !it->text.empty() ? it->text : picture && picture->name ? picture->name : "";
   Pop_RFont(it->font);
   int w = std::max(32, Longest_Line_Width(label) + 16);
   int h = std::max(24, Text_Lines(label) * (RFont_Height(it->font) - 1) + 8);
   Push_RFont();
   if (picture && it->text.empty()) {
-    w = std::max(w, picture->width);
-    h = std::max(h, picture->height);
+    w = picture->width;
+    h = picture->height;
   }
   it->x1 = x + w - 1; it->y1 = y + h - 1;
   Redraw(it->handle);

@@ -4,12 +4,46 @@
 #include <cstdio>
 #include <string>
 
+#include <cstring>
 #include "platform/ui_runtime/font.h"
 #include "platform/ui_runtime/propsheet_internal.h"
 #include "platform/ui_runtime/screen.h"
 #include "platform/ui_runtime/screen_internal.h"
 
 namespace kwxui {
+namespace {
+
+// Widest line of a label in the current font.
+int Widest_Line(const char* text) {
+  int widest = 0;
+  for (const char* p = text; *p;) {
+    const char* e = std::strchr(p, '\n');
+    const int n = e ? int(e - p) : int(std::strlen(p));
+    widest = std::max(widest, pxQTxX(p, n, nullptr, nullptr, nullptr, nullptr));
+    if (!e) break;
+    p = e + 1;
+  }
+  return widest;
+}
+
+}  // namespace
+
+// A label centred in its box, in the current font or the largest smaller
+// one (medium, then small) in which every line fits.
+void Draw_Fitting_Label(int x0, int y0, int x1, int y1, const char* text) {
+  if (!text) return;
+  const int font = Get_RFont();
+  int use = font;
+  for (int candidate : {font, (font & ~0xFF) | 1, (font & ~0xFF) | 2}) {
+    Set_RFont(candidate);
+    use = candidate;
+    if (Widest_Line(text) <= x1 - x0) break;
+  }
+  Set_RFont(use);
+  pxBTxt(x0, y0, x1, y1, text, -1, 0xD2);
+  Set_RFont(font);
+}
+
 namespace {
 std::string Format_Number(const Item& it) {
   if (!it.number) return "";
@@ -67,7 +101,7 @@ void Draw_Item(Sheet& s, Item& it) {
         Draw_Raised(it.x0, it.y0, it.x1, it.y1, Sheet_Style().button);
         pxFgc(text_colour);
         std::string label = !it.text.empty() ? it.text : it.picture ? it.picture->name : "";
-        pxBTxt(it.x0 + 2, it.y0 + 2, it.x1 - 2, it.y1 - 2, label.c_str(), -1, 0xD2);
+        Draw_Fitting_Label(it.x0 + 2, it.y0 + 2, it.x1 - 2, it.y1 - 2, label.c_str());
       }
       break;
     }
@@ -87,7 +121,7 @@ void Draw_Item(Sheet& s, Item& it) {
         pxFgc(v ? WHITE_CI : text_colour);
         const PS_Raster* r = v ? it.picture : it.picture_off;
         const char* label = r ? r->name : (v ? "Ja" : "Nein");
-        pxBTxt(it.x0 + 1, it.y0 + 1, it.x1 - 1, it.y1 - 1, label, -1, 0xD2);
+        Draw_Fitting_Label(it.x0 + 1, it.y0 + 1, it.x1 - 1, it.y1 - 1, label);
       }
       break;
     }
@@ -231,7 +265,8 @@ void Draw_Sheet(Sheet& s) {
     if (s.modal != -2) pxRect(s.x0, s.y0, s.x1, s.y1);
   }
   pxFgc(fg);
-  for (auto& it : s.items) Draw_Item(s, *it);
+  // By position: a drawing callback may add items (mouse areas) meanwhile.
+  for (size_t i = 0; i < s.items.size(); ++i) Draw_Item(s, *s.items[i]);
 }
 
 }  // namespace kwxui

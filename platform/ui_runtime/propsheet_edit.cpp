@@ -434,6 +434,9 @@ bool Handle(Sheet& s, const UIEvent& e, int* code) {
     case UIEvent::Close:
       KWXUI_Press_Close_Box();
       return false;
+    case UIEvent::Wait:
+      Advance_Script_Clock(e.x);
+      return false;
   }
   return false;
 }

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "app/design_code.h"
+#include "app/global_options.h"
 #include "app/member_check_run.h"
 #include "app/support_check_run.h"
-#include "kalkextr/appresult.h"
-#include "app/global_options.h"
 #include "app/shell_state.h"
 #include "brellib/load.h"
 #include "brellib/system0.h"
+#include "kalkextr/appresult.h"
 #include "kalkextr/kalknchw.h"
 #include "platform/ui_runtime/kwxui.h"
 
@@ -38,10 +38,10 @@ inline void Start_App_Test(const char *dir_template, std::string *dir) {
     Check_Flags() = CHECK_FLAGS_INITIAL;
 }
 
-// Frees the beam, the actions and the checks, drops the load-case hooks,
+// Frees the results, the beam, the actions and the checks, drops the load-case hooks,
 // closes the sheets and the transcript and removes `dir`.
 inline void Finish_App_Test(const std::string &dir) {
-    // The result blocks refer to the load cases freed below.
+    // The results refer to the model objects freed below.
     Free_Member_Result_Blocks();
     Free_Support_Result_Blocks();
     Clear_Result_Blocks();

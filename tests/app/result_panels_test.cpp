@@ -4,10 +4,14 @@
 // give the heights, ranges, sums and node numbers their panels rely on.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 
+#include "app/app_test_start.h"
 #include "app/brelplot.h"
+#include "app/screen_layout.h"
 #include "app/global_options.h"
 #include "app/outsel.h"
 #include "app/result_items.h"
@@ -348,4 +352,135 @@ TEST(PlotHelpers, PointsOnSectionNodesGetTheirNodeNumbers) {
     EXPECT_EQ(nodes[3], -1);
     EXPECT_EQ(nodes[4], 3);
     Free_All_Sections();
+}
+
+namespace {
+
+int Count_Lines(const std::string& path, const std::string& start) {
+    std::ifstream in(path);
+    int n = 0;
+    for (std::string l; std::getline(in, l);) n += l.rfind(start, 0) == 0;
+    return n;
+}
+
+}  // namespace
+
+TEST(ResultWindowRepaint, StaleResultsShowTheMessageInsteadOfCurves) {
+    std::string dir;
+    ASSERT_NO_FATAL_FAILURE(Start_App_Test("/tmp/result-window-XXXXXX", &dir));
+    Clear_Result_Blocks();
+    Model m;
+    void* lks[1] = {&m.lk};
+    ResultBlock* b = Block(1, 11, 3, 49, 1, lks);
+    for (int p = 0; p < 3; ++p) b->values[p * 49 + 18] = p == 1 ? -5.0 : 0.0;   // uX, the first row
+    Init_ResultItem_Table();
+    Build_Result_Selection_List();
+    ShellState& s = Shell_State();
+    s.auto_calc = 0;
+    s.state_flags = 0;
+    s.selected_result = 0;
+    s.result_scroll = 0;
+    Set_Result_List_Window(-1, 1, &s.selected_result);
+    OutputSelection screen{};
+    Set_Screen_Selection(&screen);
+    Compute_Screen_Layout();
+    const std::string log = dir + "/ui.log";
+
+    Repaint_Views(REPAINT_RESULT);
+    Transcript_Close();
+    EXPECT_GT(Count_Lines(log, "xyplot: frame"), 0);
+    EXPECT_EQ(Count_Lines(log, "xyplot: min -5.00"), 1);
+
+    // The model changed: the stored results no longer belong to it.
+    std::remove(log.c_str());
+    s.state_flags |= SHELL_RESULTS_STALE;
+    Repaint_Views(REPAINT_RESULT);
+    Transcript_Close();
+    EXPECT_EQ(Count_Lines(log, "xyplot:"), 0);
+    const int* r = s.result_rect;
+    int dark = 0;
+    const int cx = (r[0] + r[2]) / 2, cy = (r[1] + r[3]) / 2;
+    for (int y = cy - 20; y <= cy + 20; ++y)
+        for (int x = cx - 150; x <= cx + 150; ++x) dark += Screen_Pixel(x, y) == Color_To_Pixel(BLACK_CI);
+    EXPECT_GT(dark, 50);   // "neue Berechnung erforderlich" in the window's centre
+
+    Set_Screen_Selection(nullptr);
+    Set_Result_List_Window(-1, 0, nullptr);
+    Clear_Result_Blocks();
+    Init_ResultItem_Table();
+    Build_Result_Selection_List();
+    Finish_App_Test(dir);
+}
+
+TEST(ReactionPanels, SingleValuesSumAndEnvelopePairsComeFromTheirColumns) {
+    std::string dir;
+    ASSERT_NO_FATAL_FAILURE(Start_App_Test("/tmp/reaction-panel-XXXXXX", &dir));
+    Clear_Result_Blocks();
+    BeamSection* a = Insert_Section_After(nullptr);
+    a->length = 6;
+    BeamSection* b = Insert_Section_After(a);
+    b->length = 6;
+    Insert_Section_After(b);
+    Renumber_Sections();
+    Model m;
+    void* lks[1] = {&m.lk};
+    Block(1, 11, 3, 49, 1, lks);
+    ResultBlock* s = Create_Result_Block(2, 11, 3, 1, 9, 14, 1);
+    s->case_object[0] = &m.lk;
+    const double fz[3] = {-47.25, -157.5, -47.25};
+    for (int n = 0; n < 3; ++n) {
+        s->point_values[n * 9] = 6.0 * n;
+        s->values[n * 14 + 9] = fz[n];
+    }
+    Init_ResultItem_Table();
+    Build_Result_Selection_List();
+    int selected = 0;
+    Set_Result_List_Window(-1, 0, &selected);
+    ASSERT_EQ(ResultItem_Count(), 1);
+
+    // Force in Z of the collective: one bar per support, the sum in the caption.
+    const int height = Reaction_Panel_Size(REACTION_COLLECTIVE, 2)();
+    EXPECT_EQ(height, int(33 + 100.0 / 157.5 * 157.5 + 25));
+    Reaction_Panel_Draw(REACTION_COLLECTIVE, 2)(10, 100, 1000, 100 + height);
+    // Force in X: no value, no bar, but the panel keeps its 58 pixels.
+    EXPECT_EQ(Reaction_Panel_Size(REACTION_COLLECTIVE, 0)(), 58);
+    Transcript_Close();
+    std::ifstream in(dir + "/ui.log");
+    std::vector<std::string> values;
+    for (std::string l; std::getline(in, l);)
+        if (l.rfind("value: ", 0) == 0) values.push_back(l.substr(7, l.find(" at ") - 7));
+    EXPECT_EQ(values, (std::vector<std::string>{"-47.250", "-157.500", "-47.250"}));
+
+    // An envelope: minimum in the first plane, maximum 14 columns further.
+    Clear_Result_Blocks();
+    Lastkollektivgruppe group{};
+    group.header.number = 1;
+    group.nachweis = &m.check;
+    void* groups[1] = {&group};
+    Block(1, 21, 3, 88, 1, groups);
+    ResultBlock* e = Create_Result_Block(2, 21, 3, 1, 1, 28, 1);
+    e->case_object[0] = &group;
+    for (int n = 0; n < 3; ++n) e->point_values[n] = 6.0 * n;
+    e->values[28 + 9] = -2.0, e->values[28 + 9 + 14] = 3.0;   // the middle support
+    Init_ResultItem_Table();
+    Build_Result_Selection_List();
+    std::remove((dir + "/ui.log").c_str());
+    const int h2 = Reaction_Panel_Size(REACTION_ENVELOPE, 2)();
+    EXPECT_GT(h2, 58);
+    Reaction_Panel_Draw(REACTION_ENVELOPE, 2)(10, 100, 1000, 100 + h2);
+    Transcript_Close();
+    std::ifstream in2(dir + "/ui.log");
+    values.clear();
+    for (std::string l; std::getline(in2, l);)
+        if (l.rfind("value: ", 0) == 0) values.push_back(l.substr(7, l.find(" at ") - 7));
+    EXPECT_EQ(values, (std::vector<std::string>{"-2.000", "3.000"}));
+
+    // Without a support-node block the rows take no room.
+    Clear_Result_Blocks();
+    Init_ResultItem_Table();
+    Build_Result_Selection_List();
+    EXPECT_EQ(Reaction_Panel_Size(REACTION_COLLECTIVE, 2)(), 0);
+    EXPECT_EQ(Reaction_Panel_Size(REACTION_ENVELOPE, 2)(), 0);
+    Set_Result_List_Window(-1, 0, nullptr);
+    Finish_App_Test(dir);
 }

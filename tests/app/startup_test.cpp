@@ -79,7 +79,15 @@ TEST_F(Startup, MissingDirectorySettingEndsWithStatusOne) {
 }
 
 TEST_F(Startup, ComponentWithoutInputFileIsReported) {
-    EXPECT_EQ(Run(All()), 0);
+    // The set-up of the new component comes first; cancelled, and without a
+    // default input in the program directory, the missing file is reported.
+    // (The start-up's notes on the missing catalogues take the answers; an
+    // answer left over is ignored by the set-up's sheet.)
+    std::ofstream(dir_ + "/cancel.script") << "answer yes\nanswer yes\nanswer yes\nanswer yes\nkey Esc\n";
+    std::vector<std::string> env = All();
+    env.push_back("KWX_UI_SCRIPT=" + dir_ + "/cancel.script");
+    EXPECT_EQ(Run(env), 0);
+    EXPECT_TRUE(Logged("sheet: Bauteil einrichten"));
     EXPECT_TRUE(Logged("line: existiert nicht !!!"));
     EXPECT_FALSE(Logged("line: KWX ist nicht korrekt installiert"));
 }

@@ -4,8 +4,6 @@
 // temporary file of a killed save is removed.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "e2e/brel_run.h"
@@ -58,14 +56,16 @@ TEST(BrokenInstallation, TemporaryFileOfAnInterruptedSaveIsRemoved)
 
 TEST(BrokenInstallation, UnreadableInputFileIsAReadErrorOfThatFile)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the super-user";
+    // An input file that cannot be opened even by the super-user: a link
+    // to itself.  Without permission it is the same for everyone else.
     e2e::BrelRun run;
     const std::string comp = run.useExample("two-span");
-    std::filesystem::permissions(comp + "-.INP", std::filesystem::perms::none);
+    std::filesystem::remove(comp + "-.INP");
+    std::filesystem::create_symlink(comp + "-.INP", comp + "-.INP");
     EXPECT_EQ(run.run(""), 0);
     EXPECT_TRUE(run.logged("line: Lesefehler !!!")) << run.transcript();
     EXPECT_EQ(run.transcript().find("existiert nicht"), std::string::npos) << run.transcript();
-    std::filesystem::permissions(comp + "-.INP", std::filesystem::perms::owner_all);
+    std::filesystem::remove(comp + "-.INP");
 }
 
 }  // namespace

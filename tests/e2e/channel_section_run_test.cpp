@@ -6,7 +6,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "e2e/brel_run.h"
 
@@ -31,29 +34,78 @@ std::string Replace_All(std::string s, const std::string& from, const std::strin
     return s;
 }
 
+// The two-span example with U200 spans (stale record number, the old
+// dimensions); answers the component identifier.
+std::string Use_Channel_Example(e2e::BrelRun& run)
+{
+    const std::string comp = run.useExample("two-span");
+    std::string inp = testsupport::readFile(comp + "-.INP");
+    char ipe[64];
+    std::snprintf(ipe, sizeof ipe, " 0 5 32 0 0 %d 0 0 0 7319", Profil_Record("IPE300"));
+    inp = Replace_All(inp, ipe, " 0 11 14 0 0 1 0 0 0 7319");
+    inp = Replace_All(inp, "IPE300", "U200");
+    if (FILE* f = std::fopen((comp + "-.INP").c_str(), "wb")) {
+        std::fwrite(inp.data(), 1, inp.size(), f);
+        std::fclose(f);
+    }
+    return comp;
+}
+
+std::vector<std::string> Fields(const std::string& line)
+{
+    std::istringstream in(line);
+    std::vector<std::string> f;
+    for (std::string w; in >> w;) f.push_back(w);
+    return f;
+}
+
 }  // namespace
+
+// The result viewer's shell mesh of the U200 spans is drawn on the line model
+// of the channel: three walls per span, and the flange walls follow the
+// mid-thickness of the sloped flanges, from h/2 - t_tip/2 at the tip to
+// h/2 - t_web/2 at the web (t = 11.5 mm at b/2, 8 % slope: 8.5 mm at the tip,
+// 14.16 mm at the web axis).
+TEST(ChannelSectionRun, ViewerMeshFollowsTheTaperedFlanges)
+{
+    e2e::BrelRun run;
+    const std::string comp = Use_Channel_Example(run);
+    const std::string script =
+        "press Berechnung\\nstarten\n"
+        "click 200 20\n"
+        "click 578 20\n"
+        "click 200 20\n"
+        "click 650 20\n"
+        "set #3 no\n"
+        "press OK\n";
+    ASSERT_EQ(run.run(script), 0) << run.transcript();
+    ASSERT_TRUE(std::filesystem::exists(comp + "SYST.QXB")) << run.transcript();
+    std::vector<std::string> lines;
+    {
+        std::istringstream in(testsupport::readFile(comp + "SYST.QXB"));
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+    }
+    ASSERT_GT(lines.size(), 22u);
+    EXPECT_EQ(std::stoi(lines[4]), 2 * 3);  // two spans, three walls each
+    // The first block is the first flange wall: after its name lines, frame
+    // and counts, eleven stations of node lines "node index x y z ...".
+    const std::vector<std::string> first = Fields(lines[11]);
+    const std::vector<std::string> last = Fields(lines[21]);
+    ASSERT_GE(first.size(), 5u);
+    ASSERT_GE(last.size(), 5u);
+    const double z_a = std::stod(first[4]), z_e = std::stod(last[4]);
+    const double tip = -(0.100 - 0.0085 / 2), web = -(0.100 - 0.014160 / 2);
+    EXPECT_NEAR(std::min(z_a, z_e), tip, 2e-6);
+    EXPECT_NEAR(std::max(z_a, z_e), web, 2e-6);
+}
 
 TEST(ChannelSectionRun, SpansOfU200AreCalculatedWithTheTableProfile)
 {
     const int record = Profil_Record("U200");
     ASSERT_GT(record, 0);
     e2e::BrelRun run;
-    const std::string comp = run.useExample("two-span");
-    // Every span: series 11 (U) at position 14, the name U200; the stored
-    // record number is a stale one and the dimensions are those of IPE300.
-    std::string inp = testsupport::readFile(comp + "-.INP");
-    ASSERT_NE(inp.find("IPE300"), std::string::npos);
-    char ipe[64];
-    std::snprintf(ipe, sizeof ipe, " 0 5 32 0 0 %d 0 0 0 7319", Profil_Record("IPE300"));
-    ASSERT_NE(inp.find(ipe), std::string::npos);
-    inp = Replace_All(inp, ipe, " 0 11 14 0 0 1 0 0 0 7319");
-    inp = Replace_All(inp, "IPE300", "U200");
-    {
-        FILE* f = std::fopen((comp + "-.INP").c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        std::fwrite(inp.data(), 1, inp.size(), f);
-        std::fclose(f);
-    }
+    const std::string comp = Use_Channel_Example(run);
+    ASSERT_NE(testsupport::readFile(comp + "-.INP").find("U200"), std::string::npos);
     const std::string script =
         testsupport::readFile(e2e::sourceRoot() + "/examples/two-span/calculate.script");
     ASSERT_EQ(run.run(script), 0) << run.transcript();

@@ -9,50 +9,11 @@
 
 #include "e2e/brel_run.h"
 #include "e2e/screenshot.h"
+#include "e2e/system_view_util.h"
 
 namespace {
 
-using S = e2e::Screenshot;
-bool Dark(uint32_t c) { return S::red(c) + S::green(c) + S::blue(c) < 240; }
-bool Yellowish(uint32_t c) { return S::red(c) > 180 && S::green(c) > 180 && S::blue(c) < 90; }
-
-constexpr uint32_t kBlack = 0x000000, kLightGrey = 0xC2C2C2, kDarkGreen = 0x008B00,
-                   kBlue = 0x0000FF, kOffWhite = 0xFFFBF0;
-
-// The example with a system view of the given height (its stored layout
-// hides the system view).
-std::string Use_Two_Span(e2e::BrelRun& run, int split)
-{
-    const std::string comp = run.useExample("two-span");
-    std::string inp = testsupport::readFile(comp + "-.INP");
-    const std::string stored = "\n0 0 0 0 0 0\n5 0\n";
-    const size_t at = inp.find(stored);
-    if (at == std::string::npos) return std::string();
-    inp.replace(at, stored.size(), "\n" + std::to_string(split) + " 0 0 0 0 0\n5 0\n");
-    run.dir().write(comp.substr(comp.rfind('/') + 1) + "-.INP", inp);
-    return comp;
-}
-
-// Pixel x of a beam position (m): the system view runs from the tree's
-// right edge + 15 to the screen width - 26; the drawing starts 36 pixels
-// in and leaves 72 pixels of margins in all.
-int Beam_Px(int screen_width, double x, double total)
-{
-    const int x0 = 15, x1 = screen_width - 26;
-    return x0 + 36 + static_cast<int>((x1 - x0 - 72) * x / total);
-}
-
-// Rows of the system view at column x where a black span line is drawn:
-// black, light grey centre, black.
-std::vector<int> Span_Lines(const e2e::Screenshot& shot, int x, int y0, int y1)
-{
-    std::vector<int> rows;
-    for (int y = y0; y < y1; ++y)
-        if (shot.at(x, y - 1) == kBlack && shot.at(x, y) == kLightGrey && shot.at(x, y + 1) == kBlack &&
-            shot.at(x, y - 2) == kLightGrey && shot.at(x, y + 2) == kLightGrey)
-            rows.push_back(y);
-    return rows;
-}
+using namespace e2e;
 
 TEST(SystemView, TwoSpanBeamSupportsRulerAndLoadLane)
 {

@@ -13,6 +13,7 @@
 #include "objlib/blockpool.h"
 #include "objlib/objstream.h"
 #include "objlib/strhelp.h"
+#include "support/scratch.h"
 
 TEST(BlockPool, SizesAreRoundedToWholeWords)
 {
@@ -173,4 +174,38 @@ TEST(BinaryFileTable, SlotsAndChunkedReads)
     for (int s : open)
         binFileClose(s);
     std::filesystem::remove_all(dir);
+}
+
+namespace {
+std::string g_prefix;
+char* Test_Workfile_Name(char* buffer, const char* name, std::size_t size)
+{
+    const std::string full = g_prefix + (name ? name : "");
+    if (full.size() + 1 > size) return nullptr;
+    std::memcpy(buffer, full.c_str(), full.size() + 1);
+    return buffer;
+}
+} // namespace
+
+TEST(StringHelpers, WorkFileStreamsOpenPrefixAndName)
+{
+    testsupport::ScratchDir dir("openwork");
+    g_prefix = dir.file("B0007");
+    dir.write("B0007-.TXT", "3 4\n");
+    Set_Workfile_Name_Function(Test_Workfile_Name);
+    std::ifstream in;
+    in.setstate(std::ios::eofbit);
+    EXPECT_TRUE(openWorkIfstream(in, "-.TXT", std::ios::in).good());  // success clears the state
+    int v[2] = {0, 0};
+    EXPECT_EQ(readIntLine(in, v, 2), 1);
+    EXPECT_EQ(v[1], 4);
+    std::ifstream missing;
+    EXPECT_TRUE(openWorkIfstream(missing, "-.NONE", std::ios::in).fail());
+    // A name past the 260 characters of a component path leaves the stream as it was.
+    std::ifstream longer;
+    EXPECT_TRUE(openWorkIfstream(longer, std::string(300, 'x').c_str(), std::ios::in).good());
+    EXPECT_FALSE(longer.is_open());
+    Set_Workfile_Name_Function(nullptr);
+    std::ifstream none;
+    EXPECT_FALSE(openWorkIfstream(none, "-.TXT", std::ios::in).is_open());
 }

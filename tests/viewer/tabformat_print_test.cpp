@@ -157,4 +157,28 @@ TEST(TableFormatPrint, TableTextsWithHostileFormatsFailTheirWrite) {
   EXPECT_EQ(std::string(t.text).size(), 999u);
 }
 
+// Counts of a definition entry that the rest of the file cannot hold (a
+// fuzzing finding: 581,087,838 header texts from 30 bytes) fail the entry
+// before anything is allocated for them.
+TEST(TableFormatCounts, CountsBeyondTheFileFailTheEntry) {
+  const char* bodies[] = {
+      "581087838 0 0\n",                         // header texts
+      "0 0 0\n99999 0\n",                       // title texts
+      "0 0 0\n0 0\n0 2000000000\n",            // footer texts
+      "0 0 0\n0 0\n0 0\n2000000000\n1 2\n",  // column widths
+      "0 0 0\n0 0\n0 0\n0\n0 0 1 0 0 0 0 2000000000\n x\n",   // row templates
+  };
+  for (const char* body : bodies) {
+    FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    std::fputs(body, f);
+    std::rewind(f);
+    TableFormat format;
+    EXPECT_FALSE(format.readBody(f)) << body;
+    EXPECT_EQ(format.headerTexts[0], nullptr);
+    EXPECT_EQ(format.rows, nullptr);
+    std::fclose(f);
+  }
+}
+
 }  // namespace

@@ -1,0 +1,61 @@
+// display_options.cpp - the screen's display options: a modal sheet with
+// the scale factors of the drawings, edited on a copy that OK takes over
+// (and repaints both views) and cancel drops.
+#include "app/display_options.h"
+
+#include "app/scale_settings.h"
+#include "app/shell_state.h"
+#include "platform/ui_runtime/kwxui.h"
+
+namespace {
+
+bool g_have_centre = false;
+int g_cx = 0, g_cy = 0;
+
+}  // namespace
+
+int Edit_Screen_Display_Options() {
+    if (!g_have_centre) {
+        g_cx = NPIXEL_X / 2;
+        g_cy = NPIXEL_Y / 2;
+        g_have_centre = true;
+    }
+    int x0 = g_cx - 213, x1 = g_cx + 212;
+    int y0 = g_cy - (NPIXEL_Y - 100) / 2, y1 = y0 + NPIXEL_Y - 100;
+    Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
+    g_cx = (x0 + x1) / 2;
+    g_cy = (y0 + y1) / 2;
+    const int cx = g_cx;
+    ScaleSettings copy = Program_Scale_Settings();
+
+    const int buffer = pxBuff(-1);
+    Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Darstellungsoptionen (Bildschirm)", 20, 1);
+    const int cancel = Add_Single_Button_to_PS(x0 + 14, y1 - 28, 1, 9, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Help_to_PS(cx + 40, y1 - 28, 1, 0, 0, "BRELS_SCRNVIEW");
+    Add_Single_Button_to_PS(x1 - 40, y1 - 28, 1, 8, nullptr, SYMBOLIC_OK_RASTER, 0);
+    const int more = Add_Single_Button_to_PS(cx + 30, y1 - 60, 1, 10, "...", nullptr, 0);
+    Set_Comment_to_Button_PS(more, "Skalierungsfaktoren");
+    // The screen's output selection joins this sheet with the selection page.
+    Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
+    Activate_Prop_Sheet();
+    pxBuff(buffer);
+    Draw_Funny_Text_to_PS(cx - 95, y1 - 46, "Skalierungsfaktoren", 0, 0);
+    Set_Windows_Break_Button(9);
+
+    int code = 0;
+    for (;;) {
+        code = Edit_Prop_Sheet();
+        if (code == 10) Edit_Scale_Settings(&copy);
+        if (code == 8 || code == 9) break;
+    }
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    g_cx += dx;
+    g_cy += dy;
+    Undefine_Prop_Sheet();
+    if (code == 8) {
+        Program_Scale_Settings() = copy;
+        Request_Redraw(2);
+    }
+    return 1;
+}

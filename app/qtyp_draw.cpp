@@ -1,0 +1,146 @@
+// qtyp_draw.cpp - the cross-section of a section as the section sketch shows it.
+#include "app/qtyp_draw.h"
+
+#include <cmath>
+
+#include "brelcalc/sectdata.h"
+#include "kalkextr/dwqb/dwqb.h"
+#include "kalkextr/qtyp/qtyp.h"
+#include "kalkextr/qtyp/qtyp_calc.h"
+#include "platform/ui_runtime/kwxui.h"
+
+namespace {
+
+struct Colours {
+    int wall, wall_line, label, axis1, axis2;
+};
+
+const Colours &Draw_Colours() {
+    static Colours c{};
+    static bool ready = false;
+    if (!ready) {
+        ready = true;
+        c.wall = Nearest_RGB_Color(149, 208, 190);
+        c.wall_line = Nearest_RGB_Color(149, 208, 190);
+        c.label = Nearest_RGB_Color(192, 192, 192);
+        c.axis1 = Nearest_RGB_Color(255, 187, 255);
+        c.axis2 = Nearest_RGB_Color(255, 102, 255);
+    }
+    return c;
+}
+
+Section_To_Px g_to_px = nullptr;
+
+void To_Px(double y, double z, int *px, int *py) {
+    *px = *py = 0;
+    if (g_to_px) g_to_px(float(y), float(z), px, py);
+}
+
+void Quad_Fill(const int x[4], const int y[4]) {
+    const int xy[8] = {x[0], y[0], x[1], y[1], x[2], y[2], x[3], y[3]};
+    pxFill(xy, 4);
+}
+
+void Quad_Outline(const int x[4], const int y[4]) {
+    for (int i = 0; i < 4; ++i) pxLine(x[i], y[i], x[(i + 1) % 4], y[(i + 1) % 4]);
+}
+
+void Line_Px(double y0, double z0, double y1, double z1) {
+    int a, b, c, d;
+    To_Px(y0, z0, &a, &b);
+    To_Px(y1, z1, &c, &d);
+    pxLine(a, b, c, d);
+}
+
+}  // namespace
+
+void Wall_Quadrilateral(int x[4], int y[4], double y1, double z1, double y2, double z2, double t) {
+    double dy = y2 - y1, dz = z2 - z1;
+    const double length = std::hypot(dy, dz);
+    if (length > 0) {
+        dy *= t / 2 / length;
+        dz *= t / 2 / length;
+    }
+    To_Px(y1 - dz, z1 + dy, &x[0], &y[0]);
+    To_Px(y1 + dz, z1 - dy, &x[1], &y[1]);
+    To_Px(y2 + dz, z2 - dy, &x[2], &y[2]);
+    To_Px(y2 - dz, z2 + dy, &x[3], &y[3]);
+}
+
+void Draw_Point_Marker(int x, int y) {
+    static const unsigned char black[7] = {0x38, 0x44, 0x82, 0x82, 0x82, 0x44, 0x38};
+    static const unsigned char face[7] = {0x00, 0x00, 0x04, 0x04, 0x0C, 0x38, 0x00};
+    static const unsigned char button[7] = {0x00, 0x38, 0x48, 0x48, 0x70, 0x00, 0x00};
+    static const unsigned char sun[7] = {0x00, 0x00, 0x10, 0x30, 0x00, 0x00, 0x00};
+    static const unsigned char white[7] = {0x00, 0x00, 0x20, 0x00, 0x00, 0x00, 0x00};
+    const unsigned char *masks[5] = {black, face, button, sun, white};
+    const int colours[5] = {BLACK_CI, MENUE_CI, BUTTON_CI, MENUE_SUN_CI, WHITE_CI};
+    const int old = pxQFgc();
+    for (int i = 0; i < 5; ++i) {
+        pxFgc(colours[i]);
+        pxMask(x, y, 3, 3, 7, 7, masks[i], 1);
+    }
+    pxFgc(old);
+}
+
+int QTypOps_Draw(const SectionData *record, double x, double scale, Section_To_Px to_px, void *) {
+    if (!record || !record->cross_section) return 0;
+    const QTyp *q = static_cast<const QTyp *>(record->cross_section);
+    if (!QTyp_Calc_Section_Values(q, x, nullptr, 1)) return 0;
+    const Colours &c = Draw_Colours();
+    g_to_px = to_px;
+    const int old = pxQFgc();
+    DWQB_Section *s = DWQB_Get_Section();
+    double h = 0, b = 0;
+    int px[4], py[4];
+    if (QTyp_Get_Flat_Dimensions(q, x, &h, &b)) {
+        Wall_Quadrilateral(px, py, 0, -h / 2, 0, h / 2, b);
+        pxFgc(c.wall);
+        Quad_Fill(px, py);
+        pxFgc(c.wall_line);
+        Quad_Outline(px, py);
+    } else {
+        if (!s || !s->first_line) {
+            pxFgc(old);
+            return 0;
+        }
+        pxFgc(c.wall);
+        for (DWQB_Line *l = s->first_line; l; l = l->next) {
+            if (!l->start || !l->end) continue;
+            Wall_Quadrilateral(px, py, l->start->y, l->start->z, l->end->y, l->end->z, l->t_mean);
+            Quad_Fill(px, py);
+        }
+        pxFgc(c.wall_line);
+        for (DWQB_Line *l = s->first_line; l; l = l->next) {
+            if (!l->start || !l->end) continue;
+            Wall_Quadrilateral(px, py, l->start->y, l->start->z, l->end->y, l->end->z, l->t_mean);
+            Quad_Outline(px, py);
+        }
+    }
+    // Principal axes through the centroid, the first longer on its positive side.
+    const double yS = s ? s->values.y_S : 0, zS = s ? s->values.z_S : 0, a = s ? s->values.alpha : 0;
+    const double f = 0.3 * scale, ca = std::cos(a), sa = std::sin(a);
+    pxFgc(c.axis1);
+    Line_Px(yS - f * ca, zS - f * sa, yS + 2 * f * ca, zS + 2 * f * sa);
+    pxFgc(c.axis2);
+    Line_Px(yS + f * sa, zS - f * ca, yS - 2 * f * sa, zS + 2 * f * ca);
+    Pop_RFont(1);
+    int sx, sy;
+    To_Px(yS, zS, &sx, &sy);
+    Draw_Point_Marker(sx, sy);
+    pxFgc(c.label);
+    pxText(sx + 6, sy + 8, "S");
+    const double yM = s ? s->values.y_M : 0, zM = s ? s->values.z_M : 0;
+    if (std::fabs(yM - yS) < 1e-5 && std::fabs(zM - zS) < 1e-5) {
+        pxText(sx + 14, sy + 8, "=M");
+    } else {
+        int mx, my;
+        To_Px(yM, zM, &mx, &my);
+        Draw_Point_Marker(mx, my);
+        pxFgc(c.label);
+        pxText(mx + 6, my + 8, "M");
+    }
+    Push_RFont();
+    pxFgc(old);
+    return 1;
+}

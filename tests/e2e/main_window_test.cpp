@@ -1,0 +1,166 @@
+// The main window in script runs: picture buttons with hover pictures,
+// tooltips and popup rows, the splitter, another screen size, the quit
+// question, a missing picture file and the runtime's documented example.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "e2e/brel_run.h"
+#include "e2e/screenshot.h"
+#include "e2e/system_view_util.h"
+
+namespace {
+
+using namespace e2e;
+
+constexpr uint32_t kHoverFace = 0xFFF0BE, kHoverFrame = 0xE08000, kWhite = 0xFFFFFF;
+
+TEST(MainWindow, ButtonHoverTooltipAndPopupRow)
+{
+    BrelRun run;
+    run.useExample("two-span");
+    const std::string script =
+        "move 20 20\n"
+        "screenshot " + run.file("hover.png") + "\n"
+        "wait 500\n"
+        "screenshot " + run.file("tip.png") + "\n"
+        "move 55 20\n"
+        "screenshot " + run.file("popup.png") + "\n"
+        "move 58 60\n"
+        "click 58 60\n"
+        "key Esc\n";
+    ASSERT_EQ(run.run(script), 0) << run.transcript();
+    // The first button of the left area (5..39, 5..40) under the mouse.
+    Screenshot hover(run.file("hover.png"));
+    ASSERT_TRUE(hover.ok());
+    EXPECT_GT(hover.count(kHoverFace, 6, 6, 38, 40), 200) << "hover face";
+    EXPECT_GT(hover.count(kHoverFrame, 6, 6, 38, 40), 60) << "hover frame";
+    EXPECT_EQ(hover.count(kHoverFace, 42, 6, 74, 40), 0) << "the next button stays normal";
+    // After resting, the tooltip box: white with a black frame, 20 pixels
+    // below the mouse.
+    Screenshot tip(run.file("tip.png"));
+    ASSERT_TRUE(tip.ok());
+    EXPECT_TRUE(run.logged("tooltip: globale\\nEinstellungen")) << run.transcript();
+    EXPECT_GT(tip.count(kWhite, 21, 41, 100, 70) - hover.count(kWhite, 21, 41, 100, 70), 500);
+    EXPECT_EQ(tip.at(20, 40), 0x000000u) << "the tooltip's frame starts at the mouse";
+    // Popup A (40, 45 .. 145, 80) with the three creation buttons.
+    Screenshot popup(run.file("popup.png"));
+    ASSERT_TRUE(popup.ok());
+    EXPECT_GT(popup.count(0xD4D0C8, 41, 46, 144, 79) - hover.count(0xD4D0C8, 41, 46, 144, 79), 1500)
+        << "the popup's button faces";
+    // Its first button answers -4: a new line load, whose dialog opens.
+    EXPECT_TRUE(run.logged("sheet: Neue Linienlast erzeugen")) << run.transcript();
+}
+
+TEST(MainWindow, SplitterDragShowsAndHidesTheSystemView)
+{
+    BrelRun run;
+    run.useExample("two-span");   // its stored layout hides the system view
+    const std::string script = "drag 600 48 600 400\n"
+                               "screenshot " + run.file("open.png") + "\n"
+                               "drag 600 400 600 48\n"
+                               "screenshot " + run.file("closed.png") + "\n";
+    ASSERT_EQ(run.run(script), 0) << run.transcript();
+    Screenshot open(run.file("open.png")), closed(run.file("closed.png"));
+    ASSERT_TRUE(open.ok() && closed.ok());
+    const int x = Beam_Px(1280, 2.0, 9.0);
+    const std::vector<int> lines = Span_Lines(open, x, 46, 393);
+    EXPECT_EQ(lines.size(), 2u) << "both view bands of the system view";
+    // the result window begins at the grip: system top 45 + the drag to 400
+    EXPECT_EQ(open.at(640, 399), 0x000000u) << "splitter grip above the result window";
+    EXPECT_TRUE(Span_Lines(closed, x, 46, 1000).empty());
+}
+
+TEST(MainWindow, SmallerScreenLaysThePanesOutAnew)
+{
+    BrelRun run;
+    ASSERT_FALSE(Use_Two_Span(run, 400).empty());
+    run.setEnv("KWX_SCREEN=1024x768");
+    ASSERT_EQ(run.run("screenshot " + run.file("small.png") + "\n"), 0) << run.transcript();
+    Screenshot shot(run.file("small.png"));
+    ASSERT_TRUE(shot.ok());
+    ASSERT_EQ(shot.width(), 1024);
+    ASSERT_EQ(shot.height(), 768);
+    const std::vector<int> lines = Span_Lines(shot, Beam_Px(1024, 2.0, 9.0), 46, 444);
+    ASSERT_EQ(lines.size(), 2u);
+    for (double x : {0.0, 4.0, 9.0}) {
+        const int px = Beam_Px(1024, x, 9.0);
+        EXPECT_GT(shot.count(kDarkGreen, px - 8, lines.back(), px + 8, lines.back() + 22), 10) << x;
+    }
+    // The result window from 400 + 52 to the status line, with its notice.
+    EXPECT_GT(shot.count_if(Dark, 300, 560, 724, 620), 40) << "neue Berechnung erforderlich";
+    // Two status fields across the bottom, the second from the middle on.
+    EXPECT_EQ(shot.at(512, 752), shot.at(200, 752));
+}
+
+TEST(MainWindow, QuitQuestionStandsOnItsSheetAndLeavesNothingBehind)
+{
+    BrelRun run;
+    ASSERT_FALSE(Use_Two_Span(run, 560).empty());
+    const std::string script = "screenshot " + run.file("before.png") + "\n"
+                               "press #9\n"
+                               "screenshot " + run.file("question.png") + "\n"
+                               "key Esc\n"
+                               "screenshot " + run.file("after.png") + "\n";
+    ASSERT_EQ(run.run(script), 0) << run.transcript();
+    EXPECT_TRUE(run.logged("sheet: BEARBEITUNG BEENDEN"));
+    Screenshot before(run.file("before.png")), question(run.file("question.png")), after(run.file("after.png"));
+    ASSERT_TRUE(before.ok() && question.ok() && after.ok());
+    // The sheet is 230 x 115 around the screen centre; its text 20 in.
+    const int x0 = 640 - 115, y0 = 512 - 57;
+    EXPECT_GT(question.count_if(Dark, x0 + 20, y0 + 28, x0 + 160, y0 + 62), 150) << "the question's text";
+    int differing = 0;
+    for (int y = y0 - 10; y < y0 + 130; ++y)
+        for (int x = x0 - 10; x < x0 + 245; ++x) differing += before.at(x, y) != after.at(x, y);
+    EXPECT_EQ(differing, 0) << "Esc puts the screen back as it was";
+}
+
+TEST(MainWindow, MissingPictureFileIsReportedOnce)
+{
+    BrelRun run;
+    run.useExample("two-span");
+    EXPECT_EQ(run.run("move 20 20\nmove 60 20\nmove 600 600\n"), 0);
+    EXPECT_EQ(run.output().find("Fehler in Draw_FunBut"), std::string::npos) << run.output();
+
+    // A program directory without the button pictures.
+    const std::string exec = run.file("exec");
+    std::filesystem::create_directories(exec);
+    for (const auto& e : std::filesystem::directory_iterator(sourceRoot() + "/data/exec"))
+        if (e.path().filename() != "partbuts.bmp")
+            std::filesystem::copy(e.path(), exec + "/" + e.path().filename().string(),
+                                  std::filesystem::copy_options::recursive);
+    run.setEnv("EXEC=" + exec);
+    EXPECT_EQ(run.run("move 20 20\nmove 60 20\nmove 600 600\n"), 0) << run.transcript();
+    const std::string out = run.output();
+    const size_t first = out.find("Fehler in Draw_FunBut");
+    ASSERT_NE(first, std::string::npos) << out;
+    EXPECT_EQ(out.find("Fehler in Draw_FunBut", first + 1), std::string::npos) << out;
+}
+
+// The example of platform/ui_runtime/README.md, taken from the file.
+TEST(MainWindow, RuntimeReadmeExampleRuns)
+{
+    std::ifstream in(sourceRoot() + "/platform/ui_runtime/README.md");
+    std::string line, script;
+    bool inside = false;
+    while (std::getline(in, line)) {
+        if (line == "```" && inside) break;
+        if (inside) script += line + "\n";
+        if (line == "```" && script.empty() && !inside) inside = true;
+    }
+    ASSERT_NE(script.find("press #5"), std::string::npos) << script;
+    BrelRun run;
+    run.useExample("two-span");
+    const size_t shot = script.find("results.png");
+    ASSERT_NE(shot, std::string::npos);
+    script.replace(shot, 11, run.file("results.png"));
+    ASSERT_EQ(run.run(script), 0) << run.transcript();
+    const std::string log = run.transcript();
+    EXPECT_EQ(log.find("script:"), std::string::npos) << log;
+    EXPECT_TRUE(run.logged("screenshot: " + run.file("results.png"))) << log;
+    EXPECT_TRUE(run.logged("sheet: BEARBEITUNG BEENDEN")) << log;
+}
+
+}  // namespace

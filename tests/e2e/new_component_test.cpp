@@ -1,0 +1,131 @@
+// A new component through the program: brel started on an identifier
+// without input file runs the set-up "Bauteil einrichten"; the script goes
+// through its pages (three spans of 5 m, the action editor of page 6, one
+// line load of 10 kN/m, internal forces of first order) and finishes.  The
+// input file written then reads back, and its calculation gives the moment
+// over both inner supports of a three-span beam, M = -q L^2 / 10.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/app_init.h"
+#include "app/app_test_start.h"
+#include "app/calc_driver.h"
+#include "app/input_file.h"
+#include "brelcalc/beam_services.h"
+#include "brelcalc/clcbrel.h"
+#include "brelcalc/plncalc.h"
+#include "brellib/loadcalc.h"
+#include "brellib/system0.h"
+#include "e2e/brel_run.h"
+#include "kalkextr/einwsect.h"
+#include "kalkextr/kalknchw.h"
+#include "kalkextr/loadcase.h"
+#include "kwxlib/workfile.h"
+
+namespace {
+
+// The action editor's answer: the actions section with one permanent action
+// "G" holding the load case 1, written by the program's own writer.
+std::string Actions_Section(const std::string& dir) {
+    std::string tmp;
+    Start_App_Test((dir + "/fixture-XXXXXX").c_str(), &tmp);
+    Set_Workfile_Prefix((tmp + "/B").c_str());
+    Init_Application();
+    Current_Einwirkungsgruppe = Create_Einwirkungsgruppe();
+    Einwirkung* g = Add_New_Einwirkung(Current_Einwirkungsgruppe, 0, 1, 1, 1, 11, "G", 0, nullptr);
+    Add_New_Lastfall(g, 1, 1, 101, "g1", 0, nullptr, nullptr);
+    char* buffer = nullptr;
+    size_t size = 0;
+    FILE* f = open_memstream(&buffer, &size);
+    Write_EINWIRK_2003(f);
+    std::fclose(f);
+    std::string text(buffer, size);
+    std::free(buffer);
+    Finish_App_Test(tmp);
+    return text;
+}
+
+// Screen point of a content point of the wizard's view area: the sheet of
+// 521 x 420 pixels centred on the 1280 x 1024 screen, the area 5 and 35
+// pixels inside it.
+std::string At(int x, int y) { return std::to_string(380 + 5 + x) + " " + std::to_string(302 + 35 + y); }
+std::string Click(int x, int y) { return "click " + At(x, y) + "\n"; }
+
+double Reaction(int place) {
+    const double *pos, *val;
+    int places, n, stride;
+    if (!ClcBrel_Get_SupportResults(&pos, &val, &places, &n, &stride) || place >= places) return NAN;
+    const int wf = ClcBrel_Dofs_Per_Node() + ClcBrel_Get_Component_Index(2, 0);
+    double r = 0.0;
+    for (int col = 0; col < n; ++col) r += val[(col * places + place) * stride + wf];
+    return std::fabs(r);
+}
+
+}  // namespace
+
+TEST(NewComponent, WizardWritesAThreeSpanBeamWhoseInnerSupportMomentsAreQLSquaredOverTen) {
+    e2e::BrelRun run;
+    run.setEnv("KWX_SCREEN=1280x1024");
+    const std::string prog = run.dir().file("prog");
+    std::filesystem::create_directories(prog);
+    for (const auto& e : std::filesystem::directory_iterator(e2e::sourceRoot() + "/data/exec"))
+        std::filesystem::copy_file(e.path(), prog + "/" + e.path().filename().string());
+    const std::string section = run.dir().write("actions.txt", Actions_Section(run.dir().path()));
+    const std::string editor = prog + "/GANDOREK.EXE";
+    std::ofstream(editor) << "#!/bin/sh\ncat '" << section << "' > \"$1\"\n";
+    chmod(editor.c_str(), 0755);
+    run.setEnv("KWX_CUROB_PROGRAMPATH=" + prog);
+    run.setComponent(run.dir().file("B0042"));
+
+    const std::string next = Click(450, 363);
+    std::string script;
+    script += next;                                                     // page 1: Eurocode
+    script += Click(123, 148) + "type 3\n" + next;                      // page 2: three spans
+    script += Click(133, 161) + "type 5\ntype 5\ntype 5\n" + next;      // page 3: 5 m each
+    script += next + next;                                              // pages 4 and 5
+    script += Click(380, 98) + next;                                    // page 6: the action editor
+    script += Click(143, 108);                                          // page 7: load 1 off,
+    script += Click(214, 130) + "type 10\nkey Esc\n";                   // load 2 = 10 kN/m,
+    script += Click(143, 156) + next;                                   // load 3 off
+    script += Click(37, 108) + Click(37, 124) + Click(37, 144);         // page 8: forces, first order
+    script += Click(450, 363);                                          // fertigstellen
+    ASSERT_EQ(run.run(script), 0) << run.transcript();
+    EXPECT_TRUE(run.logged("sheet: Bauteil einrichten")) << run.transcript();
+    EXPECT_NE(run.transcript().find("GANDOREK.EXE"), std::string::npos) << run.transcript();
+    EXPECT_FALSE(run.logged("line: Lesefehler !!!"));
+    const std::string input = testsupport::readFile(run.componentFile("-.INP"));
+    ASSERT_FALSE(input.empty()) << run.transcript();
+    EXPECT_NE(input.find("\xAESchnittgr\x94\xE1" "enermittlung (Th. I. Ord.)\xAF"), std::string::npos);
+
+    // The file reads back; the calculation of its one load case.
+    std::string tmp;
+    ASSERT_NO_FATAL_FAILURE(Start_App_Test((run.dir().path() + "/calc-XXXXXX").c_str(), &tmp));
+    Set_Workfile_Prefix(run.component().c_str());
+    Init_Application();
+    FILE* f = std::fopen(run.componentFile("-.INP").c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Read_Input_File(f), 0);
+    std::fclose(f);
+    ASSERT_EQ(Count_Sections(), 4);
+    ASSERT_NE(Run_Calculation(), 0);
+    const double q = 10.0, L = 5.0;
+    // End reactions R = 0.4 q L; the moment over B from span AB, over C from CD.
+    const double m_b = Reaction(0) * L - q * L * L / 2;
+    const double m_c = Reaction(3) * L - q * L * L / 2;
+    EXPECT_NEAR(m_b, -q * L * L / 10, 1e-6 * q * L * L);
+    EXPECT_NEAR(m_c, -q * L * L / 10, 1e-6 * q * L * L);
+    EXPECT_NEAR(Reaction(1), 1.1 * q * L, 1e-6 * q * L);
+    Clear_Calc_Results();
+    ClcBrel_Free_Sections();
+    Set_Calculation_Hooks(nullptr);
+    Fe_Set_Model_Services(nullptr);
+    ClcBrel_Set_Application_Values(0);
+    Finish_App_Test(tmp);
+}
