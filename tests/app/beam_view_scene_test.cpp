@@ -117,8 +117,8 @@ TEST_F(BeamViewScene, NodesAndVerticesFollowTheResultPoints) {
 
 TEST_F(BeamViewScene, ValueRequestsGiveTheCoresMomentsForALoadCase) {
     ASSERT_NE(Run_Calculation(), 0);
-    ResultBlock* member = Build_Member_Loadcase_Block();
-    ResultBlock* support = Build_Support_Loadcase_Block();
+    ResultBlock* member = Find_Result_Block(1, 2);
+    ResultBlock* support = Find_Result_Block(2, 2);
     ASSERT_NE(member, nullptr);
     ASSERT_NE(support, nullptr);
     ResultTableContext context;
