@@ -1,8 +1,9 @@
-// picgen - draws the button pictures of the main window into the program
-// directory: "partbuts.bmp" (the picture buttons of the button bar and of
-// its three popup rows, each in its normal, hover and inactive state at the
-// source positions the button tables use) and "startbuts.bmp" (the panel
-// behind the calculation controls).
+// picgen - draws the pictures of the program directory: "partbuts.bmp"
+// (the picture buttons of the button bar and of its three popup rows, each
+// in its normal, hover and inactive state at the source positions the
+// button tables use), "startbuts.bmp" (the panel behind the calculation
+// controls), the state buttons and the picture of the support dialog, the
+// sand clock of the progress display and the busy animation.
 //
 //   picgen DIRECTORY
 //
@@ -441,6 +442,276 @@ cairo_surface_t* Keyed_Surface(int w, int h, cairo_t** cr) {
     return s;
 }
 
+
+// ---- pictures of the dialogs -------------------------------------------------
+
+void Stroke(cairo_t* cr, const Rgb& c, double w) {
+    Set(cr, c);
+    cairo_set_line_width(cr, w);
+    cairo_stroke(cr);
+}
+
+// The state buttons of the support dialog, 19 x 19: rigid, spring, free, for
+// a displacement (a pin) and for a rotation (a clamp).
+void Draw_Bond(cairo_t* cr, int kind, bool rotation) {
+    Set(cr, kFace);
+    cairo_paint(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    if (!rotation) {
+        if (kind == 0) {   // rigid: a triangle on hatched ground
+            cairo_move_to(cr, 9.5, 3), cairo_line_to(cr, 4, 12), cairo_line_to(cr, 15, 12), cairo_close_path(cr);
+            Stroke(cr, kGreen, 1.4);
+            cairo_move_to(cr, 2, 14.5), cairo_line_to(cr, 17, 14.5);
+            Stroke(cr, kInk, 1.2);
+            for (double x = 4; x <= 16; x += 3) cairo_move_to(cr, x, 15), cairo_line_to(cr, x - 2, 17.5);
+            Stroke(cr, kInk, 0.8);
+        } else if (kind == 1) {   // spring: a zigzag
+            cairo_move_to(cr, 9.5, 2);
+            for (int i = 0; i < 5; ++i) cairo_line_to(cr, i % 2 ? 5 : 14, 4 + i * 2.4);
+            cairo_line_to(cr, 9.5, 16);
+            Stroke(cr, kGreen, 1.3);
+            cairo_move_to(cr, 4, 16.5), cairo_line_to(cr, 15, 16.5);
+            Stroke(cr, kInk, 1.2);
+        } else {   // free: the arrow of the free movement
+            cairo_move_to(cr, 3, 9.5), cairo_line_to(cr, 16, 9.5);
+            cairo_move_to(cr, 12, 6), cairo_line_to(cr, 16, 9.5), cairo_line_to(cr, 12, 13);
+            cairo_move_to(cr, 7, 6), cairo_line_to(cr, 3, 9.5), cairo_line_to(cr, 7, 13);
+            Stroke(cr, kBlue, 1.3);
+        }
+        return;
+    }
+    if (kind == 0) {   // clamped: a wall with the bar built in
+        cairo_move_to(cr, 5.5, 2), cairo_line_to(cr, 5.5, 17);
+        Stroke(cr, kInk, 1.6);
+        for (double y = 3; y <= 16; y += 3) cairo_move_to(cr, 5, y), cairo_line_to(cr, 2, y + 2);
+        Stroke(cr, kInk, 0.8);
+        cairo_move_to(cr, 6, 9.5), cairo_line_to(cr, 17, 9.5);
+        Stroke(cr, kGreen, 2.0);
+    } else if (kind == 1) {   // rotational spring: a spiral
+        cairo_arc(cr, 9.5, 9.5, 2, 0, 2 * M_PI);
+        for (double a = 0, r = 2; a < 4 * M_PI; a += 0.3, r += 0.13)
+            cairo_line_to(cr, 9.5 + r * std::cos(a), 9.5 + r * std::sin(a));
+        Stroke(cr, kGreen, 1.1);
+    } else {   // free to turn: a hinge circle with a turning arrow
+        cairo_arc(cr, 9.5, 9.5, 2.5, 0, 2 * M_PI);
+        Stroke(cr, kInk, 1.2);
+        cairo_arc(cr, 9.5, 9.5, 6.5, -2.6, 0.9);
+        Stroke(cr, kBlue, 1.2);
+        cairo_move_to(cr, 13.5, 16), cairo_line_to(cr, 13.3, 13.4), cairo_line_to(cr, 16.5, 13.6);
+        Stroke(cr, kBlue, 1.2);
+    }
+}
+
+// The support picture of the support dialog, 201 x 61: a beam end on its
+// support with the axes the restraints refer to.
+void Draw_Auflager(cairo_t* cr) {
+    Set(cr, kFace);
+    cairo_paint(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_rectangle(cr, 20, 16, 120, 9);
+    Set(cr, Hex(0xB0C4DE));
+    cairo_fill_preserve(cr);
+    Stroke(cr, kInk, 1.2);
+    cairo_move_to(cr, 60, 25.5), cairo_line_to(cr, 51, 40), cairo_line_to(cr, 69, 40), cairo_close_path(cr);
+    Stroke(cr, kGreen, 1.6);
+    cairo_move_to(cr, 45, 43.5), cairo_line_to(cr, 75, 43.5);
+    Stroke(cr, kInk, 1.4);
+    for (double x = 47; x <= 75; x += 4) cairo_move_to(cr, x, 44), cairo_line_to(cr, x - 3, 48);
+    Stroke(cr, kInk, 0.8);
+    // axes: x along the beam, z down, y into the picture
+    const double ox = 150, oy = 20;
+    cairo_move_to(cr, ox, oy), cairo_line_to(cr, ox + 35, oy);
+    cairo_move_to(cr, ox, oy), cairo_line_to(cr, ox, oy + 32);
+    cairo_move_to(cr, ox, oy), cairo_line_to(cr, ox + 18, oy + 16);
+    Stroke(cr, kRed, 1.3);
+    // the axis letters drawn as strokes (no font: the pictures are the same
+    // on every machine)
+    auto letter_x = [&](double x, double y) {
+        cairo_move_to(cr, x, y), cairo_line_to(cr, x + 5, y + 6);
+        cairo_move_to(cr, x + 5, y), cairo_line_to(cr, x, y + 6);
+    };
+    auto letter_z = [&](double x, double y) {
+        cairo_move_to(cr, x, y), cairo_line_to(cr, x + 5, y), cairo_line_to(cr, x, y + 6), cairo_line_to(cr, x + 5, y + 6);
+    };
+    auto letter_y = [&](double x, double y) {
+        cairo_move_to(cr, x, y), cairo_line_to(cr, x + 2.5, y + 3.5);
+        cairo_move_to(cr, x + 5, y), cairo_line_to(cr, x + 1, y + 8);
+    };
+    letter_x(ox + 38, oy - 3);
+    letter_z(ox + 4, oy + 34);
+    letter_y(ox + 21, oy + 17);
+    Stroke(cr, kRed, 1.1);
+}
+
+// The sand clock of the progress display: 12 frames of 31 x 62 side by side,
+// the sand running from the upper to the lower bulb.
+void Draw_Sandclock(cairo_t* cr, int frame) {
+    cairo_save(cr);
+    cairo_translate(cr, 31 * frame, 0);
+    const double sand = frame / 11.0;
+    auto glass = [&]() {
+        cairo_move_to(cr, 5, 5), cairo_line_to(cr, 26, 5);
+        cairo_curve_to(cr, 26, 20, 17, 26, 17, 31);
+        cairo_curve_to(cr, 17, 36, 26, 42, 26, 57);
+        cairo_line_to(cr, 5, 57);
+        cairo_curve_to(cr, 5, 42, 14, 36, 14, 31);
+        cairo_curve_to(cr, 14, 26, 5, 20, 5, 5);
+        cairo_close_path(cr);
+    };
+    glass();
+    Set(cr, Hex(0xF4F8FF));
+    cairo_fill(cr);
+    cairo_save(cr);
+    glass();
+    cairo_clip(cr);
+    Set(cr, Hex(0xD8A845));
+    const double top = 8 + 22 * sand;   // upper sand level
+    cairo_rectangle(cr, 0, top, 31, 31 - top);
+    cairo_fill(cr);
+    const double heap = 24 * sand;      // lower heap
+    cairo_move_to(cr, 4, 57), cairo_line_to(cr, 15.5, 57 - heap - 2), cairo_line_to(cr, 27, 57);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    if (frame < 11) {
+        cairo_rectangle(cr, 15, 31, 1.2, 26);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    glass();
+    Stroke(cr, kInk, 1.3);
+    cairo_rectangle(cr, 2, 1, 27, 4);
+    cairo_rectangle(cr, 2, 57, 27, 4);
+    Set(cr, Hex(0x8B5A2B));
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// The busy animation: 12 frames of 84 x 84, 85 pixels apart from x = 1, a
+// ring of dots of which one after the other is lit.
+void Draw_Busy(cairo_t* cr, int frame) {
+    const double cx = 1 + 85 * frame + 42, cy = 1 + 42;
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * M_PI / 6 - M_PI / 2;
+        const int age = (frame - i + 12) % 12;
+        const double shade = age < 4 ? 0.2 + 0.2 * age : 1.0;
+        cairo_arc(cr, cx + 30 * std::cos(a), cy + 30 * std::sin(a), age == 0 ? 7 : 5.5, 0, 2 * M_PI);
+        cairo_set_source_rgb(cr, 0.1 + 0.7 * shade, 0.3 + 0.55 * shade, 0.6 + 0.35 * shade);
+        cairo_fill(cr);
+    }
+}
+
+
+// The point-load pictures of the point-load sheet, 654 x 475 on white: nine
+// cells of 216 x 157 (entry e: column and row of its cell below), for the
+// loads FX / MX, FY / MZ, FZ / MY, the imposed deformations in X, Y, Z and
+// the deformation jumps in X, Y, Z.  A beam with the axes, the load point
+// and the symbol of the entry's kind in the direction of its axis.
+void Arrow_To(cairo_t* cr, double x0, double y0, double x1, double y1, const Rgb& c, double w) {
+    cairo_move_to(cr, x0, y0), cairo_line_to(cr, x1, y1);
+    Stroke(cr, c, w);
+    const double a = std::atan2(y1 - y0, x1 - x0);
+    cairo_move_to(cr, x1, y1);
+    cairo_line_to(cr, x1 - 10 * std::cos(a - 0.35), y1 - 10 * std::sin(a - 0.35));
+    cairo_line_to(cr, x1 - 10 * std::cos(a + 0.35), y1 - 10 * std::sin(a + 0.35));
+    cairo_close_path(cr);
+    Set(cr, c);
+    cairo_fill(cr);
+}
+
+void Draw_Sload_Cell(cairo_t* cr, int entry) {
+    static const int cells[9][2] = {{218, 0},   {436, 0},   {0, 0},     {0, 159},  {218, 159},
+                                    {436, 159}, {0, 318},   {218, 318}, {436, 318}};
+    cairo_save(cr);
+    cairo_translate(cr, cells[entry][0], cells[entry][1]);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const int group = entry / 3, axis = entry % 3;
+    // axis directions on the picture: x to the right, y into it, z down
+    const double dir[3][2] = {{1, 0}, {0.6, -0.55}, {0, 1}};
+    const double px = 108, py = 92;
+    // the beam and its axes
+    if (group == 2) {   // a jump: the beam broken at the point
+        const double jx = dir[axis][0] * 10, jy = dir[axis][1] * 10;
+        cairo_rectangle(cr, 24, py - 5, px - 24, 10);
+        cairo_rectangle(cr, px + jx, py - 5 + jy, 192 - px - jx, 10);
+    } else {
+        cairo_rectangle(cr, 24, py - 5, 168, 10);
+    }
+    Set(cr, Hex(0xB0C4DE));
+    cairo_fill_preserve(cr);
+    Stroke(cr, kInk, 1.2);
+    Arrow_To(cr, 14, 140, 44, 140, kShade, 1.0);
+    Arrow_To(cr, 14, 140, 14, 112, kShade, 1.0);   // the page's up is -z
+    Arrow_To(cr, 14, 140, 32, 124, kShade, 1.0);
+    const double ex = dir[axis][0], ey = dir[axis][1];
+    if (group == 0) {   // force along the axis, moment about it (double arrow)
+        Arrow_To(cr, px - 52 * ex, py - 52 * ey - (axis == 0 ? 22 : 0), px - 4 * ex,
+                 py - 4 * ey - (axis == 0 ? 22 : 0), kRed, 2.4);
+        const double mx = px + 40, my = py + (axis == 2 ? -40 : 30);
+        Arrow_To(cr, mx - 20 * ex, my - 20 * ey, mx + 6 * ex, my + 6 * ey, kBlue, 1.6);
+        Arrow_To(cr, mx - 12 * ex, my - 12 * ey, mx + 14 * ex, my + 14 * ey, kBlue, 1.6);
+    } else if (group == 1) {   // imposed deformation: the support moved by u
+        const double ox = 16 * ex, oy = 16 * ey;
+        cairo_move_to(cr, px, py + 6), cairo_line_to(cr, px - 10, py + 24), cairo_line_to(cr, px + 10, py + 24);
+        cairo_close_path(cr);
+        Stroke(cr, kShade, 1.2);
+        cairo_move_to(cr, px + ox, py + 6 + oy), cairo_line_to(cr, px - 10 + ox, py + 24 + oy);
+        cairo_line_to(cr, px + 10 + ox, py + 24 + oy), cairo_close_path(cr);
+        Stroke(cr, kGreen, 1.8);
+        Arrow_To(cr, px - 26 * ex + 30, py + 40 - 26 * ey, px + 26 * ex + 30, py + 40 + 26 * ey, kRed, 1.8);
+    } else {   // jump: the offset between both faces
+        Arrow_To(cr, px - 30 * ex, py + 28 - 30 * ey, px + 14 * ex, py + 28 + 14 * ey, kRed, 1.8);
+        cairo_move_to(cr, px, py - 16), cairo_line_to(cr, px, py + 16);
+        Stroke(cr, kInk, 0.8);
+    }
+    cairo_arc(cr, px, py, 3.5, 0, 2 * M_PI);
+    Set(cr, kRed);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+bool Write_Picture(int w, int h, const Rgb& key, const std::string& path, void (*draw)(cairo_t*, void*),
+                   void* user) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    cairo_t* cr = cairo_create(s);
+    Set(cr, key);
+    cairo_paint(cr);
+    draw(cr, user);
+    cairo_destroy(cr);
+    const bool ok = Write_Bmp(s, path);
+    cairo_surface_destroy(s);
+    return ok;
+}
+
+bool Write_Dialog_Pictures(const std::string& dir) {
+    bool ok = true;
+    const char* shift[3] = {"bond_fix.bmp", "bond_spring.bmp", "bond_free.bmp"};
+    const char* turn[3] = {"bond_rfix.bmp", "bond_rspring.bmp", "bond_rfree.bmp"};
+    for (int k = 0; k < 3; ++k) {
+        int kind = k;
+        ok &= Write_Picture(19, 19, kFace, dir + "/" + shift[k],
+                            [](cairo_t* cr, void* u) { Draw_Bond(cr, *static_cast<int*>(u), false); }, &kind);
+        ok &= Write_Picture(19, 19, kFace, dir + "/" + turn[k],
+                            [](cairo_t* cr, void* u) { Draw_Bond(cr, *static_cast<int*>(u), true); }, &kind);
+    }
+    ok &= Write_Picture(654, 475, Hex(0xFFFFFF), dir + "/sloads.bmp",
+                        [](cairo_t* cr, void*) {
+                            for (int e = 0; e < 9; ++e) Draw_Sload_Cell(cr, e);
+                        },
+                        nullptr);
+    ok &= Write_Picture(201, 61, kFace, dir + "/Auflager.bmp", [](cairo_t* cr, void*) { Draw_Auflager(cr); }, nullptr);
+    ok &= Write_Picture(31 * 12, 62, kKey, dir + "/animsandclock.bmp",
+                        [](cairo_t* cr, void*) {
+                            for (int f = 0; f < 12; ++f) Draw_Sandclock(cr, f);
+                        },
+                        nullptr);
+    ok &= Write_Picture(1 + 85 * 12, 86, Hex(0xFFFFFF), dir + "/Anima2.bmp",
+                        [](cairo_t* cr, void*) {
+                            for (int f = 0; f < 12; ++f) Draw_Busy(cr, f);
+                        },
+                        nullptr);
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -465,7 +736,8 @@ int main(int argc, char** argv) {
     cairo_destroy(cr);
     const bool ok2 = Write_Bmp(start, dir + "/startbuts.bmp");
     cairo_surface_destroy(start);
-    if (!ok1 || !ok2) {
+    const bool ok3 = Write_Dialog_Pictures(dir);
+    if (!ok1 || !ok2 || !ok3) {
         std::fprintf(stderr, "picgen: cannot write the pictures into %s\n", dir.c_str());
         return 1;
     }
