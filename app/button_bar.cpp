@@ -2,6 +2,7 @@
 // tables, drawing, the mouse on a picture area and the commands the areas
 // perform themselves.
 #include "app/button_bar.h"
+#include "app/options_sheet.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "kalkextr/kalknchw_xchg.h"
 #include "app/calc_driver.h"
 #include "app/outlist_print.h"
+#include "app/print_options.h"
 #include "app/shell_state.h"
 #include "platform/ui_runtime/kwxui.h"
 
@@ -327,6 +329,8 @@ namespace {
 // (0: nothing changed).
 int Perform_Left_Command(int code) {
     switch (code) {
+        case -1: return Edit_Global_Options() ? 7 : 0;
+        case -2: return Edit_Einwirkungen_External() ? 7 : 0;
         case -3: return Edit_Nachweise_All() ? 7 : 0;
         case -4: return LLoad_Create_New() == 0 ? 2 : 0;
         case -5: return SLoad_Create_New() == 0 ? 2 : 0;
@@ -346,8 +350,7 @@ int Perform_Left_Command(int code) {
             Delete_Selected_Objects();
             return 6;
         default:
-            // -1 global options, -2 the action editor and -12 the reset of
-            // the selection come with their editors and the selection list.
+            // -12, the reset of the selection, comes with the selection list.
             return 0;
     }
 }
@@ -369,14 +372,16 @@ namespace {
 
 // The commands of the right area's negative codes.
 void Perform_Right_Command(int code) {
+    if (code == -15) {
+        Edit_Print_Display_Options();
+        return;
+    }
     if (code == -14) {
         ShellState& s = Shell_State();
         if ((s.state_flags & SHELL_RESULTS_STALE) && Run_Calculation()) s.state_flags &= ~SHELL_RESULTS_STALE;
         Request_Redraw(1);
         Print_Output_List();
     }
-    // The print display options (-15) are called here once they are part
-    // of the program.
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // main_window.cpp - the main sheet, its loop and the dispatch of its codes.
 #include "app/main_window.h"
+#include "app/options_sheet.h"
 
 #include <cstdlib>
 
@@ -165,7 +166,9 @@ int Dispatch_Main_Command(int code) {
             // is part of the program.
             Update_Edit_Button_State(0);
             return 0;
-        case 1:   // global settings menu: comes with the settings menu
+        case 1:
+            if (Globales_Menu(7, 5, 38, 34, 0, 42)) s.tree_flags |= 7;
+            return 0;
         case 2:   // "Sonstiges" popup: comes with the selection commands
         case 3:   // editing the selected objects: comes with the object editors
         case 4:   // creating objects: comes with the object editors

@@ -3,6 +3,7 @@
 // selected item, the minimum and maximum of an envelope, one component of a
 // load case, the envelope of an action.  Quantities of one link group share
 // one value span.
+#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -100,10 +101,9 @@ struct Tables {
     ResultComponentDesc envelope[ENVELOPE_TABLE_SIZE];
     ResultComponentDesc loadcase[LOADCASE_TABLE_SIZE];
     ResultComponentDesc summary[SUMMARY_TABLE_SIZE];
-    std::vector<std::string> texts;   // the built captions, kept for the run
+    std::deque<std::string> texts;    // the built captions, kept for the run
 
     Tables() {
-        texts.reserve(2 * ACTION_TABLE_SIZE + 40);
         for (int k = 0; k < ACTION_TABLE_SIZE; ++k) {
             action[k] = desc(k, kBase[k], kBase[k].link);
             collective[k] = desc(k, kBase[k], kBase[k].link);
@@ -214,16 +214,10 @@ void stress_row(int x0, int y0, int x1, int y1) {
 }
 
 template <int E>
-void loadcase_row(int x0, int y0, int x1, int y1) {
-    draw_curves(Get_Member_Loadcase_Block(), Selected_Result_Number(), tables().loadcase, LOADCASE_TABLE_SIZE, E, 1,
-                nullptr, x0, y0, x1, y1);
-}
+void loadcase_row(int x0, int y0, int x1, int y1) { Draw_LoadCase_Curve_Panel(E, x0, y0, x1, y1); }
 
 template <int E>
-void action_row(int x0, int y0, int x1, int y1) {
-    draw_curves(Get_Member_Extremes_Block(), Selected_Result_Number(), tables().action, ACTION_TABLE_SIZE, E, 2,
-                nullptr, x0, y0, x1, y1);
-}
+void action_row(int x0, int y0, int x1, int y1) { Draw_Action_Curve_Panel(E, x0, y0, x1, y1); }
 
 template <template <int> class Op, size_t... I>
 PanelDrawFn pick(int e, std::index_sequence<I...>) {
@@ -267,6 +261,16 @@ void Draw_Item_Curve_Panel(int entry, int x0, int y0, int x1, int y1) {
     if (!item) return;
     const ResultItemValues* v = item->values;
     draw_curves(v->blocks[0], v->case_index, v->table, v->desc_count, entry, 1, nullptr, x0, y0, x1, y1);
+}
+
+void Draw_LoadCase_Curve_Panel(int entry, int x0, int y0, int x1, int y1) {
+    draw_curves(Get_Member_Loadcase_Block(), Selected_Result_Number(), tables().loadcase, LOADCASE_TABLE_SIZE,
+                entry, 1, nullptr, x0, y0, x1, y1);
+}
+
+void Draw_Action_Curve_Panel(int entry, int x0, int y0, int x1, int y1) {
+    draw_curves(Get_Member_Extremes_Block(), Selected_Result_Number(), tables().action, ACTION_TABLE_SIZE, entry,
+                2, nullptr, x0, y0, x1, y1);
 }
 
 void Draw_MinMax_Curve_Panel(int a, int b, const char* caption, int x0, int y0, int x1, int y1) {

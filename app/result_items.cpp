@@ -148,7 +148,7 @@ int Add_ResultTable_Items(ResultBlock* b, void*) {
 
 int Init_ResultItem_Table() {
     ShellState& s = Shell_State();
-    s.system_group = System_View_Panels();
+    s.system_group = &SystemViewPanels;
     s.system_entry_group = &NoPanels;
     s.loadcase_group = &LoadCasePanels;
     s.action_group = &ActionPanels;

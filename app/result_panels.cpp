@@ -159,6 +159,7 @@ ResultPanelGroup LoadCasePanels{g_loadcase_rows.rows, 44, loadcase_available, nu
 ResultPanelGroup ActionPanels{g_action_rows.rows, 44, action_available, nullptr};
 ResultPanelGroup AllChecksSummaryPanels{g_summary_rows, 5, summary_available, nullptr};
 ResultPanelGroup NoPanels{nullptr, 0, nothing_available, nullptr};
+ResultPanelGroup& SystemViewPanels = *System_View_Panels();
 
 int Global_Option_Word() { return Global_Options().calcFlags; }
 

@@ -27,6 +27,8 @@ struct PanelSelectionEntry {
 
 extern ResultPanelGroup LoadCasePanels, ActionPanels, ExtremisationPanels, LoadCollectivePanels,
     CheckSummaryPanels, CollectiveGroupPanels, AllChecksSummaryPanels, NoPanels;
+// The system view's panel set of the drawn system.
+extern ResultPanelGroup& SystemViewPanels;
 
 // Visible flags of the group's rows from the selection table for the case of
 // the member-point block (null: no block test); 1 when a row is shown.
@@ -72,6 +74,10 @@ PanelDrawFn LoadCase_Curve_Panel(int entry);
 PanelDrawFn Action_Curve_Panel(int entry);
 void Draw_Item_Curve_Panel(int entry, int x0, int y0, int x1, int y1);
 void Draw_MinMax_Curve_Panel(int min_entry, int max_entry, const char* caption, int x0, int y0, int x1, int y1);
+// Entry e of the load-case table for the selected load case; entry e of the
+// action table (minimum and maximum) for the selected action.
+void Draw_LoadCase_Curve_Panel(int entry, int x0, int y0, int x1, int y1);
+void Draw_Action_Curve_Panel(int entry, int x0, int y0, int x1, int y1);
 
 // ---- support reactions ------------------------------------------------------
 // Sources of the reaction rows.
@@ -79,6 +85,14 @@ enum ReactionSource { REACTION_LOADCASE, REACTION_COLLECTIVE, REACTION_ACTION, R
 // Size and draw operations of quantity q (0 force X .. 6 bimoment) for a source.
 PanelSizeFn Reaction_Panel_Size(int source, int quantity);
 PanelDrawFn Reaction_Panel_Draw(int source, int quantity);
+// The two value accessors of the reaction descriptors (user data: the
+// descriptor): one value per support, or its minimum and maximum.
+int Fill_Get_Value(int row, int sub, void* desc, double* x, double* value);
+int Fill_Get_MinMax(int row, int sub, void* desc, double* x, double* values);
+// What those operations do: fill the quantity's descriptor and answer the
+// row's height (0 without support results); draw the bars with the caption.
+int Size_Reaction_Panel(int source, int quantity);
+void Draw_Reaction_Panel(int source, int quantity, int x0, int y0, int x1, int y1);
 
 // The result family (x positions, values of one case) of a member-point block.
 struct ResultFamily;

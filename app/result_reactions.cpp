@@ -44,6 +44,8 @@ const Caption kCaptions[kQuantities] = {
     {"AB%s", "X", "Reaktionsbimoment bzgl. der X-Achse", "AM%s", "\xB6", "extr. Reaktionsbimoment bzgl. der X-Achse", "in kNm2", false},
 };
 
+}  // namespace
+
 int Fill_Get_Value(int row, int sub, void* user, double* x, double* value) {
     const auto* d = static_cast<const FillPanelDesc*>(user);
     *x = d->positions[long(row) * d->per_node];
@@ -59,6 +61,8 @@ int Fill_Get_MinMax(int row, int sub, void* user, double* x, double* values) {
     return 1;
 }
 
+namespace {
+
 const ResultBlock* source_block(int source) {
     if (source == REACTION_LOADCASE) return Get_Support_Loadcase_Block();
     if (source == REACTION_ACTION) return Get_Support_Extremes_Block();
@@ -67,7 +71,10 @@ const ResultBlock* source_block(int source) {
     return item->values->blocks[1];
 }
 
-int size_row(int source, int q) {
+}  // namespace
+
+int Size_Reaction_Panel(int source, int q) {
+    if (q < 0 || q >= kQuantities) return 0;
     FillPanelDesc& d = g_desc[q];
     std::memset(&d, 0, sizeof d);
     const ResultBlock* b = source_block(source);
@@ -95,7 +102,8 @@ int size_row(int source, int q) {
     return Fill_Panel_Height(&d, &d.baseline, &d.scale);
 }
 
-void draw_row(int source, int q, int x0, int y0, int x1, int y1) {
+void Draw_Reaction_Panel(int source, int q, int x0, int y0, int x1, int y1) {
+    if (q < 0 || q >= kQuantities) return;
     FillPanelDesc& d = g_desc[q];
     if (!d.value) return;
     const Caption& c = kCaptions[q];
@@ -117,8 +125,10 @@ void draw_row(int source, int q, int x0, int y0, int x1, int y1) {
     d.caption = "";
 }
 
-template <int S, int Q> int size_op() { return size_row(S, Q); }
-template <int S, int Q> void draw_op(int x0, int y0, int x1, int y1) { draw_row(S, Q, x0, y0, x1, y1); }
+namespace {
+
+template <int S, int Q> int size_op() { return Size_Reaction_Panel(S, Q); }
+template <int S, int Q> void draw_op(int x0, int y0, int x1, int y1) { Draw_Reaction_Panel(S, Q, x0, y0, x1, y1); }
 
 template <int S, size_t... Q>
 PanelSizeFn size_of(int q, std::index_sequence<Q...>) {

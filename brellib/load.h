@@ -71,7 +71,7 @@ struct ViewPanelSet;
 
 struct ResultItem {
     int kind;                 // -1 empty, RESULT_ITEM_KIND for a table item
-    int number;               // the table entry's index, -1 when empty
+    int number;               // the table entry's case index, -1 when empty
     ResultTableItem *object;  // null when empty
     char *short_name;         // at most 39 characters
     char *long_name;          // at most 99 characters

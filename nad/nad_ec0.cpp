@@ -90,7 +90,7 @@ const char* const NAD_EC0_Rail_Row_Label[NAD_EC0_RAIL_ROWS] = {
     "SW/2",
     "Unbeladener Zug",
     "HSLM",
-    "Seitensto\x84",
+    "Seitensto\xE1",
     "Lasten auf Dienstwege",
     "Betriebslastenzug",
     "Horizontaler Erddruck infolge",

@@ -75,6 +75,8 @@ struct Block {
 
 struct Document {
     std::vector<Block> blocks;
+    // The macro libraries named by "#LIBMACRO" lines, as written.
+    std::vector<std::string> macroLibraries;
     // The first line the parser could not read ("file:line: what"), empty when
     // the list was read whole.
     std::string firstError;

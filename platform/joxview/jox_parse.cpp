@@ -230,7 +230,11 @@ private:
             b.kind = BlockKind::NewPage;
         } else if (d == "#LIBMASK" || d == "#LIBMACRO") {
             std::string t;
-            return next(t);   // libraries of forms and macros are not used here
+            if (!next(t)) return false;
+            // The form library is not used here; the renderer draws the
+            // symbols of a macro library.
+            if (d == "#LIBMACRO") doc_.macroLibraries.push_back(trim(t));
+            return true;
         } else if (d == "#SETFLAGS" || d == "#SETYPOS" || d == "#SETMARGINS") {
             b.kind = d == "#SETFLAGS" ? BlockKind::SetFlags : d == "#SETYPOS" ? BlockKind::SetYPos
                                                                                : BlockKind::SetMargins;

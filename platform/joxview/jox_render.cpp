@@ -8,8 +8,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
+#include <sstream>
 
 #include "platform/joxview/jox_document.h"
 #include "platform/joxview/jox_text.h"
@@ -30,6 +37,81 @@ struct Page {
     cairo_t* cr;
 };
 
+std::string upper(std::string s)
+{
+    for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string trimmed(const std::string& s)
+{
+    const size_t a = s.find_first_not_of(" \t\r");
+    if (a == std::string::npos) return "";
+    return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
+}
+
+bool endsWithNoCase(const std::string& s, const std::string& end)
+{
+    return s.size() >= end.size() && upper(s.substr(s.size() - end.size())) == upper(end);
+}
+
+// The file a name of a list stands for: "%FONT%" is the font directory (else
+// the program directory), "%EXEC%" the program directory; backslashes are
+// separators and every part is matched without regard to letter case, as
+// the original file system did.  Empty when there is no such file.
+std::string resolvePath(const std::string& written);
+
+// The program directory stands in for the environment's folders of the
+// program: a name not found as written is looked for by its last part in
+// the font directory and the program directory.
+std::string resolveListPath(const std::string& written)
+{
+    std::string found = resolvePath(written);
+    if (!found.empty()) return found;
+    std::string name = trimmed(written);
+    const size_t cut = name.find_last_of("/\\%");
+    if (cut == std::string::npos || cut + 1 >= name.size()) return "";
+    const std::string base = name.substr(cut + 1);
+    found = resolvePath("%FONT%/" + base);
+    return found.empty() ? resolvePath("%EXEC%/" + base) : found;
+}
+
+std::string resolvePath(const std::string& written)
+{
+    std::string name = trimmed(written);
+    const PageInfo& info = pageInfo();
+    const char* execEnv = std::getenv("EXEC");
+    const std::string exec = !info.execDir.empty() ? info.execDir : execEnv ? execEnv : "";
+    const std::string font = !info.fontDir.empty() ? info.fontDir : exec;
+    auto replace = [&](const std::string& key, const std::string& dir) {
+        if (upper(name.substr(0, key.size())) == key) name = dir + "/" + name.substr(key.size());
+    };
+    replace("%FONT%", font);
+    replace("%EXEC%", exec);
+    for (char& c : name) if (c == '\\') c = '/';
+    if (name.empty() || name.find("..") != std::string::npos) return "";
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path resolved = name[0] == '/' ? fs::path("/") : fs::path(".");
+    std::string part;
+    std::stringstream parts(name);
+    while (std::getline(parts, part, '/')) {
+        if (part.empty() || part == ".") continue;
+        fs::path exact = resolved / part;
+        if (fs::exists(exact, ec)) { resolved = exact; continue; }
+        bool found = false;
+        for (const auto& e : fs::directory_iterator(resolved, ec)) {
+            if (upper(e.path().filename().string()) == upper(part)) {
+                resolved = e.path();
+                found = true;
+                break;
+            }
+        }
+        if (!found) return "";
+    }
+    return fs::is_regular_file(resolved, ec) ? resolved.string() : "";
+}
+
 class Layout {
 public:
     ~Layout()
@@ -42,6 +124,7 @@ public:
 
     void render(const Document& doc)
     {
+        for (const std::string& lib : doc.macroLibraries) loadMacros(lib);
         for (const Block& b : doc.blocks) block(b);
         if (pages_.empty()) newPage();
     }
@@ -49,6 +132,23 @@ public:
     const std::vector<Page>& pages() const { return pages_; }
 
 private:
+    // A macro library is an output list of graphics blocks, one per symbol:
+    // its title is the symbol's name, its commands are in symbol units about
+    // the insertion point (x to the right, y upwards).
+    void loadMacros(const std::string& name)
+    {
+        const std::string path = resolveListPath(name);
+        if (path.empty()) return;
+        Document lib = parseList(path, "");
+        for (const Block& b : lib.blocks) {
+            if (b.kind != BlockKind::Graphic || b.graphic.stripes.empty() || b.graphic.caption1.titles.empty()) continue;
+            std::string key = upper(trimmed(plainText(b.graphic.caption1.titles.front())));
+            if (!key.empty()) macros_[key] = b.graphic.stripes[0];
+        }
+    }
+
+    std::map<std::string, std::vector<Command>> macros_;
+    int depth_ = 0;
     std::vector<Page> pages_;
     cairo_t* cr_ = nullptr;
     double y_ = kBodyTop;
@@ -111,6 +211,40 @@ private:
         }
         cairo_set_source_rgb(cr_, 0, 0, 0);
         return x - x0;
+    }
+
+    // Table text on a fixed character grid: every run starts at the cell its
+    // characters occupy in the line, whatever its size, so that columns hold
+    // after subscripts and symbols.
+    void gridRuns(double x, double base, const std::string& text, double size, double cw, bool bold)
+    {
+        size_t cell = 0;
+        for (const Run& r : styledRuns(text)) {
+            double sz = (r.style.sub || r.style.sup) ? size * 0.7 : size;
+            double dy = r.style.sub ? size * 0.25 : r.style.sup ? -size * 0.35 : 0;
+            font(kMono, sz, bold || r.style.bold);
+            cairo_set_source_rgb(cr_, 0, 0, r.style.highlight ? 0.45 : 0);
+            cairo_move_to(cr_, x + double(cell) * cw, base + dy);
+            cairo_show_text(cr_, r.text.c_str());
+            const size_t n = cellCount(r.text);
+            if (r.style.underline) {
+                cairo_set_line_width(cr_, 0.5);
+                cairo_move_to(cr_, x + double(cell) * cw, base + dy + 1.5);
+                cairo_line_to(cr_, x + double(cell + n) * cw, base + dy + 1.5);
+                cairo_stroke(cr_);
+            }
+            cell += n;
+        }
+        cairo_set_source_rgb(cr_, 0, 0, 0);
+    }
+
+    // One table line: the row height is the font's, subscripts included.
+    void gridLine(const std::string& text, double size, double cw, bool bold = false)
+    {
+        double h = size * 1.35;
+        need(h);
+        y_ += h;
+        gridRuns(left(), y_ - size * 0.3, text, size, cw, bold);
     }
 
     void line(const std::string& text, const char* face, double size, bool bold = false, double gap = 1.35)
@@ -201,16 +335,20 @@ private:
         if (t.headingOnly()) return;
         // Character width: shrink the font until the widest row fits.
         size_t chars = 0;
+        std::vector<std::string> cells;   // every line as its plain text
         for (const auto* group : {&t.columnTitles, &t.unitLines, &t.rows, &t.footer})
-            for (const auto& r : *group) chars = std::max(chars, plainText(r).size());
+            for (const auto& r : *group) {
+                cells.push_back(plainText(r));
+                chars = std::max(chars, cellCount(cells.back()));
+            }
         for (double c : t.columns) chars = std::max(chars, size_t(std::ceil(c)));
         double size = kMonoSize;
         const double advance = 0.6021;   // DejaVu Sans Mono advance per point of size
         if (chars > 0 && chars * advance * size > width()) size = width() / (chars * advance);
         double cw = advance * size;
         double top = y_;
-        for (const auto& r : t.columnTitles) line(r, kMono, size, true);
-        for (const auto& r : t.unitLines) line(r, kMono, size);
+        for (const auto& r : t.columnTitles) gridLine(r, size, cw, true);
+        for (const auto& r : t.unitLines) gridLine(r, size, cw);
         if (!t.columnTitles.empty() || !t.unitLines.empty()) {
             cairo_set_line_width(cr_, 0.4);
             cairo_move_to(cr_, left(), y_ + 1.5);
@@ -219,13 +357,13 @@ private:
         }
         for (const auto& r : t.rows) {
             if (y_ + size * 1.35 > kPageH - kBottom) top = kBodyTop;   // rules restart on the new page
-            line(r, kMono, size);
+            gridLine(r, size, cw);
         }
-        for (const auto& r : t.footer) line(r, kMono, size);
+        for (const auto& r : t.footer) gridLine(r, size, cw);
         if (!t.columns.empty() && cr_) {
             cairo_set_line_width(cr_, 0.3);
             for (double c : t.columns) {
-                double x = left() + c * cw;
+                double x = left() + ruleColumn(cells, c) * cw;
                 cairo_move_to(cr_, x, std::min(top + 2, y_));
                 cairo_line_to(cr_, x, y_ + 2);
             }
@@ -277,6 +415,7 @@ private:
     void drawCommands(const std::vector<Command>& cmds, const Frame& f, bool down)
     {
         Pen pen;
+        std::vector<Pen> groups;   // "30" opens a group, "31" restores the pen it found
         for (const Command& c : cmds) {
             const auto& n = c.num;
             auto X = [&](size_t i) { return f.px(n[i]); };
@@ -331,13 +470,28 @@ private:
                 break;
             }
             case 21: pen.fill = n[0] != 0; break;
+            case 30: groups.push_back(pen); break;
+            case 31:
+                if (!groups.empty()) {
+                    pen = groups.back();
+                    groups.pop_back();
+                }
+                break;
             case 50: pen.r = n[0] / 255; pen.g = n[1] / 255; pen.b = n[2] / 255; break;
             case 51: pen.fr = n[0] / 255; pen.fg = n[1] / 255; pen.fb = n[2] / 255; break;
             case 27:
-            case 34:
-            case 35:
+                if (n.size() >= 2 && !c.text.empty() && includedPicture(n[0], n[1], c.text.back(), f, down)) break;
                 placeholder(X(0), Y(1), c.text.empty() ? "?" : c.text.back(), 5);
                 break;
+            case 34:
+            case 35: {
+                const double size = c.code == 35 && n.size() >= 3 ? n[2] : 1.0;
+                const double angle = c.code == 35 && n.size() >= 4 ? n[3] : 0.0;
+                if (n.size() >= 2 && !c.text.empty() && symbol(n[0], n[1], size, angle, c.text.back(), f, down))
+                    break;
+                placeholder(X(0), Y(1), c.text.empty() ? "?" : c.text.back(), 5);
+                break;
+            }
             case 75:
                 if (n.size() >= 3 && !c.text.empty()) picture(f.px(n[1]), f.py(n[2], down), c.text.back());
                 break;
@@ -345,6 +499,71 @@ private:
             }
         }
         cairo_set_source_rgb(cr_, 0, 0, 0);
+    }
+
+    // Symbols of the macro libraries and included pictures are drawing
+    // commands of their own, placed into the drawing they stand in.
+    using PointMap = std::function<void(double&, double&)>;
+    static std::vector<Command> mapped(const std::vector<Command>& cmds, const PointMap& map)
+    {
+        std::vector<Command> out = cmds;
+        for (Command& c : out) {
+            auto& n = c.num;
+            auto pt = [&](size_t i) {
+                if (i + 1 < n.size()) map(n[i], n[i + 1]);
+            };
+            switch (c.code) {
+            case 1: pt(0); pt(2); break;
+            case 9: pt(0); pt(2); break;
+            case 2: case 27: case 34: case 35: pt(0); break;
+            case 18:
+                for (size_t i = 1; i + 1 < n.size(); i += 2) pt(i);
+                break;
+            default: break;
+            }
+        }
+        return out;
+    }
+
+    bool symbol(double x, double y, double size, double angle, const std::string& name, const Frame& f, bool down)
+    {
+        auto it = macros_.find(upper(name));
+        if (it == macros_.end() || depth_ > 4) return false;
+        const double a = angle * 3.14159265358979323846 / 180.0, ca = std::cos(a), sa = std::sin(a);
+        ++depth_;
+        drawCommands(mapped(it->second, [&](double& px, double& py) {
+                         const double u = px * size, v = py * size;
+                         px = x + u * ca - v * sa;
+                         py = y + u * sa + v * ca;
+                     }),
+                     f, down);
+        --depth_;
+        return true;
+    }
+
+    bool includedPicture(double x, double y, const std::string& name, const Frame& f, bool down)
+    {
+        const std::string path = resolveListPath(name);
+        if (path.empty() || depth_ > 4) return false;
+        if (endsWithNoCase(path, ".png")) {
+            picture(f.px(x), f.py(y, down), path);
+            return true;
+        }
+        Document pic = parseList(path, "");
+        for (const Block& b : pic.blocks) {
+            if (b.kind != BlockKind::Graphic || b.graphic.stripes.empty()) continue;
+            const double* w = b.graphic.window;
+            const double minx = std::min(w[0], w[1]), miny = std::min(w[2], w[3]);
+            ++depth_;
+            drawCommands(mapped(b.graphic.stripes[0], [&](double& px, double& py) {
+                             px = x + px - minx;
+                             py = y + py - miny;
+                         }),
+                         f, down);
+            --depth_;
+            return true;
+        }
+        return false;
     }
 
     void picture(double x, double y, const std::string& file)
@@ -417,15 +636,30 @@ private:
     }
 };
 
+std::string today()
+{
+    std::time_t now = std::time(nullptr);
+    std::tm t{};
+    localtime_r(&now, &t);
+    char buf[16];
+    std::strftime(buf, sizeof buf, "%d.%m.%Y", &t);
+    return buf;
+}
+
+// Left: the component (and its project); right: the date and the page.
 void pageHeader(cairo_t* cr, const std::string& title, int page, int pages)
 {
+    const PageInfo& info = pageInfo();
+    std::string left = "Bauteil: " + (info.component.empty() ? title : info.component);
+    if (!info.project.empty()) left += "    Projekt: " + info.project;
     cairo_select_font_face(cr, kSans, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, 7);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_move_to(cr, kLeft, kTop);
-    cairo_show_text(cr, title.c_str());
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "Seite %d von %d", page, pages);
+    cairo_show_text(cr, left.c_str());
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%s    Seite %d von %d", info.date.empty() ? today().c_str() : info.date.c_str(),
+                  page, pages);
     cairo_text_extents_t e;
     cairo_text_extents(cr, buf, &e);
     cairo_move_to(cr, kPageW - kRight - e.x_advance, kTop);
@@ -451,7 +685,47 @@ void replay(cairo_t* cr, const Page& p, const std::string& title, int page, int 
     pageHeader(cr, title, page, pages);
 }
 
+PageInfo g_info;
+
 }  // namespace
+
+// Where the rule of a column position stands, in cells: at the position
+// when its cell is blank in every line, else in the middle of the nearest
+// cell that is, so that a rule never runs through a digit.
+double ruleColumn(const std::vector<std::string>& lines, double position)
+{
+    auto blank = [&](long cell) {
+        if (cell < 0) return false;
+        for (const std::string& l : lines) {
+            size_t k = 0;
+            for (size_t i = 0; i < l.size(); ++i) {
+                unsigned char c = static_cast<unsigned char>(l[i]);
+                if ((c & 0xC0) == 0x80) continue;   // inside a character
+                if (c == 0xCC && i + 1 < l.size()) {   // a combining mark shares the cell before
+                    unsigned char d = static_cast<unsigned char>(l[i + 1]);
+                    if (d >= 0x80 && d <= 0xAF) continue;
+                }
+                if (long(k) == cell) {
+                    if (c != ' ') return false;
+                    break;
+                }
+                ++k;
+            }
+        }
+        return true;
+    };
+    const long at = long(std::floor(position));
+    if (blank(at)) return position;
+    for (long d = 1; d <= 4; ++d) {
+        if (blank(at + d)) return double(at + d) + 0.5;
+        if (blank(at - d)) return double(at - d) + 0.5;
+    }
+    return std::round(position);
+}
+
+
+void setPageInfo(const PageInfo& info) { g_info = info; }
+const PageInfo& pageInfo() { return g_info; }
 
 RenderResult renderListToPdf(const std::string& list, const std::string& prefix, const std::string& pdfPath)
 {
@@ -488,7 +762,7 @@ RenderResult renderListToPng(const std::string& list, const std::string& prefix,
     res.firstError = doc.firstError;
     Layout layout;
     layout.render(doc);
-    const double dpi = 100.0;
+    const double dpi = 150.0;
     int w = int(std::lround(kPageW / 72.0 * dpi)), h = int(std::lround(kPageH / 72.0 * dpi));
     int n = int(layout.pages().size());
     for (int i = 0; i < n; ++i) {

@@ -37,10 +37,27 @@ struct RenderResult {
 };
 
 // Renders the list at `list` into one PDF file.  `prefix` resolves "%PROJ%".
+// What the page header names besides the page number: the component, the
+// project (empty when there is none), the date (empty: today) and the
+// directories that "%FONT%" and "%EXEC%" in included pictures, masks and
+// macro libraries stand for (empty: the EXEC setting).
+struct PageInfo {
+    std::string component, project, date;
+    std::string fontDir, execDir;
+};
+void setPageInfo(const PageInfo& info);
+
+// The character column (cells from the left, fractions allowed) where the
+// vertical rule of a table's column position stands: the position itself
+// when its cell is blank in every line (plain UTF-8 text), else the middle
+// of the nearest cell that is, so that a rule never runs through a digit.
+double ruleColumn(const std::vector<std::string>& lines, double position);
+const PageInfo& pageInfo();
+
 RenderResult renderListToPdf(const std::string& list, const std::string& prefix, const std::string& pdfPath);
 
 // Renders the list into PNG pages pngBase + "-001.png", "-002.png", ...
-// at 100 dots per inch.
+// at 150 dots per inch.
 RenderResult renderListToPng(const std::string& list, const std::string& prefix, const std::string& pngBase);
 
 }  // namespace joxview

@@ -25,12 +25,29 @@ const Symbol kListFontSymbols[] = {
     {0xF2, 0x2265},  // greater or equal
     {0xFA, 0x00B3},  // superscript three (kN/m3)
     {0xA5, 0x03C6},  // phi of the initial sway imperfection
-    {0xB0, 0x03B1},  // alpha: angles of an imperfection
-    {0xBA, 0x03B1},  // alpha: angle of the principal axes
+    {0xB0, 0x03B8},  // theta: angles of an imperfection
+    {0xBA, 0x03B1},  // alpha: angle of the principal axes, imperfection factor
+    {0xE0, 0x03B1},  // alpha (second glyph)
+    {0xBB, 0x03B2},  // beta: buckling length factor
+    {0xBC, 0x03C7},  // chi: reduction factor
+    {0xBE, 0x03B5},  // epsilon: strains, the c/t factor
+    {0xC6, 0x03BC},  // mu
+    {0xC7, 0x03BD},  // nu
+    {0xCB, 0x03C1},  // rho: reduction of the yield strength
+    {0xC5, 0x03BB},  // lambda (drawn with its bar, see below)
+    {0xCA, 0x03D1},  // theta of the twist derivative (drawn with its prime)
+    {0x88, 0x2192},  // arrow before a resulting utilisation
     {0xC1, 0x03B7},  // eta: first principal axis
     {0xD3, 0x03B6},  // zeta: second principal axis
     {0xD0, 0x03C9},  // omega: warping
     {0xB6, 0x03C9},  // omega: warping restraint
+};
+
+// Bytes whose sign is more than one code point.
+struct Composite { unsigned char byte; const char* utf8; };
+const Composite kListFontComposites[] = {
+    {0xC5, "\u03BB\u0304"},  // lambda bar: relative slenderness
+    {0xCA, "\u03D1\u2032"},  // derivative of the angle of twist
 };
 
 void appendUtf8(std::string& out, unsigned code)
@@ -62,8 +79,31 @@ unsigned listFontCodePoint(unsigned char byte)
 std::string listTextToUtf8(const std::string& cp850)
 {
     std::string out;
-    for (unsigned char c : cp850) appendUtf8(out, listFontCodePoint(c));
+    for (unsigned char c : cp850) {
+        const Composite* composite = nullptr;
+        for (const Composite& k : kListFontComposites)
+            if (k.byte == c) composite = &k;
+        if (composite) out += composite->utf8;
+        else appendUtf8(out, listFontCodePoint(c));
+    }
     return out;
+}
+
+size_t cellCount(const std::string& utf8)
+{
+    size_t n = 0;
+    for (size_t i = 0; i < utf8.size();) {
+        unsigned char c = static_cast<unsigned char>(utf8[i]);
+        unsigned code = c;
+        size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        if (len == 2 && i + 1 < utf8.size()) code = ((c & 0x1F) << 6) | (utf8[i + 1] & 0x3F);
+        if (len == 3 && i + 2 < utf8.size())
+            code = ((c & 0x0F) << 12) | ((utf8[i + 1] & 0x3F) << 6) | (utf8[i + 2] & 0x3F);
+        // Combining marks (the bar of lambda bar) share the cell before them.
+        if (!(code >= 0x0300 && code <= 0x036F)) ++n;
+        i += len;
+    }
+    return n;
 }
 
 std::vector<Run> styledRuns(const std::string& text)

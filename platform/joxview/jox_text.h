@@ -1,7 +1,9 @@
 // Output-list text: code page 850 bytes with formatting escapes -> styled
 // UTF-8 runs for drawing.  The list font shows a few bytes as symbols (gamma,
-// psi, sigma, phi, Delta, per mille, degree, <=, >= and the axis and warping
-// glyphs); listFontCodePoint gives each byte's glyph.
+// psi, sigma, phi, chi, lambda bar, beta, Delta, per mille, degree, <=, >=,
+// the axis and warping glyphs and the rest of the font's table);
+// listFontCodePoint gives each byte's glyph (the first code point of a sign
+// that has two).
 #pragma once
 #include <string>
 #include <vector>
@@ -26,5 +28,8 @@ std::string listTextToUtf8(const std::string& cp850);
 std::vector<Run> styledRuns(const std::string& cp850);
 // The text without escapes, in UTF-8.
 std::string plainText(const std::string& cp850);
+// Character cells a UTF-8 text fills in a monospaced table (combining marks
+// share the cell of the character before them).
+size_t cellCount(const std::string& utf8);
 
 }  // namespace joxview

@@ -3,11 +3,13 @@
 #include "platform/ui_runtime/output.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/joxview/jox_devices.h"
 #include "platform/joxview/jox_render.h"
+#include "platform/ui_runtime/environment.h"
 #include "platform/ui_runtime/events.h"
 #include "platform/ui_runtime/files.h"
 #include "platform/ui_runtime/picture.h"
@@ -19,8 +21,28 @@ namespace {
 
 std::vector<std::string> g_pages;   // PNG pages of the last view
 
+// The page header names the component by its base name (else the last part
+// of the work-file prefix) and the project by the current object's
+// identification; pictures resolve through FONT and the program directory.
+void Set_Page_Info(const char* prefix)
+{
+    joxview::PageInfo info;
+    const char* base = CurOb_Basicname();
+    std::string p = prefix ? prefix : "";
+    const size_t cut = p.find_last_of('/');
+    info.component = base && *base ? base : (cut == std::string::npos ? p : p.substr(cut + 1));
+    const char* ident = CurOb_Identification();
+    if (ident) info.project = ident;
+    const char* font = std::getenv("FONT");
+    if (font) info.fontDir = KWXNativePath(font);
+    const char* exec = CurOb_Programpath();
+    if (exec) info.execDir = KWXNativePath(exec);
+    joxview::setPageInfo(info);
+}
+
 int Default_Renderer(const char* list, int kind, const char* stem, const char* prefix)
 {
+    Set_Page_Info(prefix);
     joxview::RenderResult r = kind == 0 ? joxview::renderListToPdf(list, prefix, std::string(stem) + ".pdf")
                                         : joxview::renderListToPng(list, prefix, stem);
     if (!r.firstError.empty()) Transcript_Printf("output", "list error %s", r.firstError.c_str());

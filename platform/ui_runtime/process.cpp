@@ -2,6 +2,7 @@
 // no shell).
 #include "platform/ui_runtime/process.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -69,7 +70,19 @@ std::string Quoted(const std::string& word, bool always) {
 }
 }  // namespace
 
-int KWXSpawnv(int mode, const char* path, const char* const* argv) {
+namespace {
+int Spawn(int mode, const char* path, const char* const* argv, const char* output_path);
+}  // namespace
+
+int KWXSpawnv(int mode, const char* path, const char* const* argv) { return Spawn(mode, path, argv, nullptr); }
+
+int KWXSpawnv_To_File(int mode, const char* path, const char* const* argv, const char* output_path) {
+  if (!output_path || !*output_path) return -1;
+  return Spawn(mode, path, argv, output_path);
+}
+
+namespace {
+int Spawn(int mode, const char* path, const char* const* argv, const char* output_path) {
   if (!path || !*path) return -1;
   std::string exe = KWXNativePath(path);
   std::vector<std::string> args;
@@ -84,7 +97,17 @@ int KWXSpawnv(int mode, const char* path, const char* const* argv) {
   cargv.push_back(nullptr);
   std::fflush(nullptr);
   pid_t pid = 0;
-  if (::posix_spawn(&pid, exe.c_str(), nullptr, nullptr, cargv.data(), environ) != 0) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  std::string output;
+  if (output_path) {
+    output = KWXNativePath(output_path);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  }
+  const int failed = ::posix_spawn(&pid, exe.c_str(), &actions, nullptr, cargv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed != 0) {
     Transcript_Printf("process", "cannot start %s", exe.c_str());
     return -1;
   }
@@ -96,6 +119,7 @@ int KWXSpawnv(int mode, const char* path, const char* const* argv) {
   }
   return int(pid);
 }
+}  // namespace
 
 int CheckKWXProcess(int handle, int) {
   auto it = g_children.find(handle);

@@ -9,6 +9,9 @@
 // Answers the process ID (> 0), or -1 when the program cannot be started.
 // Standard streams are flushed first.  Written to the transcript.
 int KWXSpawnv(int mode, const char* path, const char* const* argv);
+// The same with the program's standard output and error output written to
+// the file at output_path (created or emptied).
+int KWXSpawnv_To_File(int mode, const char* path, const char* const* argv, const char* output_path);
 // 5 while the process runs, 1 once it has ended, 0 for an unknown handle.
 int CheckKWXProcess(int handle, int flags);
 // The exit status of an ended process, -1 while it runs or when unknown.

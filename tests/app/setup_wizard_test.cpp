@@ -151,3 +151,29 @@ TEST_F(SetupWizard, SpanCountOutsideOneToTwentyFiveIsCorrected) {
     Close_View_Area(area);
     Undefine_Prop_Sheet();
 }
+
+namespace {
+
+// Screen point of a content point of the wizard's view area (the sheet of
+// 521 x 420 pixels centred on the screen, the area 5 and 35 pixels inside).
+std::string At(int x, int y) {
+    return std::to_string(NPIXEL_X / 2 - 260 + 5 + x) + " " + std::to_string(NPIXEL_Y / 2 - 210 + 35 + y);
+}
+
+}  // namespace
+
+TEST_F(SetupWizard, ANegativeLengthKeepsPageThreeAndCancellingWritesNothing) {
+    const std::string next = "click " + At(450, 363) + "\n";
+    const std::string script = next + next +                       // pages 1 and 2
+                               "click " + At(133, 161) + "\ntype -2\nkey Esc\n" + next +  // page 3: -2 m
+                               "answer yes\nkey Esc\n";
+    KWXUI_Use_Script_Text(script.c_str());
+    EXPECT_EQ(Setup_New_Component(), 0);
+    const std::string log = testsupport::readFile(dir_ + "/ui.log");
+    EXPECT_NE(log.find("sheet: Bauteil einrichten"), std::string::npos);
+    EXPECT_NE(log.find("line: Die Einzell\xC3\xA4ngen m\xC3\xBCssen gr\xC3\xB6\xC3\x9F" "er als 0 sein!"),
+              std::string::npos)
+        << log;
+    EXPECT_DOUBLE_EQ(Wizard_State().lengths[0], -2.0);
+    EXPECT_FALSE(std::filesystem::exists(dir_ + "/B0009-.INP"));
+}

@@ -11,14 +11,11 @@
 
 namespace {
 
-// Over the button that opens the print popup, a screenshot of the open
-// popup (the runtime takes the mouse moves queued before it as one), then a
-// click on one of the popup's buttons (49: preview, 98: print manager).
-std::string Popup_Click(int offset) {
-  return "move 540 20\nscreenshot popup.png\nclick " + std::to_string(490 + offset + 20) + " 60\n";
-}
+// A button of the print popup, pressed by its code: -15 the print
+// selection, 5 the preview, -14 the print manager.
+std::string Popup_Press(int code) { return "press #" + std::to_string(code) + "\n"; }
 
-const char* const kQuitWithoutSaving = "click 650 20\nset #3 no\npress OK\n";
+const char* const kQuitWithoutSaving = "press #9\nset #3 no\npress OK\n";
 
 std::string Pdf_Text(const std::string& pdf) {
   return testsupport::commandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
@@ -39,7 +36,7 @@ void Expect_In_Order(const std::string& text, const std::vector<std::string>& pa
 TEST(OutputListPrint, TwoSpanExamplePrintsTheInputDataInOrder) {
   e2e::BrelRun run;
   const std::string comp = run.useExample("two-span");
-  const std::string script = "press Berechnung\\nstarten\n" + Popup_Click(98) + kQuitWithoutSaving;
+  const std::string script = "press Berechnung\\nstarten\n" + Popup_Press(-14) + kQuitWithoutSaving;
   ASSERT_EQ(run.run(script), 0) << run.transcript();
   ASSERT_TRUE(std::filesystem::exists(comp + "-.JOX")) << run.transcript();
   const std::string pdf = comp + "-.pdf";
@@ -55,7 +52,7 @@ TEST(OutputListPrint, TwoSpanExamplePrintsTheInputDataInOrder) {
 TEST(OutputListPrint, PreviewWritesPagesAndRemovesTheList) {
   e2e::BrelRun run;
   const std::string comp = run.useExample("two-span");
-  const std::string script = "press Berechnung\\nstarten\n" + Popup_Click(49) + kQuitWithoutSaving;
+  const std::string script = "press Berechnung\\nstarten\n" + Popup_Press(5) + kQuitWithoutSaving;
   ASSERT_EQ(run.run(script), 0) << run.transcript();
   EXPECT_NE(run.transcript().find("view: " + comp + "VIEW.JOX"), std::string::npos) << run.transcript();
   EXPECT_FALSE(std::filesystem::exists(comp + "VIEW.JOX"));

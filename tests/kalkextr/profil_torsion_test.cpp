@@ -229,6 +229,36 @@ TEST(ProfilTorsionFormulas, RectangularHollowSectionByTheAnnexFormulas) {
   EXPECT_NEAR(v[20], Iz / (b / 2), 1e-4 * v[20]);
 }
 
+// Cold formed square hollow sections (EN 10219-2) differ only by their
+// corner radii (outside 2 t up to t = 6, 2.5 t up to 10, 3 t above; inside
+// t, 1.5 t, 2 t): the same formulas give the values of the section tables
+// for cold formed sections within their printed digits.
+TEST(ProfilTorsionFormulas, ColdFormedSquareHollowSections) {
+  struct Row {
+    double b, t, ro, ri;
+    const char *A, *I, *Wpl, *It, *Ct;
+  };
+  const Row rows[] = {
+      {100, 5, 10, 5, "18.36", "271.1", "64.59", "440.5", "81.72"},
+      {200, 8, 20, 12, "59.24", "3566", "420.9", "5815", "543.6"},
+      {160, 12.5, 37.5, 25, "67.04", "2275", "355.7", "4114", "454.6"},
+  };
+  for (const Row& r : rows) {
+    ProfilDims d;
+    d.name = "QR";
+    d.shape = 'H';
+    d.h = d.b = r.b, d.tw = r.t, d.r1 = r.ro, d.r2 = r.ri;
+    ProfilGenRecord g;
+    ASSERT_TRUE(Profgen_Compute(d, g, nullptr));
+    const std::string n = "QR" + std::to_string(r.b) + "x" + std::to_string(r.t);
+    Expect_Printed(g.values[4], r.A, n + " A");
+    Expect_Printed(g.values[13], r.I, n + " I");
+    Expect_Printed(g.values[16], r.Wpl, n + " W_pl");
+    Expect_Printed(g.values[23], r.It, n + " I_t");
+    Expect_Printed(g.values[32], r.Ct, n + " C_t");
+  }
+}
+
 // The line model of U200 with tapered flange walls: with the table's values
 // in use it carries the table's warping constant and shear centre; the walls
 // alone, without any table value, give the published I_w within 1 % and the

@@ -196,3 +196,19 @@ TEST(NadEc0Copy, CopiesValuesNotVersion) {
     Copy_NAD_EC0(nullptr, &a);
     Copy_NAD_EC0(&b, nullptr);
 }
+
+// The rail rows name the lateral impact ("Seitenstoß") with the sharp s, in
+// the plain label and in the group labels of centrifugal force and impact.
+TEST(NadEc0Labels, LateralImpactIsSpelledWithSharpS) {
+  int found = 0;
+  for (const char* const* table : {NAD_EC0_Rail_Row_Label, NAD_EC0_Rail_Row_Label2})
+    for (int i = 0; i < NAD_EC0_RAIL_ROWS; ++i) {
+      const std::string label = table[i] ? table[i] : "";
+      const size_t at = label.find("Seitensto");
+      if (at == std::string::npos) continue;
+      ++found;
+      ASSERT_LT(at + 9, label.size()) << label;
+      EXPECT_EQ(label[at + 9], '\xE1') << label;
+    }
+  EXPECT_GE(found, 3);
+}

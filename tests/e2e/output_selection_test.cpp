@@ -1,0 +1,67 @@
+// The print selection through the program: the load tables are switched
+// off on the selection page of "Darstellungsoptionen (Drucker)", the list is
+// printed without them, the component is saved, and a new session prints
+// without them as well (the saved states read back).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "e2e/brel_run.h"
+#include "platform/ui_runtime/font.h"
+
+namespace {
+
+// A button of the print popup, pressed by its code: -15 the print
+// selection, 5 the preview, -14 the print manager.
+std::string Popup_Press(int code) { return "press #" + std::to_string(code) + "\n"; }
+
+const char* const kQuitWithoutSaving = "press #9\nset #3 no\npress OK\n";
+
+// The check box of the n-th item of the page's one entry: the sheet stands
+// in the middle of the 1280 x 1024 screen, its page 10 pixels inside, the
+// two tabs and the entry's heading above the items.
+std::string Item_Click(int n) {
+  const int fh = RFont_Height(4096), base = RFont_Metrics(4096).ascent;
+  const int area_x = 640 - 213 + 10, area_y = 512 - 462 + 42;
+  const int y = 10 + 2 * (fh + 8) + 20 + fh + 9 + n * (fh + 3) + base;
+  return "click " + std::to_string(area_x + 10 + 24 + 20) + " " + std::to_string(area_y + y - 4) + "\n";
+}
+
+std::string Pdf_Text(const std::string& pdf) {
+  return testsupport::commandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+}
+
+// Position of the load tables' item (1007) in the page's list of items.
+constexpr int kLoadTablesItem = 18;
+
+}  // namespace
+
+TEST(OutputSelection, DeselectedLoadTablesAreLeftOutAndTheSavedStateReadsBack) {
+  e2e::BrelRun run;
+  const std::string comp = run.useExample("two-span");
+  std::string script = "press Berechnung\\nstarten\n" + Popup_Press(-15) + Item_Click(kLoadTablesItem) + "press OK\n" +
+                       Popup_Press(-14) + "press #16\n" + kQuitWithoutSaving;
+  ASSERT_EQ(run.run(script), 0) << run.transcript();
+  EXPECT_TRUE(run.logged("sheet: Darstellungsoptionen (Drucker)")) << run.transcript();
+  const std::string first = Pdf_Text(comp + "-.pdf");
+  EXPECT_NE(first.find("Verzeichnis der Abschnitte"), std::string::npos) << first;
+  EXPECT_EQ(first.find("Verzeichnis der Streckenlasten"), std::string::npos) << first;
+  ASSERT_TRUE(std::filesystem::exists(comp + "S000.PSL")) << run.transcript();
+
+  std::filesystem::remove(comp + "-.pdf");
+  ASSERT_EQ(run.run("press Berechnung\\nstarten\n" + Popup_Press(-14) + kQuitWithoutSaving), 0) << run.transcript();
+  const std::string second = Pdf_Text(comp + "-.pdf");
+  EXPECT_NE(second.find("Verzeichnis der Abschnitte"), std::string::npos) << second;
+  EXPECT_EQ(second.find("Verzeichnis der Streckenlasten"), std::string::npos) << second;
+}
+
+TEST(OutputSelection, CancelKeepsTheSelectionOfTheOpening) {
+  e2e::BrelRun run;
+  const std::string comp = run.useExample("two-span");
+  std::string script = "press Berechnung\\nstarten\n" + Popup_Press(-15) + Item_Click(kLoadTablesItem) +
+                       "press Abbrechen\n" + Popup_Press(-14) + kQuitWithoutSaving;
+  ASSERT_EQ(run.run(script), 0) << run.transcript();
+  const std::string text = Pdf_Text(comp + "-.pdf");
+  EXPECT_NE(text.find("Verzeichnis der Streckenlasten"), std::string::npos) << text;
+}
