@@ -14,6 +14,7 @@
 #include "app/design_code.h"
 #include "app/button_bar.h"
 #include "app/edit_hooks.h"
+#include "app/lkom_generation.h"
 #include "app/qtyp_ops.h"
 #include "app/screen_layout.h"
 #include "app/system_hooks.h"
@@ -31,6 +32,7 @@
 #include "brellib/load.h"
 #include "brellib/loadutil.h"
 #include "kalkextr/dwqb/dwqb_method.h"
+#include "kalkextr/exportmodel.h"
 #include "kalkextr/profil/profdata.h"
 #include "kalkextr/stabnw/membsel.h"
 #include "kwxlib/workfile.h"
@@ -110,6 +112,10 @@ int Init_Application() {
     // The check editor's option-order converters and generation receivers
     // in the calculation side's section code.
     Install_Nachweis_Editor_Services();
+    // Generation rules get their collectives from the check editor's generator.
+    Install_Lkom_Generation();
+    // The export file carries the actions and checks of a check run.
+    Install_KWXExport_Model();
     Apply_Design_Code_Settings();
     Check_Flags() = CHECK_FLAGS_INITIAL;
 

@@ -8,6 +8,7 @@
 
 #include <cstring>
 
+#include "app/check_run.h"
 #include "app/global_options.h"
 #include "app/material_factors.h"
 #include "app/result_items.h"
@@ -34,6 +35,7 @@ namespace {
 ClcBrel_Callbacks g_callbacks;
 constexpr int kLogMask = 6;
 const char kLogFile[] = "CMSG.JOX";
+bool g_solved = false;  // the last Solve_All solved every load case
 
 void Remove_Result_Lists() {
     Remove_Workfiles("*.QXB");
@@ -73,6 +75,11 @@ int Node_Stiffness_Hook(const ClcBrel_SectionData* element, double* vector, doub
 int Setup_Beam_Engine() {
     const GlobalOptions& o = Global_Options();
     Apply_NAD_GammaM();
+    Reset_Check_Catalogue_State();
+    // The check runs' own blocks go first, so that their slots never
+    // keep a block that the clearing deleted.
+    Free_Member_Result_Blocks();
+    Free_Support_Result_Blocks();
     Clear_Result_Blocks();
     // The result list must not keep the blocks just freed.
     Init_ResultItem_Table();
@@ -104,6 +111,7 @@ int Setup_Beam_Engine() {
 }
 
 int Solve_All() {
+    g_solved = false;
     const GlobalOptions& o = Global_Options();
     const int collectives = Count_Nachweisgruppe_Lastkollektive(Current_Nachweisgruppe, Is_Second_Order_Type);
     if (!Check_System_and_Loadcases(o.haunchDivisions)) return 0;
@@ -120,6 +128,10 @@ int Solve_All() {
     // cross-section's reference point here once the transformation of
     // internal forces is part of the program; they stay at the beam axis.
     ClcBrel_Calc_Extremierungen();
+    // A singular system gives no results to check.
+    ClcBrel_Status status{};
+    ClcBrel_Get_Status(&status);
+    g_solved = !(status.flags & CLCBREL_STATUS_SINGULAR);
     return result;
 }
 
@@ -127,11 +139,8 @@ void Finish_Calculation() {
     ClcBrel_Close_Log();
     const char* log = Workfile_Name(kLogFile);
     if (log) ClcBrel_Show_Log(kLogMask, log, "Berechnung");
-    // The design-check run follows here once it is part of the program.
-    // The load-case blocks of the members and supports, which the result
-    // tables read (building them again replaces the previous ones).
-    Build_Member_Loadcase_Block();
-    Build_Support_Loadcase_Block();
+    // The design checks need the results of a solved system.
+    if (g_solved) Run_Design_Checks();
     Init_ResultItem_Table();
 }
 
@@ -151,7 +160,7 @@ int Run_Calculation_Guarded() {
         Close_All_Files();
         Clear_Calc_Results();
         Remove_Result_Lists();
-        Restore_Nachweis_Modell("NWIN.TMP");
+        Restore_Check_Model();
         Init_ResultItem_Table();
         Build_Result_Selection_List();
         result = 0;

@@ -4,6 +4,7 @@
 // load-case table of a detail point into its protocol section.
 #include "app/member_check_run.h"
 
+#include "app/check_detail_hooks.h"
 #include "app/check_detail_tables.h"
 #include "app/check_export.h"
 #include "kalkextr/detailpts.h"
@@ -78,6 +79,7 @@ void Install_Member_Run_Hooks()
     h.point_column_map = Member_Block_Columns;
     h.group_begin = group_begin;
     h.detail_hooks.point_after_heading = Write_Member_Loadcase_Table;
+    h.detail_hooks.point_after_side_section = Write_Check_Heading;
     h.export_hooks.point_section = Write_Member_Loadcase_Exports;
     h.export_hooks.point_check_end = Write_Member_Total_Exports;
     c->export_point_object = export_object;

@@ -97,6 +97,11 @@ int Member_Output_Point_Extremierung(Nachweisdaten* nwdata, int point, int r, in
                                      const double* row, double* check_row, Extremierung* ex,
                                      ExtrInfoCell* cell);
 
+// 1 when the analysis is spatial (lateral displacement, twist or rotation
+// about the vertical axis solved), 0 for a plane analysis: the case in which
+// the member check evaluates a point.
+int Member_Check_Spatial();
+
 // ---- texts ----------------------------------------------------------------------
 int Member_Point_Title(char* buffer, int size, int point, int id, int member, const float* positions);
 int Member_Point_Error_Message(int member, const float* positions, int flags, int check,
@@ -116,3 +121,21 @@ void Set_Member_Section_File(FILE* file);
 void Install_Member_Run_Hooks();
 int Member_Row_Flags_Of_Point(int point);
 int Write_Member_Loadcase_Table(int point);
+
+// ---- the run ---------------------------------------------------------------------
+// Entry of the calculation's check step (the argument has no effect).
+void Run_Member_Checks(int mode);
+// The second half: reads "sys2.xtr" and the member checks of "NWIN.TMP"
+// and evaluates them over one window of all result points.
+void Run_Member_Check_Group();
+// The cross-section triple of a result point (section index, relative x)
+// with the capacity method prepared for it; the point-section callback of
+// the member table.
+int Member_Point_Section_Provider(int mode, int section, const float* coords, void** s, void** t, void** x,
+                                  void* client);
+// Sets up the member table of the point sections: one reference per section
+// node and the section and relative x of every result point.
+int Register_Member_Point_Sections();
+// The capacity method of the triple handed out last (2 elastic, 3 partial
+// internal forces, 4 limit load, 5 extended method), 0 without a check.
+int Member_Point_Capacity_Method();

@@ -6,6 +6,7 @@
 
 #include "app/check_export.h"
 #include "app/material_factors.h"
+#include "brelcalc/clcbrel.h"
 #include "kalkextr/appextr.h"
 #include "kalkextr/appextr_result.h"
 #include "kalkextr/extrpages.h"
@@ -35,14 +36,16 @@ int plane_matrix(const ResultView* view, int number, int index, ResultMatrix* ou
     return Get_Lastfall_Result_Matrix(number, index, view, view->sel_points, MEMBER_VALUES, out);
 }
 
-int plane_a_matrix(int number, int, void*, int index, ResultMatrix* out)
+int plane_a_matrix(int number, int id, void*, int, ResultMatrix* out)
 {
-    return plane_matrix(&g_plane_a, number, index, out);
+    // The id of a read-back load case or collective is its place in the view.
+    return plane_matrix(&g_plane_a, number, id, out);
 }
 
-int plane_b_matrix(int number, int, void*, int index, ResultMatrix* out)
+int plane_b_matrix(int number, int id, void*, int, ResultMatrix* out)
 {
-    return plane_matrix(&g_plane_b, number, index, out);
+    // The id of a read-back load case or collective is its place in the view.
+    return plane_matrix(&g_plane_b, number, id, out);
 }
 
 int return_zero_handover(int, Nachweisdaten*, int, const double*, double*, ExtrInfoCell*, ExtrInfo*)
@@ -200,8 +203,8 @@ int run_check(Nachweisdaten* nwdata, int point, const double* row, double* c, in
     const double forces[8] = {row[7], row[8], row[9], row[14], row[11], row[12], row[15], row[13]};
     MemberCheckResults r{};
     const int flags = Print_Member_Check_Point(&pair, forces, sec, static_cast<const char*>(extra),
-                                               static_cast<CalcSectionValues*>(values), gamma, &r, 0, 1,
-                                               g_section_file, nullptr);
+                                               static_cast<CalcSectionValues*>(values), gamma, &r, 0,
+                                               Member_Check_Spatial(), g_section_file, nullptr);
     Member_Store_Check_Row(&r, flags, c);
     Print_Max_Ausnutzung_Ex(point, c[9]);
     Set_Progress_Point(point);
@@ -209,6 +212,15 @@ int run_check(Nachweisdaten* nwdata, int point, const double* row, double* c, in
 }
 
 }  // namespace
+
+int Member_Check_Spatial()
+{
+    // Lateral displacement, twist or the rotation about the vertical axis
+    // in the analysis: the member is checked as spatial.
+    for (int c : {1, 3, 5})
+        if (ClcBrel_Get_Component_Index(c, 0) >= 0) return 1;
+    return 0;
+}
 
 NachweisTyp* Member_NachweisTyp_Lookup(int typ)
 {

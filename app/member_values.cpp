@@ -205,6 +205,10 @@ ResultBlock* Build_Member_Extremes_Block()
     if (!ClcBrel_Get_PointExtremes(&positions, &feed.values, &feed.places, &feed.count, &feed.size) ||
         !feed.values || feed.size <= 0)
         return nullptr;
+    // The engine answers the size of one point's two planes (2 s^2); the
+    // planes are s x s with s its values per point.
+    feed.size = ClcBrel_Get_PointStride();
+    if (feed.size <= 0) return nullptr;
     Member_Value_Offsets(Fe_Result_Index, feed.offsets);
     // The Wagner values have no place in the envelopes.
     feed.offsets[24] = feed.offsets[25] = -1;

@@ -64,6 +64,10 @@ void Write_System_Description(FILE* file) {
   Write_Spring_Tables(file);
   Write_Hinge_Table(file);
   if (Begin_Output_Chapter(file, 1103)) Print_Belastungsstruktur_via_Editor(file);
+  Set_Output_Chapter("Lastgrafik der Einwirkungen");
+  Write_Load_Graphics(file, 0);
+  Set_Output_Chapter("Lastgrafik der Lastf\x84lle");
+  Write_Load_Graphics(file, 1);
   Set_Output_Chapter("Beschreibung der Lastbilder");
   Write_Load_Tables(file);
   Set_Output_Chapter(nullptr);

@@ -29,6 +29,8 @@ void Write_Hinge_Table(FILE* file);
 int Write_Special_Section_Row(FILE* file, const void* cross_section, int number);
 void Write_Load_Tables(FILE* file);
 void Write_System_Sketch(FILE* file);
+// mode 0: one drawing per action (item 1104); 1: per load case (item 1105).
+void Write_Load_Graphics(FILE* file, int mode);
 
 // Set by the section table when it wrote its picture; read by the spring
 // and hinge tables for their notes.

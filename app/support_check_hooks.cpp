@@ -3,6 +3,7 @@
 // member run left installed are cleared first.
 #include "app/support_check_run.h"
 
+#include "app/check_detail_hooks.h"
 #include "app/check_export.h"
 #include "kalkextr/extrrun.h"
 #include "kwxlib/kwxexport.h"
@@ -28,6 +29,9 @@ void Install_Support_Run_Hooks()
     h.point_column_map = Support_Block_Columns;
     h.group_begin = group_hook;
     h.group_end = group_hook;
+    h.detail_hooks.point_after_heading = Write_Support_Point_Tables;
+    h.detail_hooks.point_check_begin = Begin_Support_Check_Table;
+    h.detail_hooks.point_check_end = End_Support_Check_Table;
     h.export_hooks.point_section = Write_Support_Loadcase_Exports;
     h.export_hooks.point_check_end = Write_Support_Total_Exports;
     c->export_point_object = export_object;

@@ -57,6 +57,11 @@ ResultView* Support_Plane_B();
 // context, after clearing every slot of the member run.
 void Install_Support_Run_Hooks();
 
+// Entry of the calculation's check step (the argument has no effect).
+void Run_Support_Checks(int mode);
+// The second half: reads "sys4.xtr" and the checks of "NWIN.TMP" and
+// forms the extreme support values of every check.
+void Run_Support_Check_Group();
 // Puts the level blocks of the support nodes (result kinds 11, 7, 21 and 15)
 // into the check-level slots of the support check types.
 void Install_Support_Level_Blocks(NachweisTyp_Callbacks* callbacks);

@@ -5,6 +5,7 @@
 // a support point.
 #include "app/support_check_run.h"
 
+#include "app/check_detail_hooks.h"
 #include "app/check_export.h"
 #include "brelcalc/clcbrel.h"
 #include "brelcalc/sectdata.h"
@@ -68,19 +69,22 @@ int plane_matrix(const ResultView* view, int number, int index, ResultMatrix* ou
 {
     return Get_Lastfall_Result_Matrix(number, index, view, view->sel_points, SUPPORT_VALUES, out);
 }
-int plane_a_matrix(int number, int, void*, int index, ResultMatrix* out)
+int plane_a_matrix(int number, int id, void*, int, ResultMatrix* out)
 {
-    return plane_matrix(&g_plane_a, number, index, out);
+    // The id of a read-back load case or collective is its place in the view.
+    return plane_matrix(&g_plane_a, number, id, out);
 }
-int plane_b_matrix(int number, int, void*, int index, ResultMatrix* out)
+int plane_b_matrix(int number, int id, void*, int, ResultMatrix* out)
 {
-    return plane_matrix(&g_plane_b, number, index, out);
+    // The id of a read-back load case or collective is its place in the view.
+    return plane_matrix(&g_plane_b, number, id, out);
 }
 
 // The support points only write their tables and export entries.
 int output_collective(Nachweisdaten*, int point, const double* row, double*, Lastkollektiv* lk, ExtrInfoCell* cell)
 {
     Support_Collective_Exports(point, row, lk, cell);
+    Write_Support_Collective_Row(point, row, lk);
     Set_Progress_Point(point);
     return 0;
 }

@@ -126,6 +126,10 @@ ResultBlock* Build_Support_Extremes_Block()
     if (!ClcBrel_Get_SupportExtremes(&positions, &feed.values, &feed.places, &feed.count, &feed.size) ||
         !feed.values || feed.size <= 0)
         return nullptr;
+    // The engine answers the size of one point's two planes (2 s^2); the
+    // planes are s x s with s its values per point.
+    feed.size = ClcBrel_Get_SupportStride();
+    if (feed.size <= 0) return nullptr;
     Support_Value_Offsets(feed.offsets);
     feed.row.assign(2 * SUPPORT_VALUES, 0.0);
     Result_Point_Source points{0, feed.places, SUPPORT_POSITION_VALUES, 0, point_item, nullptr};

@@ -3,6 +3,7 @@
 #include "app/ui_hooks.h"
 
 #include "kwxlib/kwxui.h"
+#include "platform/graphics_tools/joxtable.h"
 #include "platform/ui_runtime/kwxui.h"
 
 namespace {
@@ -29,6 +30,17 @@ int Get_Key() { return getkey(); }
 int Copy_File(const char* from, const char* to, int flag) { return KWXCopyFile(from, to, flag); }
 void Set_Stdio_Table(void* const* table) { KWXSetStdioFctPtr(table); }
 
+// The tables of the stream (the message list, the calculation log) in the
+// graphics tools' table sheet, one after the other; 1 when one was shown.
+int Show_Table(FILE* stream, const char* title, const int frame[12]) {
+    int shown = 0;
+    while (JOXTable* t = readJOXTableFromFILE(stream)) {
+        if (JOXTablePropSheet(title ? title : "", 0, t, frame)) shown = 1;
+        deleteJOXTable(t);
+    }
+    return shown;
+}
+
 }  // namespace
 
 void Install_KWX_UI_Hooks() {
@@ -36,7 +48,7 @@ void Install_KWX_UI_Hooks() {
     h.show_message_box = Show_Message_Box;
     h.print_message = Print_Message;
     h.ask_yes_no = Ask_Yes_No;
-    h.show_table = nullptr;   // the library's own table view stays in force
+    h.show_table = Show_Table;
     h.screen_width = Screen_Width;
     h.screen_height = Screen_Height;
     h.hitkey = Hit_Key;

@@ -491,6 +491,22 @@ int Write_Lkom_Regel_Data(FILE* file, Lastkollektivgruppe*, void* data, const La
     return std::ferror(file) ? 0 : 1;
 }
 
+namespace {
+// Whether `rows` rows of `numbers` numbers each can still follow in the file
+// (every number takes at least two characters); -1 when it cannot tell.
+// No rule holds more than kMaxRuleRows rows of a kind.
+constexpr int kMaxRuleRows = 100000;
+bool Rows_Fit(FILE* file, long long rows, int numbers)
+{
+    if (rows < 0 || rows > kMaxRuleRows) return false;
+    const long at = std::ftell(file);
+    if (at < 0 || std::fseek(file, 0, SEEK_END) != 0) return true;
+    const long end = std::ftell(file);
+    if (std::fseek(file, at, SEEK_SET) != 0) return false;
+    return rows * numbers * 2 <= (long long)(end - at);
+}
+}  // namespace
+
 void* Read_Lkom_Regel(FILE* file, Lastkollektivgruppe*, Einwirkungsgruppe*)
 {
     if (!file) return nullptr;
@@ -502,6 +518,9 @@ void* Read_Lkom_Regel(FILE* file, Lastkollektivgruppe*, Einwirkungsgruppe*)
     int sw5 = 0;
     if (version == 4 && std::fscanf(file, " %d", &sw5) != 1) return nullptr;
     const int n_opt = h[2] < 0 ? 0 : h[2];
+    // Stored row counts are held to what the file can still hold before
+    // the rule is sized from them.
+    if (!Rows_Fit(file, n_opt, 4)) return nullptr;
     Lkom_Regel* r = Create_Lkom_Regel_Sized(n_opt, 0, 0, 0);
     if (!r) return nullptr;
     auto fail = [&]() -> void* {
@@ -522,6 +541,8 @@ void* Read_Lkom_Regel(FILE* file, Lastkollektivgruppe*, Einwirkungsgruppe*)
         int lf = 0, ew = 0, ip = 0;
         if (std::fscanf(file, " %d %d %d %d", &lf, &ew, &r->option[0], &r->option[1]) != 4) return fail();
         if (version >= 3 && std::fscanf(file, " %d", &ip) != 1) return fail();
+        const long long rows = (long long)(lf > 0 ? lf : 0) + (ew > 0 ? ew : 0) + (ip > 0 ? ip : 0);
+        if (!Rows_Fit(file, rows, 6)) return fail();
         if (!Resize_Lkom_Regel(r, n_opt, lf, ew, ip)) return fail();
         const int total = r->n_lf_rows + r->n_ew_rows + r->n_ip_rows;
         for (int i = 0; i < total; ++i) {

@@ -168,7 +168,7 @@ NchwLkomRow* Create_Lkom_Table(const NchwTyp* t, int* count, int rule, int leadi
             gi = v == 0 ? f.DIN1045_gamma_inf1_linear_spec : v == 1 ? f.DIN1045_gamma_inf1_linear_spe1 : f.DIN1045_gamma_inf1_linear_spe2;
             if (A) { pl = p1; po = p2; warn_special(true, false, accidental); }
             else { pl = p2; po = p2; warn_special(false, false, 0); }
-        } else if (t->factor_combination == 1) {
+        } else if (id == 33) {
             gs = f.DIN1045_gamma_sup1_linear_mued; gi = f.DIN1045_gamma_inf1_linear_mued;
             pl = po = f.DIN1045_psi_mued;
         } else if (one_of(id, {71, 72, 124})) {

@@ -179,7 +179,7 @@ bool choose_normal(const NchwTyp* t, int r, int L, int C, int v, int nA, int nE,
             s.pd = psi2(); s.ps = psi2();
             return din_spec_by_variant(v, s);
         }
-        if (t && t->factor_combination == 1) {
+        if (id == 33) {
             s.gs = f.DIN1045_gamma_sup1_linear_mued; s.gi = f.DIN1045_gamma_inf1_linear_mued;
             s.pd = f.DIN1045_psi_mued; s.ps = f.DIN1045_psi_mued;
             return true;

@@ -669,6 +669,170 @@ void Draw_Sload_Cell(cairo_t* cr, int entry) {
     cairo_restore(cr);
 }
 
+
+// The line-load pictures of the line-load sheet, 1548 x 784 on off-white:
+// cells of 258 x 196; row 0 the loads in Z, row 1 the loads in Y, each in
+// six shapes (constant, linear, rising from 0, falling to 0, trapezoid with
+// rise a and fall b, a part of the span); row 2 the axial load (column 5)
+// and the torsion (column 4); row 3 the temperature in Z (column 0), in Y
+// (column 1) and the self weight (column 2).
+double Shape_Height(int shape, double t) {
+    switch (shape) {
+        case 0: return 1.0;
+        case 1: return 0.4 + 0.6 * t;
+        case 2: return t;
+        case 3: return 1.0 - t;
+        case 4: return t < 0.25 ? t / 0.25 : t > 0.75 ? (1 - t) / 0.25 : 1.0;
+        default: return t >= 0.2 && t <= 0.7 ? 0.8 : 0.0;
+    }
+}
+
+void Beam_With_Supports(cairo_t* cr, double y) {
+    cairo_rectangle(cr, 30, y - 4, 198, 8);
+    Set(cr, Hex(0xB0C4DE));
+    cairo_fill_preserve(cr);
+    Stroke(cr, kInk, 1.2);
+    for (double x : {40.0, 218.0}) {
+        cairo_move_to(cr, x, y + 4), cairo_line_to(cr, x - 8, y + 18), cairo_line_to(cr, x + 8, y + 18);
+        cairo_close_path(cr);
+        Stroke(cr, kGreen, 1.4);
+    }
+}
+
+void Draw_Lload_Cell(cairo_t* cr, int row, int column) {
+    cairo_save(cr);
+    cairo_translate(cr, 258 * column, 196 * row);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const double beam = 130, x0 = 40, x1 = 218, h = 70;
+    Beam_With_Supports(cr, beam);
+    if (row <= 1) {   // transverse loads: the ordinate line and arrows towards the beam
+        const double slant = row == 1 ? 18 : 0;   // Y: drawn into the picture
+        cairo_move_to(cr, x0, beam - 6);
+        for (double x = x0; x <= x1 + 0.1; x += 2)
+            cairo_line_to(cr, x + slant * Shape_Height(column, (x - x0) / (x1 - x0)),
+                          beam - 6 - h * Shape_Height(column, (x - x0) / (x1 - x0)));
+        cairo_line_to(cr, x1, beam - 6);
+        Set(cr, Hex(0xF6D0D0));
+        cairo_fill_preserve(cr);
+        Stroke(cr, kRed, 1.2);
+        for (double x = x0 + 6; x < x1; x += 14) {
+            const double k = Shape_Height(column, (x - x0) / (x1 - x0));
+            if (k * h < 8) continue;
+            Arrow_To(cr, x + slant * k, beam - 6 - h * k, x, beam - 7, kRed, 1.4);
+        }
+    } else if (row == 2 && column == 5) {   // axial load along the beam
+        for (double x = x0; x < x1 - 20; x += 30) Arrow_To(cr, x, beam - 20, x + 24, beam - 20, kRed, 1.6);
+    } else if (row == 2 && column == 4) {   // torsion: double arrows about the axis
+        for (double x = x0 + 10; x < x1 - 20; x += 36) {
+            Arrow_To(cr, x, beam - 24, x + 16, beam - 24, kBlue, 1.4);
+            Arrow_To(cr, x + 8, beam - 24, x + 24, beam - 24, kBlue, 1.4);
+        }
+    } else if (row == 3 && column <= 1) {   // temperature: warm and cold face
+        const double y0 = column == 0 ? beam - 40 : beam - 50;
+        cairo_rectangle(cr, x0, y0, x1 - x0, 12);
+        Set(cr, Hex(0xE04020));
+        cairo_fill(cr);
+        cairo_rectangle(cr, x0, y0 + 16, x1 - x0, 12);
+        Set(cr, Hex(0x3070E0));
+        cairo_fill(cr);
+        cairo_move_to(cr, x1 + 8, y0 + 6), cairo_line_to(cr, x1 + 16, y0 + 6);
+        cairo_move_to(cr, x1 + 12, y0 + 2), cairo_line_to(cr, x1 + 12, y0 + 10);
+        cairo_move_to(cr, x1 + 8, y0 + 22), cairo_line_to(cr, x1 + 16, y0 + 22);
+        Stroke(cr, kInk, 1.4);
+    } else if (row == 3 && column == 2) {   // self weight: weights hanging from the beam
+        for (double x = x0 + 8; x < x1; x += 24) {
+            cairo_rectangle(cr, x - 6, beam - 30, 12, 14);
+            Set(cr, kShade);
+            cairo_fill(cr);
+            Arrow_To(cr, x, beam - 16, x, beam - 6, kInk, 1.2);
+        }
+    }
+    cairo_restore(cr);
+}
+
+// The shape strip of the line-load sheet, 300 x 111 on off-white: rows of
+// 256 x 36 at y = 0, 37 and 74 with the six shape symbols 41 pixels apart,
+// and the frame that marks the chosen one at x = 258.
+void Draw_Lload_Strip(cairo_t* cr) {
+    for (int row = 0; row < 3; ++row)
+        for (int shape = 0; shape < 6; ++shape) {
+            const bool shown = row == 2 || (row == 1 && shape == 5) || (row == 0 && shape == 0);
+            const double x0 = 6 + 41 * shape, y0 = 37 * row;
+            cairo_rectangle(cr, x0 + 2, y0 + 26, 37, 3);
+            Set(cr, shown ? kInk : kGrey);
+            cairo_fill(cr);
+            cairo_move_to(cr, x0 + 2, y0 + 25);
+            for (double x = 0; x <= 37; x += 1) cairo_line_to(cr, x0 + 2 + x, y0 + 25 - 18 * Shape_Height(shape, x / 37));
+            cairo_line_to(cr, x0 + 39, y0 + 25);
+            Stroke(cr, shown ? kRed : kGrey, 1.2);
+        }
+    cairo_rectangle(cr, 259.5, 0.5, 40, 35);
+    Stroke(cr, kBlue, 2.0);
+}
+
+
+// The imperfection pictures of the imperfection sheet, 1029 x 643 on
+// off-white: cells of 256 x 211 at x = 2, 259, 516, 773 and y = 2, 217, 432.
+// The straight beam in grey and the imperfect shape in blue: a bow, a bow
+// over the span with the sway of the ends, a single wave and a sway, each
+// with (y = 2) and without (y = 217) the point of the largest ordinate
+// marked; at (2, 432) the twist of the section about the beam axis.
+void Draw_Iload_Cell(cairo_t* cr, int left, int top, int variant, bool marked) {
+    cairo_save(cr);
+    cairo_translate(cr, left, top);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const double x0 = 28, x1 = 228, y = 120, e = 40;
+    cairo_move_to(cr, x0, y), cairo_line_to(cr, x1, y);
+    Stroke(cr, kGrey, 1.2);
+    auto w = [&](double t) {
+        switch (variant) {
+            case 0: return 4 * t * (1 - t);
+            case 1: return 4 * t * (1 - t) * 0.7 + 0.3 * t;
+            case 2: return std::sin(2 * M_PI * t);
+            default: return t;
+        }
+    };
+    cairo_move_to(cr, x0, y - e * w(0));
+    for (double t = 0; t <= 1.0001; t += 0.02) cairo_line_to(cr, x0 + (x1 - x0) * t, y - e * w(t));
+    Stroke(cr, kBlue, 2.2);
+    for (double x : {x0, x1}) {
+        cairo_move_to(cr, x, y + 2), cairo_line_to(cr, x - 8, y + 16), cairo_line_to(cr, x + 8, y + 16);
+        cairo_close_path(cr);
+        Stroke(cr, kGreen, 1.4);
+    }
+    if (marked) {
+        const double t = variant == 2 ? 0.25 : variant == 3 ? 1.0 : 0.5;
+        const double px = x0 + (x1 - x0) * t, py = y - e * w(t);
+        Arrow_To(cr, px, y, px, py + 2, kRed, 1.4);
+        cairo_arc(cr, px, py, 3, 0, 2 * M_PI);
+        Set(cr, kRed);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
+void Draw_Twist_Cell(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_translate(cr, 2, 432);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    // an I-section seen along the beam, straight in grey and turned in blue
+    for (int turned = 0; turned < 2; ++turned) {
+        cairo_save(cr);
+        cairo_translate(cr, 128, 100);
+        if (turned) cairo_rotate(cr, 0.35);
+        cairo_move_to(cr, -35, -50), cairo_line_to(cr, 35, -50);
+        cairo_move_to(cr, 0, -50), cairo_line_to(cr, 0, 50);
+        cairo_move_to(cr, -35, 50), cairo_line_to(cr, 35, 50);
+        cairo_restore(cr);
+        Stroke(cr, turned ? kBlue : kGrey, turned ? 4.0 : 3.0);
+    }
+    cairo_arc(cr, 128, 100, 70, -1.9, -1.2);
+    Stroke(cr, kRed, 1.6);
+    Arrow_To(cr, 128 + 70 * std::cos(-1.3), 100 + 70 * std::sin(-1.3), 128 + 70 * std::cos(-1.2),
+             100 + 70 * std::sin(-1.2), kRed, 1.6);
+    cairo_restore(cr);
+}
+
 bool Write_Picture(int w, int h, const Rgb& key, const std::string& path, void (*draw)(cairo_t*, void*),
                    void* user) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
@@ -696,6 +860,25 @@ bool Write_Dialog_Pictures(const std::string& dir) {
     ok &= Write_Picture(654, 475, Hex(0xFFFFFF), dir + "/sloads.bmp",
                         [](cairo_t* cr, void*) {
                             for (int e = 0; e < 9; ++e) Draw_Sload_Cell(cr, e);
+                        },
+                        nullptr);
+    ok &= Write_Picture(1548, 784, Hex(0xFFFBF0), dir + "/lloads.bmp",
+                        [](cairo_t* cr, void*) {
+                            for (int c = 0; c < 6; ++c) Draw_Lload_Cell(cr, 0, c), Draw_Lload_Cell(cr, 1, c);
+                            Draw_Lload_Cell(cr, 2, 4), Draw_Lload_Cell(cr, 2, 5);
+                            for (int c = 0; c < 3; ++c) Draw_Lload_Cell(cr, 3, c);
+                        },
+                        nullptr);
+    ok &= Write_Picture(300, 111, Hex(0xFFFBF0), dir + "/lload_slct.bmp",
+                        [](cairo_t* cr, void*) { Draw_Lload_Strip(cr); }, nullptr);
+    ok &= Write_Picture(1029, 643, Hex(0xFFFBF0), dir + "/iloads.bmp",
+                        [](cairo_t* cr, void*) {
+                            const int lefts[4] = {2, 259, 516, 773};
+                            for (int v = 0; v < 4; ++v) {
+                                Draw_Iload_Cell(cr, lefts[v], 2, v, true);
+                                Draw_Iload_Cell(cr, lefts[v], 217, v, false);
+                            }
+                            Draw_Twist_Cell(cr);
                         },
                         nullptr);
     ok &= Write_Picture(201, 61, kFace, dir + "/Auflager.bmp", [](cairo_t* cr, void*) { Draw_Auflager(cr); }, nullptr);

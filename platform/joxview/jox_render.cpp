@@ -388,6 +388,7 @@ private:
         double r = 0, g = 0, b = 0;      // pen colour
         double fr = 0.8, fg = 0.8, fb = 0.8;
         bool fill = false;
+        bool area = false;               // inside area settings ("52" to "53")
         double width = 0.3;
         double textSize = 8;
     };
@@ -477,7 +478,20 @@ private:
                     groups.pop_back();
                 }
                 break;
-            case 50: pen.r = n[0] / 255; pen.g = n[1] / 255; pen.b = n[2] / 255; break;
+            case 50:
+                pen.r = n[0] / 255; pen.g = n[1] / 255; pen.b = n[2] / 255;
+                // Inside area settings the colour is the area's as well.
+                if (pen.area) { pen.fr = pen.r; pen.fg = pen.g; pen.fb = pen.b; }
+                break;
+            case 52: pen.area = true; break;
+            case 53: pen.area = false; break;
+            case 20:
+                // An area pattern other than 0 fills the areas that follow.
+                if (pen.area && !n.empty() && int(n[0]) != 0) pen.fill = true;
+                break;
+            case 48:
+                if (!n.empty() && n[0] > 0) pen.fill = true;   // area fill percentage
+                break;
             case 51: pen.fr = n[0] / 255; pen.fg = n[1] / 255; pen.fb = n[2] / 255; break;
             case 27:
                 if (n.size() >= 2 && !c.text.empty() && includedPicture(n[0], n[1], c.text.back(), f, down)) break;

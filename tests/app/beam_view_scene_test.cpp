@@ -117,8 +117,9 @@ TEST_F(BeamViewScene, NodesAndVerticesFollowTheResultPoints) {
 
 TEST_F(BeamViewScene, ValueRequestsGiveTheCoresMomentsForALoadCase) {
     ASSERT_NE(Run_Calculation(), 0);
-    ResultBlock* member = Find_Result_Block(1, 2);
-    ResultBlock* support = Find_Result_Block(2, 2);
+    // The calculation's check run built the load-case blocks.
+    ResultBlock* member = Get_Member_Loadcase_Block();
+    ResultBlock* support = Get_Support_Loadcase_Block();
     ASSERT_NE(member, nullptr);
     ASSERT_NE(support, nullptr);
     ResultTableContext context;

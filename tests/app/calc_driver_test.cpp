@@ -24,6 +24,7 @@
 #include "brellib/loadcalc.h"
 #include "brellib/system0.h"
 #include "kalkextr/appresult.h"
+#include "kalkextr/nchwdata.h"
 #include "kalkextr/kalknchw.h"
 #include "kalkextr/loadnchw.h"
 #include "kwxlib/workfile.h"
@@ -118,9 +119,12 @@ TEST_F(CalcDriver, SecondOrderCollectivesFillTheirResultBlocks) {
     lf->header.type = 1;
     Free_Nachweisgruppe(Current_Nachweisgruppe);
     Current_Nachweisgruppe = Create_Nachweisgruppe_Empty();
-    Nachweis* first = Create_Nachweis_in_Gruppe(Current_Nachweisgruppe, 0, 1, 1, "N1", 211, nullptr);
+    // Every check carries its data record, which the check run hands on.
+    Nachweis* first = Create_Nachweis_in_Gruppe(Current_Nachweisgruppe, 0, 1, 1, "N1", 211,
+                                                Create_Nachweisdaten(211, 10, 10, nullptr));
     Add_LastkollektivTerm(Create_Lastkollektiv_in_Nachweis(first, 0, 1, 1, "LK1"), TERM_LASTFALL, lf, 1.0, 1.0);
-    Nachweis* second = Create_Nachweis_in_Gruppe(Current_Nachweisgruppe, 0, 2, 2, "N2", 212, nullptr);
+    Nachweis* second = Create_Nachweis_in_Gruppe(Current_Nachweisgruppe, 0, 2, 2, "N2", 212,
+                                                 Create_Nachweisdaten(212, 10, 10, nullptr));
     Add_LastkollektivTerm(Create_Lastkollektiv_in_Nachweis(second, 0, 7, 7, "LK7"), TERM_LASTFALL, lf, 1.0, 1.0);
     Add_LastkollektivTerm(Create_Lastkollektiv_in_Nachweis(second, 0, 8, 8, "LK8"), TERM_LASTFALL, lf, 2.0, 1.0);
 

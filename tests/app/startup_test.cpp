@@ -132,7 +132,10 @@ TEST_F(Startup, MainWindowCalculatesSavesAndEnds) {
     // the program directory holds.
     std::ofstream(dir_ + "/BRELTAB.DEF", std::ios::binary)
         << Slurp(std::string(BREL_FIXTURES) + "/../../data/exec/BRELTAB.DEF");
+    // The fixture's beam has no restraint along its axis: the calculation
+    // log shows the singular system on its sheet, whose OK button closes it.
     std::ofstream(dir_ + "/ui.script") << "press Berechnung\\nstarten\n"
+                                          "press #1\n"
                                           "click 200 20\n"    // the save button of the left area
                                           "click 650 20\n"    // the end button of the right area
                                           "set #3 no\n"

@@ -22,8 +22,18 @@ TEST(BrokenInstallation, EmptyDataFolderReportsTheProfileTableAndKeepsTheCompone
     const std::string before = testsupport::readFile(comp + "-.INP");
     const std::string empty = run.dir().file("empty-data");
     std::filesystem::create_directories(empty);
+    // Only the profile table is missing: the check-type catalogue is there.
+    for (const char* f : {"NACH0134.DEF", "NACH0034.DEF", "nachweis.val"})
+        std::filesystem::copy_file(e2e::sourceRoot() + "/data/data/" + f, empty + "/" + f);
     run.setEnv("DATA=" + empty);
-    ASSERT_EQ(run.run(calculateScript()), 0) << run.transcript();
+    // Without profiles no member check can be made at a point: the message
+    // list shows that on a sheet after the calculation; its OK button closes it.
+    std::string script = calculateScript();
+    const std::string calculate = "press Berechnung\\nstarten\n";
+    ASSERT_NE(script.find(calculate), std::string::npos);
+    script.replace(script.find(calculate), calculate.size(), calculate + "press #1\n");
+    ASSERT_EQ(run.run(script), 0) << run.transcript();
+    EXPECT_TRUE(run.logged("table: Fehlermeldungen und Warnungen")) << run.transcript();
     EXPECT_TRUE(run.logged("line: Die Datei " + empty + "/PROFIL kann nicht ge\xC3\xB6" "ffnet werden !!!"))
         << run.transcript();
     EXPECT_TRUE(run.logged("sheet: BEARBEITUNG BEENDEN")) << run.transcript();

@@ -58,39 +58,40 @@ TEST(MainWindow, SplitterDragShowsAndHidesTheSystemView)
 {
     BrelRun run;
     run.useExample("two-span");   // its stored layout hides the system view
-    const std::string script = "drag 600 48 600 400\n"
+    // Two action lanes above the two view bands of the 12 m beam.
+    const std::string script = "drag 600 48 600 560\n"
                                "screenshot " + run.file("open.png") + "\n"
-                               "drag 600 400 600 48\n"
+                               "drag 600 560 600 48\n"
                                "screenshot " + run.file("closed.png") + "\n";
     ASSERT_EQ(run.run(script), 0) << run.transcript();
     Screenshot open(run.file("open.png")), closed(run.file("closed.png"));
     ASSERT_TRUE(open.ok() && closed.ok());
-    const int x = Beam_Px(1280, 2.0, 9.0);
-    const std::vector<int> lines = Span_Lines(open, x, 46, 393);
+    const int x = Beam_Px(1280, 3.0, 12.0);
+    const std::vector<int> lines = Span_Lines(open, x, 46, 553);
     EXPECT_EQ(lines.size(), 2u) << "both view bands of the system view";
-    // the result window begins at the grip: system top 45 + the drag to 400
-    EXPECT_EQ(open.at(640, 399), 0x000000u) << "splitter grip above the result window";
+    // the result window begins at the grip: system top 45 + the drag to 560
+    EXPECT_EQ(open.at(640, 559), 0x000000u) << "splitter grip above the result window";
     EXPECT_TRUE(Span_Lines(closed, x, 46, 1000).empty());
 }
 
 TEST(MainWindow, SmallerScreenLaysThePanesOutAnew)
 {
     BrelRun run;
-    ASSERT_FALSE(Use_Two_Span(run, 400).empty());
+    ASSERT_FALSE(Use_Two_Span(run, 560).empty());
     run.setEnv("KWX_SCREEN=1024x768");
     ASSERT_EQ(run.run("screenshot " + run.file("small.png") + "\n"), 0) << run.transcript();
     Screenshot shot(run.file("small.png"));
     ASSERT_TRUE(shot.ok());
     ASSERT_EQ(shot.width(), 1024);
     ASSERT_EQ(shot.height(), 768);
-    const std::vector<int> lines = Span_Lines(shot, Beam_Px(1024, 2.0, 9.0), 46, 444);
+    const std::vector<int> lines = Span_Lines(shot, Beam_Px(1024, 3.0, 12.0), 46, 604);
     ASSERT_EQ(lines.size(), 2u);
-    for (double x : {0.0, 4.0, 9.0}) {
-        const int px = Beam_Px(1024, x, 9.0);
+    for (double x : {0.0, 6.0, 12.0}) {
+        const int px = Beam_Px(1024, x, 12.0);
         EXPECT_GT(shot.count(kDarkGreen, px - 8, lines.back(), px + 8, lines.back() + 22), 10) << x;
     }
-    // The result window from 400 + 52 to the status line, with its notice.
-    EXPECT_GT(shot.count_if(Dark, 300, 560, 724, 620), 40) << "neue Berechnung erforderlich";
+    // The result window from 560 + 52 to the status line, with its notice.
+    EXPECT_GT(shot.count_if(Dark, 300, 620, 724, 740), 40) << "neue Berechnung erforderlich";
     // Two status fields across the bottom, the second from the middle on.
     EXPECT_EQ(shot.at(512, 752), shot.at(200, 752));
 }

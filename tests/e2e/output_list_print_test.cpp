@@ -43,8 +43,8 @@ TEST(OutputListPrint, TwoSpanExamplePrintsTheInputDataInOrder) {
   ASSERT_TRUE(std::filesystem::exists(pdf)) << run.transcript();
   EXPECT_NE(run.transcript().find("print: " + comp + "-.JOX"), std::string::npos) << run.transcript();
   const std::string text = Pdf_Text(pdf);
-  Expect_In_Order(text, {"Systembeschreibung", "allgemeine Informationen", "Verzeichnis der Abschnitte", "4.00",
-                         "9.00", "normierten Stahlbauprofilen", "S235", "IPE300", "Punktlager an den Abschnittsenden",
+  Expect_In_Order(text, {"Systembeschreibung", "allgemeine Informationen", "Verzeichnis der Abschnitte", "6.00",
+                         "12.00", "normierten Stahlbauprofilen", "S235", "IPE300", "Punktlager an den Abschnittsenden",
                          "fest", "Beschreibung der Lastbilder", "Verzeichnis der Streckenlasten", "A/Z",
                          "10.000"});
 }

@@ -23,16 +23,16 @@ TEST(SystemView, TwoSpanBeamSupportsRulerAndLoadLane)
     e2e::Screenshot shot(run.file("shot.png"));
     ASSERT_TRUE(shot.ok());
     ASSERT_EQ(shot.width(), 1280);
-    const double nodes[3] = {0.0, 4.0, 9.0};
+    const double nodes[3] = {0.0, 6.0, 12.0};
     const int W = shot.width();
     // System view from y 45 to 560 + 45.
-    const int mid1 = Beam_Px(W, 2.0, 9.0), mid2 = Beam_Px(W, 6.5, 9.0);
+    const int mid1 = Beam_Px(W, 3.0, 12.0), mid2 = Beam_Px(W, 9.0, 12.0);
     const std::vector<int> lines = Span_Lines(shot, mid1, 46, 604);
     ASSERT_EQ(lines.size(), 2u) << "the side view and the top view each show the beam";
     EXPECT_EQ(Span_Lines(shot, mid2, 46, 604), lines) << "both spans lie on one line";
     for (int y : lines)
         for (double x : nodes) {
-            const int px = Beam_Px(W, x, 9.0);
+            const int px = Beam_Px(W, x, 12.0);
             EXPECT_GT(shot.count(kDarkGreen, px - 8, y, px + 8, y + 22), 10)
                 << "support symbol at x = " << x << " m, line y = " << y;
         }
@@ -40,11 +40,11 @@ TEST(SystemView, TwoSpanBeamSupportsRulerAndLoadLane)
     // 28 pixels below the line, black on an off-white box, and the support
     // letters in yellow.
     const int side = lines.back();
-    EXPECT_GT(shot.count_if(Dark, mid1 - 16, side + 22, mid1 + 16, side + 34), 15) << "label 4.00";
+    EXPECT_GT(shot.count_if(Dark, mid1 - 16, side + 22, mid1 + 16, side + 34), 15) << "label 6.00";
     EXPECT_GT(shot.count(kOffWhite, mid1 - 16, side + 22, mid1 + 16, side + 34), 15);
-    EXPECT_GT(shot.count_if(Dark, mid2 - 16, side + 22, mid2 + 16, side + 34), 15) << "label 5.00";
+    EXPECT_GT(shot.count_if(Dark, mid2 - 16, side + 22, mid2 + 16, side + 34), 15) << "label 6.00";
     for (double x : nodes) {
-        const int px = Beam_Px(W, x, 9.0);
+        const int px = Beam_Px(W, x, 12.0);
         EXPECT_GT(shot.count_if(Yellowish, px - 6, side + 20, px + 6, side + 36), 3) << "letter at " << x;
     }
     // Above the two views lies the lane of the action with its line load

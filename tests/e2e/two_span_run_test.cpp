@@ -1,18 +1,158 @@
 // The bundled two-span example driven through the program: its own script
-// calculates, saves and ends.
+// calculates, saves and ends.  The calculation runs the design checks: the
+// check protocol holds the member check and the support check at the
+// detail points, the export file their entries, and the governing member
+// utilisation at the middle support is the plastic one of the
+// partial-internal-forces method, computed here from closed forms.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "e2e/brel_run.h"
+
+namespace {
+
+bool exists(const std::string& path) { return std::filesystem::exists(path); }
+
+// The values that follow `key` in the text, in order.
+std::vector<double> values_after(const std::string& text, const std::string& key)
+{
+    std::vector<double> out;
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + key.size()))
+        out.push_back(std::strtod(text.c_str() + at + key.size(), nullptr));
+    return out;
+}
+
+// The text of a detail point's section: from its contents line to the next.
+std::string point_section(const std::string& text, const std::string& title)
+{
+    const size_t at = text.find(title);
+    if (at == std::string::npos) return {};
+    const size_t end = text.find("#CONTENTS", at);
+    return text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+// h, b, t_w, t_f (mm) of a profile in the readable profile table.
+std::vector<double> profile(const std::string& file, const std::string& name)
+{
+    std::istringstream in(testsupport::readFile(e2e::sourceRoot() + "/data/profiles/" + file));
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(name + ",", 0) != 0) continue;
+        std::vector<std::string> f;
+        std::stringstream s(line);
+        for (std::string c; std::getline(s, c, ',');) f.push_back(c);
+        return {std::stod(f[2]), std::stod(f[3]), std::stod(f[4]), std::stod(f[5])};
+    }
+    return {};
+}
+
+// gamma_M0 of the annex "Deutschland": the first value of the EC3-1 line.
+double gamma_M0_of_annex()
+{
+    const std::string text = testsupport::readFile(e2e::sourceRoot() + "/data/data/NAD/Deutschland.NAD");
+    const size_t at = text.find("EC3-1 Parameter\n");
+    if (at == std::string::npos) return 0.0;
+    std::istringstream in(text.substr(at + 16));
+    int count = 0;
+    double g = 0.0;
+    in >> count >> g;
+    return g;
+}
+
+}  // namespace
 
 TEST(TwoSpanExample, ScriptCalculatesSavesAndEnds)
 {
     e2e::BrelRun run;
     const std::string comp = run.useExample("two-span");
-    const std::string before = testsupport::readFile(comp + "-.INP");
     const std::string script =
         testsupport::readFile(e2e::sourceRoot() + "/examples/two-span/calculate.script");
     ASSERT_EQ(run.run(script), 0) << run.transcript();
     EXPECT_TRUE(run.logged("sheet: BEARBEITUNG BEENDEN")) << run.transcript();
     EXPECT_FALSE(run.logged("line: Lesefehler !!!"));
-    EXPECT_EQ(testsupport::readFile(comp + "-.INP"), before);
+
+    // The check protocol: both checks at the detail points.
+    const std::string nwlb = testsupport::readFile(comp + "NWLB.JOX");
+    ASSERT_FALSE(nwlb.empty());
+    EXPECT_NE(nwlb.find(" Nachweis 1:  EC3 Tragf\x84higkeit (Th. I. Ord.)"), std::string::npos);
+    EXPECT_NE(nwlb.find(" Nachweis 2:  Auflagerkr\x84" "fte EN 1990 (Th. I. Ord.)"), std::string::npos);
+    EXPECT_NE(nwlb.find(" Auflager B bei x = 6.00 m"), std::string::npos);
+    EXPECT_NE(nwlb.find("Max. Ausnutzung:"), std::string::npos);
+    // The export file carries the check entries.
+    const std::string ex2 = testsupport::readFile(comp + ".EX2");
+    EXPECT_NE(ex2.find("#QMR_PARAM"), std::string::npos);
+    EXPECT_NE(ex2.find("EC3 Tragf\x84higkeit (Th. I. Ord.)"), std::string::npos);
+    EXPECT_NE(ex2.find("Auflagerkr\x84" "fte EN 1990"), std::string::npos);
+    // Work files of the run are gone and the message list stayed empty.
+    for (const char* f : {"NWIN.TMP", "sys2.xtr", "sys4.xtr", "NWDP.TMP", "NWEP.TMP", "LGRP.TMP", "NMSG.JOX"})
+        EXPECT_FALSE(exists(comp + f)) << f;
+    // The saved component keeps its checks.
+    const std::string after = testsupport::readFile(comp + "-.INP");
+    EXPECT_NE(after.find("\xAE" "EC3 Tragf\x84higkeit (Th. I. Ord.)\xAF"), std::string::npos);
+    EXPECT_NE(after.find("\xAEStandardlastkollektive\xAF"), std::string::npos);
+}
+
+TEST(TwoSpanExample, GoverningUtilisationIsThePlasticOneOfThePartialInternalForcesMethod)
+{
+    e2e::BrelRun run;
+    const std::string comp = run.useExample("two-span");
+    ASSERT_EQ(run.run(testsupport::readFile(e2e::sourceRoot() + "/examples/two-span/calculate.script")), 0)
+        << run.transcript();
+    const std::string nwlb = testsupport::readFile(comp + "NWLB.JOX");
+    const std::string at_b = point_section(nwlb, " Abschnitt 1 bei x = 6.00 m");
+    ASSERT_FALSE(at_b.empty()) << nwlb;
+    const std::vector<double> u = values_after(at_b, "Max. Ausnutzung:  U = ");
+    ASSERT_EQ(u.size(), 2u) << at_b;  // the two generated collectives
+    const double governing = std::fmax(u[0], u[1]);
+
+    // 1.35 G + 1.5 Q over both spans of L = 6 m: M_B = -q_d L^2 / 8, V_B = 5 q_d L / 8.
+    const double L = 6.0, q_d = 1.35 * 10.0 + 1.5 * 5.0;
+    const double M = q_d * L * L / 8.0, V = 5.0 * q_d * L / 8.0;
+    // IPE 300 as three plates (flanges on the centre lines h - t_f apart), S 235
+    // (EN 1993-1-1 Table 3.1, t <= 40 mm), gamma_M0 of the annex.
+    const std::vector<double> p = profile("ipe.csv", "IPE300");
+    ASSERT_EQ(p.size(), 4u);
+    const double h = p[0], b = p[1], tw = p[2], tf = p[3], fy = 235.0;
+    const double gM0 = gamma_M0_of_annex();
+    ASSERT_GT(gM0, 0.0);
+    const double hm = h - tf;
+    const double N_f = b * tf * fy / gM0 / 1e3;                       // kN
+    const double V_w = tw * hm * fy / std::sqrt(3.0) / gM0 / 1e3;     // kN
+    const double M_w = tw * hm * hm * fy / 4.0 / gM0 / 1e6;           // kNm
+    // The partial-internal-forces method raises M and V together until the
+    // flanges and the web, whose yield stress the shear reduces, are full.
+    auto capacity = [&](double l) { return N_f * hm / 1e3 + M_w * std::sqrt(std::fmax(0.0, 1.0 - std::pow(l * V / V_w, 2))); };
+    double lo = 0.1, hi = 10.0;
+    for (int i = 0; i < 200; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        (mid * M < capacity(mid) ? lo : hi) = mid;
+    }
+    const double U_plastic = 1.0 / lo;
+    EXPECT_NEAR(governing, U_plastic, 0.005 * U_plastic);
+    // The elastic check alone gives more: sigma = M / W_el of the plates.
+    const double I = (b * h * h * h - (b - tw) * std::pow(h - 2 * tf, 3)) / 12.0;
+    const double U_elastic = M * 1e6 / (2.0 * I / h) / (fy / gM0);
+    EXPECT_GT(U_elastic, 1.05 * governing);
+}
+
+TEST(TwoSpanExample, PrintedCheckProtocolIsAReadablePdf)
+{
+    e2e::BrelRun run;
+    const std::string comp = run.useExample("two-span");
+    // Calculate, print the output list from the print popup of the button
+    // bar (its print-manager button), end without saving.
+    const std::string script =
+        "press Berechnung\\nstarten\nmove 540 20\nscreenshot " + run.file("popup.png") + "\nclick 608 60\nclick 650 20\nset #3 no\npress OK\n";
+    ASSERT_EQ(run.run(script), 0) << run.transcript();
+    const std::string pdf = comp + "-.pdf";
+    ASSERT_TRUE(exists(pdf)) << run.transcript();
+    const std::string text = testsupport::commandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+    for (const char* part : {"Nachweis 1: EC3 Tragf\xC3\xA4higkeit (Th. I. Ord.)",
+                             "Nachweis 2: Auflagerkr\xC3\xA4" "fte EN 1990 (Th. I. Ord.)", "Max. Ausnutzung:",
+                             "U = 0.673", "-94.50", "-47.25"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "kalkextr/extrrun.h"
+#include "kalkextr/lkgruppe.h"
 #include "kalkextr/loadcase.h"
 #include "kalkextr/nwinread.h"
 #include "kalkextr/profil/qimport.h"
@@ -132,6 +133,24 @@ TEST_F(DamagedInputs, SectionStoreCountsAreHeldToTheirText)
     ASSERT_EQ(Write_Sonderquerschnitt_File(), 1);
     ASSERT_EQ(::stat(file("MOLT.EIN").c_str(), &st), 0);
     EXPECT_LT(st.st_size, 300);
+}
+
+// A fuzzing finding: a load-combination rule of the check input file asking
+// for 100 million option rows (1.6 GB) in one line.
+TEST_F(DamagedInputs, CombinationRuleRowCountsAreHeldToTheFile)
+{
+    const char* rules[] = {
+        "1 0 100000000 0 0 0 0 0 0 0\n1 2 3 4\n",
+        "2 0 1 0 0 0 0 0 0 0\n1 2 3 4\n50000000 50000000 0 0\n",
+        "3 0 0 0 0 0 0 0 0 0\n0 0 0 0 2000000000\n",
+    };
+    for (const char* rule : rules) {
+        FILE* f = std::tmpfile();
+        std::fputs(rule, f);
+        std::rewind(f);
+        EXPECT_EQ(Read_Lkom_Regel(f, nullptr, nullptr), nullptr) << rule;
+        std::fclose(f);
+    }
 }
 
 }  // namespace

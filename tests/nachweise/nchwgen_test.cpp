@@ -235,3 +235,40 @@ TEST(LkomLimits, DerivedLimits)
 }
 
 }  // namespace
+
+// G and three independent variable actions (imposed load, snow, wind): a
+// DIN 1055-100 rule gives as many collectives as the Eurocode rule whose
+// factor sets are the DIN 1055-100 ones (per leading action 2 x 2 x 2, no
+// duplicates), also for a type whose serviceability factor combination is
+// 1; the fatigue sets belong to the fatigue check type only.
+TEST_F(Generator, Din1055RuleGivesTheCollectivesOfTheEurocodeRuleWithItsFactors)
+{
+    typ.factor_combination = 1;
+    Fill_Lists({{1, 1, 0}, {2, 2, 0}, {3, 2, 6}, {4, 2, 7}});
+    typ.factor_rule = typ.combination_rule = 1;
+    run(0, 1);
+    const int din = Get_Generated_Lkom_Count();
+    const std::set<std::string> din_set = Generated();
+    EXPECT_EQ(din, 24);
+
+    NchwValFactors& f = Nchw_Val;
+    std::copy(std::begin(f.DIN1045_gamma_sup1_linear_norm), std::end(f.DIN1045_gamma_sup1_linear_norm),
+              std::begin(f.Eurocode_gamma_sup1_norm));
+    std::copy(std::begin(f.DIN1045_gamma_inf1_linear_norm), std::end(f.DIN1045_gamma_inf1_linear_norm),
+              std::begin(f.Eurocode_gamma_inf1_norm));
+    std::copy(std::begin(f.DIN1045_psi_X), std::end(f.DIN1045_psi_X), std::begin(f.Eurocode_psi_X));
+    std::copy(std::begin(f.DIN1045_psi_0), std::end(f.DIN1045_psi_0), std::begin(f.Eurocode_psi_0));
+    Reset_Generated_Lkoms();
+    typ.factor_rule = typ.combination_rule = 2;
+    run(1, 1);
+    EXPECT_EQ(Get_Generated_Lkom_Count(), din);
+    EXPECT_EQ(Generated(), din_set);
+
+    // The fatigue check type keeps its own sets.
+    Reset_NachweisVal_Defaults();
+    Reset_Generated_Lkoms();
+    typ.id = 33;
+    typ.factor_rule = typ.combination_rule = 1;
+    run(0, 1);
+    EXPECT_LT(Get_Generated_Lkom_Count(), din);
+}

@@ -1,0 +1,55 @@
+// check_run.h - the design-check run at the end of a calculation: the
+// component's actions and checks handed to the check module through the
+// check input file "NWIN.TMP", the member and the support check runs on
+// that copy, the check export, the component's own model put back and the
+// new result blocks tied to its objects; and the small services that the
+// check runs and the extremisation layer call during the run.
+#pragma once
+
+#include <cstdio>
+
+struct Nachweis;
+struct Nachweisdaten;
+struct ResultBlock;
+struct ResultView;
+
+// The whole run; called by Finish_Calculation under the fatal-error guard.
+void Run_Design_Checks();
+// Puts the component's own action set and check group back (also after a
+// fatal error inside the run), deletes "NWIN.TMP" and ties the result
+// blocks of the run to the objects of the component's model; 0 when
+// nothing was parked.
+int Restore_Check_Model();
+// Whether the check-type catalogue of the design code can be read; a
+// failure is reported once per calculation (Reset_Check_Catalogue_State
+// starts the next one).
+int Check_Catalogue_Available();
+void Reset_Check_Catalogue_State();
+// Reads the actions of "NWIN.TMP" into a new current action set; a failure
+// is fatal.  1 on success.
+int Read_Check_Actions();
+
+// Services of the member and support check runs.
+void Begin_Check_Run();
+void Free_Check_Result_Data();
+int Read_Check_Result_File(FILE* file);
+// The case kind of the current result view at the 1-based position; 0
+// without a view, outside the view or for another case number.
+int Lookup_Check_Item_Value(int number, int position);
+// The view that Lookup_Check_Item_Value consults (null: none).
+void Set_Current_Check_View(const ResultView* view);
+
+// Hooks of the extremisation layer.
+int Is_Check_Active_Hook(Nachweis* check, void* user);
+int Protocol_Heading_Code(int level, Nachweisdaten* data);
+int Check_Protocol_Id(void* object);
+int Suppress_Detail_Protocol(void* object, int kind, int zero);
+// Installs the four hooks above into the run context (after the client
+// slots were cleared); both check runs call it.
+void Install_Check_Run_Services();
+
+// 1 for the check types 12, 212 and 998; 0 for a null check.
+int Is_Second_Order_Check(const Nachweis* check);
+int Rebind_Result_Block_Refs(ResultBlock* block, void* user);
+// The check-run mode handed to the member and support check runs.
+int Check_Run_Mode();

@@ -1,0 +1,205 @@
+// The whole calculation of a generated component through the program's own
+// calculation road: 25 spans of 6 m of HEB 300 (the sections of the
+// three-span example repeated), 50 load cases (5 permanent over the whole
+// beam, 45 imposed, each on one span), result points every 0.5 m, an EN 1993
+// member check of second order with 1,000 load collectives and a support
+// check with the same collectives.  The analysis (set-up, all load cases,
+// the 1,000 second-order collectives, envelopes) and the design-check run
+// are timed separately, in the same iteration.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/app_init.h"
+#include "app/calc_driver.h"
+#include "app/check_run.h"
+#include "app/global_options.h"
+#include "app/input_file.h"
+#include "app/shell_state.h"
+#include "brellib/loadcalc.h"
+#include "kalkextr/kalknchw.h"
+#include "kwxlib/msglist.h"
+#include "kwxlib/workfile.h"
+#include "platform/ui_runtime/kwxui.h"
+
+namespace {
+
+constexpr int kSpans = 25;
+constexpr int kPermanent = 5;
+constexpr int kCases = 50;
+constexpr int kCollectives = 1000;
+
+// The repository: the program lies in <root>/<build folder>/bench/.
+std::string Root()
+{
+    char exe[4096];
+    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    std::string path(exe, n > 0 ? static_cast<size_t>(n) : 0);
+    for (int up = 0; up < 3 && !path.empty(); ++up) path = path.substr(0, path.rfind('/'));
+    return path;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+}
+
+std::string Load(int first, int end, double value)
+{
+    char b[400];
+    std::snprintf(b, sizeof b,
+                  "2\n%d %d 0.000000 0.000000 %f %f %f %f 5 0 23\n %f 0 0 0 0 0\n 0 0 0 0 0 0\n %f 0 0 0 0 0\n"
+                  " 0 0 0 0 0 0\n",
+                  first, end, value, value, 6.0 * first, 6.0 * (end - first), value, value);
+    return b;
+}
+
+std::string Check(int number, int typ, const char* name, const std::vector<std::vector<std::pair<int, double>>>& lks)
+{
+    std::string s;
+    char b[200];
+    std::snprintf(b, sizeof b,
+                  "0x10000007 %d \xAE%s\xAF %d 0\n%d\n10 0 0 0 0 0 0 0 0 0 0\n"
+                  "10 1.000000 1.000000 1.250000 0 0 0 0 0 0 0\n0 12\n0 2\n0\n%d\n",
+                  number, name, number, typ, static_cast<int>(lks.size()));
+    s += b;
+    for (size_t k = 0; k < lks.size(); ++k) {
+        std::snprintf(b, sizeof b, "0x0 %d \xAELK %d\xAF %d 0\n%d\n", int(k) + 1, int(k) + 1, int(k) + 1,
+                      static_cast<int>(lks[k].size()));
+        s += b;
+        for (const auto& t : lks[k]) {
+            std::snprintf(b, sizeof b, "2 %d\n%f 1.000000\n", t.first, t.second);
+            s += b;
+        }
+    }
+    return s + "0\n";
+}
+
+// The input file of the component, from the sections and the check-group
+// frame of the three-span example.
+std::string Component()
+{
+    std::ifstream in(Root() + "/examples/three-span-design/B0004-.INP", std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::vector<std::string> l = Lines(ss.str());
+    if (l.size() < 130) return {};
+    size_t count = 0;
+    while (count < l.size() && l[count] != "4") ++count;  // the section count
+    const size_t block = 23;
+    auto take = [&](size_t from, double length) {
+        std::string s = (length >= 0 ? std::to_string(length) : l[from]) + "\n";
+        for (size_t i = from + 1; i < from + block; ++i) s += l[i] + "\n";
+        return s;
+    };
+    std::string s;
+    for (size_t i = 0; i < count; ++i) s += l[i] + "\n";
+    s += std::to_string(kSpans + 1) + "\n";
+    s += take(count + 1, 6.0);
+    for (int k = 1; k < kSpans; ++k) s += take(count + 1 + block, 6.0);
+    s += take(count + 1 + 3 * block, -1.0);
+    // Actions: G with five load cases over the whole beam, Q with one load
+    // case on each span (45, the spans taken in turn).
+    s += "2\n0x1 1 \xAEG\xAF 1 0\n0 1 1 1 0\n0\n" + std::to_string(kPermanent) + "\n";
+    for (int j = 0; j < kPermanent; ++j)
+        s += "0x1 " + std::to_string(j + 1) + " \xAEG" + std::to_string(j + 1) + "\xAF " + std::to_string(j + 1) +
+             " 0\n-1\n0\n1\n" + Load(0, kSpans, 2.0 + j);
+    s += "0x1 2 \xAEQ\xAF 2 0\n0 2 1 1 0\n0\n" + std::to_string(kCases - kPermanent) + "\n";
+    for (int j = kPermanent; j < kCases; ++j) {
+        const int span = (j - kPermanent) % kSpans;
+        s += "0x1 " + std::to_string(j + 1) + " \xAEQ" + std::to_string(j + 1) + "\xAF " + std::to_string(j + 1) +
+             " 0\n-1\n0\n1\n" + Load(span, span + 1, 3.0 + j % 4);
+    }
+    // The collectives: every permanent case, a quarter of the imposed ones.
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> factor(0.0, 1.5);
+    std::vector<std::vector<std::pair<int, double>>> lks(kCollectives);
+    for (auto& lk : lks)
+        for (int j = 0; j < kCases; ++j)
+            if (j < kPermanent) lk.push_back({j + 1, 1.35});
+            else if (rng() % 4 == 0) lk.push_back({j + 1, factor(rng)});
+    size_t checks = 0;
+    while (checks < l.size() && l[checks] != "107") ++checks;
+    s += "107\n2 0\n";
+    for (size_t i = checks + 2; i < l.size() && l[i].rfind("0x10000007", 0) != 0; ++i) s += l[i] + "\n";
+    s += Check(1, 212, "EC3 Tragf\x84higkeit (Th. II. Ord.)", lks);
+    s += Check(2, 901, "Auflagerkr\x84" "fte EN 1990 (Th. I. Ord.)", lks);
+    s += "\nCONTROLPOINTS 1\n 0\n0 0 0 0 0 0\n5 0\n 1.000000 1.000000 1.000000 1.000000 1.000000\n";
+    return s;
+}
+
+using Clock = std::chrono::steady_clock;
+Clock::time_point g_analysed;
+double g_check_seconds = 0.0;
+
+void Timed_Finish()
+{
+    g_analysed = Clock::now();
+    Finish_Calculation();
+    g_check_seconds = std::chrono::duration<double>(Clock::now() - g_analysed).count();
+}
+
+void BM_WholeCalculation(benchmark::State& state)
+{
+    char dir[] = "/tmp/brel-bench-XXXXXX";
+    if (!mkdtemp(dir)) {
+        state.SkipWithError("no scratch directory");
+        return;
+    }
+    setenv("DATA", (Root() + "/data/data").c_str(), 1);
+    setenv("EXEC", (Root() + "/data/exec").c_str(), 1);
+    setenv("TEMP", dir, 1);
+    Init_Grafik_Mode();
+    Init_RFont();
+    Init_Prop_Sheets();
+    Reset_Global_Options();
+    Reset_Shell_State(1280, 1024);
+    Set_Workfile_Prefix((std::string(dir) + "/B0099").c_str());
+    Init_Application();
+    std::string text = Component();
+    if (text.empty()) {
+        state.SkipWithError("the three-span example is missing");
+        return;
+    }
+    FILE* f = fmemopen(text.data(), text.size(), "r");
+    if (!f || Read_Input_File(f) != 0) {
+        if (f) std::fclose(f);
+        state.SkipWithError("the generated component does not read");
+        return;
+    }
+    std::fclose(f);
+    Global_Options().maxResultPointDistance = 0.5;
+    const Calculation_Hooks hooks = {Setup_Beam_Engine, Solve_All, Timed_Finish, nullptr};
+    double analysis = 0.0, checks = 0.0;
+    for (auto _ : state) {
+        Reset_Message_List();
+        Set_Calculation_Hooks(&hooks);
+        const auto start = Clock::now();
+        int result = 0;
+        Run_Fatal_Guarded([] { return Calculate_System(); }, &result);
+        Close_Message_List();
+        analysis += std::chrono::duration<double>(g_analysed - start).count();
+        checks += g_check_seconds;
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["analysis_s"] = benchmark::Counter(analysis, benchmark::Counter::kAvgIterations);
+    state.counters["check_run_s"] = benchmark::Counter(checks, benchmark::Counter::kAvgIterations);
+    state.counters["messages"] = Get_Message_List_Kinds();
+    std::string cmd = std::string("rm -rf '") + dir + "'";
+    (void)!system(cmd.c_str());
+}
+
+}  // namespace
+
+BENCHMARK(BM_WholeCalculation)->Unit(benchmark::kSecond)->Iterations(1);

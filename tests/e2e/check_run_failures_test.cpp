@@ -1,0 +1,119 @@
+// The design checks of a calculation under bad input, driven through the
+// program: a beam without supports shows the singular system in the
+// calculation log's sheet and writes no check files; a damaged check-type
+// catalogue and a check of a type the catalogue lacks are reported in the
+// message list's sheet, the analysis results stay and the next calculation
+// works.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "e2e/brel_run.h"
+
+namespace {
+
+std::string Replace_All(std::string s, const std::string& from, const std::string& to)
+{
+    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
+    return s;
+}
+
+void Write(const std::string& path, const std::string& text)
+{
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+}
+
+int Count(const std::string& text, const std::string& part)
+{
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
+
+bool Exists(const std::string& path) { return std::filesystem::exists(path); }
+
+// A calculation, then the button once more: with the results current it
+// is inactive.
+const char kCalculation[] = "press Berechnung\\nstarten\npress Berechnung\\nstarten\n";
+const char kResultsCurrent[] = "script: item \"Berechnung\\nstarten\" on sheet \"\" is inactive";
+
+}  // namespace
+
+TEST(CheckRunFailures, BeamWithoutSupportsShowsTheSingularSystemAndWritesNoCheckFiles)
+{
+    e2e::BrelRun run;
+    const std::string comp = run.useExample("two-span");
+    std::string inp = testsupport::readFile(comp + "-.INP");
+    const std::string fork = " -1.000000 -1.000000 -1.000000 -1.000000 0.000000 0.000000 0.000000\n";
+    const std::string bearing = " 0.000000 -1.000000 -1.000000 -1.000000 0.000000 0.000000 0.000000\n";
+    const std::string free = " 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000\n";
+    ASSERT_NE(inp.find(fork), std::string::npos);
+    inp = Replace_All(Replace_All(inp, fork, free), bearing, free);
+    Write(comp + "-.INP", inp);
+    ASSERT_EQ(run.run("press Berechnung\\nstarten\n"), 0) << run.transcript();
+    const std::string t = run.transcript();
+    EXPECT_TRUE(run.logged("table: Berechnung")) << t;
+    EXPECT_NE(t.find("singul\xC3\xA4r"), std::string::npos) << t;
+    for (const char* f : {"NWLB.JOX", ".EX2", "NWIN.TMP", "sys2.xtr", "sys4.xtr", "NWDP.TMP", "LGRP.TMP"})
+        EXPECT_FALSE(Exists(comp + f)) << f;
+}
+
+TEST(CheckRunFailures, DamagedCatalogueIsReportedAndTheResultsStay)
+{
+    e2e::BrelRun run;
+    const std::string comp = run.useExample("two-span");
+    const std::string data = run.dir().file("data");
+    std::filesystem::copy(e2e::sourceRoot() + "/data/data", data, std::filesystem::copy_options::recursive);
+    Write(data + "/NACH0134.DEF", "\xAE\xAF\n211 2 1 1 kaputt\n");
+    run.setEnv("DATA=" + data);
+    ASSERT_EQ(run.run(kCalculation), 0) << run.transcript();
+    const std::string t = run.transcript();
+    EXPECT_EQ(Count(t, "code: 11"), 1) << t;
+    EXPECT_TRUE(run.logged("table: Fehlermeldungen und Warnungen")) << t;
+    EXPECT_NE(t.find("Der Nachweiskatalog NACH0134.DEF fehlt oder ist besch\xC3\xA4" "digt"), std::string::npos) << t;
+    // The analysis results stay: the calculation is current.
+    EXPECT_NE(t.find(kResultsCurrent), std::string::npos) << t;
+    for (const char* f : {"NWLB.JOX", ".EX2", "NWIN.TMP", "sys2.xtr", "sys4.xtr", "LGRP.TMP"})
+        EXPECT_FALSE(Exists(comp + f)) << f;
+    // With the catalogue mended the next calculation runs the checks.
+    std::filesystem::copy_file(e2e::sourceRoot() + "/data/data/NACH0134.DEF", data + "/NACH0134.DEF",
+                               std::filesystem::copy_options::overwrite_existing);
+    ASSERT_EQ(run.run(kCalculation), 0) << run.transcript();
+    EXPECT_FALSE(run.logged("table: Fehlermeldungen und Warnungen")) << run.transcript();
+    EXPECT_NE(testsupport::readFile(comp + "NWLB.JOX").find(" Nachweis 1:"), std::string::npos);
+}
+
+TEST(CheckRunFailures, CheckOfAnUnknownTypeIsReportedByNameAndLeftOut)
+{
+    e2e::BrelRun run;
+    const std::string comp = run.useExample("two-span");
+    std::string inp = testsupport::readFile(comp + "-.INP");
+    const std::string support = "\xAF 2 0\n901\n";
+    ASSERT_NE(inp.find(support), std::string::npos);
+    inp = Replace_All(inp, support, "\xAF 2 0\n977\n");
+    Write(comp + "-.INP", inp);
+    ASSERT_EQ(run.run(kCalculation), 0) << run.transcript();
+    const std::string t = run.transcript();
+    EXPECT_EQ(Count(t, "code: 11"), 1) << t;
+    EXPECT_NE(t.find(kResultsCurrent), std::string::npos) << t;
+    EXPECT_NE(t.find("Nachweis 2 \xC2\xAB" "Auflagerkr\xC3\xA4" "fte EN 1990 (Th. I. Ord.)\xC2\xBB: Nachweistyp 977 ist im "
+                     "Nachweiskatalog NACH0134.DEF nicht enthalten"),
+              std::string::npos)
+        << t;
+    // The member check still runs; the unknown one is not in the protocol.
+    const std::string nwlb = testsupport::readFile(comp + "NWLB.JOX");
+    EXPECT_NE(nwlb.find(" Nachweis 1:  EC3 Tragf\x84higkeit (Th. I. Ord.)"), std::string::npos);
+    EXPECT_EQ(nwlb.find(" Nachweis 2:"), std::string::npos);
+    EXPECT_FALSE(Exists(comp + "NWIN.TMP"));
+    // A second calculation reports it again and runs the member check.
+    std::remove((comp + "NWLB.JOX").c_str());
+    ASSERT_EQ(run.run(kCalculation), 0) << run.transcript();
+    EXPECT_NE(run.transcript().find("Nachweistyp 977 ist im"), std::string::npos);
+    EXPECT_NE(testsupport::readFile(comp + "NWLB.JOX").find(" Nachweis 1:"), std::string::npos);
+}

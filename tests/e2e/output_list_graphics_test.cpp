@@ -1,0 +1,66 @@
+// The system sketch and the load graphics drawn on the preview pages of the
+// two-span example: the section band of the beam runs from support A to
+// support C at the sketch's scale, the support nodes are marked, and the
+// line load of G is a filled block over both spans.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "e2e/brel_run.h"
+#include "e2e/screenshot.h"
+
+namespace {
+
+constexpr uint32_t kBand = 0x3FA8BE;       // cross-section band (63, 168, 190)
+constexpr uint32_t kLoadFill = 0xA6CAF0;   // filled line loads (166, 202, 240)
+
+// Leftmost and rightmost column holding the colour, -1 when none.
+std::pair<int, int> Extent(const e2e::Screenshot& page, uint32_t rgb) {
+  int lo = -1, hi = -1;
+  for (int x = 0; x < page.width(); ++x)
+    if (page.count(rgb, x, 0, x, page.height() - 1) > 0) {
+      if (lo < 0) lo = x;
+      hi = x;
+    }
+  return {lo, hi};
+}
+
+}  // namespace
+
+TEST(OutputListGraphics, SketchAndLoadGraphicShowTheBeamItsSupportsAndTheLoadBlock) {
+  e2e::BrelRun run;
+  const std::string comp = run.useExample("two-span");
+  ASSERT_EQ(run.run("press Berechnung\\nstarten\npress #5\npress #9\nset #3 no\npress OK\n"), 0) << run.transcript();
+  // 150 dpi: the beam of the drawings runs from 1.8 to 16.5 cm inside the
+  // 2 cm left margin of the page.
+  const double px_per_cm = 150.0 / 2.54;
+  const int beam_x0 = int((2.0 + 1.8) * px_per_cm), beam_x1 = int((2.0 + 16.5) * px_per_cm);
+  bool band_found = false, load_found = false;
+  for (int n = 1; std::filesystem::exists(comp + "VIEW-00" + std::to_string(n) + ".png"); ++n) {
+    e2e::Screenshot page(comp + "VIEW-00" + std::to_string(n) + ".png");
+    ASSERT_TRUE(page.ok());
+    const auto band = Extent(page, kBand);
+    if (band.first >= 0) {
+      band_found = true;
+      EXPECT_NEAR(band.first, beam_x0, 3);
+      EXPECT_NEAR(band.second, beam_x1, 3);
+    }
+    const auto load = Extent(page, kLoadFill);
+    if (load.first >= 0) {
+      load_found = true;
+      // G acts over both spans: the block spans the beam from A to C
+      EXPECT_NEAR(load.first, beam_x0, 4);
+      EXPECT_NEAR(load.second, beam_x1, 4);
+    }
+  }
+  EXPECT_TRUE(band_found) << run.transcript();
+  EXPECT_TRUE(load_found) << run.transcript();
+  const std::string text = testsupport::readFile(comp + "VIEW.JOX.view");
+  // three supports: a node marker and fixed symbols at A, B and C in each view
+  size_t markers = 0;
+  for (size_t at = text.find("P-Fest"); at != std::string::npos; at = text.find("P-Fest", at + 1)) ++markers;
+  EXPECT_GE(markers, 3u);
+  EXPECT_NE(text.find("Lastgrafik der Einwirkungen"), std::string::npos);
+  EXPECT_NE(text.find("Einwirkung 1: G"), std::string::npos);
+}
