@@ -37,14 +37,13 @@ TEST(ResultTables, TwoSpanPrintShowsTheLoadCaseTables) {
   const std::string pdf = comp + "-.pdf";
   ASSERT_TRUE(std::filesystem::exists(pdf)) << run.transcript();
   const std::string text = Pdf_Text(pdf);
-  // The first column of the span-wise load case loads the first span (4 m of
-  // the spans 4 and 5 m under 10 kN/m): over the middle support
-  // M = -q L1^3 / (8 (L1 + L2)) = -8.889 kNm; at the start support the
-  // shear force is q L1 / 2 + M / L1 = 17.778 kN.
-  const double m = -10.0 * 64.0 / (8.0 * 9.0);
+  // The load case on both spans of 6 m under 10 kN/m: over the middle
+  // support M = -q L^2 / 8 = -45.000 kNm; at the end supports the shear
+  // force is q L / 2 + M / L = 22.500 kN.
+  const double q = 10.0, l = 6.0, m = -q * l * l / 8.0;
   char moment[32], shear[32];
   std::snprintf(moment, sizeof moment, "%.3f", m);
-  std::snprintf(shear, sizeof shear, "%.3f", 20.0 + m / 4.0);
+  std::snprintf(shear, sizeof shear, "%.3f", q * l / 2.0 + m / l);
   for (const char* heading : {"Schnittgr\xC3\xB6\xC3\x9F" "en im Hauptachsensystem", "Momente im Hauptachsensystem",
                               "Lagerreaktionen", "Deformationen Durchlauftr\xC3\xA4ger"})
     EXPECT_NE(text.find(heading), std::string::npos) << heading;
