@@ -8,6 +8,9 @@
 #include "brellib/beamdraw.h"
 #include "brellib/drawsys.h"
 #include "brellib/nsearch.h"
+#include "brellib/sload.h"
+#include "kalkextr/kalknchw.h"
+#include "kalkextr/loadcase.h"
 #include "brellib/sysview.h"
 #include "brellib/system0.h"
 #include "platform/ui_runtime/rotation.h"
@@ -98,6 +101,49 @@ TEST_F(DrawnSystem, SystemPanelWithoutActionsHoldsTheViewBandsOnly) {
     // Without application settings each view band is 12 + 15 + 21 pixels.
     EXPECT_EQ(Layout_System_Panel(), 8 * 2 + 2 + 8 + 2 * 48);
     EXPECT_EQ(Laid_Out_Action_Groups(), 0);
+}
+
+TEST_F(DrawnSystem, AtMostFiveHundredActionSlotsAreLaidOut) {
+    build({4.0});
+    Einwirkungsgruppe *set = Create_Einwirkungsgruppe();
+    for (int i = 1; i <= 130; ++i) Add_New_Einwirkung(set, 1, 2, 0, i, i, "Q", 0, nullptr);
+    Einwirkungsgruppe *saved = Current_Einwirkungsgruppe;
+    Current_Einwirkungsgruppe = set;
+    Layout_System_Panel();
+    EXPECT_EQ(Laid_Out_Action_Groups(), 125) << "130 actions of 3 lane rows: 500 / 4 groups";
+    Current_Einwirkungsgruppe = saved;
+    Layout_System_View(0);
+    Free_Einwirkungsgruppe(set);
+}
+
+int g_lane_min_height = 0;
+void Lane_Min_Height(int, int, BandSettings *s) { s->min_height = g_lane_min_height; }
+
+TEST_F(DrawnSystem, PointLoadBandOfAnImposedDeformation) {
+    build({4.0});
+    struct Case { int min_height, outer_above, outer_below; } cases[] = {
+        {0, 30, 0},    // margin2 0 + the point-load band 30
+        {56, 30, 0},   // the heights add up to 56 already
+        {61, 33, 3},   // padded on both outer sides, the odd pixel rounding up
+    };
+    for (const Case &c : cases) {
+        DrawnSystem_Hooks h{};
+        h.lane_band_settings = Lane_Min_Height;
+        g_lane_min_height = c.min_height;
+        Set_DrawnSystem_Hooks(&h);
+        Layout_LoadCase_Panel();   // clears the result panel's grid
+        PointLoad copy{};
+        copy.draw_code = 1 << 8;   // family 1, on the lane's normal side
+        Add_PLoad_Band_Extent(&copy, 0);
+        Layout_Lane_Bands(Lane_Row_Count() + 1);
+        const BandSlot b = Result_Band_Slot(1);
+        EXPECT_EQ(b.outer_above, c.outer_above) << c.min_height;
+        EXPECT_EQ(b.inner_above, 17) << "without a sketch 13 + 4";
+        EXPECT_EQ(b.inner_below, 9) << "5 + 4";
+        EXPECT_EQ(b.outer_below, c.outer_below) << c.min_height;
+        EXPECT_TRUE(b.flags & 8);
+    }
+    Set_DrawnSystem_Hooks(nullptr);
 }
 
 TEST_F(DrawnSystem, PickAreasLiveInTheirOwnersAndGoWhenLowered) {
