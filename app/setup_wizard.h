@@ -14,6 +14,7 @@ struct View_Area_Item;
 struct Lastfall;
 struct LineLoad;
 struct QTyp;
+struct Nachweisdaten;
 
 constexpr int WIZARD_MAX_SPANS = 25;
 
@@ -55,6 +56,10 @@ void Check_Span_Count(View_Area_Item* item, double value);
 // A new line load bound to the load case and registered in it as a load of
 // type 2, or null (anything made is freed again).
 LineLoad* Create_Line_Load_In_Case(Lastfall* lastfall);
+
+// Check data of an analysis type (10 reals, 10 integers) with their material
+// partial factors set from the type.
+Nachweisdaten* Create_Analysis_Data(int type);
 
 // Writes the input file from the wizard's answers and the templates in
 // `template_dir` to `path` (through a temporary file in the same folder that

@@ -158,9 +158,8 @@ bool build_actions_and_checks(const WizardState& w, double total) {
         if (!w.analysis[k]) continue;
         const StandardCheck& row = table[k];
         ++number;
-        Nachweisdaten* data = Create_Nachweisdaten(row.type, 10, 10, no_descriptor);
+        Nachweisdaten* data = Create_Analysis_Data(row.type);
         if (!data) return false;
-        Set_Analysis_GammaM(data);
         Nachweis* check = Create_Nachweis(row.kind, number, number, row.name, row.type, data);
         if (!check) {
             Free_Nachweisdaten(data);
@@ -203,6 +202,11 @@ void Apply_Wizard_Slot(QTyp* q, int slot) {
         q->parametric = 0;
         QTyp_Update_From_Profile_Table(q);
     }
+}
+
+Nachweisdaten* Create_Analysis_Data(int type) {
+    Nachweisdaten* data = Create_Nachweisdaten(type, 10, 10, no_descriptor);
+    return data ? Set_Analysis_GammaM(data) : nullptr;
 }
 
 LineLoad* Create_Line_Load_In_Case(Lastfall* lastfall) {

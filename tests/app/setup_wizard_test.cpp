@@ -16,6 +16,7 @@
 #include "kalkextr/kalknchw.h"
 #include "kalkextr/loadcase.h"
 #include "kalkextr/loadnchw.h"
+#include "kalkextr/nchwdata.h"
 #include "kwxlib/workfile.h"
 #include "support/scratch.h"
 #include "ui/viewarea.h"
@@ -116,6 +117,22 @@ TEST_F(SetupWizard, WithAnActionSetTheStandardLoadsAndChecksAreWritten) {
     EXPECT_EQ(Count(text, "\xAEStandardextremierung\xAF"), 2);
     EXPECT_EQ(Count(text, "\xAEStandardlastkollektive\xAF"), 2);
     EXPECT_NE(text.find("EC3 Tragf\x84higkeit (Th. II. Ord.)"), std::string::npos);
+}
+
+TEST_F(SetupWizard, AnalysisDataCarryTheirTypesMaterialFactors) {
+    // Types 11 and 12 (DIN 18800) get 1.1 and 1.1, other types 1 and 1.
+    Nachweisdaten* din = Create_Analysis_Data(12);
+    Nachweisdaten* forces = Create_Analysis_Data(999);
+    ASSERT_NE(din, nullptr);
+    ASSERT_NE(forces, nullptr);
+    EXPECT_EQ(din->n_real, 10);
+    EXPECT_EQ(din->n_int, 10);
+    EXPECT_DOUBLE_EQ(din->reals[0], 1.1);
+    EXPECT_DOUBLE_EQ(din->reals[1], 1.1);
+    EXPECT_DOUBLE_EQ(forces->reals[0], 1.0);
+    EXPECT_DOUBLE_EQ(forces->reals[1], 1.0);
+    Free_Nachweisdaten(din);
+    Free_Nachweisdaten(forces);
 }
 
 TEST_F(SetupWizard, AMissingTemplateLeavesNoFile) {

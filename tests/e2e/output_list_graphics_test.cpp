@@ -64,3 +64,40 @@ TEST(OutputListGraphics, SketchAndLoadGraphicShowTheBeamItsSupportsAndTheLoadBlo
   EXPECT_NE(text.find("Lastgrafik der Einwirkungen"), std::string::npos);
   EXPECT_NE(text.find("Einwirkung 1: G"), std::string::npos);
 }
+
+// The three-span example: the band runs over all three spans (A to D), the
+// line load of its one action only over the first two (A to C, 9 of 12 m),
+// and the sketch marks four supports.
+TEST(OutputListGraphics, ThreeSpanLoadBlockCoversTheFirstTwoSpans) {
+  e2e::BrelRun run;
+  const std::string comp = run.useExample("three-span");
+  ASSERT_EQ(run.run("press Berechnung\\nstarten\npress #5\npress #9\nset #3 no\npress OK\n"), 0) << run.transcript();
+  const double px_per_cm = 150.0 / 2.54;
+  const int beam_x0 = int((2.0 + 1.8) * px_per_cm), beam_x1 = int((2.0 + 16.5) * px_per_cm);
+  const int load_x1 = int((2.0 + 1.8 + 14.7 * 9.0 / 12.0) * px_per_cm);
+  bool band_found = false, load_found = false;
+  for (int n = 1; std::filesystem::exists(comp + "VIEW-00" + std::to_string(n) + ".png"); ++n) {
+    e2e::Screenshot page(comp + "VIEW-00" + std::to_string(n) + ".png");
+    ASSERT_TRUE(page.ok());
+    const auto band = Extent(page, kBand);
+    if (band.first >= 0) {
+      band_found = true;
+      EXPECT_NEAR(band.first, beam_x0, 3);
+      EXPECT_NEAR(band.second, beam_x1, 3);
+    }
+    const auto load = Extent(page, kLoadFill);
+    if (load.first >= 0) {
+      load_found = true;
+      EXPECT_NEAR(load.first, beam_x0, 4);
+      EXPECT_NEAR(load.second, load_x1, 4);
+    }
+  }
+  EXPECT_TRUE(band_found) << run.transcript();
+  EXPECT_TRUE(load_found) << run.transcript();
+  const std::string text = testsupport::readFile(comp + "VIEW.JOX.view");
+  for (const char* letter : {"\xAE" "A\xAF", "\xAE" "B\xAF", "\xAE" "C\xAF", "\xAE" "D\xAF"})
+    EXPECT_NE(text.find(letter), std::string::npos) << letter;
+  size_t supports = 0;
+  for (size_t at = text.find("P-Fest"); at != std::string::npos; at = text.find("P-Fest", at + 1)) ++supports;
+  EXPECT_GE(supports, 4u);
+}
