@@ -1,11 +1,14 @@
-// display_options.cpp - the screen's display options: a modal sheet with
-// the scale factors of the drawings, edited on a copy that OK takes over
-// (and repaints both views) and cancel drops.
+// display_options.cpp - the screen's display options: the screen selection
+// on the selection page of a modal sheet, and the scale factors of the
+// drawings, edited on a copy that OK takes over (with a repaint of both
+// views) and cancel drops.
 #include "app/display_options.h"
 
+#include "app/outsel_page.h"
 #include "app/scale_settings.h"
 #include "app/shell_state.h"
 #include "platform/ui_runtime/kwxui.h"
+#include "ui/viewarea.h"
 
 namespace {
 
@@ -31,20 +34,32 @@ int Edit_Screen_Display_Options() {
     const int buffer = pxBuff(-1);
     Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Darstellungsoptionen (Bildschirm)", 20, 1);
     const int cancel = Add_Single_Button_to_PS(x0 + 14, y1 - 28, 1, 9, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+    const int save = Add_Single_Button_to_PS(cx - 90, y1 - 28, 1, 20, "Kopieren", nullptr, 0);
+    Set_Comment_to_Button_PS(save, "SPEICHERN / LADEN");
     Add_Help_to_PS(cx + 40, y1 - 28, 1, 0, 0, "BRELS_SCRNVIEW");
     Add_Single_Button_to_PS(x1 - 40, y1 - 28, 1, 8, nullptr, SYMBOLIC_OK_RASTER, 0);
     const int more = Add_Single_Button_to_PS(cx + 30, y1 - 60, 1, 10, "...", nullptr, 0);
     Set_Comment_to_Button_PS(more, "Skalierungsfaktoren");
-    // The screen's output selection joins this sheet with the selection page.
+    const int area = Create_Scrollable_View_Area(x0 + 10, y0 + 42, x1 - 10, y1 - 68, 0, 1);
+    Add_Escape_Area_to_PS(x0 + 10, y0 + 42, x1 - 30, y1 - 68, 1, 1);
+    int height = 0;
+    Add_OutputSelection_to_PS(area, 1, 10, 10, &height);
+    Backup_OutputSelection();
     Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
     Activate_Prop_Sheet();
     pxBuff(buffer);
+    Show_View_Area(area);
     Draw_Funny_Text_to_PS(cx - 95, y1 - 46, "Skalierungsfaktoren", 0, 0);
     Set_Windows_Break_Button(9);
 
     int code = 0;
     for (;;) {
         code = Edit_Prop_Sheet();
+        if (code == 1) Edit_OutputSelection_in_PS(area, &height);
+        if (code == 20) {
+            SaveLoad_OutputSelection(1);
+            Redraw_OutputSelection_in_PS(area, &height);
+        }
         if (code == 10) Edit_Scale_Settings(&copy);
         if (code == 8 || code == 9) break;
     }
@@ -52,6 +67,9 @@ int Edit_Screen_Display_Options() {
     Inquire_Prop_Sheet_Displacement(&dx, &dy);
     g_cx += dx;
     g_cy += dy;
+    Close_View_Area(area);
+    if (code == 9) Restore_OutputSelection();
+    Remove_OutputSelection_from_PS();
     Undefine_Prop_Sheet();
     if (code == 8) {
         Program_Scale_Settings() = copy;
