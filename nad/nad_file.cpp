@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "kwxlib/kwxmem.h"
@@ -223,7 +224,14 @@ int Load_NAD_File(int number, const char* name, NADRecord* record) {
         if (!NAD_Data_File(path, sizeof path, file.c_str())) return 0;
     }
     FILE* f = std::fopen(path, "r");
-    if (!f) return 0;
+    if (!f) {
+        // A built-in annex belongs to the installation: its absence is shown
+        // once per run (the record keeps the defaults).
+        static std::set<std::string> reported;
+        if (number == 0 && reported.insert(path).second)
+            KWX_Print_Message("Die Datei %s kann nicht ge\x94" "ffnet werden !!!", path);
+        return 0;
+    }
     if (!Read_NAD_File(f, record)) {
         std::fclose(f);
         return 0;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "nad/nad_active.h"
 #include "nad_env.h"
@@ -147,4 +148,27 @@ TEST(NadActive, WithoutUserDirectoryOnlyTheBuiltins) {
     EXPECT_EQ(Get_NAD_List_Count(), 2);
     EXPECT_EQ(Set_NAD("EC-Standardparameter"), 0);
     EXPECT_EQ(Get_NAD_Country(), 19);
+}
+
+namespace {
+std::vector<std::string>& printed() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+}  // namespace
+
+// A built-in annex missing from the installation is shown once (the record
+// keeps the defaults); it is no longer silent.
+TEST(ActiveAnnex, MissingBuiltInAnnexIsReportedOnce) {
+    AnnexEnv env(false);
+    static KWXUIHooks hooks{};
+    hooks.print_message = [](const char* text) { printed().push_back(text ? text : ""); };
+    printed().clear();
+    Set_KWX_UI_Hooks(&hooks);
+    Load_Active_NAD();
+    Load_Active_NAD();
+    Set_KWX_UI_Hooks(nullptr);
+    ASSERT_EQ(printed().size(), 1u);
+    EXPECT_EQ(printed()[0].rfind("Die Datei " + env.data() + "/NAD/", 0), 0u) << printed()[0];
+    EXPECT_NE(printed()[0].find(".NAD kann nicht ge\x94" "ffnet werden !!!"), std::string::npos) << printed()[0];
 }
