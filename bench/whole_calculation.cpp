@@ -75,7 +75,7 @@ std::string Check(int number, int typ, const char* name, const std::vector<std::
                   number, name, number, typ, static_cast<int>(lks.size()));
     s += b;
     for (size_t k = 0; k < lks.size(); ++k) {
-        std::snprintf(b, sizeof b, "0x0 %d \xAELK %d\xAF %d 0\n%d\n", int(k) + 1, int(k) + 1, int(k) + 1,
+        std::snprintf(b, sizeof b, "0x2 %d \xAELK %d\xAF %d 0\n%d\n", int(k) + 1, int(k) + 1, int(k) + 1,
                       static_cast<int>(lks[k].size()));
         s += b;
         for (const auto& t : lks[k]) {
