@@ -14,11 +14,16 @@
 #include "app/design_code.h"
 #include "app/button_bar.h"
 #include "app/edit_hooks.h"
+#include "app/selection.h"
+#include "brellib/activies.h"
 #include "app/lkom_generation.h"
 #include "app/qtyp_ops.h"
 #include "app/screen_layout.h"
 #include "app/system_hooks.h"
 #include "app/viewer_section.h"
+#include "app/outlist.h"
+#include "app/outsel.h"
+#include "feview/restables.h"
 #include "brellib/drawsys.h"
 #include "brellib/nsearch.h"
 #include "brelcalc/sectdata.h"
@@ -78,6 +83,10 @@ int Init_Application() {
     Install_Calculation_Hooks();
     // The result viewer's mesh takes its lines from the thin-walled analysis.
     Install_Viewer_Section_Values();
+    // The result chapter of the output list: the result tables of the beam
+    // view, each written when the print selection holds its item.
+    Set_Result_List_Writer(Write_Result_Chapter);
+    Set_Result_Output_Selection(Is_Output_Selected);
     // What the loads ask of the main window; the object tree, the picking
     // layer and the action editor add theirs once they are part of the program.
     static Load_Shell_Hooks load_hooks{};
@@ -85,12 +94,14 @@ int Init_Application() {
     load_hooks.mark_changed = Mark_Model_Changed;
     load_hooks.is_relayout = Is_Relayout;
     load_hooks.remove_pick_area = Remove_Pick_Area;
+    load_hooks.remove_activity = [](Activity* entry) { Remove_Activity(entry); };
     load_hooks.queue_released_handle = [](int handle) { Queue_Released_Handle(handle); };
     Set_Load_Shell_Hooks(&load_hooks);
     // Two system views and three lane rows in the system view, with the
     // band settings and lane contents of this application.
     Install_Drawn_System_Hooks();
     Install_Load_Edit_Hooks();
+    Install_Selection_Hooks();
     // Every section's cross-section is a cross-section type record.
     Set_Default_SectionDataOps(QTyp_Section_Data_Ops());
     Set_Steel_Check_Options(1);

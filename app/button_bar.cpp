@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/palette.h"
+#include "app/selection.h"
 #include "brellib/loadedit.h"
 #include "brellib/system0.h"
 #include "kalkextr/kalknchw_xchg.h"
@@ -349,8 +350,8 @@ int Perform_Left_Command(int code) {
             if (!Answer_is_Yes(1)) return 0;
             Delete_Selected_Objects();
             return 6;
+        case -12: Reset_Selection(); return 4;
         default:
-            // -12, the reset of the selection, comes with the selection list.
             return 0;
     }
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/global_options.h"
+#include "app/selection.h"
 #include "app/shell_state.h"
 #include "brelcalc/sectdata.h"
 #include "brellib/imperfdlg.h"
@@ -61,5 +62,12 @@ void Install_Load_Edit_Hooks() {
     static Load_Edit_Hooks hooks{};
     hooks.open_line_load_dialog = App_Edit_Line_Load;
     hooks.open_point_load_dialog = App_Edit_Point_Load;
+    Fill_Load_Selection_Hooks(&hooks);
     Set_Load_Edit_Hooks(&hooks);
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        Register_LLoad_Pick_Types();
+        Register_SLoad_Pick_Types();
+    }
 }

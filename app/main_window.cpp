@@ -10,6 +10,7 @@
 #include "app/outlist_print.h"
 #include "app/screen_layout.h"
 #include "app/pane_drag.h"
+#include "app/selection.h"
 #include "app/shell_state.h"
 #include "app/view_panels.h"
 #include "brellib/drawsys.h"
@@ -62,6 +63,8 @@ void Build_Main_Sheet() {
     pxFgc(old);
     // Room for the mouse areas that every drawn span, node, title and load adds.
     Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 5000, -2);
+    // Esc on the main window deselects everything.
+    Set_Windows_Break_Button(22);
 
     s.system_area = Add_Escape_Area_to_PS(s.system_rect[0], s.system_rect[1], s.system_rect[2], s.system_rect[3], 1, 13);
     s.result_area = Add_Escape_Area_to_PS(s.result_rect[0], s.result_rect[1], s.result_rect[2], s.result_rect[3], 1, 14);
@@ -164,6 +167,7 @@ int Dispatch_Main_Command(int code) {
             }
             // The object tree's selection is taken over here once the tree
             // is part of the program.
+            Sync_Load_Selection_Counts();
             Update_Edit_Button_State(0);
             return 0;
         case 1:
@@ -226,6 +230,10 @@ int Dispatch_Main_Command(int code) {
             const int next = area ? area() : 0;
             return next > 0 ? Dispatch_Main_Command(next) : 0;
         }
+        case 22:
+            Reset_Selection();
+            s.tree_flags |= TREE_REDRAW_MARKS;
+            return 0;
         case 20:   // save under a new name: comes with the environment's object commands
         case 21:   // control points: come with the control-point editor
             return 0;

@@ -122,8 +122,8 @@ void Track_View_Mouse(const int rect[4], int pane) {
         Push_Mouse_Move_Restriction(rect[0], rect[1], rect[2], rect[3]);
         Drag_Rubber_Box(px, py, &x, &y);
         Pop_Mouse_Move_Restriction();
-        Pick_In_Rect(px, py, x, y, pane);
-    } else {
-        Pick_At(px, py, pane);
+        if (Pick_In_Rect(px, py, x, y, pane)) Shell_State().tree_flags |= TREE_REDRAW_MARKS;
+    } else if (Pick_At(px, py, pane)) {
+        Shell_State().tree_flags |= TREE_REDRAW_MARKS;
     }
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "brellib/load.h"
 #include "brellib/lload.h"
@@ -21,6 +22,8 @@ bool g_registered = false;
 int g_tolerance = 4;
 PickNode g_root = {0, -1, 0, 0, 0, -1, -1, 0, nullptr, nullptr, nullptr};
 PickArea *g_last = nullptr;
+std::vector<const void *> g_marks;   // room for 100 on first use
+int g_mark_count = -1;               // -1: marking off
 
 PickArea **Owner_Field(const PickArea *area) {
     const PickType *t = Get_Pick_Type(area->type);
@@ -150,11 +153,17 @@ int Walk_Pick_Areas(int (*callback)(PickArea *area, void *user), void *user) {
 int Count_Pick_Areas(void) { return g_root.count; }
 
 int Pick_At(int x, int y, int key) {
-    for (PickArea *a = g_root.first; a; a = a->next) {
-        if (a->key != key || x < a->x0 || x > a->x1 || y < a->y0 || y > a->y1) continue;
-        const PickType *t = Get_Pick_Type(a->type);
-        if (!t || t->ignore || !t->callback) continue;
-        return t->callback(a->object, x, y);
+    if (x < g_root.x0 || x > g_root.x1 || y < g_root.y0 || y > g_root.y1) return 0;
+    // Types in registration order: a span beats a node symbol at the same
+    // place, and a node beats the loads.
+    for (const PickType *t = g_types; t; t = t->next) {
+        if (t->ignore || !t->callback) continue;
+        for (PickArea *a = g_root.first; a; a = a->next) {
+            if (a->type != t->id || a->key != key || x < a->x0 || x > a->x1 || y < a->y0 || y > a->y1) continue;
+            const int r = t->callback(a->object, x, y);
+            if (r) return r;
+            break;
+        }
     }
     return 0;
 }
@@ -163,6 +172,7 @@ int Pick_In_Rect(int x0, int y0, int x1, int y1, int key) {
     if (x0 > x1) std::swap(x0, x1);
     if (y0 > y1) std::swap(y0, y1);
     int handled = 0;
+    g_mark_count = 0;
     for (PickArea *a = g_root.first; a;) {
         PickArea *next = a->next;
         const PickType *t = Get_Pick_Type(a->type);
@@ -171,5 +181,23 @@ int Pick_In_Rect(int x0, int y0, int x1, int y1, int key) {
             ++handled;
         a = next;
     }
+    g_mark_count = -1;
     return handled;
+}
+
+void Add_To_Mark_List(const void *slot) {
+    if (g_mark_count < 0) return;
+    if (g_mark_count == 0) {
+        g_marks.clear();
+        g_marks.reserve(100);
+    }
+    g_marks.push_back(slot);
+    ++g_mark_count;
+}
+
+bool Is_In_Mark_List(const void *slot) {
+    if (g_mark_count <= 0) return false;
+    for (const void *m : g_marks)
+        if (m == slot) return true;
+    return false;
 }

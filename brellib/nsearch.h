@@ -76,3 +76,10 @@ int Count_Pick_Areas(void);
 // callbacks handled theirs.
 int Pick_At(int x, int y, int key);
 int Pick_In_Rect(int x0, int y0, int x1, int y1, int key);
+
+// Mark list of a rubber-band pass: an object drawn in several views has an
+// area in each, so the callbacks mark the object's selection slot and skip
+// a slot that the pass has marked already.  Marking is on only while
+// Pick_In_Rect runs; the first mark of a pass drops those of earlier ones.
+void Add_To_Mark_List(const void *slot);
+bool Is_In_Mark_List(const void *slot);

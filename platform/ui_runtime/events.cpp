@@ -14,7 +14,7 @@
 #include "platform/ui_runtime/screen.h"
 #include "platform/ui_runtime/transcript.h"
 
-int M_XPOS = 0, M_YPOS = 0, M_LEFT = 0, M_RIGHT = 0, M_SCROLL = 0;
+int M_XPOS = 0, M_YPOS = 0, M_LEFT = 0, M_RIGHT = 0, M_SCROLL = 0, DOUBLE_CLICK = 0;
 
 namespace kwxui {
 namespace {
@@ -134,7 +134,7 @@ void Events_Stop() {
 void Apply_Mouse(const UIEvent& e) {
   switch (e.kind) {
     case UIEvent::MouseMove: M_XPOS = e.x; M_YPOS = e.y; break;
-    case UIEvent::LeftDown: M_XPOS = e.x; M_YPOS = e.y; M_LEFT = 1; break;
+    case UIEvent::LeftDown: M_XPOS = e.x; M_YPOS = e.y; M_LEFT = 1; DOUBLE_CLICK = e.code >= 2; break;
     case UIEvent::LeftUp: M_XPOS = e.x; M_YPOS = e.y; M_LEFT = 0; break;
     case UIEvent::RightDown: M_XPOS = e.x; M_YPOS = e.y; M_RIGHT = 1; break;
     case UIEvent::RightUp: M_XPOS = e.x; M_YPOS = e.y; M_RIGHT = 0; break;

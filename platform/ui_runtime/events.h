@@ -14,6 +14,7 @@
 extern int M_XPOS, M_YPOS;      // position in screen pixels
 extern int M_LEFT, M_RIGHT;     // 1 while the button is down
 extern int M_SCROLL;            // wheel steps not yet handled (positive = away from the user)
+extern int DOUBLE_CLICK;        // 1 when the last left press was the second of a double click
 
 // Takes the next waiting mouse event (when one waits) and fills the mouse
 // state; answers 1 when an event was taken, 0 when the state is unchanged.

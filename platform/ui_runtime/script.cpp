@@ -129,7 +129,7 @@ int Parse_Script(const std::string& text, void (*add)(const UIEvent&)) {
       e.text = Utf8_To_Cp850(Unescape(Trim(rest)));
       ok = !e.text.empty();
       if (ok) add(e);
-    } else if (cmd == "click" || cmd == "rclick" || cmd == "move" || cmd == "down" || cmd == "up") {
+    } else if (cmd == "click" || cmd == "dclick" || cmd == "rclick" || cmd == "move" || cmd == "down" || cmd == "up") {
       ok = ints(2, v);
       if (ok) {
         e.x = v[0];
@@ -137,7 +137,16 @@ int Parse_Script(const std::string& text, void (*add)(const UIEvent&)) {
         if (cmd == "move") { e.kind = UIEvent::MouseMove; add(e); }
         else if (cmd == "down") { e.kind = UIEvent::LeftDown; add(e); }
         else if (cmd == "up") { e.kind = UIEvent::LeftUp; add(e); }
-        else {
+        else if (cmd == "dclick") {
+          // two presses at the same place; the second is the double click
+          e.kind = UIEvent::MouseMove; add(e);
+          e.kind = UIEvent::LeftDown; add(e);
+          e.kind = UIEvent::LeftUp; add(e);
+          e.code = 2;
+          e.kind = UIEvent::LeftDown; add(e);
+          e.code = 0;
+          e.kind = UIEvent::LeftUp; add(e);
+        } else {
           bool right = cmd == "rclick";
           e.kind = UIEvent::MouseMove; add(e);
           e.kind = right ? UIEvent::RightDown : UIEvent::LeftDown; add(e);

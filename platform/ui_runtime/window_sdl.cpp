@@ -79,6 +79,7 @@ void Convert(const SDL_Event& s, void (*add)(const UIEvent&)) {
       else break;
       e.x = s.button.x;
       e.y = s.button.y;
+      e.code = s.button.clicks;
       add(e);
       break;
     }

@@ -1,0 +1,151 @@
+// Editing on the screen in script runs of the two-span example: clicks and
+// rubber bands on the drawn beam select spans (drawn red in both views), Esc
+// deselects, a double click on a support or on a load opens its dialog, and
+// what the dialog accepts reaches the saved input file, while "Abbrechen"
+// leaves it byte for byte as it was.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/brel_run.h"
+#include "e2e/screenshot.h"
+#include "e2e/system_view_util.h"
+
+namespace {
+
+using namespace e2e;
+
+bool Reddish(uint32_t c) { return S::red(c) > 150 && S::green(c) < 90 && S::blue(c) < 90; }
+
+const char* const kSaveAndQuit = "press #16\npress #9\nset #3 no\npress OK\n";
+
+// The two-span example with its system view 560 pixels high, and the rows
+// of its two beam lines (top view, side view) found in a first run.
+struct TwoSpan {
+    BrelRun run;
+    std::string comp;
+    std::vector<int> lines;
+    int W = 1280;
+    int q_row = -1;
+
+    bool setUp()
+    {
+        comp = Use_Two_Span(run, 560);
+        if (comp.empty() || run.run("screenshot " + run.file("start.png") + "\n") != 0) return false;
+        Screenshot shot(run.file("start.png"));
+        if (!shot.ok()) return false;
+        W = shot.width();
+        lines = Span_Lines(shot, Beam_Px(W, 3.0, 12.0), 46, 604);
+        // The load lanes lie above the views, Q's first: the first row of
+        // blue arrows from the top over span 1 (right of the comment box of
+        // the calculation button, which the first screenshot still shows).
+        for (int y = 46; y < 604 && q_row < 0; ++y)
+            if (shot.at(px(4.5), y) == kBlue) q_row = y;
+        return lines.size() == 2;
+    }
+    int px(double x) const { return Beam_Px(W, x, 12.0); }
+    std::string input() const { return testsupport::readFile(comp + "-.INP"); }
+    // Red pixels on the beam line of each view over the middle of a span.
+    int red_on_span(const Screenshot& shot, double mid) const
+    {
+        int n = 0;
+        for (int y : lines) n += shot.count_if(Reddish, px(mid) - 20, y - 1, px(mid) + 20, y + 1);
+        return n;
+    }
+};
+
+std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
+
+TEST(Picking, ClickRubberBandAndEscOnTheSpans)
+{
+    TwoSpan t;
+    ASSERT_TRUE(t.setUp()) << t.run.transcript();
+    const int top = t.lines.front(), side = t.lines.back();
+    const std::string script =
+        // span 2 in the side view
+        "click " + At(t.px(9.0), side) + "\nscreenshot " + t.run.file("one.png") +
+        "\nkey Esc\nscreenshot " + t.run.file("none.png") +
+        // a band over both spans of both views, short of the support symbols
+        "\ndrag " + At(t.px(0.0) - 20, top - 8) + " " + At(t.px(12.0) + 20, side + 8) +
+        "\nscreenshot " + t.run.file("both.png") + "\nkey Esc\nscreenshot " + t.run.file("cleared.png") + "\n";
+    ASSERT_EQ(t.run.run(script), 0) << t.run.transcript();
+    Screenshot one(t.run.file("one.png")), none(t.run.file("none.png")), both(t.run.file("both.png")),
+        cleared(t.run.file("cleared.png"));
+    ASSERT_TRUE(one.ok() && none.ok() && both.ok() && cleared.ok());
+    // Selected: span 2 red in both views, span 1 black.
+    EXPECT_GT(t.red_on_span(one, 9.0), 40);
+    EXPECT_EQ(t.red_on_span(one, 3.0), 0);
+    EXPECT_EQ(t.red_on_span(none, 9.0), 0) << "Esc clears the selection";
+    // The band reaches each span in both views and toggles it once.
+    EXPECT_GT(t.red_on_span(both, 3.0), 40);
+    EXPECT_GT(t.red_on_span(both, 9.0), 40);
+    EXPECT_EQ(t.red_on_span(cleared, 3.0) + t.red_on_span(cleared, 9.0), 0);
+    // Esc ends the main window's edit with its code, a click and a band with
+    // the system view's.
+    EXPECT_TRUE(t.run.logged("code: 22")) << t.run.transcript();
+}
+
+// The support line of node A in the saved file: the seven restraints.
+std::string First_Support(const std::string& inp)
+{
+    // Node A's support follows the first cross-section name.
+    size_t at = inp.find("IPE300");
+    if (at == std::string::npos) return {};
+    at = inp.find("\n3\n", at);
+    if (at == std::string::npos) return {};
+    const size_t end = inp.find('\n', at + 3);
+    return inp.substr(at + 3, end - at - 3);
+}
+
+TEST(Picking, DoubleClickOnTheFirstSupportClampsIt)
+{
+    TwoSpan t;
+    ASSERT_TRUE(t.setUp()) << t.run.transcript();
+    const std::string before = t.input();
+    EXPECT_EQ(First_Support(before), " -1.000000 -1.000000 -1.000000 -1.000000 0.000000 0.000000 0.000000");
+    // Below the beam line, on the support symbol of A but off the span.
+    const std::string open = "dclick " + At(t.px(0.0), t.lines.back() + 12) + "\n";
+    // "Abbrechen" after changing the rotations: nothing changes.
+    ASSERT_EQ(t.run.run(open + "press #112\npress #115\npress Abbrechen\n" + kSaveAndQuit), 0)
+        << t.run.transcript();
+    EXPECT_TRUE(t.run.logged("sheet: Auflager A")) << t.run.transcript();
+    EXPECT_EQ(t.input(), before);
+    // Rotations about Y and Z held: the end is clamped.
+    ASSERT_EQ(t.run.run(open + "press #112\npress #115\npress OK\n" + kSaveAndQuit), 0) << t.run.transcript();
+    EXPECT_EQ(First_Support(t.input()),
+              " -1.000000 -1.000000 -1.000000 -1.000000 -1.000000 -1.000000 0.000000");
+}
+
+// The start and end ordinates of the line load of Q's load case in the file.
+std::string Line_Load_Values(const std::string& inp)
+{
+    size_t at = inp.find("\xAEQ1\xAF");
+    if (at != std::string::npos) at = inp.find("5 0 23\n", at);
+    if (at == std::string::npos) return {};
+    const size_t end = inp.find("107\n", at);
+    return inp.substr(at + 7, end - at - 7);
+}
+
+TEST(Picking, DoubleClickOnTheLineLoadEditsItsValue)
+{
+    TwoSpan t;
+    ASSERT_TRUE(t.setUp()) << t.run.transcript();
+    const std::string before = t.input();
+    ASSERT_FALSE(Line_Load_Values(before).empty());
+    ASSERT_GT(t.q_row, 0);
+    SCOPED_TRACE("Q lane at y = " + std::to_string(t.q_row));
+    EXPECT_EQ(Line_Load_Values(before).substr(0, 10), " 5.000000 ");
+    // Q's lane: on the arrows of its load over span 1.
+    const std::string open = "dclick " + At(t.px(4.5), t.q_row + 8) + "\n";
+    ASSERT_EQ(t.run.run(open + "set @13 8\npress Abbrechen\n" + kSaveAndQuit), 0) << t.run.transcript();
+    EXPECT_TRUE(t.run.logged("sheet: individuelle Bearbeitung einer Linienlast")) << t.run.transcript();
+    EXPECT_EQ(t.input(), before) << "a cancelled edit leaves the file as it was";
+    ASSERT_EQ(t.run.run(open + "set @13 8\npress #32\n" + kSaveAndQuit), 0) << t.run.transcript();
+    const std::string values = Line_Load_Values(t.input());
+    EXPECT_EQ(values.find(" 5.000000"), std::string::npos) << values;
+    EXPECT_EQ(values.substr(0, 10), " 8.000000 ") << values;
+    EXPECT_NE(t.input().find("0 2 0.000000 0.000000 10.000000 10.000000"), std::string::npos) << "G's load stays";
+}
+
+}  // namespace
