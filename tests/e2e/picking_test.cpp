@@ -5,6 +5,9 @@
 // leaves it byte for byte as it was.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -115,6 +118,44 @@ TEST(Picking, DoubleClickOnTheFirstSupportClampsIt)
     ASSERT_EQ(t.run.run(open + "press #112\npress #115\npress OK\n" + kSaveAndQuit), 0) << t.run.transcript();
     EXPECT_EQ(First_Support(t.input()),
               " -1.000000 -1.000000 -1.000000 -1.000000 -1.000000 -1.000000 0.000000");
+
+    // The next calculation uses the clamped end.  The result window shows
+    // load case G1 (10 kN/m over both 6 m spans) first; its moment curve is
+    // the plot frame whose lowest value is labelled at the middle support.
+    // Three-moment equation with a clamped end A (an imaginary span of
+    // length 0 beside it), hogging moments MA, MB positive:
+    //   at A: 2 MA L + MB L = q L^3 / 4
+    //   at B: MA L + 2 MB (2 L) = q (L^3 + L^3) / 4
+    const double q = 10.0, L = 6.0;
+    const double mb = (q * L * L / 2.0 - q * L * L / 8.0) / 3.5, ma = q * L * L / 8.0 - mb / 2.0;
+    t.run.setEnv("KWX_SCREEN=1280x6000");
+    ASSERT_EQ(t.run.run("press Berechnung\\nstarten\nscreenshot " + t.run.file("calc.png") + "\n"), 0)
+        << t.run.transcript();
+    char label[32];
+    std::snprintf(label, sizeof label, "xyplot: min %.2f at ", -mb);
+    const std::string log = t.run.transcript();
+    const size_t at = log.find(label);
+    ASSERT_NE(at, std::string::npos) << label << "\n" << log;
+    EXPECT_EQ(log.find("xyplot: min -45.00 at "), std::string::npos) << "the simply supported moment is gone";
+    // The frame of that curve, and the curve's value at A on its left edge.
+    const size_t frame = log.rfind("xyplot: frame", at);
+    ASSERT_NE(frame, std::string::npos);
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    double lo = 0, hi = 0;
+    ASSERT_EQ(std::sscanf(log.c_str() + frame, "xyplot: frame %d %d %d %d range %lf %lf", &x0, &y0, &x1, &y1, &lo, &hi),
+              6);
+    EXPECT_NEAR(lo, -mb, 0.01);
+    int lx = 0, ly = 0;
+    ASSERT_EQ(std::sscanf(log.c_str() + at + std::strlen(label), "%d %d", &lx, &ly), 2);
+    EXPECT_NEAR(lx, (x0 + x1) / 2, 1) << "the lowest moment lies at the middle support";
+    Screenshot calc(t.run.file("calc.png"));
+    ASSERT_TRUE(calc.ok());
+    const int ya = y1 + int(std::lround((-ma - lo) / (hi - lo) * (y0 - y1)));
+    EXPECT_GT(calc.count(0xFF0000, x0, ya - 2, x0 + 2, ya + 2), 0) << "moment -" << ma << " at the clamped end, y " << ya;
+    EXPECT_EQ(calc.count(0xFF0000, x0, y1 + int(std::lround((0.0 - lo) / (hi - lo) * (y0 - y1))) - 1, x0 + 1,
+                         y1 + int(std::lround((0.0 - lo) / (hi - lo) * (y0 - y1))) + 1),
+              0)
+        << "no longer zero at A";
 }
 
 // The start and end ordinates of the line load of Q's load case in the file.
@@ -146,6 +187,14 @@ TEST(Picking, DoubleClickOnTheLineLoadEditsItsValue)
     EXPECT_EQ(values.find(" 5.000000"), std::string::npos) << values;
     EXPECT_EQ(values.substr(0, 10), " 8.000000 ") << values;
     EXPECT_NE(t.input().find("0 2 0.000000 0.000000 10.000000 10.000000"), std::string::npos) << "G's load stays";
+    // The load table of the printed output list follows: G's 10 and Q's 8.
+    ASSERT_EQ(t.run.run("press Berechnung\\nstarten\npress #-14\npress #9\nset #3 no\npress OK\n"), 0)
+        << t.run.transcript();
+    const std::string text = testsupport::commandOutput("pdftotext -layout '" + t.comp + "-.pdf' - 2>/dev/null");
+    const size_t table = text.find("Verzeichnis der Streckenlasten");
+    ASSERT_NE(table, std::string::npos) << text;
+    EXPECT_NE(text.find("8.000", table), std::string::npos) << text.substr(table);
+    EXPECT_EQ(text.find(" 5.000 ", table), std::string::npos) << text.substr(table);
 }
 
 }  // namespace
