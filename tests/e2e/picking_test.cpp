@@ -30,7 +30,7 @@ struct TwoSpan {
     std::string comp;
     std::vector<int> lines;
     int W = 1280;
-    int q_row = -1;
+    int q_row = -1, g_row = -1;
 
     bool setUp()
     {
@@ -45,6 +45,13 @@ struct TwoSpan {
         // the calculation button, which the first screenshot still shows).
         for (int y = 46; y < 604 && q_row < 0; ++y)
             if (shot.at(px(4.5), y) == kBlue) q_row = y;
+        // G's lane: the next row of arrows after a gap of 20 rows.
+        int gap = 0;
+        for (int y = q_row + 1; q_row > 0 && y < 604 && g_row < 0; ++y) {
+            if (shot.at(px(4.5), y) != kBlue) ++gap;
+            else if (gap > 20) g_row = y;
+            else gap = 0;
+        }
         return lines.size() == 2;
     }
     int px(double x) const { return Beam_Px(W, x, 12.0); }
@@ -195,6 +202,30 @@ TEST(Picking, DoubleClickOnTheLineLoadEditsItsValue)
     ASSERT_NE(table, std::string::npos) << text;
     EXPECT_NE(text.find("8.000", table), std::string::npos) << text.substr(table);
     EXPECT_EQ(text.find(" 5.000 ", table), std::string::npos) << text.substr(table);
+}
+
+TEST(Picking, NewPointLoadAndItsDeletionRestoreTheFile)
+{
+    TwoSpan t;
+    ASSERT_TRUE(t.setUp()) << t.run.transcript();
+    ASSERT_GT(t.g_row, 0);
+    const std::string before = t.input();
+    // "Einzellast erzeugen": a force at a = 3 m from support A, in the first
+    // load case offered (G1).
+    ASSERT_EQ(t.run.run("press Einzellast\\nerzeugen\nset @2 3\npress #11\n" + std::string(kSaveAndQuit)), 0)
+        << t.run.transcript();
+    EXPECT_TRUE(t.run.logged("sheet: Punktlast neu erzeugen")) << t.run.transcript();
+    const std::string with = t.input();
+    EXPECT_NE(with.find("\n0 3.000000 5.000000 0.000000 3.000000 0 0 7 1\n"), std::string::npos) << with;
+    // Picked on its arrow in G's lane, deleted with the question answered
+    // yes: the file is byte for byte the one before.
+    const std::string del = "click " + At(t.px(3.0), t.g_row + 30) + "\npress #-13\nanswer yes\n";
+    ASSERT_EQ(t.run.run("click " + At(t.px(3.0), t.g_row + 30) + "\npress #-13\nanswer no\n" + kSaveAndQuit), 0);
+    EXPECT_TRUE(t.run.logged("line:        gel\xC3\xB6scht werden?") || t.run.logged("line:       gel\xC3\xB6scht werden?"))
+        << t.run.transcript();
+    EXPECT_EQ(t.input(), with) << "answering no deletes nothing";
+    ASSERT_EQ(t.run.run(del + kSaveAndQuit), 0) << t.run.transcript() << t.run.output();
+    EXPECT_EQ(t.input(), before);
 }
 
 }  // namespace
