@@ -21,6 +21,9 @@
 #include "app/screen_layout.h"
 #include "app/system_hooks.h"
 #include "app/viewer_section.h"
+#include "app/outlist.h"
+#include "app/outsel.h"
+#include "feview/restables.h"
 #include "brellib/drawsys.h"
 #include "brellib/nsearch.h"
 #include "brelcalc/sectdata.h"
@@ -80,6 +83,10 @@ int Init_Application() {
     Install_Calculation_Hooks();
     // The result viewer's mesh takes its lines from the thin-walled analysis.
     Install_Viewer_Section_Values();
+    // The result chapter of the output list: the result tables of the beam
+    // view, each written when the print selection holds its item.
+    Set_Result_List_Writer(Write_Result_Chapter);
+    Set_Result_Output_Selection(Is_Output_Selected);
     // What the loads ask of the main window; the object tree, the picking
     // layer and the action editor add theirs once they are part of the program.
     static Load_Shell_Hooks load_hooks{};

@@ -3,14 +3,14 @@
 // through Calculate_System, and the driver sets the element up, solves all
 // load cases together and closes the calculation log.
 #include "app/calc_driver.h"
+#include "app/member_check_run.h"
+#include "app/support_check_run.h"
 
 #include <cstring>
 
 #include "app/check_run.h"
 #include "app/global_options.h"
 #include "app/material_factors.h"
-#include "app/member_check_run.h"
-#include "app/support_check_run.h"
 #include "app/result_items.h"
 #include "brelcalc/clcbrel.h"
 #include "brelcalc/clcbrelx.h"
@@ -85,6 +85,8 @@ int Setup_Beam_Engine() {
     Init_ResultItem_Table();
     Build_Result_Selection_List();
     Forget_LoadCollective_Blocks();
+    Forget_Member_Result_Blocks();
+    Forget_Support_Result_Blocks();
     g_callbacks = Fe_Element_Callbacks();
     g_callbacks.node_stiffness = Node_Stiffness_Slot;
     Fe_Init_Element(o.calcFlags, Get_Beam_Length(), &g_callbacks);

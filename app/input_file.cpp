@@ -6,6 +6,7 @@
 #include "app/outsel_chapter.h"
 #include "app/outsel_state.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "app/design_code.h"
@@ -16,6 +17,7 @@
 #include "app/section_hooks.h"
 #include "app/shell_state.h"
 #include "brellib/ctrlpts.h"
+#include "feview/restables.h"
 #include "brellib/system0.h"
 #include "brellib/usersteel.h"
 #include "kalkextr/kalknchw.h"
@@ -75,6 +77,27 @@ int Report_Write_Error(const char* block) {
 // Output items that files before block version 12 did not know.
 constexpr int kItemsOfVersion12[] = {1011, 1012, 1013, 1104};
 
+namespace {
+
+// The result-table settings: a count of tables, then per table its settings
+// text up to a "#".  A file without them goes on with the editor code (1 or
+// 2) and the self-weight line, which tells them apart: settings hold a count
+// of 0, or a count followed by a settings text whose second word is "0x...".
+int Read_Table_Settings_Line(FILE* f, void*) {
+    const long at = std::ftell(f);
+    int n = -1;
+    char first[32] = "", second[32] = "";
+    const int got = std::fscanf(f, " %d %31s %31s", &n, first, second);
+    std::fseek(f, at, SEEK_SET);
+    const bool present = got >= 1 && (n == 0 || (n > 0 && n <= 2 && got == 3 && std::strncmp(second, "0x", 2) == 0));
+    if (!present) return 1;
+    return Read_Result_Table_Settings(f) ? 1 : 0;
+}
+
+int Write_Table_Settings_Line(FILE* f, void*) { return Write_Result_Table_Settings(f) ? 1 : 0; }
+
+}  // namespace
+
 int Read_Global_Data(FILE* f) {
     if (!f) return 1;
     // The imported cross-section store of the component is loaded here once
@@ -122,10 +145,9 @@ int Read_Global_Data(FILE* f) {
         if (!Read_Keyword(f, "#NAD_END")) return 1;
         Load_NAD_GammaM();
     }
-    // The result-table settings between the design code and the editor code
-    // are read here once the result tables are part of the program; they are
-    // not yet, so that line is neither read nor written.
-    if (Read_Global_Option_Lines(f, v, &opt, &editor, nullptr, nullptr) != 0) return 1;
+    // The result-table settings stand between the design code and the
+    // editor code; files written without them read as well.
+    if (Read_Global_Option_Lines(f, v, &opt, &editor, Read_Table_Settings_Line, nullptr) != 0) return 1;
 
     Global_Options() = opt;
     if (v >= 8) Apply_Design_Code_Settings();
@@ -150,7 +172,7 @@ int Write_Global_Data(FILE* f) {
     if (std::fprintf(f, "%s\n", "#NAD_BEGIN") < 0) return 1;
     Write_NAD_Block(f);
     if (std::fprintf(f, "%s\n", "#NAD_END") < 0) return 1;
-    return Write_Global_Option_Lines(f, &Global_Options(), nullptr, nullptr);
+    return Write_Global_Option_Lines(f, &Global_Options(), Write_Table_Settings_Line, nullptr);
 }
 
 // ---- block 3: "Abschnitte" ---------------------------------------------------

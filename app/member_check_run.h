@@ -57,6 +57,8 @@ void Attach_Result_Case_Objects(ResultBlock* block);
 ResultBlock* Get_Member_Loadcase_Block();
 ResultBlock* Get_Member_Extremes_Block();
 void Free_Member_Result_Blocks();
+// Lets go of the two blocks without freeing them (the store was cleared).
+void Forget_Member_Result_Blocks();
 
 // ---- result-point file --------------------------------------------------------
 struct MemberGeometryRecord {

@@ -232,6 +232,12 @@ void Attach_Result_Case_Objects(ResultBlock* b)
 ResultBlock* Get_Member_Loadcase_Block() { return g_loadcase_block; }
 ResultBlock* Get_Member_Extremes_Block() { return g_extremes_block; }
 
+void Forget_Member_Result_Blocks()
+{
+    g_loadcase_block = nullptr;
+    g_extremes_block = nullptr;
+}
+
 void Free_Member_Result_Blocks()
 {
     replace(g_loadcase_block, nullptr);

@@ -27,6 +27,8 @@ ResultBlock* Build_Support_Extremes_Block();
 ResultBlock* Get_Support_Loadcase_Block();
 ResultBlock* Get_Support_Extremes_Block();
 void Free_Support_Result_Blocks();
+// Lets go of the two blocks without freeing them (the store was cleared).
+void Forget_Support_Result_Blocks();
 
 // Items of "sys4.xtr": the code and nine floats of support point i (x, 0, 0
 // and the six restraints at a section start, else x and eight zeros), the

@@ -143,6 +143,12 @@ ResultBlock* Build_Support_Extremes_Block()
 ResultBlock* Get_Support_Loadcase_Block() { return g_loadcase_block; }
 ResultBlock* Get_Support_Extremes_Block() { return g_extremes_block; }
 
+void Forget_Support_Result_Blocks()
+{
+    g_loadcase_block = nullptr;
+    g_extremes_block = nullptr;
+}
+
 void Free_Support_Result_Blocks()
 {
     replace(g_loadcase_block, nullptr);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class Geometric;
 struct ViewSelectionList;
 struct ViewSelectionListRow;
 
@@ -21,7 +22,7 @@ struct TableDesc {
     int32_t id;
     const char* formatName; // base name of the table format
     uint32_t flags;         // 0x20 paired extreme columns; 0x80 own filter
-    bool (*ownFilter)(const void* object);
+    bool (*ownFilter)(Geometric* element, int userData);
 };
 
 struct XYPlotCurve {

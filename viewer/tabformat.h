@@ -105,6 +105,15 @@ public:
         const TableArg args[] = {TableArg(values)..., TableArg(0)};
         return formatText(i >= 0 && i < rowCount ? &rows[i] : nullptr, args, sizeof...(A));
     }
+    // The same with the values as an array.
+    bool formatHeaderTextArgs(int group, int i, const TableArg* args, size_t count)
+    {
+        return formatText(headerText(group, i), args, count);
+    }
+    bool formatFooterTextArgs(int group, int i, const TableArg* args, size_t count)
+    {
+        return formatText(footerText(group, i), args, count);
+    }
     bool setHeaderText(int group, int i, const char* text);
     bool setTitleText(int group, int i, const char* text);
     bool setFooterText(int group, int i, const char* text);

@@ -36,7 +36,16 @@ TableProps::TableProps(const TableProps& other)
       areaMaxY(other.areaMaxY), areaEmpty(other.areaEmpty), spacing{other.spacing[0], other.spacing[1]},
       origin{other.origin[0], other.origin[1]}, flags(other.flags), layout(other.layout),
       scope(other.scope), options(other.options), limitPercent(other.limitPercent),
-      limitAbsolute(other.limitAbsolute), title_(Copy_Text(other.title_)) {}
+      limitAbsolute(other.limitAbsolute), title_(Copy_Text(other.title_)) {
+  copyBinding(other);
+}
+
+void TableProps::copyBinding(const TableProps& other) {
+  valuePart = other.valuePart; viewPart = other.viewPart; selectionPart = other.selectionPart;
+  resultList = other.resultList;
+  pointFn = other.pointFn; sampleFn = other.sampleFn; cellFn = other.cellFn;
+  filterFn = other.filterFn; boxFn = other.boxFn; lineFilter = other.lineFilter; userData = other.userData;
+}
 
 TableProps& TableProps::operator=(const TableProps& other) {
   if (this == &other) return *this;
@@ -50,6 +59,7 @@ TableProps& TableProps::operator=(const TableProps& other) {
   origin[0] = other.origin[0]; origin[1] = other.origin[1];
   flags = other.flags; layout = other.layout; scope = other.scope; options = other.options;
   limitPercent = other.limitPercent; limitAbsolute = other.limitAbsolute;
+  copyBinding(other);
   return *this;
 }
 
@@ -93,5 +103,10 @@ int TableProps::setSettings(const TablePropsSettings* s) {
   flags = (s->flags & ~kTableInternalFlags) | (flags & kTableInternalFlags);
   options = s->packed >> 4;
   scope = s->packed & 0xF;
+  valuePart = scope == 1 ? selectionPart : viewPart;
+  if (valuePart && resultList) {
+    flags &= ~0x1u;
+    refresh();
+  }
   return 1;
 }

@@ -6,6 +6,17 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+
+#include "geometry/box.h"
+#include "viewer/line_table.h"
+#include "viewer/table_gen.h"
+
+class Geometric;
+struct ViewSelectionList;
+struct ViewSelectionListRow;
+
+using TableBoxFn = Box3D (*)(Geometric* element, int userData);
 
 // The settings record, 56 bytes in this order, compared byte for byte.
 struct TablePropsSettings {
@@ -43,6 +54,37 @@ class TableProps {
   // 0 for a null record, else 1.
   int setSettings(const TablePropsSettings* settings);
 
+  // Binding.  The element callbacks of the generators: a null point
+  // callback restores pointOfObject; the grid and cell callbacks are kept
+  // for the area generators.
+  TableProps& setCallbacks(TablePointFn point, void* sample, void* cell, TableFilterFn filter, TableBoxFn box,
+                           LineGroupFilter line, int userData);
+  // Binds the table to a view part (and its selected elements); a null part
+  // or list is reported as a null pointer.  The ranges are recomputed.
+  void update(Geometric* viewPart, ViewSelectionList* list, Geometric* selectionPart);
+  void update(Geometric* viewPart, Geometric* selectionPart);
+  void update(ViewSelectionList* list);
+  void refresh();
+  void refreshIfBound();
+  void clearUnbound() { flags &= ~0x1u; }
+  // Result columns of the descriptor with defined values on the part.
+  int countColumnsWithValues(const ViewSelectionListRow* descriptor, Geometric* part) const;
+  // Writes the table of the descriptor (null: the list's current row) into
+  // an open output list: 0 on failure, 1 when written or nothing to write.
+  int writeTable(FILE* out, const ViewSelectionListRow* descriptor);
+
+  Geometric* valuePart = nullptr;
+  Geometric* viewPart = nullptr;
+  Geometric* selectionPart = nullptr;
+  ViewSelectionList* resultList = nullptr;
+  TablePointFn pointFn = pointOfObject;
+  void* sampleFn = nullptr;
+  void* cellFn = nullptr;
+  TableFilterFn filterFn = nullptr;
+  TableBoxFn boxFn = nullptr;
+  LineGroupFilter lineFilter = nullptr;
+  int userData = 0;
+
   // The settings fields.
   double areaMinX = 0, areaMinY = 0, areaMaxX = 1, areaMaxY = 1;
   bool areaEmpty = false;
@@ -55,5 +97,9 @@ class TableProps {
   double limitPercent = 0, limitAbsolute = 0;
 
  private:
+  void bindParts(Geometric* view, Geometric* selection);
+  void recomputeRanges();
+  const ViewSelectionListRow* descriptorFor(const ViewSelectionListRow* given) const;
+  void copyBinding(const TableProps& other);
   char* title_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -27,6 +28,8 @@
 #include "brellib/system0.h"
 #include "feview/beamview_program.h"
 #include "feview/restable_value.h"
+#include "feview/restables.h"
+#include "viewer/tabformat.h"
 #include "kalkextr/appresult.h"
 #include "kalkextr/kalknchw.h"
 #include "kalkextr/loadnchw.h"
@@ -224,4 +227,165 @@ TEST_F(BeamViewScene, ValueRequestsGiveTheCoresMomentsForALoadCollective) {
         break;
     }
     Delete_Beam_View(view);
+}
+
+namespace {
+
+// Runs the output of one result object into a file and answers its text.
+std::string Printed(ResultTableContext* context) {
+    // Every output item counts as selected.
+    const OutputSelectedFn old = Set_Result_Output_Selection(nullptr);
+    FILE* f = std::tmpfile();
+    ResultTableStream stream{f};
+    EXPECT_TRUE(Print_Result_Tables(&stream, context));
+    std::string text;
+    std::rewind(f);
+    for (int c; (c = std::fgetc(f)) != EOF;) text += char(c);
+    std::fclose(f);
+    Set_Result_Output_Selection(old);
+    return text;
+}
+
+// The rows of the line table that follows the heading: (node mark or blank, x, values).
+std::vector<std::vector<double>> Table_Rows(const std::string& text, const std::string& heading, char* marks) {
+    std::vector<std::vector<double>> rows;
+    size_t at = text.find("\n " + heading + "\n");
+    if (at == std::string::npos) return rows;
+    at = text.find("[m]", at);
+    std::istringstream in(text.substr(text.find('\n', at) + 1));
+    int k = 0;
+    for (std::string line; std::getline(in, line) && line.find("#END_OF_TEXT") == std::string::npos;) {
+        if (line.rfind(" min", 0) == 0 || line.rfind(" max", 0) == 0 || line.find('\xCE') != std::string::npos) continue;
+        // A node letter, when there is one, stands before the numbers.
+        const size_t first = line.find_first_not_of(' ');
+        const char mark = first != std::string::npos && std::isalpha(static_cast<unsigned char>(line[first])) ? line[first] : ' ';
+        std::istringstream l(mark != ' ' ? line.substr(first + 1) : line);
+        std::vector<double> row;
+        for (double v; l >> v;) row.push_back(v);
+        if (marks) marks[k] = mark;
+        ++k;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+}  // namespace
+
+TEST_F(BeamViewScene, ResultTablesOfALoadCaseHoldTheCoresValues) {
+    ASSERT_TRUE(TableFormat::loadDefinitionFile(BREL_SOURCE_DIR "/data/exec/BRELTAB.DEF"));
+    ASSERT_NE(Run_Calculation(), 0);
+    ResultBlock* member = Find_Result_Block(1, 2);
+    ResultBlock* support = Find_Result_Block(2, 2);
+    ASSERT_NE(member, nullptr);
+    ASSERT_NE(support, nullptr);
+    BeamViewAccess a = Program_Beam_View_Access("Stahltr\x84ger", Result_Table_Value);
+    BREL3DView* view = Build_Beam_View(&a);
+    ASSERT_NE(view, nullptr);
+    ResultTableContext context;
+    context.kind = 2;
+    context.title = "Lastfall 1";
+    Fill_Result_Value_Block(&context.blocks[0], member, 0);
+    Fill_Result_Value_Block(&context.blocks[1], support, 0);
+    const std::string text = Printed(&context);
+    Delete_Beam_View(view);
+    EXPECT_EQ(text.rfind("\n#CONTENTS\n Lastfall 1\n", 0), 0u) << text.substr(0, 200);
+
+    // "Schnittgrößen im Hauptachsensystem": N, V┴, V, T, M┴, M, Tt, Tw, B.
+    char marks[400] = {};
+    const auto rows = Table_Rows(text, "Schnittgr\x94\xE1" "en im Hauptachsensystem", marks);
+    ASSERT_GT(rows.size(), 6u) << text;
+    // Rows in beam order; the core's values at the printed result points.
+    const double* positions = nullptr;
+    const double* values = nullptr;
+    int count = 0, n = 0, stride = 0;
+    ASSERT_NE(ClcBrel_Get_PointResults(&positions, &values, &count, &n, &stride), 0);
+    double last = -1.0;
+    int supportRows = 0;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        ASSERT_EQ(rows[r].size(), 10u) << r;
+        EXPECT_GE(rows[r][0], last - 1e-9);
+        last = rows[r][0];
+        int point = -1;
+        for (int i = 0; i < count && point < 0; ++i)
+            if (std::fabs(positions[i] - rows[r][0]) < 5e-4) point = i;
+        ASSERT_GE(point, 0) << rows[r][0];
+        // The two points at a support carry the shear on either side of it.
+        int match = -1;
+        for (int i = point; i < count && std::fabs(positions[i] - rows[r][0]) < 5e-4; ++i)
+            if (std::fabs(member->values[size_t(i) * member->row_stride + kShear] - rows[r][3]) < 1e-3) match = i;
+        ASSERT_GE(match, 0) << "V at x = " << rows[r][0];
+        EXPECT_NEAR(rows[r][5], member->values[size_t(match) * member->row_stride + kMy], 1e-3) << rows[r][0];
+        supportRows += marks[r] != ' ';
+    }
+    // A, B twice (both sides), C, D twice... every support of the three spans.
+    EXPECT_GE(supportRows, 4);
+
+    // "Lagerreaktionen": the support node rows with x and the seven reactions.
+    char nodeMarks[20] = {};
+    const auto reactions = Table_Rows(text, "Lagerreaktionen", nodeMarks);
+    ASSERT_EQ(reactions.size(), 4u) << text;
+    for (size_t r = 0; r < reactions.size(); ++r) {
+        EXPECT_EQ(nodeMarks[r], char('A' + r));
+        ASSERT_EQ(reactions[r].size(), 8u) << r;
+        EXPECT_NEAR(reactions[r][3], support->values[r * size_t(support->row_stride) + 9], 1e-3) << r;
+    }
+}
+
+TEST_F(BeamViewScene, ResultTablesOfALoadCollective) {
+    ASSERT_TRUE(TableFormat::loadDefinitionFile(BREL_SOURCE_DIR "/data/exec/BRELTAB.DEF"));
+    Lastfall* lf = nullptr;
+    Walk_Lastfaelle(Current_Einwirkungsgruppe, [](Lastfall* l, int*, void* u) {
+        *static_cast<Lastfall**>(u) = l;
+        return 0;
+    }, &lf);
+    ASSERT_NE(lf, nullptr);
+    lf->header.type = 1;
+    Free_Nachweisgruppe(Current_Nachweisgruppe);
+    Current_Nachweisgruppe = Create_Nachweisgruppe_Empty();
+    Nachweis* check = Create_Nachweis_in_Gruppe(Current_Nachweisgruppe, 0, 2, 2, "N2", 212, nullptr);
+    Add_LastkollektivTerm(Create_Lastkollektiv_in_Nachweis(check, 0, 7, 7, "LK7"), TERM_LASTFALL, lf, 1.35, 1.0);
+    ASSERT_NE(Run_Calculation(), 0);
+    ResultBlock* member = Find_Result_Block(1, 3);
+    ASSERT_NE(member, nullptr);
+    BeamViewAccess a = Program_Beam_View_Access("Stahltr\x84ger", Result_Table_Value);
+    BREL3DView* view = Build_Beam_View(&a);
+    ResultTableContext context;
+    context.kind = 11;
+    Fill_Result_Value_Block(&context.blocks[0], member, 0);
+    const std::string text = Printed(&context);
+    Delete_Beam_View(view);
+    // No title: the tables follow directly; the collective's moment over the
+    // first inner support is 1.35 times the three-moment value.
+    EXPECT_EQ(text.find("#CONTENTS"), std::string::npos);
+    const auto rows = Table_Rows(text, "Schnittgr\x94\xE1" "en im Hauptachsensystem", nullptr);
+    ASSERT_FALSE(rows.empty()) << text.substr(0, 2000);
+    bool found = false;
+    for (const auto& r : rows)
+        if (std::fabs(r[0] - 4.0) < 1e-6) {
+            ASSERT_GE(r.size(), 6u);
+            EXPECT_NEAR(std::fabs(r[5]), 1.35 * 967.5 / 68.0, 0.01);
+            found = true;
+        }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(BeamViewScene, TableSettingsTravelInTheGlobalData) {
+    // The three-span fixture has no settings line (it was read in SetUp);
+    // written, the block holds them and reads back.
+    FILE* f = std::tmpfile();
+    ASSERT_EQ(Write_Global_Data(f), 0);
+    std::rewind(f);
+    std::string text;
+    for (int c; (c = std::fgetc(f)) != EOF;) text += char(c);
+    EXPECT_NE(text.find("\n2\n1 0x"), std::string::npos) << text;
+    std::rewind(f);
+    EXPECT_EQ(Read_Global_Data(f), 0);
+    std::fclose(f);
+    // A table count above two is refused; zero reads nothing more.
+    FILE* three = fmemopen(const_cast<char*>(" 3\n"), 3, "r");
+    EXPECT_FALSE(Read_Result_Table_Settings(three));
+    std::fclose(three);
+    FILE* none = fmemopen(const_cast<char*>(" 0\n"), 3, "r");
+    EXPECT_TRUE(Read_Result_Table_Settings(none));
+    std::fclose(none);
 }

@@ -128,6 +128,10 @@ TEST_F(Startup, ProgramDefaultInputStandsInForAMissingFile) {
 TEST_F(Startup, MainWindowCalculatesSavesAndEnds) {
     const std::string text = Slurp(std::string(BREL_FIXTURES) + "/two_span.inp");
     std::ofstream(dir_ + "/B0001-.INP", std::ios::binary) << text;
+    // Saving writes the output list with its result tables, whose formats
+    // the program directory holds.
+    std::ofstream(dir_ + "/BRELTAB.DEF", std::ios::binary)
+        << Slurp(std::string(BREL_FIXTURES) + "/../../data/exec/BRELTAB.DEF");
     // The fixture's beam has no restraint along its axis: the calculation
     // log shows the singular system on its sheet, whose OK button closes it.
     std::ofstream(dir_ + "/ui.script") << "press Berechnung\\nstarten\n"

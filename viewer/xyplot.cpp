@@ -1,0 +1,300 @@
+// The XY diagram block of the output list.
+#include "viewer/xyplot.h"
+
+#include <cmath>
+#include <vector>
+
+#include "geometry/geogroup.h"
+#include "geometry/point.h"
+#include "geometry/segment.h"
+#include "viewer/tabformat.h"
+
+namespace {
+
+Geometric* plotted = nullptr;
+
+struct Segment {
+    LineSegment* segment;
+    float startT, endT;
+    Point* start;
+    Point* end;
+    int startIndex, endIndex;
+};
+
+int truncatedNumber(Point* p)
+{
+    ValueStatus s = VALUE_NONE;
+    return p ? int(p->pointScalarValue(s, 2, 0)) : 0;
+}
+
+bool collect(Geometric* g, void* data)
+{
+    auto* list = static_cast<std::vector<Segment>*>(data);
+    if (!g->isKindOf(LineSegment::classDesc()))
+        return true;
+    auto* s = static_cast<LineSegment*>(g->castTo(LineSegment::classDesc()));
+    list->push_back({s, s->startParameter(), s->endParameter(), s->start, s->end, truncatedNumber(s->start),
+                     truncatedNumber(s->end)});
+    return true;
+}
+
+struct Range {
+    float low = 0, high = 0;
+    ValueStatus status = VALUE_NONE;
+};
+
+Range curveRange(const XYPlotCurve& c)
+{
+    Range r;
+    Box1D b = plotted->scalarRange(r.status, c.valueIndex, 0);
+    r.low = b.min, r.high = b.max;
+    if (c.flags & 0x100000)
+        r.low = std::fmin(r.low, c.fixedMin);
+    if (c.flags & 0x200000)
+        r.high = std::fmax(r.high, c.fixedMax);
+    if (c.flags & 0x1800) {
+        const float m = std::fmax(std::fabs(r.low), std::fabs(r.high));
+        if (c.flags & 0x1000)
+            r.low = -m, r.high = -0.0f;
+        else
+            r.low = 0, r.high = m;
+    }
+    return r;
+}
+
+void clearPlaceholders(TableFormat* f)
+{
+    for (int k = 0; k < 4; ++k) {
+        int group = 2, entry = k;
+        if (f->placeholder(k, &group, &entry))
+            f->clearHeaderText(group, entry);
+    }
+}
+
+void writeCurve(FILE* out, const XYPlotCurve& c, const std::vector<Segment>& segments)
+{
+    TableFormat* f = c.formatName ? TableFormat::find(c.formatName) : nullptr;
+    if (!f) {
+        std::fputs("0 0 0\n", out);
+    } else {
+        clearPlaceholders(f);
+        if (c.flags & 0x3) {
+            ValueStatus s = VALUE_NONE;
+            Box1D b = plotted->scalarRange(s, c.valueIndex, 0);
+            int group = 2, entry = 0;
+            if ((c.flags & 0x1) && f->placeholder(0, &group, &entry))
+                f->formatHeaderText(group, entry, double(b.min));
+            group = 2, entry = 1;
+            if ((c.flags & 0x2) && f->placeholder(1, &group, &entry))
+                f->formatHeaderText(group, entry, double(b.max));
+        }
+        if (c.flags & 0xC) {
+            ValueIntegral v = plotted->integrateScalar(c.valueIndex, 0);
+            int group = 2, entry = 2;
+            if ((c.flags & 0x8) && f->placeholder(2, &group, &entry))
+                f->formatHeaderText(group, entry, v.measure != 0 ? double(v.integral / v.measure) : 0.0);
+            group = 2, entry = 3;
+            if ((c.flags & 0x4) && f->placeholder(3, &group, &entry))
+                f->formatHeaderText(group, entry, double(v.integral));
+        }
+        f->writeHeaderTexts(out);
+    }
+    std::fprintf(out, "0x%x\n", c.flags);
+    const float sign = (c.flags & 0x1000) ? -1.0f : 1.0f;
+    for (const Segment& s : segments) {
+        ValueStatus st = VALUE_NONE;
+        const float a = s.start ? s.start->pointScalarValue(st, c.valueIndex, 0) : 0;
+        const float b = s.end ? s.end->pointScalarValue(st, c.valueIndex, 0) : 0;
+        std::fprintf(out, "%.6g %.6g\n", double(sign * a), double(sign * b));
+    }
+}
+
+} // namespace
+
+unsigned xyCurveStyle(unsigned flags)
+{
+    unsigned code = 0x38;
+    if (flags & 0x10000)
+        code |= 0x1;
+    if (flags & 0x20000)
+        code |= 0x2;
+    if (flags & 0x400000)
+        code |= 0x4;
+    if (flags & 0x20)
+        code |= 0x2000;
+    if (flags & 0x40)
+        code |= 0x4000;
+    return code;
+}
+
+bool xyCurveHasValues(Geometric* part, const XYPlotCurve* c)
+{
+    if (!part || !c)
+        return false;
+    if (c->flags & 0x40000000) {
+        for (int i = 0; i < c->subCount; ++i)
+            if (xyCurveHasValues(part, &c->subCurves[i]))
+                return true;
+        return false;
+    }
+    ValueStatus s = VALUE_NONE;
+    part->scalarRange(s, c->valueIndex, 0);
+    return s == VALUE_DEFINED;
+}
+
+int countXYCurvesWithValues(Geometric* part, const XYPlotDesc* desc)
+{
+    if (!part || !desc || !desc->curves)
+        return 0;
+    int n = 0;
+    for (int i = 0; i < desc->curveCount; ++i)
+        n += xyCurveHasValues(part, &desc->curves[i]);
+    return n;
+}
+
+int writeXYPlotBlock(FILE* out, Geometric* part, const XYPlotDesc* desc, const XYPlotCurve* const* given,
+                     int givenCount, const XYPlotFrame* frame)
+{
+    plotted = part;
+    if (!out || !part)
+        return 0;
+    if (!desc || !part->isKindOf(GeoGroup::classDesc()) || countXYCurvesWithValues(part, desc) <= 0)
+        return 1;
+    std::vector<const XYPlotCurve*> curves;
+    if (given)
+        curves.assign(given, given + givenCount);
+    else
+        for (int i = 0; i < desc->curveCount; ++i)
+            curves.push_back(&desc->curves[i]);
+    auto* group = static_cast<GeoGroup*>(part->castTo(GeoGroup::classDesc()));
+    TableFormat* f = desc->formatName ? TableFormat::find(desc->formatName) : nullptr;
+    if (!f) {
+        std::fputs("#SHOWXYPLOT\n0 0 0\n", out);
+    } else {
+        int g = 1, e = 0;
+        if (f->placeholder(0, &g, &e)) {
+            char name[80] = {};
+            if (part->number() >= 1 && part->getDisplayName(name, sizeof name) && name[0]) {
+                ValueStatus s = VALUE_NONE;
+                f->formatHeaderText(g, e, name, part->nameText() ? part->nameText() : "",
+                                    double(part->scalarValue(s, 1, 0)));
+            } else {
+                f->clearHeaderText(g, e);
+            }
+        }
+        g = 2, e = 0;
+        if (f->placeholder(1, &g, &e))
+            f->clearHeaderText(g, e);
+        std::fputs("#SHOWXYPLOT\n", out);
+        f->writeHeaderTexts(out);
+    }
+    const XYPlotFrame zero{0, 0, 0, 0};
+    const XYPlotFrame& fr = frame ? *frame : zero;
+    std::fprintf(out, "%d %.2f %.2f %.2f\n", fr.a, double(fr.b), double(fr.c), double(fr.d));
+
+    std::vector<Segment> segments;
+    group->forEachRecursive(collect, &segments, true, false);
+    float tMin = 0, tMax = 0;
+    for (size_t i = 0; i < segments.size(); ++i) {
+        tMin = i ? std::fmin(tMin, segments[i].startT) : segments[i].startT;
+        tMax = i ? std::fmax(tMax, segments[i].endT) : segments[i].endT;
+    }
+    std::fprintf(out, "%d %.6g %.6g\n", int(segments.size()), double(tMin), double(tMax));
+    for (const Segment& s : segments)
+        std::fprintf(out, "%d %.6g %d %.6g\n", s.startIndex, double(s.startT), s.endIndex, double(s.endT));
+    if (curves.empty()) {
+        std::fputs("0 0\n", out);
+        return 1;
+    }
+    const size_t n = curves.size();
+    std::vector<Range> ranges(n);
+    std::vector<bool> shown(n, false);
+    std::vector<int> head(n, -1);
+    for (size_t i = 0; i < n; ++i) {
+        const XYPlotCurve* c = curves[i];
+        if (!c)
+            continue;
+        Range& r = ranges[i];
+        if (c->flags & 0x40000000) {
+            bool first = true;
+            for (int k = 0; k < c->subCount; ++k) {
+                Range s = curveRange(c->subCurves[k]);
+                r.low = first ? s.low : std::fmin(r.low, s.low);
+                r.high = first ? s.high : std::fmax(r.high, s.high);
+                first = false;
+                shown[i] = shown[i] || s.status == VALUE_DEFINED;
+            }
+        } else {
+            r = curveRange(*c);
+            shown[i] = r.status == VALUE_DEFINED;
+        }
+        if (c->flags & 0x100000)
+            r.low = std::fmin(r.low, c->fixedMin);
+        if (c->flags & 0x200000)
+            r.high = std::fmax(r.high, c->fixedMax);
+        if (c->flags & 0x40000) {
+            if (r.low > 0)
+                r.low = 0;
+            else if (r.high < 0)
+                r.high = 0;
+        }
+        if (c->flags & 0x80000) {
+            r.high = std::fmax(std::fabs(r.low), std::fabs(r.high));
+            r.low = -r.high;
+        }
+        if ((c->flags & 0x1800000) && i > 0) {
+            for (size_t k = 0; k < i; ++k)
+                if (curves[k] && curves[k]->groupKey == c->groupKey) {
+                    head[i] = int(k);
+                    break;
+                }
+            if (head[i] >= 0) {
+                Range& h = ranges[size_t(head[i])];
+                if (c->flags & 0x800000) {
+                    h.low = std::fmin(h.low, r.low);
+                    h.high = std::fmax(h.high, r.high);
+                } else if (std::fabs(r.high - r.low) > std::fabs(h.high - h.low)) {
+                    float s = std::fabs(r.high - r.low);
+                    if (h.low > h.high)
+                        s = -s;
+                    const float l = h.low, hh = h.high;
+                    h.low = (l + hh - s) / 2, h.high = (l + hh + s) / 2;
+                }
+            }
+        }
+    }
+    int count = 0;
+    for (size_t i = 0; i < n; ++i)
+        count += shown[i];
+    std::fprintf(out, "0x%x %d\n", desc->flags, count);
+    for (size_t i = 0; i < n; ++i) {
+        if (!shown[i])
+            continue;
+        const XYPlotCurve* c = curves[i];
+        Range r = head[i] >= 0 ? ranges[size_t(head[i])] : ranges[i];
+        if (head[i] >= 0 && (c->flags & 0x1000000)) {
+            const Range& own = ranges[i];
+            float s = std::fabs(r.high - r.low);
+            if (own.low > own.high)
+                s = -s;
+            r.low = (own.low + own.high - s) / 2, r.high = (own.low + own.high + s) / 2;
+        }
+        if (c->flags & 0x40000000) {
+            TableFormat* cf = c->formatName ? TableFormat::find(c->formatName) : nullptr;
+            if (cf)
+                cf->writeHeaderTexts(out);
+            else
+                std::fputs("0 0 0\n", out);
+            std::fprintf(out, "0x%x %d\n", xyCurveStyle(c->flags), c->subCount);
+            std::fprintf(out, "%.6g %.6g\n", double(r.low), double(r.high));
+            for (int k = 0; k < c->subCount; ++k)
+                writeCurve(out, c->subCurves[k], segments);
+        } else {
+            std::fputs("0 0 0\n", out);
+            std::fprintf(out, "0x%x 1\n", xyCurveStyle(c->flags));
+            std::fprintf(out, "%.6g %.6g\n", double(r.low), double(r.high));
+            writeCurve(out, *c, segments);
+        }
+    }
+    return 1;
+}
