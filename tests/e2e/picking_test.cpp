@@ -200,8 +200,13 @@ TEST(Picking, DoubleClickOnTheLineLoadEditsItsValue)
     const std::string text = testsupport::commandOutput("pdftotext -layout '" + t.comp + "-.pdf' - 2>/dev/null");
     const size_t table = text.find("Verzeichnis der Streckenlasten");
     ASSERT_NE(table, std::string::npos) << text;
-    EXPECT_NE(text.find("8.000", table), std::string::npos) << text.substr(table);
-    EXPECT_EQ(text.find(" 5.000 ", table), std::string::npos) << text.substr(table);
+    // The table's second row (load case 2, Q1) with its ordinate.
+    size_t row = text.find("A/Z", table);
+    if (row != std::string::npos) row = text.find("A/Z", row + 3);
+    ASSERT_NE(row, std::string::npos) << text.substr(table, 2000);
+    const std::string line = text.substr(row, text.find('\n', row) - row);
+    EXPECT_NE(line.find(" 8.000 "), std::string::npos) << line;
+    EXPECT_EQ(line.find("5.000"), std::string::npos) << line;
 }
 
 TEST(Picking, NewPointLoadAndItsDeletionRestoreTheFile)
