@@ -22,13 +22,20 @@ namespace {
 
 bool g_first_run = true;
 
-void Recalculate() {
+// The drawn copies of the system follow the model after an edit; a load or
+// a node that an edit freed is no longer drawn through a stale copy.
+void Rebuild_Drawn_System_If_Needed() {
     ShellState& s = Shell_State();
     if (s.state_flags & SHELL_REBUILD_SYSTEM) {
         Rebuild_System(1);
         Layout_System_View(1);
         s.state_flags &= ~SHELL_REBUILD_SYSTEM;
     }
+}
+
+void Recalculate() {
+    ShellState& s = Shell_State();
+    Rebuild_Drawn_System_If_Needed();
     if ((s.state_flags & SHELL_RESULTS_STALE) && Run_Calculation()) s.state_flags &= ~SHELL_RESULTS_STALE;
     Fill_Result_Selection_List();
     s.repaint_mask |= REPAINT_RESULT;
@@ -261,6 +268,7 @@ void Run_Main_Window() {
         s.tree_flags &= ~TREE_REDRAW_MARKS;   // the tree marks come with the object tree
         if (s.auto_calc && s.state_flags) Recalculate();
         if (s.repaint_mask) {
+            Rebuild_Drawn_System_If_Needed();
             Update_Result_List_Activity();
             Repaint_Views(s.repaint_mask);
             s.repaint_mask = 0;

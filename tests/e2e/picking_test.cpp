@@ -5,6 +5,9 @@
 // leaves it byte for byte as it was.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -27,7 +30,7 @@ struct TwoSpan {
     std::string comp;
     std::vector<int> lines;
     int W = 1280;
-    int q_row = -1;
+    int q_row = -1, g_row = -1;
 
     bool setUp()
     {
@@ -42,6 +45,13 @@ struct TwoSpan {
         // the calculation button, which the first screenshot still shows).
         for (int y = 46; y < 604 && q_row < 0; ++y)
             if (shot.at(px(4.5), y) == kBlue) q_row = y;
+        // G's lane: the next row of arrows after a gap of 20 rows.
+        int gap = 0;
+        for (int y = q_row + 1; q_row > 0 && y < 604 && g_row < 0; ++y) {
+            if (shot.at(px(4.5), y) != kBlue) ++gap;
+            else if (gap > 20) g_row = y;
+            else gap = 0;
+        }
         return lines.size() == 2;
     }
     int px(double x) const { return Beam_Px(W, x, 12.0); }
@@ -115,6 +125,44 @@ TEST(Picking, DoubleClickOnTheFirstSupportClampsIt)
     ASSERT_EQ(t.run.run(open + "press #112\npress #115\npress OK\n" + kSaveAndQuit), 0) << t.run.transcript();
     EXPECT_EQ(First_Support(t.input()),
               " -1.000000 -1.000000 -1.000000 -1.000000 -1.000000 -1.000000 0.000000");
+
+    // The next calculation uses the clamped end.  The result window shows
+    // load case G1 (10 kN/m over both 6 m spans) first; its moment curve is
+    // the plot frame whose lowest value is labelled at the middle support.
+    // Three-moment equation with a clamped end A (an imaginary span of
+    // length 0 beside it), hogging moments MA, MB positive:
+    //   at A: 2 MA L + MB L = q L^3 / 4
+    //   at B: MA L + 2 MB (2 L) = q (L^3 + L^3) / 4
+    const double q = 10.0, L = 6.0;
+    const double mb = (q * L * L / 2.0 - q * L * L / 8.0) / 3.5, ma = q * L * L / 8.0 - mb / 2.0;
+    t.run.setEnv("KWX_SCREEN=1280x6000");
+    ASSERT_EQ(t.run.run("press Berechnung\\nstarten\nscreenshot " + t.run.file("calc.png") + "\n"), 0)
+        << t.run.transcript();
+    char label[32];
+    std::snprintf(label, sizeof label, "xyplot: min %.2f at ", -mb);
+    const std::string log = t.run.transcript();
+    const size_t at = log.find(label);
+    ASSERT_NE(at, std::string::npos) << label << "\n" << log;
+    EXPECT_EQ(log.find("xyplot: min -45.00 at "), std::string::npos) << "the simply supported moment is gone";
+    // The frame of that curve, and the curve's value at A on its left edge.
+    const size_t frame = log.rfind("xyplot: frame", at);
+    ASSERT_NE(frame, std::string::npos);
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    double lo = 0, hi = 0;
+    ASSERT_EQ(std::sscanf(log.c_str() + frame, "xyplot: frame %d %d %d %d range %lf %lf", &x0, &y0, &x1, &y1, &lo, &hi),
+              6);
+    EXPECT_NEAR(lo, -mb, 0.01);
+    int lx = 0, ly = 0;
+    ASSERT_EQ(std::sscanf(log.c_str() + at + std::strlen(label), "%d %d", &lx, &ly), 2);
+    EXPECT_NEAR(lx, (x0 + x1) / 2, 1) << "the lowest moment lies at the middle support";
+    Screenshot calc(t.run.file("calc.png"));
+    ASSERT_TRUE(calc.ok());
+    const int ya = y1 + int(std::lround((-ma - lo) / (hi - lo) * (y0 - y1)));
+    EXPECT_GT(calc.count(0xFF0000, x0, ya - 2, x0 + 2, ya + 2), 0) << "moment -" << ma << " at the clamped end, y " << ya;
+    EXPECT_EQ(calc.count(0xFF0000, x0, y1 + int(std::lround((0.0 - lo) / (hi - lo) * (y0 - y1))) - 1, x0 + 1,
+                         y1 + int(std::lround((0.0 - lo) / (hi - lo) * (y0 - y1))) + 1),
+              0)
+        << "no longer zero at A";
 }
 
 // The start and end ordinates of the line load of Q's load case in the file.
@@ -146,6 +194,43 @@ TEST(Picking, DoubleClickOnTheLineLoadEditsItsValue)
     EXPECT_EQ(values.find(" 5.000000"), std::string::npos) << values;
     EXPECT_EQ(values.substr(0, 10), " 8.000000 ") << values;
     EXPECT_NE(t.input().find("0 2 0.000000 0.000000 10.000000 10.000000"), std::string::npos) << "G's load stays";
+    // The load table of the printed output list follows: G's 10 and Q's 8.
+    ASSERT_EQ(t.run.run("press Berechnung\\nstarten\npress #-14\npress #9\nset #3 no\npress OK\n"), 0)
+        << t.run.transcript();
+    const std::string text = testsupport::commandOutput("pdftotext -layout '" + t.comp + "-.pdf' - 2>/dev/null");
+    const size_t table = text.find("Verzeichnis der Streckenlasten");
+    ASSERT_NE(table, std::string::npos) << text;
+    // The table's second row (load case 2, Q1) with its ordinate.
+    size_t row = text.find("A/Z", table);
+    if (row != std::string::npos) row = text.find("A/Z", row + 3);
+    ASSERT_NE(row, std::string::npos) << text.substr(table, 2000);
+    const std::string line = text.substr(row, text.find('\n', row) - row);
+    EXPECT_NE(line.find(" 8.000 "), std::string::npos) << line;
+    EXPECT_EQ(line.find("5.000"), std::string::npos) << line;
+}
+
+TEST(Picking, NewPointLoadAndItsDeletionRestoreTheFile)
+{
+    TwoSpan t;
+    ASSERT_TRUE(t.setUp()) << t.run.transcript();
+    ASSERT_GT(t.g_row, 0);
+    const std::string before = t.input();
+    // "Einzellast erzeugen": a force at a = 3 m from support A, in the first
+    // load case offered (G1).
+    ASSERT_EQ(t.run.run("press Einzellast\\nerzeugen\nset @2 3\npress #11\n" + std::string(kSaveAndQuit)), 0)
+        << t.run.transcript();
+    EXPECT_TRUE(t.run.logged("sheet: Punktlast neu erzeugen")) << t.run.transcript();
+    const std::string with = t.input();
+    EXPECT_NE(with.find("\n0 3.000000 5.000000 0.000000 3.000000 0 0 7 1\n"), std::string::npos) << with;
+    // Picked on its arrow in G's lane, deleted with the question answered
+    // yes: the file is byte for byte the one before.
+    const std::string del = "click " + At(t.px(3.0), t.g_row + 30) + "\npress #-13\nanswer yes\n";
+    ASSERT_EQ(t.run.run("click " + At(t.px(3.0), t.g_row + 30) + "\npress #-13\nanswer no\n" + kSaveAndQuit), 0);
+    EXPECT_TRUE(t.run.logged("line:        gel\xC3\xB6scht werden?") || t.run.logged("line:       gel\xC3\xB6scht werden?"))
+        << t.run.transcript();
+    EXPECT_EQ(t.input(), with) << "answering no deletes nothing";
+    ASSERT_EQ(t.run.run(del + kSaveAndQuit), 0) << t.run.transcript() << t.run.output();
+    EXPECT_EQ(t.input(), before);
 }
 
 }  // namespace
