@@ -209,11 +209,11 @@ TableProps* Result_Table_Props(int slot)
     delete s.props;
     if (slot == 0) {
         s.props = new TableProps("", 9, 0, 0);
-        s.props->setCallbacks(pointOfObject, nullptr, nullptr, nullptr, nullptr, nullptr, 0);
+        s.props->setCallbacks(pointOfObject, rasterLineEdge, rasterLineElement, nullptr, nullptr, nullptr, 0);
         s.props->options = 0x40107;
     } else {
         s.props = new TableProps("", 0x41, 3, 0);
-        s.props->setCallbacks(Beam_Node_Point, nullptr, nullptr, Is_Beam_Node, nullptr, nullptr, 0);
+        s.props->setCallbacks(Beam_Node_Point, sampleAreaElementAt, rasterAreaElement, Is_Beam_Node, nullptr, nullptr, 0);
     }
     s.props->update(&staticView(), nullptr);
     if (s.ops && s.settings)
