@@ -394,7 +394,7 @@ void Show_Print_File_Error()
 }
 
 namespace {
-int walkResults(FILE* file, void*)
+int walkResults(FILE* file, void* walker)
 {
     ResultTableStream stream{file};
     ResultTableContext context;
@@ -403,11 +403,14 @@ int walkResults(FILE* file, void*)
         Print_Result_Tables(output, c);
         return true;
     };
-    return For_Each_Result_Item(&context);
+    return reinterpret_cast<ResultItemWalker>(walker)(&context);
 }
 } // namespace
 
-int Write_Result_Chapter(const char* fileName)
+int Write_Result_Chapter(const char* fileName, ResultItemWalker walker)
 {
-    return Write_Result_List(fileName, "Stahltr\x84ger", Result_Table_Value, walkResults, nullptr);
+    if (!walker)
+        return 0;
+    return Write_Result_List(fileName, "Stahltr\x84ger", Result_Table_Value, walkResults,
+                             reinterpret_cast<void*>(walker));
 }
