@@ -72,10 +72,15 @@ int Update_Marks(TreeViewItem* it) {
   return result;
 }
 
+// A placeholder (state bits 0x18) keeps a place for children that come
+// later; it takes no row.
+bool Placeholder(const TreeViewItem* it) { return (it->state & 0x18) == 0x18; }
+
 void Draw_Items(TreeView* t, TreeViewItem* it, int depth, int* y) {
   int step = RFont_Height(0x1000);
   for (; it; it = it->next) {
     if (*y > t->y1) return;
+    if (Placeholder(it)) continue;
     int x = t->x0 + 4 + depth * 14;
     if (it->state & 1) {
       pxFgc(t->colours[2]);
@@ -93,6 +98,7 @@ void Draw_Items(TreeView* t, TreeViewItem* it, int depth, int* y) {
 // The rows as drawn: each visible item with its depth.
 void Visible(TreeViewItem* it, int depth, std::vector<std::pair<TreeViewItem*, int>>* out) {
   for (; it; it = it->next) {
+    if (Placeholder(it)) continue;
     out->push_back({it, depth});
     if (it->open) Visible(it->first_child, depth + 1, out);
   }
