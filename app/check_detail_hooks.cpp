@@ -9,8 +9,11 @@
 #include <string>
 
 #include "app/check_detail_tables.h"
+#include "app/member_check_run.h"
 #include "app/support_check_run.h"
 #include "kalkextr/detailpts.h"
+#include "kalkextr/extrprotocol.h"
+#include "kalkextr/resultmatrix.h"
 #include "kalkextr/extrrun.h"
 #include "kalkextr/loadnchw.h"
 #include "kalkextr/nchwprot.h"
@@ -68,6 +71,29 @@ int Write_Check_Heading(int point, Nachweisdaten*, Nachweis* check, void*, int)
     return 1;
 }
 
+int Write_Member_Check_Summary(int point, Nachweisdaten*, Nachweis* check, void*, int, int flags, int,
+                               const double*, const double*, int n2, const double* min2, const double* max2,
+                               ExtrInfo*)
+{
+    const ExtrRunContext* c = Extr_Run_Context();
+    FILE* f = c->detail.current ? c->detail.current : c->detail.side_file;
+    // The layer hands over the row count plus one.
+    const int n = n2 - 1;
+    if (!f || !check || detail_id(point) < 0 || !min2 || !max2 || n < MEMBER_CHECK_VALUES) return 0;
+    std::fputs("  \xCE" "bZusammenfassung:\xCEr\n", f);
+    return Write_Member_Stress_Summary(f, min2, max2, flags, n);
+}
+
+int Write_All_Checks_Summary(int point, int, const double* summary, ExtrInfo*)
+{
+    FILE* f = detail_file();
+    if (!f || !summary || detail_id(point) < 0) return 0;
+    std::fputs("\n#SHOWTABLE\n1 0 0\n Zusammenfassung aller Nachweise\n0 0 -1 -1\n", f);
+    Print_Max_Ausnutzung(f, "  ", summary[4]);
+    std::fputs("#END_OF_TEXT\n", f);
+    return 1;
+}
+
 int Write_Support_Point_Tables(int point)
 {
     if (!open_point(point)) return 0;
@@ -113,9 +139,31 @@ int Write_Support_Collective_Row(int point, const double* values, const Lastkoll
     return Write_Loadcase_Table_Row(f, 0, kSupportRows, 0, lk->header.number, nullptr, values);
 }
 
-int End_Support_Check_Table(int point, const ResultMatrixPair*, Nachweis*, ExtrInfo*)
+int End_Support_Check_Table(int point, const ResultMatrixPair* pair, Nachweis*, ExtrInfo*)
 {
     if (!g_support_check || !open_point(point)) return 0;
-    std::fputs("#END_OF_TEXT\n", detail_file());
+    FILE* f = detail_file();
+    // The check total: for every deformation and reaction, the value row
+    // at its minimum, then the row at its maximum, the leading cell marked.
+    const int n = pair ? pair->cols : 0;
+    if (pair && pair->data && n >= SUPPORT_VALUES && point >= 0 && point < pair->rows) {
+        std::fputs(" \xCE{\xCER0xf00} \xCE" "bExtremierung der Lastkombinationen\xCEr\n", f);
+        for (int r = 0; r < SUPPORT_VALUES; ++r) {
+            if (r == 6) continue;
+            const double left = r < 6 ? 8.0 * r + 9.0 : 9.0 * (r - 7) + 57.0;
+            for (int side = 0; side < 2; ++side) {
+                const double* block = side ? MinMax_Max_Row(pair, point) : MinMax_Min_Row(pair, point);
+                if (!block) continue;
+                const double* v = block + size_t(r) * size_t(n);
+                const char* name = Support_Component_Name(r);
+                std::fprintf(f, "  \xCE{U%.1f %.1f}%3s %*s ", left + 0.7, left + (r < 6 ? 8.0 : 9.0) + 0.3,
+                             side ? "max" : "min", -7, name ? name : "");
+                std::fprintf(f, "%8.2f%8.2f%8.2f%8.2f%8.2f%8.2f", v[0], v[1], v[2], v[3], v[4], v[5]);
+                std::fprintf(f, "%9.2f%9.2f%9.2f%9.2f%9.2f%9.2f%9.2f\n", v[7], v[8], v[9], v[10], v[11], v[12],
+                             v[13]);
+            }
+        }
+    }
+    std::fputs("#END_OF_TEXT\n", f);
     return 1;
 }

@@ -127,9 +127,15 @@ int Write_Lagerangaben(FILE* f, const float* r)
     return 1;
 }
 
-int Write_Member_Stress_Summary(FILE* f, const double* p, const double* q, int flags)
+int Write_Member_Stress_Summary(FILE* f, const double* min_rows, const double* max_rows, int flags, int n)
 {
-    if (!f || !p || !q) return 0;
+    if (!f || !min_rows || !max_rows) return 0;
+    double p[10], q[10];
+    for (int k = 0; k < 10; ++k) {
+        const size_t at = n > 0 ? size_t(k) * size_t(n) + size_t(k) : size_t(k);
+        p[k] = min_rows[at];
+        q[k] = max_rows[at];
+    }
     const char* prefix = "   ";
     std::fprintf(f, "%sSpannungen:  %s\xCE\\max\xCEr = %.2f MN/m\xCE/2\xCEr,  %s\xCE\\min\xCEr = %.2f MN/m\xCE/2\xCEr",
                  prefix, "\xCC", q[1], "\xCC", p[0]);

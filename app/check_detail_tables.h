@@ -28,4 +28,6 @@ int Write_Lagerangaben(FILE* file, const float* restraints);
 
 // The stress and utilisation lines of the "Zusammenfassung:" block from the
 // check total's minimum and maximum check rows and the point's flag word.
-int Write_Member_Stress_Summary(FILE* file, const double* min_row, const double* max_row, int flags);
+// With `n` > 0 the rows are the n rows of n values that go with the extreme
+// of each value (value k taken from the row of k); 0 for two plain rows.
+int Write_Member_Stress_Summary(FILE* file, const double* min_row, const double* max_row, int flags, int n = 0);

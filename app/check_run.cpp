@@ -11,6 +11,7 @@
 #include "app/support_check_run.h"
 #include "brelcalc/clcbrel.h"
 #include "brellib/ctrlpts.h"
+#include "kalkextr/appextr_engine.h"
 #include "kalkextr/appresult.h"
 #include "kalkextr/extrrun.h"
 #include "kalkextr/kalknchw.h"
@@ -258,4 +259,35 @@ int Restore_Check_Model()
     Remove_Workfile(kCheckInput);
     Iterate_Result_Blocks(Rebind_Result_Block_Refs, nullptr);
     return parked;
+}
+
+void Evaluate_Check_Group_Over_Points(const ResultBlock* loadcases, const ResultBlock* collectives,
+                                      ResultView* a, ResultView* b, int values, int record_combinations,
+                                      void (*set_points)(int count, int* index))
+{
+    const ExtrRunContext* c = Extr_Run_Context();
+    const int n = c->points.total;
+    const bool views = Init_Result_View(loadcases, 0, a) && Init_Result_View(collectives, 0, b);
+    if (!views) {
+        Report_Lastfall_Result_Error(0);
+    } else {
+        Begin_Extr_Run(1);
+        Set_Extr_Record_Combinations(record_combinations);
+        if (n > 0) {
+            Select_Extr_Point_Window(0, n);
+            set_points(c->points.count, c->points.id_index);
+            if (Select_Result_View_Window(values, 0, c->points.count, a) &&
+                Select_Result_View_Window(b->values ? values : 0, 0, b->values ? c->points.count : 0, b))
+                Calc_NachweisGruppe_Result();
+            else
+                Report_Lastfall_Result_Error(0);
+            Select_Extr_Point_Window(0, 0);
+            set_points(0, nullptr);
+            Select_Result_View_Window(0, 0, 0, a);
+            Select_Result_View_Window(0, 0, 0, b);
+        }
+        End_Extr_Run();
+    }
+    Clear_Result_View(a);
+    Clear_Result_View(b);
 }

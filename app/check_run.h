@@ -13,6 +13,16 @@ struct Nachweisdaten;
 struct ResultBlock;
 struct ResultView;
 
+// Evaluates the current check group of a run over one window of all its
+// result points: view a on the load-case block, view b on the collective
+// block (its window empty when that block has no values), `values` the
+// value kind of the points' rows, and `set_points` hands the window's point
+// ids to the run's check types while the group is evaluated.  A view that
+// cannot be set up is reported as a load-case result error.
+void Evaluate_Check_Group_Over_Points(const ResultBlock* loadcases, const ResultBlock* collectives,
+                                      ResultView* a, ResultView* b, int values, int record_combinations,
+                                      void (*set_points)(int count, int* index));
+
 // The whole run; called by Finish_Calculation under the fatal-error guard.
 void Run_Design_Checks();
 // Puts the component's own action set and check group back (also after a

@@ -6,3 +6,7 @@
 
 // Runs the sheet; its result carries no meaning for the caller.
 int Edit_Screen_Display_Options();
+
+// The sheet behind both display options: screen = 1 for the screen
+// selection with the scale factors, 0 for the print selection.
+int Run_Display_Options_Sheet(int screen);

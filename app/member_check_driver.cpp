@@ -88,32 +88,9 @@ void Run_Member_Check_Group()
 
     FILE* molt = Open_Workfile("molt.ein", "r");
     Set_Member_Section_File(molt);
-    const int n = c->points.total;
-    Init_Point_Segment_Index(n, 1);
-    const bool views = Init_Result_View(Get_Member_Loadcase_Block(), 0, a) &&
-                       Init_Result_View(Find_Result_Block(1, 3), 0, b);
-    if (!views) {
-        Report_Lastfall_Result_Error(0);
-    } else {
-        Begin_Extr_Run(1);
-        Set_Extr_Record_Combinations(1);
-        if (n > 0) {
-            Select_Extr_Point_Window(0, n);
-            set_descriptor_points(c->points.count, c->points.id_index);
-            if (Select_Result_View_Window(MEMBER_VALUES, 0, c->points.count, a) &&
-                Select_Result_View_Window(b->values ? MEMBER_VALUES : 0, 0, b->values ? c->points.count : 0, b))
-                Calc_NachweisGruppe_Result();
-            else
-                Report_Lastfall_Result_Error(0);
-            Select_Extr_Point_Window(0, 0);
-            set_descriptor_points(0, nullptr);
-            Select_Result_View_Window(0, 0, 0, a);
-            Select_Result_View_Window(0, 0, 0, b);
-        }
-        End_Extr_Run();
-    }
-    Clear_Result_View(a);
-    Clear_Result_View(b);
+    Init_Point_Segment_Index(c->points.total, 1);
+    Evaluate_Check_Group_Over_Points(Get_Member_Loadcase_Block(), Find_Result_Block(1, 3), a, b,
+                                     MEMBER_VALUES, 1, set_descriptor_points);
     if (molt) std::fclose(molt);
     Set_Member_Section_File(nullptr);
     Set_Extr_Record_Combinations(record);

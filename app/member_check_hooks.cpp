@@ -80,6 +80,8 @@ void Install_Member_Run_Hooks()
     h.group_begin = group_begin;
     h.detail_hooks.point_after_heading = Write_Member_Loadcase_Table;
     h.detail_hooks.point_after_side_section = Write_Check_Heading;
+    h.detail_hooks.point_check_rows = Write_Member_Check_Summary;
+    h.detail_hooks.point_group_summary = Write_All_Checks_Summary;
     h.export_hooks.point_section = Write_Member_Loadcase_Exports;
     h.export_hooks.point_check_end = Write_Member_Total_Exports;
     c->export_point_object = export_object;

@@ -1,66 +1,7 @@
 // print_options.cpp - the printer's display options: the print selection on
-// the selection page of a modal sheet.
+// the selection page of the display-options sheet.
 #include "app/print_options.h"
 
-#include "app/outsel_page.h"
-#include "platform/ui_runtime/kwxui.h"
-#include "ui/viewarea.h"
+#include "app/display_options.h"
 
-namespace {
-
-bool g_have_centre = false;
-int g_cx = 0, g_cy = 0;
-
-}  // namespace
-
-int Edit_Print_Display_Options() {
-  if (!g_have_centre) {
-    g_cx = NPIXEL_X / 2;
-    g_cy = NPIXEL_Y / 2;
-    g_have_centre = true;
-  }
-  int x0 = g_cx - 213, x1 = g_cx + 212;
-  int y0 = g_cy - (NPIXEL_Y - 100) / 2, y1 = y0 + NPIXEL_Y - 100;
-  Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
-  g_cx = (x0 + x1) / 2;
-  g_cy = (y0 + y1) / 2;
-  const int cx = g_cx;
-
-  const int buffer = pxBuff(-1);
-  Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Darstellungsoptionen (Drucker)", 20, 1);
-  const int cancel = Add_Single_Button_to_PS(x0 + 14, y1 - 28, 1, 9, nullptr, SYMBOLIC_BREAK_RASTER, 0);
-  const int copy = Add_Single_Button_to_PS(cx - 90, y1 - 28, 1, 20, "Kopieren", nullptr, 0);
-  Set_Comment_to_Button_PS(copy, "SPEICHERN / LADEN");
-  Add_Help_to_PS(cx + 40, y1 - 28, 1, 0, 0, "BRELS_SCRNVIEW");
-  Add_Single_Button_to_PS(x1 - 40, y1 - 28, 1, 8, nullptr, SYMBOLIC_OK_RASTER, 0);
-  const int area = Create_Scrollable_View_Area(x0 + 10, y0 + 42, x1 - 10, y1 - 68, 0, 1);
-  Add_Escape_Area_to_PS(x0 + 10, y0 + 42, x1 - 30, y1 - 68, 1, 1);
-  int height = 0;
-  Add_OutputSelection_to_PS(area, 0, 10, 10, &height);
-  Backup_OutputSelection();
-  Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
-  Activate_Prop_Sheet();
-  pxBuff(buffer);
-  Show_View_Area(area);
-  Set_Windows_Break_Button(9);
-
-  int code = 0;
-  for (;;) {
-    code = Edit_Prop_Sheet();
-    if (code == 1) Edit_OutputSelection_in_PS(area, &height);
-    if (code == 20) {
-      SaveLoad_OutputSelection(0);
-      Redraw_OutputSelection_in_PS(area, &height);
-    }
-    if (code == 8 || code == 9) break;
-  }
-  int dx = 0, dy = 0;
-  Inquire_Prop_Sheet_Displacement(&dx, &dy);
-  g_cx += dx;
-  g_cy += dy;
-  Close_View_Area(area);
-  if (code == 9) Restore_OutputSelection();
-  Remove_OutputSelection_from_PS();
-  Undefine_Prop_Sheet();
-  return 1;
-}
+int Edit_Print_Display_Options() { return Run_Display_Options_Sheet(0); }

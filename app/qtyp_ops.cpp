@@ -10,6 +10,7 @@
 
 #include "app/design_code.h"
 #include "app/qtypinfo.h"
+#include "app/section_editor.h"
 #include "brelcalc/sectdata.h"
 #include "kalkextr/dwqb/dwqb.h"
 #include "kalkextr/qtyp/qtyp.h"
@@ -102,6 +103,10 @@ int Values_At(const SectionData* r, double x, void* context, SectionValuesAtX* o
 
 int Info(void* text, const SectionData* r) { return QTypOps_Info(text, r); }
 
+int Edit(const char* title, SectionData* r, void* parameters) {
+    return Edit_Section_Data(title, r, static_cast<SectionEditContext*>(parameters));
+}
+
 void Draw(const SectionData* r, double x, double scale, void (*to_px)(float, float, int*, int*),
           void (*)(int, int, float*, float*)) {
     QTypOps_Draw(r, x, scale, to_px, nullptr);
@@ -109,7 +114,7 @@ void Draw(const SectionData* r, double x, double scale, void (*to_px)(float, flo
 
 const SectionDataOps kOps = {
     0,        Init,     Copy,    Free,    Read,    Write,   Update, Restrict,
-    Copy_At,  Material, Values_At, nullptr, Draw, Info,  nullptr,
+    Copy_At,  Material, Values_At, nullptr, Draw, Info,  Edit,
 };
 
 // Values of a section without thin-walled values (31 in record order).

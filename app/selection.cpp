@@ -1,6 +1,7 @@
 // selection.cpp - the pick callbacks of spans, nodes and action titles, the
 // selection reset, and the section-list and load-pick calls of the shell.
 #include "app/selection.h"
+#include "app/section_editor.h"
 
 #include <cstddef>
 #include <vector>
@@ -224,6 +225,7 @@ void Install_Selection_Hooks(void) {
     static SectionList_Hooks h{};
     h.edit_support = Edit_One_Support;
     h.edit_several_supports = Edit_Several_Supports;
+    h.edit_section = App_Edit_Section;
     h.section_inserted = Section_Inserted;
     h.section_removed = Section_Removed;
     h.sections_changed = Sections_Changed_Hook;

@@ -321,9 +321,9 @@ int Setup_New_Component() {
             apply_slot();
             Build_Wizard_Page(area, page);
         } else if (g_chooser) {
-            // The steel cross-section chooser is not part of this program:
-            // the slot's own profile stays.
             g_chooser = 0;
+            Run_Wizard_Section_Chooser(g_wizard.slot);
+            Build_Wizard_Page(area, page);
         } else if (g_actions) {
             g_actions = 0;
             run_action_editor();

@@ -42,6 +42,9 @@ std::vector<Lastfall*> Wizard_Load_Cases();
 // Applies cross-section slot 0 .. 11 of page 5 to the record: its type and,
 // for the named types 0 to 6, the slot's default profile.
 void Apply_Wizard_Slot(QTyp* q, int slot);
+// The steel cross-section sheet of slot 0 .. 11 on a template section; the
+// designation it confirms becomes the slot's profile.
+void Run_Wizard_Section_Chooser(int slot);
 // Every node gets 0, 1, 1, 1, 0, 0, 0 and node A also ux.
 void Reset_Wizard_Restraints();
 

@@ -3,6 +3,7 @@
 // the sections with their supports, the actions with the standard loads and
 // the standard checks; and the templates themselves, written by the input
 // file's own writers from the program's defaults.
+#include "app/steel_profile_dialog.h"
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -188,7 +189,9 @@ bool build_actions_and_checks(const WizardState& w, double total) {
 
 void Apply_Wizard_Slot(QTyp* q, int slot) {
     if (!q || slot < 0 || slot > 11) return;
-    const Slot& s = kSlots[slot];
+    Slot s = kSlots[slot];
+    // The chooser's last confirmed designation of the type replaces the slot's.
+    if (s.name && Default_Profile_Designation(s.type)) s.name = Default_Profile_Designation(s.type);
     QTyp_Release_Import(q);
     if (s.name) {
         q->series_index = 0x10000;
@@ -202,6 +205,15 @@ void Apply_Wizard_Slot(QTyp* q, int slot) {
         q->parametric = 0;
         QTyp_Update_From_Profile_Table(q);
     }
+}
+
+void Run_Wizard_Section_Chooser(int slot) {
+    if (slot < 0 || slot > 11) return;
+    SectionData sd{};
+    if (!SectionData_Init(&sd, Get_Default_SectionDataOps(), nullptr)) return;
+    if (auto* q = static_cast<QTyp*>(sd.cross_section)) Apply_Wizard_Slot(q, slot);
+    Edit_Assistents_Stahl_QTyp(kSlots[slot].type, &sd);
+    SectionData_Destroy(&sd);
 }
 
 Nachweisdaten* Create_Analysis_Data(int type) {

@@ -72,31 +72,8 @@ void Run_Support_Check_Group()
     // Governing combinations only where the export or a point record asks for them.
     bool wanted = Get_Export_Point_Count() > 0;
     for (int i = 0; i < c->n_point_records && !wanted; ++i) wanted = c->point_records[i].slot[14] != 0;
-    const int n = c->points.total;
-    const bool views = Init_Result_View(Get_Support_Loadcase_Block(), 0, a) &&
-                       Init_Result_View(Find_Result_Block(2, 3), 0, b);
-    if (!views) {
-        Report_Lastfall_Result_Error(0);
-    } else {
-        Begin_Extr_Run(1);
-        Set_Extr_Record_Combinations(wanted ? 1 : 0);
-        if (n > 0) {
-            Select_Extr_Point_Window(0, n);
-            set_descriptor_points(c->points.count, c->points.id_index);
-            if (Select_Result_View_Window(SUPPORT_VALUES, 0, c->points.count, a) &&
-                Select_Result_View_Window(b->values ? SUPPORT_VALUES : 0, 0, b->values ? c->points.count : 0, b))
-                Calc_NachweisGruppe_Result();
-            else
-                Report_Lastfall_Result_Error(0);
-            Select_Extr_Point_Window(0, 0);
-            set_descriptor_points(0, nullptr);
-            Select_Result_View_Window(0, 0, 0, a);
-            Select_Result_View_Window(0, 0, 0, b);
-        }
-        End_Extr_Run();
-    }
-    Clear_Result_View(a);
-    Clear_Result_View(b);
+    Evaluate_Check_Group_Over_Points(Get_Support_Loadcase_Block(), Find_Result_Block(2, 3), a, b,
+                                     SUPPORT_VALUES, wanted ? 1 : 0, set_descriptor_points);
     Set_Extr_Record_Combinations(record);
 }
 

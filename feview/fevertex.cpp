@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "feview/fepart.h"
+#include "viewer/tabformat.h"
 
 namespace {
 [[maybe_unused]] ToolErrInit toolErrUse;
@@ -219,9 +220,40 @@ Geometric* FEViewNode3D::attachment(int i) const
     return m;
 }
 
+// The node info sheet: the table format "FEViewNode3DInfo" with the node's
+// name, its coordinates and the vertex nodes attached to it.
 bool FEViewNode3D::showInfo(int mode, void* request)
 {
-    Geometric::showInfo(mode, request);
+    if (mode != 1) {
+        Geometric::showInfo(mode, request);
+        return true;
+    }
+    auto* context = static_cast<InfoWriterContext*>(request);
+    if (!context)
+        return false;
+    TableFormat* format = TableFormat::find("FEViewNode3DInfo");
+    if (!format)
+        return true;
+    if (!context->file)
+        return false;
+    char name[40];
+    getDisplayName(name, sizeof name);
+    format->formatHeaderText(0, 0, name);
+    format->writeShowTableHeader(context->file, false);
+    format->writeRow(0, context->file, double(x), double(y), double(z));
+    const int n = attachmentCount();
+    if (n > 0) {
+        format->writeRow(1, context->file);
+        for (int i = n - 1; i >= 0; --i) {
+            Geometric* v = attachment(i);
+            if (!v || !v->owner())
+                continue;
+            char owner[50];
+            v->owner()->getDisplayName(owner, sizeof owner);
+            format->writeRow(2, context->file, v->number(), owner);
+        }
+    }
+    format->writeShowTableEnd(context->file);
     return true;
 }
 

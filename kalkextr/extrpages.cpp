@@ -823,8 +823,10 @@ int End_Check_Output(Nachweisdaten* nwdata, Nachweis* nachw, NachweisResult* r, 
 int Write_Group_Summary_Page(NachweisGruppeResult* s)
 {
     ExtrRunContext* c = ctx();
-    if (!s || suppressed(nullptr, 0)) return 1;
-    FILE* page = Open_Workfile("DADE.QXB", append_mode() ? "a" : "w");
+    if (!s) return 1;
+    // A suppressed summary page still leaves the points' own summaries in
+    // the detail and export protocols.
+    FILE* page = suppressed(nullptr, 0) ? nullptr : Open_Workfile("DADE.QXB", append_mode() ? "a" : "w");
     Step_Progress_Bar(0);
     caption(0, "Zusammenfassung");
     caption(1, "Die Ergebnisse werden geschrieben");

@@ -7,11 +7,15 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/design_code.h"
 #include "app/global_options.h"
+#include "app/input_file.h"
 #include "app/member_check_run.h"
 #include "app/support_check_run.h"
 #include "app/shell_state.h"
@@ -36,6 +40,22 @@ inline void Start_App_Test(const char *dir_template, std::string *dir) {
     Reset_Global_Options();
     Reset_Shell_State(1280, 1024);
     Check_Flags() = CHECK_FLAGS_INITIAL;
+}
+
+// Reads the fixture input file `name` into *text and into the program's
+// model, for bending in the X-Z plane on rigid vertical supports.  Call it
+// inside ASSERT_NO_FATAL_FAILURE.
+inline void Read_Fixture_Beam_In_XZ(const char *name, std::string *text) {
+    std::ifstream in(std::string(BREL_FIXTURES) + "/" + name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    *text = s.str();
+    FILE *f = fmemopen(text->data(), text->size(), "r");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Read_Input_File(f), 0);
+    std::fclose(f);
+    Global_Options().calcFlags = 1;
+    for (BeamSection *n = Get_First_Section(); n; n = n->next) n->data->support.restraint[2] = -1.0;
 }
 
 // Frees the results, the beam, the actions and the checks, drops the load-case hooks,

@@ -30,6 +30,7 @@
 #include "feview/restable_value.h"
 #include "feview/restables.h"
 #include "viewer/tabformat.h"
+#include "viewer/xyplot.h"
 #include "kalkextr/appresult.h"
 #include "kalkextr/kalknchw.h"
 #include "kalkextr/loadnchw.h"
@@ -47,15 +48,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Start_App_Test("/tmp/brel-scene-XXXXXX", &dir_));
         Set_Workfile_Prefix((dir_ + "/B0001").c_str());
         Init_Application();
-        std::ifstream in(std::string(BREL_FIXTURES) + "/three_span.inp", std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        text_ = s.str();
-        FILE* f = fmemopen(text_.data(), text_.size(), "r");
-        ASSERT_EQ(Read_Input_File(f), 0);
-        std::fclose(f);
-        Global_Options().calcFlags = 1;
-        for (BeamSection* n = Get_First_Section(); n; n = n->next) n->data->support.restraint[2] = -1.0;
+        ASSERT_NO_FATAL_FAILURE(Read_Fixture_Beam_In_XZ("three_span.inp", &text_));
     }
     void TearDown() override {
         Set_Result_Table_Context(nullptr);
@@ -388,4 +381,103 @@ TEST_F(BeamViewScene, TableSettingsTravelInTheGlobalData) {
     FILE* none = fmemopen(const_cast<char*>(" 0\n"), 3, "r");
     EXPECT_TRUE(Read_Result_Table_Settings(none));
     std::fclose(none);
+}
+
+TEST_F(BeamViewScene, DiagramOfTheMomentAlongTheBeam) {
+    ASSERT_TRUE(TableFormat::loadDefinitionFile(BREL_SOURCE_DIR "/data/exec/BRELTAB.DEF"));
+    ASSERT_NE(Run_Calculation(), 0);
+    ResultBlock* member = Find_Result_Block(1, 2);
+    ASSERT_NE(member, nullptr);
+    BeamViewAccess a = Program_Beam_View_Access("Stahltr\x84ger", Result_Table_Value);
+    BREL3DView* view = Build_Beam_View(&a);
+    ASSERT_NE(view, nullptr);
+    ResultTableContext context;
+    Fill_Result_Value_Block(&context.blocks[0], member, 0);
+    Set_Result_Table_Context(&context);
+    // "Schnittgrößen Hauptachsen" of the load cases, its M┴ curve alone.
+    const ViewSelectionListRow* row =
+        Find_Result_Descriptor_By_Title(1, "Schnittgr\x94\xE1" "en Hauptachsen");
+    ASSERT_NE(row, nullptr);
+    const auto* plot = static_cast<const XYPlotDesc*>(row->data);
+    const XYPlotCurve* my = &plot->curves[1];
+    ASSERT_EQ(my->valueIndex, 2000 + kMy);
+    FILE* f = std::tmpfile();
+    EXPECT_EQ(writeXYPlotBlock(f, currentBeamGroup(), plot, &my, 1, nullptr), 1);
+    std::string text;
+    std::rewind(f);
+    for (int c; (c = std::fgetc(f)) != EOF;) text += char(c);
+    std::fclose(f);
+    Delete_Beam_View(view);
+
+    std::istringstream in(text);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "#SHOWXYPLOT");
+    int counts[3] = {0, 0, 0};
+    in >> counts[0] >> counts[1] >> counts[2];
+    std::getline(in, line);
+    for (int k = 0; k < counts[0] + counts[1] + counts[2]; ++k) std::getline(in, line);
+    std::getline(in, line);  // frame
+    int segments = 0;
+    double t0 = 0, t1 = 0;
+    in >> segments >> t0 >> t1;
+    ASSERT_GT(segments, 10);
+    EXPECT_DOUBLE_EQ(t0, 0.0);
+    EXPECT_NEAR(t1, 13.0, 1e-4);
+    std::vector<double> starts;
+    for (int k = 0; k < segments; ++k) {
+        int i0 = 0, i1 = 0;
+        double a0 = 0, a1 = 0;
+        in >> i0 >> a0 >> i1 >> a1;
+        starts.push_back(a0);
+    }
+    std::string flags;
+    int shown = 0;
+    in >> flags >> shown;
+    EXPECT_EQ(flags, "0x40");
+    EXPECT_EQ(shown, 1);
+    std::getline(in, line);
+    std::getline(in, line);
+    EXPECT_EQ(line, "0 0 0");
+    std::getline(in, line);
+    EXPECT_EQ(line, "0x6039 1");
+    double low = 0, high = 0;
+    in >> low >> high;
+    // The curve's own head: its minimum and maximum.
+    int heads[3] = {0, 0, 0};
+    in >> heads[0] >> heads[1] >> heads[2];
+    std::getline(in, line);
+    std::string minLine, maxLine;
+    std::getline(in, minLine);
+    std::getline(in, maxLine);
+    std::getline(in, line);
+    EXPECT_EQ(line, "0x135007f");
+    double lo = 1e30, hi = -1e30;
+    for (int i = 0; i < member->n_point; ++i) {
+        lo = std::fmin(lo, member->values[size_t(i) * member->row_stride + kMy]);
+        hi = std::fmax(hi, member->values[size_t(i) * member->row_stride + kMy]);
+    }
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "min %.3f", lo);
+    EXPECT_NE(minLine.find(expected), std::string::npos) << minLine;
+    std::snprintf(expected, sizeof expected, "max %.3f", hi);
+    EXPECT_NE(maxLine.find(expected), std::string::npos) << maxLine;
+    EXPECT_LE(low, lo + 1e-3);
+    EXPECT_GE(high, hi - 1e-3);
+    // Every segment carries the core's values at its two ends.
+    const double* positions = nullptr;
+    const double* values = nullptr;
+    int count = 0, n = 0, stride = 0;
+    ASSERT_NE(ClcBrel_Get_PointResults(&positions, &values, &count, &n, &stride), 0);
+    int checked = 0;
+    for (int k = 0; k < segments; ++k) {
+        double v0 = 0, v1 = 0;
+        in >> v0 >> v1;
+        bool matched = false;
+        for (int i = 0; i < count && !matched; ++i)
+            matched = std::fabs(positions[i] - starts[size_t(k)]) < 1e-4 &&
+                      std::fabs(member->values[size_t(i) * member->row_stride + kMy] - v0) < 1e-3 * (1 + std::fabs(v0));
+        checked += matched;
+    }
+    EXPECT_EQ(checked, segments);
 }

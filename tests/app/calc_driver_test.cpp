@@ -39,16 +39,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Start_App_Test("/tmp/brel-calc-XXXXXX", &dir_));
         Set_Workfile_Prefix((dir_ + "/B0001").c_str());
         Init_Application();
-        std::ifstream in(std::string(BREL_FIXTURES) + "/two_span.inp", std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        text_ = s.str();
-        FILE* f = fmemopen(text_.data(), text_.size(), "r");
-        ASSERT_EQ(Read_Input_File(f), 0);
-        std::fclose(f);
-        // Bending in the X-Z plane on three rigid vertical supports.
-        Global_Options().calcFlags = 1;
-        for (BeamSection* n = Get_First_Section(); n; n = n->next) n->data->support.restraint[2] = -1.0;
+        ASSERT_NO_FATAL_FAILURE(Read_Fixture_Beam_In_XZ("two_span.inp", &text_));
     }
     void TearDown() override {
         Clear_Calc_Results();

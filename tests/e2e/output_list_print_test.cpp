@@ -45,13 +45,15 @@ TEST(OutputListPrint, TwoSpanExamplePrintsTheInputDataInOrder) {
   const std::string text = Pdf_Text(pdf);
   // In the order of the list: the general information with the design
   // options, the two 6 m spans, IPE 300 in S235, the supports, the line loads
-  // of G (10 kN/m) and Q (5 kN/m), the check definitions and the protocol of
-  // the check run with its governing utilisation.
+  // of G (10 kN/m) and Q (5 kN/m), the check definitions, the result tables
+  // and the protocol of the check run with its governing utilisation.
   Expect_In_Order(text, {"Systembeschreibung", "allgemeine Informationen", "Nachweisoptionen",
                          "Verzeichnis der Abschnitte", "6.00", "6.00", "12.00", "normierten Stahlbauprofilen",
                          "S235", "IPE300", "Punktlager an den Abschnittsenden", "fest", "Beschreibung der Lastbilder",
                          "Verzeichnis der Streckenlasten", "A/Z", "10.000", "A/Z", "5.000", "Nachweis 1:",
-                         "Lastkollektive der Generierungsvorschrift", "Max. Ausnutzung: U ="});
+                         "Lastkollektive der Generierungsvorschrift",
+                         // the result tables: the moment over support B under G, -q L^2 / 8 = -10 * 36 / 8
+                         "-45.000", "Max. Ausnutzung: U ="});
 }
 
 TEST(OutputListPrint, PreviewWritesPagesAndRemovesTheList) {

@@ -56,6 +56,36 @@ TEST(SystemView, TwoSpanBeamSupportsRulerAndLoadLane)
     EXPECT_EQ(run.output().find("Fehler in Draw_FunBut"), std::string::npos) << run.output();
 }
 
+// The design example has the actions G, Q, S and W, each a line load over
+// the whole beam: one lane with a load block and one dark red title each.
+TEST(SystemView, LoadLanesOfEveryAction)
+{
+    BrelRun run;
+    ASSERT_FALSE(Use_Example_With_Split(run, "three-span-design", 560).empty());
+    ASSERT_EQ(run.run("screenshot " + run.file("shot.png") + "\n"), 0) << run.transcript();
+    Screenshot shot(run.file("shot.png"));
+    ASSERT_TRUE(shot.ok());
+    const int x = Beam_Px(shot.width(), 2.5, 16.0);
+    // runs of rows with a blue arrow near the column
+    int runs = 0;
+    bool inside = false;
+    for (int y = 46; y < 604; ++y) {
+        const bool blue = shot.count(kBlue, x - 3, y, x + 3, y) > 0;
+        if (blue && !inside) ++runs;
+        inside = blue;
+    }
+    EXPECT_EQ(runs, 4) << "a load block in each action's lane";
+    auto dark_red = [](uint32_t c) { return S::red(c) > 90 && S::green(c) < 60 && S::blue(c) < 60; };
+    int title_rows = 0;
+    inside = false;
+    for (int y = 46; y < 604; ++y) {
+        const bool red = shot.count_if(dark_red, 26, y, 290, y) > 20;
+        if (red && !inside) ++title_rows;
+        inside = red;
+    }
+    EXPECT_EQ(title_rows, 4) << "EINWIRKUNG 1: G ... EINWIRKUNG 4: W";
+}
+
 TEST(SystemView, HiddenWhenTheStoredSplitLeavesNoRoom)
 {
     e2e::BrelRun run;

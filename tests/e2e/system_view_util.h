@@ -18,11 +18,11 @@ inline bool Yellowish(uint32_t c) { return S::red(c) > 180 && S::green(c) > 180 
 constexpr uint32_t kBlack = 0x000000, kLightGrey = 0xC2C2C2, kDarkGreen = 0x008B00,
                    kBlue = 0x0000FF, kOffWhite = 0xFFFBF0;
 
-// The example with a system view of the given height (its stored layout
-// hides the system view).
-inline std::string Use_Two_Span(BrelRun& run, int split)
+// An example with a system view of the given height (the stored layouts
+// of the examples hide the system view).
+inline std::string Use_Example_With_Split(BrelRun& run, const std::string& name, int split)
 {
-    const std::string comp = run.useExample("two-span");
+    const std::string comp = run.useExample(name);
     std::string inp = testsupport::readFile(comp + "-.INP");
     const std::string stored = "\n0 0 0 0 0 0\n5 0\n";
     const size_t at = inp.find(stored);
@@ -31,6 +31,7 @@ inline std::string Use_Two_Span(BrelRun& run, int split)
     run.dir().write(comp.substr(comp.rfind('/') + 1) + "-.INP", inp);
     return comp;
 }
+inline std::string Use_Two_Span(BrelRun& run, int split) { return Use_Example_With_Split(run, "two-span", split); }
 
 // Pixel x of a beam position (m): the system view runs from the tree's
 // right edge + 15 to the screen width - 26; the drawing starts 36 pixels

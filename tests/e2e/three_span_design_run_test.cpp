@@ -44,6 +44,20 @@ std::vector<std::vector<double>> table_rows(const std::string& text, const std::
 
 constexpr int kAPZ = 9;  // number, then uX .. phiZ, APX, APY, APZ
 
+// The values of the row labelled `label` (side and component name) in the
+// table of the check total, "Extremierung der Lastkombinationen".
+std::vector<double> extreme_row(const std::string& text, const std::string& label)
+{
+    const size_t table = text.find("Extremierung der Lastkombinationen");
+    if (table == std::string::npos) return {};
+    const size_t at = text.find(label, table);
+    if (at == std::string::npos || at > text.find("#END_OF_TEXT", table)) return {};
+    std::istringstream in(text.substr(at + label.size(), text.find('\n', at) - at - label.size()));
+    std::vector<double> v;
+    for (double d; in >> d;) v.push_back(d);
+    return v;
+}
+
 }  // namespace
 
 TEST(ThreeSpanDesignExample, SupportCheckGivesTheGoverningReactionsOfTheInteriorSupports)
@@ -91,5 +105,14 @@ TEST(ThreeSpanDesignExample, SupportCheckGivesTheGoverningReactionsOfTheInterior
         // Reactions point downwards (negative): the extreme is the lowest value.
         EXPECT_NEAR(got_low, lowest, 0.011);
         EXPECT_LE(got_high, highest + 0.011);
+        // The check total's own table carries the same extremes of the
+        // vertical reaction, each as the full value row of its collective.
+        const std::vector<double> low = extreme_row(at, "min AP\xCE\\Z\xCEr");
+        const std::vector<double> high = extreme_row(at, "max AP\xCE\\Z\xCEr");
+        ASSERT_EQ(low.size(), 13u) << at;
+        ASSERT_EQ(high.size(), 13u) << at;
+        EXPECT_NEAR(low[kAPZ - 1], got_low, 0.006);
+        EXPECT_NEAR(low[kAPZ - 1], lowest, 0.011);
+        EXPECT_NEAR(high[kAPZ - 1], got_high, 0.006);
     }
 }

@@ -82,6 +82,10 @@ TEST(TwoSpanExample, ScriptCalculatesSavesAndEnds)
     EXPECT_NE(nwlb.find(" Nachweis 2:  Auflagerkr\x84" "fte EN 1990 (Th. I. Ord.)"), std::string::npos);
     EXPECT_NE(nwlb.find(" Auflager B bei x = 6.00 m"), std::string::npos);
     EXPECT_NE(nwlb.find("Max. Ausnutzung:"), std::string::npos);
+    // The member check's summaries and the support check's extremes.
+    EXPECT_NE(nwlb.find("\xCE" "bZusammenfassung:\xCEr"), std::string::npos);
+    EXPECT_NE(nwlb.find(" Zusammenfassung aller Nachweise"), std::string::npos);
+    EXPECT_NE(nwlb.find("bExtremierung der Lastkombinationen"), std::string::npos);
     // The export file carries the check entries.
     const std::string ex2 = testsupport::readFile(comp + ".EX2");
     EXPECT_NE(ex2.find("#QMR_PARAM"), std::string::npos);
@@ -105,8 +109,11 @@ TEST(TwoSpanExample, GoverningUtilisationIsThePlasticOneOfThePartialInternalForc
     const std::string nwlb = testsupport::readFile(comp + "NWLB.JOX");
     const std::string at_b = point_section(nwlb, " Abschnitt 1 bei x = 6.00 m");
     ASSERT_FALSE(at_b.empty()) << nwlb;
-    const std::vector<double> u = values_after(at_b, "Max. Ausnutzung:  U = ");
-    ASSERT_EQ(u.size(), 2u) << at_b;  // the two generated collectives
+    // The lines of the two generated collectives come before the check's
+    // "Zusammenfassung:", whose own line repeats the governing one.
+    const std::string collectives = at_b.substr(0, at_b.find("Zusammenfassung:"));
+    const std::vector<double> u = values_after(collectives, "Max. Ausnutzung:  U = ");
+    ASSERT_EQ(u.size(), 2u) << at_b;
     const double governing = std::fmax(u[0], u[1]);
 
     // 1.35 G + 1.5 Q over both spans of L = 6 m: M_B = -q_d L^2 / 8, V_B = 5 q_d L / 8.
@@ -133,6 +140,16 @@ TEST(TwoSpanExample, GoverningUtilisationIsThePlasticOneOfThePartialInternalForc
     }
     const double U_plastic = 1.0 / lo;
     EXPECT_NEAR(governing, U_plastic, 0.005 * U_plastic);
+    // The check's summary and the summary of all checks name the same value.
+    const size_t all_at = at_b.find(" Zusammenfassung aller Nachweise");
+    ASSERT_NE(all_at, std::string::npos) << at_b;
+    const std::vector<double> total =
+        values_after(at_b.substr(collectives.size(), all_at - collectives.size()), "Max. Ausnutzung:  U = ");
+    ASSERT_EQ(total.size(), 1u) << at_b;
+    EXPECT_NEAR(total[0], governing, 0.0006);
+    const std::vector<double> all = values_after(at_b.substr(all_at), "Max. Ausnutzung:  U = ");
+    ASSERT_FALSE(all.empty()) << at_b;
+    EXPECT_NEAR(all[0], governing, 0.0006);
     // The elastic check alone gives more: sigma = M / W_el of the plates.
     const double I = (b * h * h * h - (b - tw) * std::pow(h - 2 * tf, 3)) / 12.0;
     const double U_elastic = M * 1e6 / (2.0 * I / h) / (fy / gM0);

@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace fuzz {
 
@@ -26,7 +28,8 @@ inline FILE* openBytes(const uint8_t* data, size_t size)
     return f;
 }
 
-// The scratch directory of this process, made on first use.
+// The scratch directory of this process, made on first use and removed
+// when the harness ends.
 inline const std::string& scratchDir()
 {
     static const std::string dir = [] {
@@ -35,6 +38,14 @@ inline const std::string& scratchDir()
             std::abort();
         return std::string(tmpl);
     }();
+    static const bool removeAtExit = [] {
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(scratchDir(), ignored);
+        });
+        return true;
+    }();
+    (void)removeAtExit;
     return dir;
 }
 
