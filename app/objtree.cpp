@@ -171,7 +171,8 @@ int Switch_Tree_View(void) {
     int colours[8];
     getTreeViewColours(nullptr, colours);
     colours[0] = Nearest_Color_Index(255, 251, 240);
-    colours[2] = Nearest_Color_Index(255, 236, 187);
+    colours[2] = Nearest_RGB_Color(255, 236, 187);
+    colours[7] = -4;
     setTreeViewColours(fresh, colours);
     setTreeViewRect(fresh, g_rect[0], g_rect[1], g_rect[2], g_rect[3]);
     if (g_tree) {

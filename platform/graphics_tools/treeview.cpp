@@ -6,12 +6,15 @@
 #include <utility>
 #include <vector>
 
+#include "platform/graphics_tools/styled_text.h"
 #include "platform/ui_runtime/kwxui.h"
 
 struct TreeView {
   TreeViewItem* first = nullptr;
   TreeViewItem* selection = nullptr;
-  int colours[8] = {1, 0, 7, 1, 3, 3, 6, 0};
+  // background, text, marked background, marked text, lines, inactive,
+  // selection, frame
+  int colours[8] = {1, 0, 23, 0, 3, 3, 6, 0};
   int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
   bool active = false;
   bool changed = false;
@@ -90,7 +93,7 @@ void Draw_Items(TreeView* t, TreeViewItem* it, int depth, int* y) {
       pxFgc(t->colours[1]);
     }
     if (it->first_child) pxText(x, *y + step - 4, it->open ? "-" : "+");
-    pxText(x + 10, *y + step - 4, it->text ? it->text : "");
+    Draw_Styled_Text(it->text ? it->text : "", x + 10, *y + step - 4, 0x1000, t->x1);
     *y += step;
     if (it->open) Draw_Items(t, it->first_child, depth + 1, y);
   }
@@ -129,7 +132,7 @@ int Tree_Click(void* self, int x, int y) {
 
 TreeViewItem* Find_Text(TreeViewItem* it, const char* text) {
   for (; it; it = it->next) {
-    if (it->text && KWXUI_Same_Label(it->text, text)) return it;
+    if (it->text && KWXUI_Same_Label(Plain_Styled_Text(it->text).c_str(), text)) return it;
     if (TreeViewItem* f = Find_Text(it->first_child, text)) return f;
   }
   return nullptr;
