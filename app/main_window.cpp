@@ -25,13 +25,16 @@ namespace {
 bool g_first_run = true;
 
 // The drawn copies of the system follow the model after an edit; a load or
-// a node that an edit freed is no longer drawn through a stale copy.
+// a node that an edit freed is no longer drawn through a stale copy.  The
+// copies take their pick areas with them, so the system view is painted
+// anew: what is shown is what a click can reach.
 void Rebuild_Drawn_System_If_Needed() {
     ShellState& s = Shell_State();
     if (s.state_flags & SHELL_REBUILD_SYSTEM) {
         Rebuild_System(1);
         Layout_System_View(1);
         s.state_flags &= ~SHELL_REBUILD_SYSTEM;
+        s.repaint_mask |= REPAINT_SYSTEM;
     }
 }
 
