@@ -14,6 +14,7 @@
 #include "app/design_code.h"
 #include "app/button_bar.h"
 #include "app/edit_hooks.h"
+#include "app/objtree.h"
 #include "app/selection.h"
 #include "brellib/activies.h"
 #include "app/lkom_generation.h"
@@ -23,6 +24,7 @@
 #include "app/viewer_section.h"
 #include "app/outlist.h"
 #include "app/outsel.h"
+#include "app/result_block_tables.h"
 #include "feview/restables.h"
 #include "brellib/drawsys.h"
 #include "brellib/nsearch.h"
@@ -85,7 +87,7 @@ int Init_Application() {
     Install_Viewer_Section_Values();
     // The result chapter of the output list: the result tables of the beam
     // view, each written when the print selection holds its item.
-    Set_Result_List_Writer(Write_Result_Chapter);
+    Set_Result_List_Writer(Write_Result_Block_Tables);
     Set_Result_Output_Selection(Is_Output_Selected);
     // What the loads ask of the main window; the object tree, the picking
     // layer and the action editor add theirs once they are part of the program.
@@ -95,6 +97,7 @@ int Init_Application() {
     load_hooks.is_relayout = Is_Relayout;
     load_hooks.remove_pick_area = Remove_Pick_Area;
     load_hooks.remove_activity = [](Activity* entry) { Remove_Activity(entry); };
+    load_hooks.tree_forget_object = [](void* object) { Tree_Forget_Object(object); };
     load_hooks.queue_released_handle = [](int handle) { Queue_Released_Handle(handle); };
     Set_Load_Shell_Hooks(&load_hooks);
     // Two system views and three lane rows in the system view, with the
