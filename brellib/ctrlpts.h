@@ -72,6 +72,11 @@ void Renumber_Node_CtrlPts(int old_number, int new_number, int finish);
 void Renumber_Member_CtrlPts(int old_number, int new_number, int finish);
 void Reverse_Member_CtrlPts(int number);
 
+// The flags of the points of a kind (1 node points, 2 section points) whose
+// detail check (bits 1) or force export (bits 2) is on, at their beam
+// positions on a base line of the current beam drawing.
+void Draw_Control_Points(int base_line, int kind, int bits);
+
 // Lookups of the referenced objects: a section never is the end node.
 BeamSection *Find_CtrlPt_Section(int number);
 BeamSection *Find_CtrlPt_Node(int number);
