@@ -1,6 +1,7 @@
 // main_window.cpp - the main sheet, its loop and the dispatch of its codes.
 #include "app/main_window.h"
 #include "app/options_sheet.h"
+#include "app/ctrlpt_dialog.h"
 #include "app/objtree.h"
 
 #include <cstdlib>
@@ -248,8 +249,10 @@ int Dispatch_Main_Command(int code) {
             Reset_Selection();
             s.tree_flags |= TREE_REDRAW_MARKS;
             return 0;
+        case 21:
+            Edit_Control_Points();
+            return 0;
         case 20:   // save under a new name: comes with the environment's object commands
-        case 21:   // control points: come with the control-point editor
             return 0;
         default:
             Update_Edit_Button_State(0);

@@ -72,10 +72,10 @@ void Renumber_Node_CtrlPts(int old_number, int new_number, int finish);
 void Renumber_Member_CtrlPts(int old_number, int new_number, int finish);
 void Reverse_Member_CtrlPts(int number);
 
-// The flags of the points of a kind (1 node points, 2 section points) whose
-// detail check (bits 1) or force export (bits 2) is on, at their beam
-// positions on a base line of the current beam drawing.
-void Draw_Control_Points(int base_line, int kind, int bits);
+// Flags of the points of a kind (1 nodes, 2 sections) on the base line
+// (a drawing row of the current rotation) of a beam sketch; bits 1 the
+// detail points, 2 the export points.
+void Draw_Control_Points(int view, int kind, int bits);
 
 // Lookups of the referenced objects: a section never is the end node.
 BeamSection *Find_CtrlPt_Section(int number);
