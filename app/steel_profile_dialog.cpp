@@ -11,6 +11,7 @@
 
 #include "brelcalc/sectdata.h"
 #include "kalkextr/profil/profdata.h"
+#include "kalkextr/profil/profmanager.h"
 #include "kalkextr/qtyp/qtyp.h"
 #include "platform/ui_runtime/kwxui.h"
 
@@ -101,6 +102,20 @@ int Family_Of(const std::string& d) {
     }
 }
 
+// Family letter the profile manager filters by, null for none.
+const char* Filter_Of(int family) {
+    switch (family) {
+        case 1: case 10: return "T";
+        case 2: case 11: return "U";
+        case 3: case 4: case 5: case 7: case 9: case 12: return "D";
+        case 6: return "L";
+        case 8: return "R";
+        case 13: return "Z";
+        case 4096: return "K";
+        default: return nullptr;
+    }
+}
+
 }  // namespace
 
 const char* Default_Profile_Designation(int type) { return type >= 0 && type <= 6 ? g_defaults[type] : nullptr; }
@@ -163,11 +178,17 @@ void Edit_Steel_Profile(int type, QTyp* q) {
         buttons[4] = {"\xAB", 1}, buttons[5] = {"T", 10};
     }
     const int xs[6] = {193, 166, 139, 112, 85, 58};
-    for (int k = 0; k < 6; ++k)
-        Add_Alternativ_Button_to_PS(x0 + xs[k], y0 + 79, 0, 0, 0, buttons[k].value, nullptr, RADIO_BUTTON_LAYOUT,
+    // The family buttons only show the family: shown inactive, the letter beside each.
+    for (int k = 0; k < 6; ++k) {
+        Add_Alternativ_Button_to_PS(x0 + xs[k], y0 + 79, 0, 0, -1, buttons[k].value, nullptr, RADIO_BUTTON_LAYOUT,
                                     &family);
+        Draw_Funny_Text_to_PS(x0 + xs[k] + 15, y0 + 94, buttons[k].letter, 4096, 0);
+    }
     Draw_Funny_Text_to_PS(x0 + 20, y0 + 118, "Bez:", 4096, 0);
     const int field = Add_Text_to_PS(x0 + 59, y0 + 105, 18, named ? 1 : -1, 0, g_buffer, 49);
+    Draw_Funny_Text_to_PS(x0 + 20, y0 + 147, "Profilmanager ........", 4096, 0);
+    const int manager = Add_Single_Button_to_PS(x0 + 197, y0 + 132, named ? 1 : -1, 7, nullptr, SYMBOLIC_MORE_RASTER, 0);
+    Set_Comment_to_Button_PS(manager, "Profilmanager");
     Draw_Funny_Text_to_PS(x0 + 254, y0 + 82, "BESCHREIBUNG", 4096, 0);
     const int haunch_button = Add_Logical_Button_to_PS(x0 + 327, y0 + 98, parametric ? 1 : -1, 22, &haunch, nullptr,
                                                        nullptr, CHBOX_BUTTON_LAYOUT, CHBOX_BUTTON_LAYOUT);
@@ -198,8 +219,29 @@ void Edit_Steel_Profile(int type, QTyp* q) {
         if (code == 2 || code == 3) break;
         if (code == 24) parametric = !named, named = !parametric;
         if (code == 23) named = !parametric;
+        if (code == 7) {
+            Set_Profilmanager_Default(g_kept.empty() ? nullptr : g_kept.c_str());
+            Set_Profilmanager_Filter(Filter_Of(family));
+            const char* chosen = Run_Profilmanager(1);
+            if (!chosen) continue;
+            const std::string d = Trim(chosen);
+            const int found = Family_Of(d);
+            if (!found) {
+                Init_Message();
+                Fill_Message("Fehler bei Profil\x81" "bernahme:");
+                Fill_Message("falscher Querschnittstyp");
+                Draw_Message();
+                continue;
+            }
+            g_kept = d;
+            Fill_Buffer(d);
+            Change_Activity_PS(field, named ? 1 : -1);
+            if (type == 0 || type == 2 || type == 3) family = found;
+            continue;
+        }
         if (code == 23 || code == 24 || code == 22) {
             Change_Activity_PS(field, named ? 1 : -1);
+            Change_Activity_PS(manager, named ? 1 : -1);
             Change_Activity_PS(haunch_button, parametric ? 1 : -1);
             for (int k = 0; k < 4; ++k) {
                 Change_Activity_PS(start_fields[k], parametric ? 1 : -1);

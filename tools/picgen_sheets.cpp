@@ -5,8 +5,10 @@
 // editor ("edt_ausr.bmp"), the global popup ("BRELGLOB.bmp"), the vector
 // tool of the global options ("CalcHelp.bmp") and the user comment
 // ("UComment.bmp", "Glory3.bmp") and EN 1993-1-1 Table 6.2 for the
-// imperfection calculator ("EC3Tab_6_2.bmp").  Positions are those at which the sheets
+// imperfection calculator ("EC3Tab_6_2.bmp"), the waiting animation of the
+// profile manager ("Anima1.bmp").  Positions are those at which the sheets
 // place their fields, so that labels stand beside them.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -633,6 +635,20 @@ void Comment_Buttons(cairo_t* cr, void*) {
         }
 }
 
+// The waiting animation of the profile manager: 18 frames of 63 x 63 side
+// by side on white (left out when copied), an I section turning about its
+// vertical axis.
+void Manager_Animation(cairo_t* cr, void*) {
+    for (int f = 0; f < 18; ++f) {
+        const double c = std::cos(f * M_PI / 9);
+        cairo_save(cr);
+        cairo_translate(cr, 63 * f + 31.5, 31.5);
+        cairo_scale(cr, std::max(0.08, std::fabs(c)), 1.0);
+        Section_Icon(cr, 0, 0, 0, 26, c >= 0 ? kSteel : Hex(0x6F8399), kSteelEdge);
+        cairo_restore(cr);
+    }
+}
+
 }  // namespace
 
 bool Write_Sheet_Pictures(const std::string& dir) {
@@ -643,6 +659,7 @@ bool Write_Sheet_Pictures(const std::string& dir) {
     ok &= Write_Picture(104, 13 * 49, kLight, dir + "/StahlQList.bmp", Section_List, nullptr);
     ok &= Write_Picture(582, 263, kPaper, dir + "/edt_ausr.bmp", Orientation, nullptr);
     ok &= Write_Picture(602, 800, kLight, dir + "/EC3Tab_6_2.bmp", Table_6_2, nullptr);
+    ok &= Write_Picture(63 * 18, 63, kLight, dir + "/Anima1.bmp", Manager_Animation, nullptr);
     ok &= Write_Picture(113, 26, kFaceGrey, dir + "/BRELGLOB.bmp", Global_Popup, nullptr);
     ok &= Write_Picture(259, 257, kFaceGrey, dir + "/CalcHelp.bmp", Vector_Help, nullptr);
     ok &= Write_Picture(61, 65, kPaper, dir + "/UComment.bmp", Comment_Icon, nullptr);

@@ -16,6 +16,7 @@
 #include "platform/ui_runtime/files.h"
 #include "platform/ui_runtime/font.h"
 #include "platform/ui_runtime/screen.h"
+#include "platform/ui_runtime/propsheet_internal.h"
 #include "platform/ui_runtime/screen_internal.h"
 #include "platform/ui_runtime/transcript.h"
 
@@ -187,17 +188,29 @@ uint32_t Key(int r, int g, int b) {
 
 }  // namespace
 
+// A picture drawn onto a sheet that is defined but not shown yet becomes one
+// of its decorations; the answer is then whether the picture can be read.
 int pxDrawDIB(const char* name, int x0, int y0, int x1, int y1) {
+  if (name && kwxui::Record_Decoration([=, n = std::string(name)] { pxDrawDIB(n.c_str(), x0, y0, x1, y1); }))
+    return Load(name) ? 1 : 0;
   return Draw_Part(name, 0, 0, 0, 0, x0, y0, x1, y1, false, 0, true);
 }
 
-int pxDrawTransparentDIB(const char* name, int x0, int y0, int x1, int y1, int, int, int red, int green,
+int pxDrawTransparentDIB(const char* name, int x0, int y0, int x1, int y1, int a, int b, int red, int green,
                          int blue) {
+  if (name && kwxui::Record_Decoration([=, n = std::string(name)] {
+        pxDrawTransparentDIB(n.c_str(), x0, y0, x1, y1, a, b, red, green, blue);
+      }))
+    return Load(name) ? 1 : 0;
   return Draw_Part(name, 0, 0, 0, 0, x0, y0, x1, y1, true, Key(red, green, blue), true);
 }
 
 int pxDrawPartialTransparentDIB(const char* name, int sx0, int sy0, int sx1, int sy1, int dx0, int dy0, int dx1,
-                                int dy1, int, int, int red, int green, int blue) {
+                                int dy1, int a, int b, int red, int green, int blue) {
+  if (name && kwxui::Record_Decoration([=, n = std::string(name)] {
+        pxDrawPartialTransparentDIB(n.c_str(), sx0, sy0, sx1, sy1, dx0, dy0, dx1, dy1, a, b, red, green, blue);
+      }))
+    return Load(name) ? 1 : 0;
   return Draw_Part(name, sx0, sy0, sx1, sy1, dx0, dy0, dx1, dy1, true, Key(red, green, blue), false);
 }
 

@@ -85,6 +85,15 @@ namespace {
 int Spawn(int mode, const char* path, const char* const* argv, const char* output_path) {
   if (!path || !*path) return -1;
   std::string exe = KWXNativePath(path);
+  // A program named without its extension is found as the environment finds
+  // it: with ".exe" (or ".EXE") appended when the bare name does not exist.
+  if (::access(exe.c_str(), F_OK) != 0) {
+    for (const char* ext : {".exe", ".EXE"})
+      if (::access((exe + ext).c_str(), X_OK) == 0) {
+        exe += ext;
+        break;
+      }
+  }
   std::vector<std::string> args;
   if (argv)
     for (int i = 0; argv[i]; ++i) args.push_back(argv[i]);

@@ -19,6 +19,7 @@ const PS_Raster kRemove{"Entfernen", 64, 24};
 const PS_Raster kHelp{"?", 24, 24};
 const PS_Raster kYes{"Ja", 44, 24};
 const PS_Raster kNo{"Nein", 44, 24};
+const PS_Raster kMore{"...", 24, 24};
 }  // namespace
 
 const PS_Raster* const SYMBOLIC_OK_RASTER = &kOk;
@@ -27,6 +28,7 @@ const PS_Raster* const SYMBOLIC_REMOVE_RASTER = &kRemove;
 const PS_Raster* const SYMBOLIC_HELP_RASTER = &kHelp;
 const PS_Raster* const SYMBOLIC_YES_RASTER = &kYes;
 const PS_Raster* const SYMBOLIC_NO_RASTER = &kNo;
+const PS_Raster* const SYMBOLIC_MORE_RASTER = &kMore;
 
 namespace kwxui {
 namespace {
@@ -53,6 +55,13 @@ int Longest_Line_Width(const std::string& t) {
 Style& Sheet_Style() { return g_style; }
 
 Sheet* Top_Sheet() { return g_sheets.empty() ? nullptr : g_sheets.back().get(); }
+
+bool Record_Decoration(std::function<void()> draw) {
+  Sheet* s = Top_Sheet();
+  if (!s || s->active) return false;
+  s->decorations.push_back(std::move(draw));
+  return true;
+}
 
 Item* Find_Item(int handle, Sheet** owner) {
   for (auto it = g_sheets.rbegin(); it != g_sheets.rend(); ++it)
@@ -216,6 +225,7 @@ void Set_ClickOutsideEvent_to_PS(int code) {
 }
 
 void Draw_Prop_Sheet_Box(int x0, int y0, int x1, int y1) {
+  if (Record_Decoration([=] { Draw_Prop_Sheet_Box(x0, y0, x1, y1); })) return;
   int fg = pxQFgc();
   Draw_Raised(x0, y0, x1, y1, g_style.face);
   pxFgc(g_style.line);
@@ -601,8 +611,10 @@ void Remove_Client_from_PS(int handle) {
       }
 }
 
-void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int) {
+void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int mode) {
   if (!text) return;
+  if (Record_Decoration([=, copy = std::string(text)] { Draw_Funny_Text_to_PS(x, y, copy.c_str(), font, mode); }))
+    return;
   Pop_RFont(font);
   int fg = pxFgc(g_style.text);
   pxBTxt(x, y - RFont_Metrics(font).ascent, x + pxQTxX(text) + 1, y + 200, text, -1, 0xC9);
@@ -610,7 +622,8 @@ void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int) {
   Push_RFont();
 }
 
-void Draw_Funny_Area_to_PS(int style, int x0, int y0, int x1, int y1, int) {
+void Draw_Funny_Area_to_PS(int style, int x0, int y0, int x1, int y1, int mode) {
+  if (Record_Decoration([=] { Draw_Funny_Area_to_PS(style, x0, y0, x1, y1, mode); })) return;
   int fg = pxQFgc();
   switch (style) {
     case 1: Draw_Raised(x0, y0, x1, y1, g_style.face); break;
@@ -624,7 +637,8 @@ void Draw_Funny_Area_to_PS(int style, int x0, int y0, int x1, int y1, int) {
   pxFgc(fg);
 }
 
-void Draw_Funny_Line_to_PS(int x0, int y0, int x1, int y1, int) {
+void Draw_Funny_Line_to_PS(int x0, int y0, int x1, int y1, int mode) {
+  if (Record_Decoration([=] { Draw_Funny_Line_to_PS(x0, y0, x1, y1, mode); })) return;
   int fg = pxFgc(g_style.line);
   pxLine(x0, y0, x1, y1);
   pxFgc(WHITE_CI);

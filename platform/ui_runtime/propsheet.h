@@ -27,6 +27,7 @@ extern const PS_Raster* const SYMBOLIC_REMOVE_RASTER;
 extern const PS_Raster* const SYMBOLIC_HELP_RASTER;
 extern const PS_Raster* const SYMBOLIC_YES_RASTER;
 extern const PS_Raster* const SYMBOLIC_NO_RASTER;
+extern const PS_Raster* const SYMBOLIC_MORE_RASTER;   // "...": opens a further choice
 // Layouts of logical and alternative buttons.
 constexpr int CHBOX_BUTTON_LAYOUT = 1;
 constexpr int RADIO_BUTTON_LAYOUT = 2;

@@ -265,6 +265,7 @@ void Draw_Sheet(Sheet& s) {
     if (s.modal != -2) pxRect(s.x0, s.y0, s.x1, s.y1);
   }
   pxFgc(fg);
+  for (const auto& draw : s.decorations) draw();
   // By position: a drawing callback may add items (mouse areas) meanwhile.
   for (size_t i = 0; i < s.items.size(); ++i) Draw_Item(s, *s.items[i]);
 }

@@ -2,6 +2,7 @@
 // drawing and editing helpers that the sheet modules and message boxes use.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,6 +84,10 @@ struct Sheet {
   bool float_auto = false;
   bool is_message = false;      // a message box: script answers go to it
   int default_code = 0;         // message box: code of the default answer
+  // Texts, boxes and pictures drawn onto the sheet after it was defined and
+  // before it was first shown; every drawing of the sheet repeats them over
+  // its face, under its items.
+  std::vector<std::function<void()>> decorations;
 };
 
 struct Style {
@@ -96,6 +101,9 @@ struct Style {
 
 Style& Sheet_Style();
 Sheet* Top_Sheet();
+// When the top sheet is defined but not shown yet, keeps `draw` as one of
+// its decorations and answers true; otherwise answers false (draw now).
+bool Record_Decoration(std::function<void()> draw);
 Item* Find_Item(int handle, Sheet** owner = nullptr);
 Item* Add_Item(ItemKind kind);
 // Raised and sunken boxes in the sheet style (propsheet_draw.cpp).

@@ -1,7 +1,9 @@
 // A new component through the program: brel started on an identifier
 // without input file runs the set-up "Bauteil einrichten"; the script goes
 // through its pages (three spans of 5 m, the action editor of page 6, one
-// line load of 10 kN/m, internal forces of first order) and finishes.  The
+// line load of 10 kN/m, internal forces of first order) and finishes; the
+// profile IPE 240 comes from the profile manager, opened from the rolled
+// profile's sheet of page 5.  The
 // input file written then reads back, and its calculation gives the moment
 // over both inner supports of a three-span beam, M = -q L^2 / 10.
 #include <gtest/gtest.h>
@@ -81,7 +83,14 @@ TEST(NewComponent, WizardWritesAThreeSpanBeamWhoseInnerSupportMomentsAreQLSquare
     const std::string editor = prog + "/GANDOREK.EXE";
     std::ofstream(editor) << "#!/bin/sh\ncat '" << section << "' > \"$1\"\n";
     chmod(editor.c_str(), 0755);
+    // The profile manager stands in as a script that notes its arguments and
+    // leaves its choice, with blanks around it, in the transfer file.
+    const std::string manager = prog + "/Kestrum.exe";
+    const std::string manager_args = run.dir().file("manager-args.txt");
+    std::ofstream(manager) << "#!/bin/sh\necho \"$@\" > '" << manager_args << "'\necho '  IPE240 ' > \"$TEMP/PROFIL\"\n";
+    chmod(manager.c_str(), 0755);
     run.setEnv("KWX_CUROB_PROGRAMPATH=" + prog);
+    run.setEnv("EXEC=" + prog);
     run.setComponent(run.dir().file("B0042"));
 
     const std::string next = Click(450, 363);
@@ -89,7 +98,8 @@ TEST(NewComponent, WizardWritesAThreeSpanBeamWhoseInnerSupportMomentsAreQLSquare
     script += next;                                                     // page 1: Eurocode
     script += Click(123, 148) + "type 3\n" + next;                      // page 2: three spans
     script += Click(133, 161) + "type 5\ntype 5\ntype 5\n" + next;      // page 3: 5 m each
-    script += next + next;                                              // pages 4 and 5
+    script += next;                                                     // page 4
+    script += Click(97, 133) + "press Profilmanager\npress OK\n" + next;  // page 5: IPE 240
     script += Click(380, 98) + next;                                    // page 6: the action editor
     script += Click(143, 108);                                          // page 7: load 1 off,
     script += Click(214, 130) + "type 10\nkey Esc\n";                   // load 2 = 10 kN/m,
@@ -103,8 +113,13 @@ TEST(NewComponent, WizardWritesAThreeSpanBeamWhoseInnerSupportMomentsAreQLSquare
     // Every page of the set-up is drawn from its picture.
     for (int page = 1; page <= 8; ++page)
         EXPECT_FALSE(run.logged("picture missing: Assi-" + std::to_string(page) + ".bmp")) << run.transcript();
+    EXPECT_TRUE(run.logged("sheet: STAHLBAU-PROFIL")) << run.transcript();
+    // The manager got the sheet's designation and the family filter of I sections.
+    EXPECT_EQ(testsupport::readFile(manager_args), "TRANSFER DEFAULT=IPE300 FILTER=D\n") << run.transcript();
     const std::string input = testsupport::readFile(run.componentFile("-.INP"));
     ASSERT_FALSE(input.empty()) << run.transcript();
+    EXPECT_NE(input.find("IPE240"), std::string::npos) << input;
+    EXPECT_EQ(input.find("IPE300"), std::string::npos) << input;
     EXPECT_NE(input.find("\xAESchnittgr\x94\xE1" "enermittlung (Th. I. Ord.)\xAF"), std::string::npos);
 
     // The file reads back; the calculation of its one load case.

@@ -231,3 +231,20 @@ TEST_F(PropSheetTest, ScrollableAreasDrawThroughTheirCallback) {
   EXPECT_EQ(sy, 1000 - 101);
   Undefine_Prop_Sheet();
 }
+
+// What a sheet's code draws between defining the sheet and showing it (labels,
+// boxes, pictures) stands on the shown sheet, over its face.
+TEST_F(PropSheetTest, DrawingsBeforeTheSheetIsShownStayOnIt) {
+  Define_Prop_Sheet(100, 100, 400, 300, 1, 1, "Beschriftet", 10, 1);
+  Draw_Funny_Area_to_PS(3, 150, 150, 250, 200, 0);
+  Draw_Funny_Text_to_PS(160, 230, "STABANFANG", 4096, 0);
+  Activate_Prop_Sheet();
+  pxFlsh();
+  const uint32_t face = Screen_Pixel(300, 260);
+  EXPECT_NE(Screen_Pixel(150, 175), face);   // the frame's left edge
+  bool text = false;
+  for (int x = 160; x < 240 && !text; ++x)
+    for (int y = 218; y <= 230 && !text; ++y) text = Screen_Pixel(x, y) != face;
+  EXPECT_TRUE(text);
+  Undefine_Prop_Sheet();
+}
