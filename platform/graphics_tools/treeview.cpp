@@ -16,6 +16,9 @@ struct TreeView {
   bool active = false;
   bool changed = false;
   int client = -1;   // handle of the sheet client while active
+  TreeViewEventFct event = nullptr;
+  void* event_data = nullptr;
+  int images = 0;    // number of images set; 0: items are drawn without
 };
 
 namespace {
@@ -77,7 +80,12 @@ void Draw_Items(TreeView* t, TreeViewItem* it, int depth, int* y) {
   for (; it; it = it->next) {
     if (*y > t->y1) return;
     int x = t->x0 + 4 + depth * 14;
-    if (it->state & 1) {
+    if (t->event && it == t->selection) {
+      pxFgc(t->colours[6]);
+      pxRect(x + 8, *y, t->x1 - 2, *y + step - 1);
+      pxFgc(t->colours[0]);
+      pxFgc(t->colours[3]);
+    } else if (it->state & 1) {
       pxFgc(t->colours[2]);
       pxRect(x - 2, *y, t->x1 - 2, *y + step - 1);
       pxFgc(t->colours[3]);
@@ -85,7 +93,13 @@ void Draw_Items(TreeView* t, TreeViewItem* it, int depth, int* y) {
       pxFgc(t->colours[1]);
     }
     if (it->first_child) pxText(x, *y + step - 4, it->open ? "-" : "+");
-    pxText(x + 10, *y + step - 4, it->text ? it->text : "");
+    int tx = x + 10;
+    if (t->images > 0) {
+      Draw_TreeViewImage(it->image, tx, *y + (step - 12) / 2, t->colours[0]);
+      pxFgc(t->event && it == t->selection ? t->colours[3] : (it->state & 1) ? t->colours[3] : t->colours[1]);
+      tx += 16;
+    }
+    pxText(tx, *y + step - 4, it->text ? it->text : "");
     *y += step;
     if (it->open) Draw_Items(t, it->first_child, depth + 1, y);
   }
@@ -110,13 +124,9 @@ int Tree_Click(void* self, int x, int y) {
   if (r < 0 || r >= int(rows.size())) return 1;  // inside the tree: taken, nothing changes
   TreeViewItem* it = rows[size_t(r)].first;
   int bx = t->x0 + 4 + rows[size_t(r)].second * 14;
-  if (it->first_child && x < bx + 9) {
-    it->open = !it->open;
-  } else {
-    it->state ^= 1;
-    t->selection = it;
-  }
-  t->changed = true;
+  const int flags = it->first_child && x < bx + 9 ? 2 : 1;
+  if (t->event) t->event(t, it, flags, t->event_data);
+  else Default_TreeView_Check_Event_Fct(t, it, flags, nullptr);
   redrawTreeView(t);
   return 1;
 }
@@ -134,9 +144,8 @@ int Tree_Press(void* self, const char* text) {
   if (!t->active) return 0;
   TreeViewItem* it = Find_Text(t->first, text);
   if (!it) return 0;
-  it->state ^= 1;
-  t->selection = it;
-  t->changed = true;
+  if (t->event) t->event(t, it, 1, t->event_data);
+  else Default_TreeView_Check_Event_Fct(t, it, 1, nullptr);
   redrawTreeView(t);
   return 1;
 }
@@ -191,7 +200,42 @@ int applyToTreeViewElements(TreeView* tree, int (*fct)(TreeViewItem*, void*), vo
   return Walk(tree->first, fct, user, &stop);
 }
 
-void setTreeViewImages(TreeView*, int, const void*, int, const void*) {}
+void setTreeViewImages(TreeView* tree, int, const void*, int images, const void*) {
+  if (tree) tree->images = images;
+}
+
+void setTreeViewEventFct(TreeView* tree, TreeViewEventFct fct, void* data) {
+  if (!tree) return;
+  tree->event = fct;
+  tree->event_data = data;
+}
+
+int Default_TreeView_Check_Event_Fct(TreeView* tree, TreeViewItem* item, int flags, void*) {
+  if (!tree || !item) return 0;
+  if (flags & 2) {
+    item->open = !item->open;
+  } else if (flags & 1) {
+    item->state ^= 1;
+    tree->selection = item;
+  } else {
+    return 0;
+  }
+  tree->changed = true;
+  return 1;
+}
+
+int getTreeViewVisibleItems(TreeView* tree, TreeViewItem** items, int capacity) {
+  if (!tree) return 0;
+  std::vector<std::pair<TreeViewItem*, int>> rows;
+  Visible(tree->first, 0, &rows);
+  int n = 0;
+  for (auto& r : rows) {
+    if (n >= capacity) break;
+    if (items) items[n] = r.first;
+    ++n;
+  }
+  return n;
+}
 
 void getTreeViewColours(TreeView* tree, int colours[8]) {
   static const TreeView defaults;

@@ -28,7 +28,19 @@ TreeViewItem* searchTreeViewItemID(TreeView* tree, TreeViewItem* item, void* obj
 // Calls fct for every item in order (depth first) until it answers 0; answers the number of calls.
 int applyToTreeViewElements(TreeView* tree, int (*fct)(TreeViewItem* item, void* user), void* user);
 
-// Tables of kinds and images (kept for the drawing), colours (8 values:
+// Event function of a tree: called when the user clicks an item's text or
+// a script presses it (flags 1: select) and when he clicks its +/- (flags
+// 2: open or close).  Without one the tree uses the default function.
+using TreeViewEventFct = int (*)(TreeView* tree, TreeViewItem* item, int flags, void* data);
+void setTreeViewEventFct(TreeView* tree, TreeViewEventFct fct, void* data);
+// The default: flags 2 opens or closes the item, flags 1 toggles its mark
+// and selects it; answers 1 when the item changed.
+int Default_TreeView_Check_Event_Fct(TreeView* tree, TreeViewItem* item, int flags, void* data);
+// The items as the tree shows them (open branches only), top to bottom.
+int getTreeViewVisibleItems(TreeView* tree, TreeViewItem** items, int capacity);
+
+// Tables of kinds and images (a tree with images draws each item's image
+// before its text), colours (8 values:
 // background, text, marked background, marked text, lines, inactive,
 // selection, frame).
 void setTreeViewImages(TreeView* tree, int kinds, const void* kind_table, int images, const void* image_table);
