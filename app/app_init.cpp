@@ -15,6 +15,7 @@
 #include "app/design_code.h"
 #include "app/button_bar.h"
 #include "app/edit_hooks.h"
+#include "app/objtree.h"
 #include "app/selection.h"
 #include "brellib/activies.h"
 #include "app/lkom_generation.h"
@@ -96,6 +97,7 @@ int Init_Application() {
     load_hooks.is_relayout = Is_Relayout;
     load_hooks.remove_pick_area = Remove_Pick_Area;
     load_hooks.remove_activity = [](Activity* entry) { Remove_Activity(entry); };
+    load_hooks.tree_forget_object = [](void* object) { Tree_Forget_Object(object); };
     load_hooks.queue_released_handle = [](int handle) { Queue_Released_Handle(handle); };
     load_hooks.edit_loadcase_checks = Edit_LoadCase;
     load_hooks.edit_action_checks = Edit_Action;

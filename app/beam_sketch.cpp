@@ -7,6 +7,7 @@
 #include "brelcalc/beambond.h"
 #include "brelcalc/sectdata.h"
 #include "brellib/beamdraw.h"
+#include "brellib/ctrlpts.h"
 #include "brellib/drawsys.h"
 #include "brellib/system0.h"
 #include "kwxlib/ptrarr.h"
@@ -76,6 +77,7 @@ void Draw(bool xy, int x0, int y0, int x1, int y1) {
     }
     Draw_Beam_Ruler(axis, 0, 0x44);
     Draw_Sketch_Springs(axis, xy ? 1 : 2);
+    Draw_Control_Points(axis, xy ? 2 : 1, 3);
     Draw_Axis_Cross(Beam_X_To_Px(0), b + 12, Beam_X_To_Px(Get_Beam_Length()), d - 20, -20, 2, 0, xy ? 1 : 6, 201);
     pxFgc(old);
 }

@@ -359,6 +359,13 @@ int Perform_Left_Command(int code) {
 
 }  // namespace
 
+int Edit_Global_Options_Refresh() {
+    if (!Edit_Global_Options()) return 0;
+    Shell_State().state_flags |= SHELL_RESULTS_STALE | SHELL_REBUILD_SYSTEM;
+    Request_Redraw(-1);
+    return 1;
+}
+
 int Left_Button_Area() {
     const ShellState& s = Shell_State();
     // Spans, nodes, line loads, point loads, imperfections.

@@ -39,5 +39,10 @@ int Right_Button_Area();
 // command code to dispatch, 0 when none waits or the bar performed it.
 int Take_Pressed_Picture_Button();
 
+// The global options with the refresh that a change needs: the drawn
+// system is rebuilt, the results are out of date and all views are drawn
+// again.  Answers 1 when the options changed.
+int Edit_Global_Options_Refresh();
+
 // Puts the four operations above into the shell's button hooks.
 void Install_Button_Bar_Hooks();

@@ -4,11 +4,17 @@
 
 #include "app/global_options.h"
 #include "app/outsel_chapter.h"
+#include "brellib/system0.h"
 #include "brellib/usersteel.h"
 #include "graftool/qujoxprn.h"
 #include "kalkextr/kalknchw.h"
 #include "kalkextr/loadnchw.h"
+#include "kalkextr/qtyp/qtyp.h"
+#include "kalkextr/qtyp/qtyp_calc.h"
 #include "kalkextr/resultfile.h"
+#include "kalkextr/tsv/plo.h"
+#include "kalkextr/tsv/tsv.h"
+#include "kalkextr/tsv/tsv_ex.h"
 #include "nad/nad_active.h"
 #include "nad/nad_ec3.h"
 #include "nad/nad_normen.h"
@@ -117,6 +123,60 @@ void Write_Din_Elastic(FILE* file) {
   std::fputs("0\n", file);
 }
 
+// Whether the plastic check of the chosen method, or else the partial
+// internal forces method, can handle the cross-section in the middle of a
+// section.  Sections whose cross-section cannot be converted count as
+// handled: nothing is known against them.
+bool Plastic_Check_Applies(const QTyp* q, int method) {
+  struct {
+    CalcSection section;
+    CalcSectionValues values;
+    char name[CALC_SECTION_NAME_SIZE + 8];
+    unsigned char spare[1000];  // room the conversion may use behind the records
+  } s{};
+  s.section.grade = q->grade;
+  s.section.kind = CALC_SECTION_NONE;
+  s.section.shape_type = 4;
+  if (!QTyp_To_Calc_Section(q, 0.5, &s.section, &s.values, s.name)) return true;
+  if (method == 2 && PLO_Is_Applicable(&s.section, nullptr, &s.values)) return true;
+  if (method == 3 && TSV_Ex_Is_Applicable(&s.section, &s.values, s.name)) return true;
+  return TSV_Is_Applicable(&s.section, &s.values, s.name) != 0;
+}
+
+// The sections that the plastic check cannot handle, with the elastic
+// sentence that holds for them; ends the paragraph.
+void Write_Non_Plastic_Sections(FILE* file, bool din) {
+  const int method = Global_Options().check.checkMethod;
+  int listed = 0;
+  for (BeamSection* n = Get_First_Section(); n && n->next; n = n->next) {
+    const QTyp* q = n->data ? static_cast<const QTyp*>(n->data->cross_section) : nullptr;
+    if (!q || Plastic_Check_Applies(q, method)) continue;
+    if (listed++ == 0) {
+      QJOX_breakParagraph();
+      QJOX_printText(file, "%s",
+                     "Folgenden Abschnitten sind Querschnitte zugeordnet, die nicht plastisch nachgewiesen werden "
+                     "k\x94nnen:\n");
+      QJOX_printText(file, "   %d", n->number);
+    } else {
+      QJOX_printText(file, ", %d", n->number);
+    }
+  }
+  if (!listed) {
+    QJOX_finishText(file);
+    return;
+  }
+  QJOX_printText(file, "%s", "\n");
+  QJOX_breakParagraph();
+  QJOX_printText(file, "%s", "F\x81r diese Abschnitte");
+  if (din) {
+    Write_Din_Elastic(file);
+    return;
+  }
+  QJOX_printText(file, "%s",
+                 " wird der elastische Querschnittsnachweis nach DIN EN 1993-1-1 Abschnitt 6.2.1(5) gef\x81hrt.\n");
+  QJOX_finishText(file);
+}
+
 const char* Annex_Display_Name() {
   const char* name = Get_NAD_Display_Name();
   return name && *name ? name : "????";
@@ -148,7 +208,7 @@ int Write_Check_Options_Chapter(FILE* file) {
     QJOX_printText(file, "%s",
                    c.noMomentLimit ? "Es erfolgt keine Begrenzung der Grenzbiegemomente nach Element 755.\n"
                                    : "Die plastischen Grenzbiegemomente werden nach Element 755 begrenzt.\n");
-    QJOX_finishText(file);
+    Write_Non_Plastic_Sections(file, true);
     return 0;
   }
   QJOX_printText(file, "%s", "Ergebnisse nach DIN EN 1993:2010");
@@ -203,7 +263,7 @@ int Write_Check_Options_Chapter(FILE* file) {
   QJOX_printText(file, "%s",
                  c.noMomentLimit ? "Es erfolgt keine Begrenzung der Grenzbiegemomente.\n"
                                  : "Die plastischen Grenzbiegemomente werden begrenzt.\n");
-  QJOX_finishText(file);
+  Write_Non_Plastic_Sections(file, false);
   return 1;
 }
 

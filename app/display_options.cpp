@@ -1,12 +1,14 @@
 // display_options.cpp - the display options of the screen and the printer:
 // the output selection on the selection page of a modal sheet; the screen's
 // sheet also edits the scale factors of the drawings on a copy that OK takes
-// over (with a repaint of both views) and cancel drops.
+// over (with a repaint of both views) and cancel drops, the printer's sheet
+// opens the settings of the line tables of the result part.
 #include "app/display_options.h"
 
 #include "app/outsel_page.h"
 #include "app/scale_settings.h"
 #include "app/shell_state.h"
+#include "feview/restables.h"
 #include "platform/ui_runtime/kwxui.h"
 #include "ui/viewarea.h"
 
@@ -42,10 +44,8 @@ int Run_Display_Options_Sheet(int screen) {
     Set_Comment_to_Button_PS(save, "SPEICHERN / LADEN");
     Add_Help_to_PS(cx + 40, y1 - 28, 1, 0, 0, "BRELS_SCRNVIEW");
     Add_Single_Button_to_PS(x1 - 40, y1 - 28, 1, 8, nullptr, SYMBOLIC_OK_RASTER, 0);
-    if (screen) {
-        const int more = Add_Single_Button_to_PS(cx + 30, y1 - 60, 1, 10, "...", nullptr, 0);
-        Set_Comment_to_Button_PS(more, "Skalierungsfaktoren");
-    }
+    const int more = Add_Single_Button_to_PS(screen ? cx + 30 : cx + 15, y1 - 60, 1, 10, "...", nullptr, 0);
+    Set_Comment_to_Button_PS(more, screen ? "Skalierungsfaktoren" : "Linientabellen");
     const int area = Create_Scrollable_View_Area(x0 + 10, y0 + 42, x1 - 10, y1 - 68, 0, 1);
     Add_Escape_Area_to_PS(x0 + 10, y0 + 42, x1 - 30, y1 - 68, 1, 1);
     int height = 0;
@@ -56,6 +56,7 @@ int Run_Display_Options_Sheet(int screen) {
     pxBuff(buffer);
     Show_View_Area(area);
     if (screen) Draw_Funny_Text_to_PS(cx - 95, y1 - 46, "Skalierungsfaktoren", 0, 0);
+    else Draw_Funny_Text_to_PS(cx - 72, y1 - 46, "Linientabellen", 0, 0);
     Set_Windows_Break_Button(9);
 
     int code = 0;
@@ -67,6 +68,7 @@ int Run_Display_Options_Sheet(int screen) {
             Redraw_OutputSelection_in_PS(area, &height);
         }
         if (code == 10 && screen) Edit_Scale_Settings(&copy);
+        if (code == 10 && !screen) Edit_Result_Table_Settings(0);
         if (code == 8 || code == 9) break;
     }
     int dx = 0, dy = 0;

@@ -1,6 +1,8 @@
 // main_window.cpp - the main sheet, its loop and the dispatch of its codes.
 #include "app/main_window.h"
 #include "app/options_sheet.h"
+#include "app/ctrlpt_dialog.h"
+#include "app/objtree.h"
 
 #include <cstdlib>
 
@@ -23,13 +25,16 @@ namespace {
 bool g_first_run = true;
 
 // The drawn copies of the system follow the model after an edit; a load or
-// a node that an edit freed is no longer drawn through a stale copy.
+// a node that an edit freed is no longer drawn through a stale copy.  The
+// copies take their pick areas with them, so the system view is painted
+// anew: what is shown is what a click can reach.
 void Rebuild_Drawn_System_If_Needed() {
     ShellState& s = Shell_State();
     if (s.state_flags & SHELL_REBUILD_SYSTEM) {
         Rebuild_System(1);
         Layout_System_View(1);
         s.state_flags &= ~SHELL_REBUILD_SYSTEM;
+        s.repaint_mask |= REPAINT_SYSTEM;
     }
 }
 
@@ -106,6 +111,8 @@ void Build_Main_Sheet() {
     if (s.result_list >= 0 && !s.result_visible) Change_Activity_PS(s.result_list, -1);
     Activate_Prop_Sheet();
     Repaint_Views(0xFFFF);
+    Set_Tree_Rect(s.tree_rect[0], s.tree_rect[1], s.tree_rect[2], s.tree_rect[3]);
+    Refresh_Tree_Panel();
     if (s.result_visible) Draw_Splitter(0);
     Draw_Tree_Width_Bar();
     Update_Result_List_Activity();
@@ -174,6 +181,7 @@ int Dispatch_Main_Command(int code) {
             }
             // The object tree's selection is taken over here once the tree
             // is part of the program.
+            Take_Tree_Marks();
             Sync_Load_Selection_Counts();
             Update_Edit_Button_State(0);
             return 0;
@@ -241,8 +249,10 @@ int Dispatch_Main_Command(int code) {
             Reset_Selection();
             s.tree_flags |= TREE_REDRAW_MARKS;
             return 0;
+        case 21:
+            Edit_Control_Points();
+            return 0;
         case 20:   // save under a new name: comes with the environment's object commands
-        case 21:   // control points: come with the control-point editor
             return 0;
         default:
             Update_Edit_Button_State(0);
@@ -256,6 +266,8 @@ void Run_Main_Window() {
     s.relayout = 0;
     int remembered = s.state_flags;
     for (;;) {
+        const bool tree_rebuild = (s.repaint_mask & REPAINT_TREE_SWITCH) || (s.tree_flags & (TREE_REBUILD | TREE_SWITCH));
+        const bool tree_marks = (s.tree_flags & TREE_REDRAW_MARKS) != 0;
         if ((s.repaint_mask & REPAINT_TREE_SWITCH) || (s.tree_flags & TREE_REBUILD))
             s.tree_flags = (s.tree_flags & ~(TREE_REBUILD | TREE_SWITCH)) | TREE_MODEL_CHANGED;
         else if (s.tree_flags & TREE_SWITCH)
@@ -265,14 +277,19 @@ void Run_Main_Window() {
             s.state_flags |= SHELL_RESULTS_STALE | SHELL_REBUILD_SYSTEM;
             s.repaint_mask |= REPAINT_SYSTEM | REPAINT_RESULT;
         }
-        s.tree_flags &= ~TREE_REDRAW_MARKS;   // the tree marks come with the object tree
+        s.tree_flags &= ~TREE_REDRAW_MARKS;
         if (s.auto_calc && s.state_flags) Recalculate();
+        const bool repainted = s.repaint_mask != 0;
         if (s.repaint_mask) {
             Rebuild_Drawn_System_If_Needed();
             Update_Result_List_Activity();
             Repaint_Views(s.repaint_mask);
             s.repaint_mask = 0;
         }
+        // The object tree: built anew after a change of the model, marked
+        // anew after a change of the selection.
+        if (tree_rebuild) Switch_Tree_View();
+        if (tree_rebuild || tree_marks || repainted) Refresh_Tree_Panel();
         Update_Calc_Button();
         Free_Released_Handles();
         if (s.buttons.update) s.buttons.update(s.edit_button_activity);

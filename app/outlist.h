@@ -46,3 +46,8 @@ struct LastfallLast;
 int Write_Point_Load_Row(LastfallLast* link, int* position, void* user);
 int Write_Temperature_Load_Row(LastfallLast* link, int* position, void* user);
 int Write_Line_Load_Row(LastfallLast* link, int* position, void* user);
+int Write_Imperfection_Row_Type1(LastfallLast* link, int* position, void* user);
+int Write_Imperfection_Row_Type2(LastfallLast* link, int* position, void* user);
+int Write_Imperfection_Row_Type3(LastfallLast* link, int* position, void* user);
+int Write_Imperfection_Row_Type4(LastfallLast* link, int* position, void* user);
+int Write_Imperfection_Row_Type5(LastfallLast* link, int* position, void* user);

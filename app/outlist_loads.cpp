@@ -1,12 +1,15 @@
 // Load tables of the output list: every point load, self-weight and
 // temperature load and line load of every load case, one table per kind,
-// each started before its first row by the row writer the action model
-// calls once per load.
+// and the imperfections of the imperfection load cases, one table per
+// description type; each table is started before its first row by the row
+// writer the action model calls once per load.
 #include <cmath>
+#include <string>
 
 #include "app/outlist.h"
 #include "app/outsel.h"
 #include "app/outsel_chapter.h"
+#include "brellib/imperf.h"
 #include "brellib/lload.h"
 #include "brellib/sload.h"
 #include "brellib/system0.h"
@@ -18,8 +21,9 @@ namespace {
 struct LoadTableContext {
   FILE* file;
   int started;
+  int imperfection_picture;  // the explanation of the description types was written
 };
-LoadTableContext g_ctx = {nullptr, 0};
+LoadTableContext g_ctx = {nullptr, 0, 0};
 
 struct TableHead {
   const char* title;
@@ -110,7 +114,8 @@ int Write_Point_Load_Row(LastfallLast* link, int*, void*) {
   FILE* file = g_ctx.file;
   std::fprintf(file, "%6d     %c %10.3f%10.3f%10.3f   %s   ", Case_Number(link), Node_Letter(p->section), p->offset,
                v->geometry[0] * 100.0, v->geometry[1] * 100.0, v->side == 0 ? "R" : "L");
-  const double a = v->values[0], b = v->values[1];
+  // the first value is value 1 of the record, the second value 4
+  const double a = v->values[0], b = v->values[3];
   switch (v->kind) {
     case 7: std::fprintf(file, " F\xCE\\Z\xCEr  =%11.3f kN   M\xCE\\Y\xCEr  =%11.3f kNm", a, b); break;
     case 8: std::fprintf(file, " F\xCE\\Y\xCEr  =%11.3f kN   M\xCE\\Z\xCEr  =%11.3f kNm", a, b); break;
@@ -170,9 +175,151 @@ int Write_Line_Load_Row(LastfallLast* link, int*, void*) {
   return 1;
 }
 
+namespace {
+
+// The column heads of the imperfection tables of description types 1 to 5.
+struct ImperfectionHead {
+  const char* title;
+  const char* layout;
+  const char* heads;
+};
+const ImperfectionHead kImperfectionHeads[5] = {
+    {" Imperfektionen Beschreibungstyp 1\n", " 2 1 -1 -1 3\n 9.0 48.0 63.0\n",
+     " fall      Anker    a        l        e    Anker   tung    \xDA        wc       w0       \xA5" "0\n"
+     "     -       -      m        m        m      -      -      \xF8        mm       mm       %\n"},
+    {" Imperfektionen Beschreibungstyp 2\n", " 2 1 -1 -1 3\n 9.0 48.0 63.0\n",
+     " fall      Anker    a        l        e    Anker   tung    \xDA        wa       wm       we\n"
+     "     -       -      m        m        m      -      -      \xF8        mm       mm       mm\n"},
+    {" Imperfektionen Beschreibungstyp 3\n", " 2 1 -1 -1 3\n 9.0 48.0 63.0\n",
+     " fall      Anker    a        l        e    Anker   tung    \xDA        wa       fa       we       fe\n"
+     "     -       -      m        m        m      -      -      \xF8        mm       %        mm       %\n"},
+    {" Imperfektionen Beschreibungstyp 4\n", " 2 1 -1 -1 3\n 9.0 48.0 63.0\n",
+     " fall      Anker    a        l        e    Anker   tung    \xDA                      St\x81tzstellen\n"
+     "     -       -      m        m        m      -      -      \xF8                  xi in m,     wi in mm\n"},
+    {" Imperfektionen Beschreibungstyp 5\n", " 2 1 -1 -1 2\n 9.0 48.0\n",
+     " fall      Anker    a        l        e    Anker    \xB0" "a       \xB0" "e\n"
+     "     -       -      m        m        m      -      \xF8        \xF8\n"},
+};
+
+// The imperfection of a link with its decoded code: plane, form, variant
+// and units; null for anything but a line load of an imperfection case.
+struct Imperfection {
+  const LineLoad* load;
+  int P, F, V, U;
+  int type;  // description type 1 to 5
+};
+
+bool Imperfection_Of(const LastfallLast* link, Imperfection* out) {
+  const LineLoad* l = Line_Load_Of(link);
+  if (!l || link->lastfall->header.number <= IMPERFECTION_CASE_BASE) return false;
+  const int code = l->values->kind;
+  if (code < '.' || code > '?') return false;
+  out->load = l;
+  Decode_Imperfection_Code(code, &out->P, &out->F, &out->V, &out->U);
+  out->type = out->P == 2 ? 5 : 1 + 2 * out->F + out->V;
+  return true;
+}
+
+void Start_Imperfection_Table(FILE* file, int type) {
+  Write_Pending_Chapter_Heading(file);
+  if (!g_ctx.imperfection_picture && Is_Output_Selected(0, 1205)) {
+    std::fputs("#SHOWGRAFIC\n0 1 0\n \xCEHErl\x84uterung der Imperfektions-Beschreibungstypen\xCEr\n0 0 0\n-1\n"
+               "0 19.0 4.4 0\n27 0.1 0.1 %FONT%\\IMPERLOAD.OCM\n0\n",
+               file);
+    g_ctx.imperfection_picture = 1;
+  }
+  const ImperfectionHead& h = kImperfectionHeads[type - 1];
+  std::fprintf(file, "#SHOWTABLE\n 1 0 0\n%s%s", h.title, h.layout);
+  std::fputs(type == 5 ? " Imperf.-  Anfangs-     Teilstrecken        End-\n"
+                       : " Imperf.-  Anfangs-     Teilstrecken        End-   Rich-\n",
+             file);
+  std::fputs(h.heads, file);
+}
+
+// A length-related value as a table cell: "l/n", or 0; the last `width`
+// characters of the padded text.
+std::string Relative_Cell(double value, const char* format, const char* zero, size_t width, bool tail) {
+  char text[64];
+  if (value != 0.0) std::snprintf(text, sizeof text, format, value);
+  else std::snprintf(text, sizeof text, "%s", zero);
+  const std::string s = text;
+  return tail ? s.substr(s.size() > width ? s.size() - width : 0) : s.substr(0, width);
+}
+
+void Write_Value_Cells(FILE* file, const double* v, int n, int absolute) {
+  if (absolute) {
+    for (int i = 0; i < n; ++i) std::fprintf(file, "  %7.3f", v[i]);
+    std::fputs("\n", file);
+    return;
+  }
+  for (int i = 0; i < n; ++i) std::fprintf(file, "%s", Relative_Cell(v[i], "       l/%.0f ", "   0.000 ", 9, true).c_str());
+  std::fputs("\n", file);
+}
+
+int Write_Imperfection_Row(LastfallLast* link, int type) {
+  Imperfection imp;
+  if (!Imperfection_Of(link, &imp) || imp.type != type) return 1;
+  if (!g_ctx.started) {
+    if (!Is_Output_Selected(0, 1008)) return 0;
+    Start_Imperfection_Table(g_ctx.file, type);
+    g_ctx.started = 1;
+  }
+  FILE* file = g_ctx.file;
+  const LineLoad* l = imp.load;
+  const LineLoadValues* v = l->values;
+  const double length = Section_Abs_X(l->end, -l->b) - Section_Abs_X(l->first, l->a);
+  if (type == 5) {
+    std::fprintf(file, "%6d       %c %9.3f%9.3f%9.3f   %c ", Case_Number(link), Node_Letter(l->first), l->a, length,
+                 l->b, Node_Letter(l->end));
+    std::fprintf(file, "  %7.3f  %7.3f\n", v->start[1], v->end[1]);
+    return 1;
+  }
+  std::fprintf(file, "%6d       %c %9.3f%9.3f%9.3f   %c      %s   %6.2f  ", Case_Number(link), Node_Letter(l->first),
+               l->a, length, l->b, Node_Letter(l->end), imp.P == 0 ? "Y" : "Z", v->start[10]);
+  // The record keeps the end form (wa, phi a, we, phi e); the other
+  // descriptions are computed from it.
+  const double wa = v->start[0], pa = v->start[3], we = v->end[0], pe = v->end[3];
+  double out[4] = {0, 0, 0, 0};
+  switch (type) {
+    case 1: Imperfection_EndValues_To_Chord(imp.U, length, wa, pa, we, pe, &out[0], &out[1], &out[2]); break;
+    case 2: Imperfection_EndValues_To_Ordinates(imp.U, length, wa, pa, we, pe, &out[0], &out[1], &out[2]); break;
+    case 3: out[0] = wa, out[1] = pa, out[2] = we, out[3] = pe; break;
+    default: break;
+  }
+  if (type != 4) {
+    Write_Value_Cells(file, out, type == 3 ? 4 : 3, imp.U);
+    return 1;
+  }
+  double xi[4] = {v->start[4], v->start[5], v->end[4], v->end[5]}, w[4] = {0, 0, 0, 0};
+  Imperfection_EndValues_To_Points(imp.U, length, wa, pa, we, pe, &xi[0], &xi[1], &xi[2], &xi[3], &w[0], &w[1], &w[2],
+                                   &w[3]);
+  std::fprintf(file, "  x1=%6.4fl x2=%6.4fl x3=%6.4fl x4=%6.4fl\n", xi[0], xi[1], xi[2], xi[3]);
+  std::fprintf(file, "%66s", "");
+  if (imp.U) {
+    std::fprintf(file, "w1=%7.3f w2=%7.3f w3=%7.3f w4=%7.3f\n", w[0], w[1], w[2], w[3]);
+  } else {
+    for (int i = 0; i < 4; ++i)
+      std::fprintf(file, "w%d=%s", i + 1, Relative_Cell(w[i], "l/%.0f        ", "0.000   ", 8, false).c_str());
+    std::fputs("\n", file);
+  }
+  return 1;
+}
+
+}  // namespace
+
+int Write_Imperfection_Row_Type1(LastfallLast* link, int*, void*) { return Write_Imperfection_Row(link, 1); }
+int Write_Imperfection_Row_Type2(LastfallLast* link, int*, void*) { return Write_Imperfection_Row(link, 2); }
+int Write_Imperfection_Row_Type3(LastfallLast* link, int*, void*) { return Write_Imperfection_Row(link, 3); }
+int Write_Imperfection_Row_Type4(LastfallLast* link, int*, void*) { return Write_Imperfection_Row(link, 4); }
+int Write_Imperfection_Row_Type5(LastfallLast* link, int*, void*) { return Write_Imperfection_Row(link, 5); }
+
 void Write_Load_Tables(FILE* file) {
-  LastfallLast_Walk writers[3] = {Write_Point_Load_Row, Write_Temperature_Load_Row, Write_Line_Load_Row};
+  LastfallLast_Walk writers[8] = {Write_Point_Load_Row,         Write_Temperature_Load_Row,
+                                  Write_Line_Load_Row,          Write_Imperfection_Row_Type1,
+                                  Write_Imperfection_Row_Type2, Write_Imperfection_Row_Type3,
+                                  Write_Imperfection_Row_Type4, Write_Imperfection_Row_Type5};
   g_ctx.file = file;
+  g_ctx.imperfection_picture = 0;
   for (LastfallLast_Walk w : writers) {
     g_ctx.started = 0;
     if (Current_Einwirkungsgruppe) Walk_Lastfaelle_Ex(Current_Einwirkungsgruppe, w, nullptr, 5);

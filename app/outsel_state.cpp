@@ -366,17 +366,28 @@ FILE* Open_Default_State_File(const char* name) {
 int Read_One(OutputSelection* sel, int flag, bool print) {
   if (!sel) return 1;
   Reset_Selection_States(sel);
+  const char* default_name = print ? Print_State_Default_File_Name() : Screen_State_Default_File_Name();
   FILE* f = nullptr;
   if (flag == 0) f = Open_Workfile(print ? Print_State_File_Name() : Screen_State_File_Name(), "r");
-  if (!f) f = Open_Default_State_File(print ? Print_State_Default_File_Name() : Screen_State_Default_File_Name());
+  const bool own_file = f != nullptr;
+  if (!f) f = Open_Default_State_File(default_name);
   int ok = 1;
   if (f) {
     if (!Read_Selection_States(f, sel, 0)) {
       PrintMessage("%s", print ? "Fehler beim Lesen\nder Auswahldatei (Druckausgabe) !!!"
                                : "Fehler beim Lesen\nder Auswahldatei (Bildschirmausgabe) !!!");
       ok = 0;
+      // A damaged state file of the component would leave most items off;
+      // its states are dropped for the program's default states instead.
+      // The file itself stays as it is until the component is saved.
+      if (own_file) {
+        std::fclose(f);
+        Reset_Selection_States(sel);
+        f = Open_Default_State_File(default_name);
+        if (f && !Read_Selection_States(f, sel, 0)) Reset_Selection_States(sel);
+      }
     }
-    std::fclose(f);
+    if (f) std::fclose(f);
   }
   Complete_Selection_States(sel);
   return ok;

@@ -126,6 +126,7 @@ void Repaint_Views(int mask) {
             Rebuild_System(1);
             Layout_System_View(1);
             s.state_flags &= ~SHELL_REBUILD_SYSTEM;
+            mask |= REPAINT_SYSTEM;   // the new copies get their pick areas as they are drawn
         }
         if (s.state_flags & SHELL_RESULTS_STALE) {
             if (Run_Calculation()) s.state_flags &= ~SHELL_RESULTS_STALE;

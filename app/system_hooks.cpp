@@ -2,6 +2,7 @@
 // this application.
 #include "app/system_hooks.h"
 
+#include "app/load_lanes.h"
 #include "app/scale_settings.h"
 #include "app/shell_state.h"
 #include "app/view_hooks.h"
@@ -16,7 +17,6 @@ int Row_Kind(int row) { return row >= 0 && row <= 2 ? row : -1; }
 
 int Is_Relayout() { return Shell_State().relayout; }
 int Selected_Result() { return Shell_State().selected_result; }
-int Lane_Index(int) { return 0; }   // one lane per row
 
 int Line_Lane_Copy(LineLoad *copy, LineLoad *load, int row, int number) {
     return LLoad_View_Component(copy, load, View_Code_Of_Kind(Row_Kind(row)), number);
@@ -94,7 +94,7 @@ void Install_Drawn_System_Hooks(void) {
     h.support_view = App_Support_View;
     h.is_relayout = Is_Relayout;
     h.scale_factor = Get_Scale_Factor;
-    h.lane_index = Lane_Index;
+    h.lane_index = Load_Lane_Index;
     h.selected_result = Selected_Result;
     Set_DrawnSystem_Hooks(&h);
     Set_System_View_Count(2);

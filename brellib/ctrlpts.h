@@ -72,6 +72,11 @@ void Renumber_Node_CtrlPts(int old_number, int new_number, int finish);
 void Renumber_Member_CtrlPts(int old_number, int new_number, int finish);
 void Reverse_Member_CtrlPts(int number);
 
+// Flags of the points of a kind (1 nodes, 2 sections) on the base line
+// (a drawing row of the current rotation) of a beam sketch; bits 1 the
+// detail points, 2 the export points.
+void Draw_Control_Points(int view, int kind, int bits);
+
 // Lookups of the referenced objects: a section never is the end node.
 BeamSection *Find_CtrlPt_Section(int number);
 BeamSection *Find_CtrlPt_Node(int number);

@@ -6,12 +6,15 @@
 #include <utility>
 #include <vector>
 
+#include "platform/graphics_tools/styled_text.h"
 #include "platform/ui_runtime/kwxui.h"
 
 struct TreeView {
   TreeViewItem* first = nullptr;
   TreeViewItem* selection = nullptr;
-  int colours[8] = {1, 0, 7, 1, 3, 3, 6, 0};
+  // background, text, marked background, marked text, lines, inactive,
+  // selection, frame
+  int colours[8] = {1, 0, 23, 0, 3, 3, 6, 0};
   int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
   bool active = false;
   bool changed = false;
@@ -75,15 +78,19 @@ int Update_Marks(TreeViewItem* it) {
   return result;
 }
 
+// A placeholder (state bits 0x18) keeps a place for children that come
+// later; it takes no row.
+bool Placeholder(const TreeViewItem* it) { return (it->state & 0x18) == 0x18; }
+
 void Draw_Items(TreeView* t, TreeViewItem* it, int depth, int* y) {
   int step = RFont_Height(0x1000);
   for (; it; it = it->next) {
     if (*y > t->y1) return;
+    if (Placeholder(it)) continue;
     int x = t->x0 + 4 + depth * 14;
     if (t->event && it == t->selection) {
       pxFgc(t->colours[6]);
       pxRect(x + 8, *y, t->x1 - 2, *y + step - 1);
-      pxFgc(t->colours[0]);
       pxFgc(t->colours[3]);
     } else if (it->state & 1) {
       pxFgc(t->colours[2]);
@@ -99,7 +106,7 @@ void Draw_Items(TreeView* t, TreeViewItem* it, int depth, int* y) {
       pxFgc(t->event && it == t->selection ? t->colours[3] : (it->state & 1) ? t->colours[3] : t->colours[1]);
       tx += 16;
     }
-    pxText(tx, *y + step - 4, it->text ? it->text : "");
+    Draw_Styled_Text(it->text ? it->text : "", tx, *y + step - 4, 0x1000, t->x1);
     *y += step;
     if (it->open) Draw_Items(t, it->first_child, depth + 1, y);
   }
@@ -107,6 +114,7 @@ void Draw_Items(TreeView* t, TreeViewItem* it, int depth, int* y) {
 // The rows as drawn: each visible item with its depth.
 void Visible(TreeViewItem* it, int depth, std::vector<std::pair<TreeViewItem*, int>>* out) {
   for (; it; it = it->next) {
+    if (Placeholder(it)) continue;
     out->push_back({it, depth});
     if (it->open) Visible(it->first_child, depth + 1, out);
   }
@@ -133,7 +141,7 @@ int Tree_Click(void* self, int x, int y) {
 
 TreeViewItem* Find_Text(TreeViewItem* it, const char* text) {
   for (; it; it = it->next) {
-    if (it->text && KWXUI_Same_Label(it->text, text)) return it;
+    if (it->text && KWXUI_Same_Label(Plain_Styled_Text(it->text).c_str(), text)) return it;
     if (TreeViewItem* f = Find_Text(it->first_child, text)) return f;
   }
   return nullptr;

@@ -1,5 +1,6 @@
 // Tree views: items bound to the program's objects, with text, kind, image,
-// state bits (bit 0 marked, 0x8000 owned by the tree) and open flag; drawn
+// state bits (bit 0 marked, 0x8000 owned by the tree, 0x18 a placeholder
+// that is not drawn) and open flag; drawn
 // into a screen rectangle with the runtime.  The program builds a tree,
 // looks items up by their object, walks them and copies states between an
 // old and a new tree.

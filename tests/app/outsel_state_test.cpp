@@ -284,12 +284,16 @@ TEST_F(OutselFilesTest, StateFileRoundTrip) {
   EXPECT_EQ(m_.Item(e_, 2)->selected, 1);
   EXPECT_EQ(m_.Item(e_, 1)->selected, 0);
 
-  // A damaged file: reported, defaults for what it did not set.
-  dir_.write("B0001-S000.PSL", "0 4 1 2 0x2 0\n0\n#\n0 4");
+  // A damaged file: reported; its states are dropped for the program's
+  // default states (item 1 on), and the file stays as it was.
+  const std::string damaged = "0 4 1 2 0x2 0\n0\n#\n0 4";
+  dir_.write("B0001-S000.PSL", damaged);
+  dir_.write(Print_State_Default_File_Name(), "0 4 1 1 0x2 0\n0\n#\n-1\n");
   EXPECT_EQ(Read_Output_Selections(0), 0);
   EXPECT_NE(Slurp(dir_.file("ui.log")).find("der Auswahldatei (Druckausgabe) !!!"), std::string::npos);
-  EXPECT_EQ(m_.Item(e_, 2)->selected, 1);
-  EXPECT_EQ(m_.Item(e_, 1)->selected, 0);
+  EXPECT_EQ(m_.Item(e_, 2)->selected, 0);
+  EXPECT_EQ(m_.Item(e_, 1)->selected, 1);
+  EXPECT_EQ(Slurp(dir_.file("B0001-S000.PSL")), damaged);
 }
 
 TEST_F(OutselFilesTest, KeyFileSaveAndLoad) {

@@ -65,3 +65,33 @@ TEST(OutputSelection, CancelKeepsTheSelectionOfTheOpening) {
   const std::string text = Pdf_Text(comp + "-.pdf");
   EXPECT_NE(text.find("Verzeichnis der Streckenlasten"), std::string::npos) << text;
 }
+
+// A damaged print state file of the component: the program says so, prints
+// with the program's default selection (the load tables on) and leaves the
+// file as it was; a missing one gives the defaults without a message.
+TEST(OutputSelection, MissingOrDamagedStateFileGivesTheDefaultSelection) {
+  struct Case {
+    const char* name;
+    const char* contents;  // null: no state file
+    bool message;
+  };
+  for (const Case& c : {Case{"damaged", "0 1 2\n\xAEkein\n", true}, Case{"missing", nullptr, false}}) {
+    SCOPED_TRACE(c.name);
+    e2e::BrelRun run;
+    const std::string comp = run.useExample("two-span");
+    if (c.contents) {
+      std::FILE* f = std::fopen((comp + "S000.PSL").c_str(), "wb");
+      ASSERT_NE(f, nullptr);
+      std::fputs(c.contents, f);
+      std::fclose(f);
+    }
+    ASSERT_EQ(run.run("press Berechnung\\nstarten\n" + Popup_Press(-14) + kQuitWithoutSaving), 0) << run.transcript();
+    EXPECT_EQ(run.transcript().find("der Auswahldatei (Druckausgabe) !!!") != std::string::npos, c.message)
+        << run.transcript();
+    const std::string text = Pdf_Text(comp + "-.pdf");
+    EXPECT_NE(text.find("Verzeichnis der Abschnitte"), std::string::npos) << text;
+    EXPECT_NE(text.find("Verzeichnis der Streckenlasten"), std::string::npos) << text;
+    if (c.contents) EXPECT_EQ(testsupport::readFile(comp + "S000.PSL"), c.contents);
+    else EXPECT_FALSE(std::filesystem::exists(comp + "S000.PSL"));
+  }
+}

@@ -209,6 +209,45 @@ TEST(Picking, DoubleClickOnTheLineLoadEditsItsValue)
     EXPECT_EQ(line.find("5.000"), std::string::npos) << line;
 }
 
+// Editing Q's line load after a calculation makes the results out of date:
+// the result window drops its curves for the notice "neue Berechnung
+// erforderlich" at once, and the next calculation brings them back.
+TEST(Picking, EditingALoadAfterCalculatingAsksForANewCalculation)
+{
+    TwoSpan t;
+    ASSERT_TRUE(t.setUp()) << t.run.transcript();
+    ASSERT_GT(t.q_row, 0);
+    const std::string script = "press Berechnung\\nstarten\nscreenshot " + t.run.file("calc.png") + "\ndclick " +
+                               At(t.px(4.5), t.q_row + 8) + "\nset @13 8\npress #32\nscreenshot " +
+                               t.run.file("edited.png") + "\npress Berechnung\\nstarten\nscreenshot " +
+                               t.run.file("again.png") + "\n";
+    ASSERT_EQ(t.run.run(script), 0) << t.run.transcript();
+    const std::string log = t.run.transcript();
+    const size_t shot1 = log.find("screenshot: "), dialog = log.find("sheet: individuelle Bearbeitung einer Linienlast");
+    ASSERT_NE(dialog, std::string::npos) << log;
+    const size_t shot2 = log.find("screenshot: ", dialog), shot3 = log.find("screenshot: ", shot2 + 1);
+    ASSERT_NE(shot3, std::string::npos) << log;
+    EXPECT_LT(log.find("xyplot: frame"), shot1) << "the calculation draws its curves";
+    EXPECT_EQ(log.substr(dialog, shot2 - dialog).find("xyplot: frame"), std::string::npos)
+        << "no stale curve after the edit";
+    EXPECT_NE(log.substr(shot2, shot3 - shot2).find("xyplot: frame"), std::string::npos)
+        << "a new calculation draws them again";
+
+    // The result window lies below the splitter at 560 + 52: the red curve of
+    // the first panel before the edit; afterwards no curve, only the notice,
+    // dark text across the window's middle.
+    Screenshot calc(t.run.file("calc.png")), edited(t.run.file("edited.png")), again(t.run.file("again.png"));
+    ASSERT_TRUE(calc.ok() && edited.ok() && again.ok());
+    const int W = calc.width(), H = calc.height();
+    EXPECT_GT(calc.count(0xFF0000, 0, 612, W - 1, H - 40), 100);
+    EXPECT_EQ(edited.count(0xFF0000, 0, 612, W - 1, H - 40), 0);
+    EXPECT_GT(again.count(0xFF0000, 0, 612, W - 1, H - 40), 100);
+    int text_rows = 0;
+    for (int y = 612; y < H - 40; ++y) text_rows += edited.count_if(Dark, W / 2 - 200, y, W / 2 + 200, y) > 0;
+    EXPECT_GT(text_rows, 8) << "the notice's line of text";
+    EXPECT_LT(text_rows, 40) << "and nothing else in the window";
+}
+
 TEST(Picking, NewPointLoadAndItsDeletionRestoreTheFile)
 {
     TwoSpan t;

@@ -189,6 +189,44 @@ TEST_F(GraphicsToolsTest, ClicksAndScriptPressesMarkTreeItemsInsideTheSheet) {
   Undefine_Prop_Sheet();
 }
 
+// A marked row shows its text on the marked background; a label with
+// subscript escapes is drawn styled and pressed by its plain text.
+TEST_F(GraphicsToolsTest, MarkedRowsKeepTheirTextVisibleAndSubscriptsAreStyled) {
+  int a = 1;
+  KWXUI_Use_Script_Text("press 1: von xa = 0.00 m\n");
+  Define_Prop_Sheet(0, 0, 399, 399, 0, 0, "", 10, -2);
+  Activate_Prop_Sheet();
+  pxBuff(0);
+  TreeView* tree = newTreeView();
+  TreeViewItem* ia = addTreeViewItem(tree, nullptr, &a);
+  setTreeViewItemText(ia, "1: von x\xCE\\a\xCEr = 0.00 m");
+  int colours[8];
+  getTreeViewColours(nullptr, colours);
+  colours[0] = Nearest_RGB_Color(255, 251, 240);
+  colours[2] = Nearest_RGB_Color(255, 236, 187);
+  setTreeViewColours(tree, colours);
+  setTreeViewRect(tree, 0, 0, 200, 100);
+  activateTreeView(tree);
+  int text = 0;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 200; ++x) text += Screen_Pixel(x, y) == Color_To_Pixel(colours[1]);
+  EXPECT_GT(text, 20);
+  EXPECT_EQ(Edit_Prop_Sheet(), 0);
+  ASSERT_EQ(ia->state & 1, 1);
+  int marked_bg = 0, dark_text = 0;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 200; ++x) {
+      const uint32_t p = Screen_Pixel(x, y);
+      marked_bg += p == Color_To_Pixel(colours[2]);
+      dark_text += ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 240;
+    }
+  EXPECT_GT(marked_bg, 300);
+  EXPECT_GT(dark_text, 20);  // readable on the light mark
+  deactivateTreeView(tree);
+  deleteTreeView(tree);
+  Undefine_Prop_Sheet();
+}
+
 TEST_F(GraphicsToolsTest, InfoTextRowsKeepLevelsAndEscapes) {
   InfoText* info = newEmptyInfoText();
   addInfoTextRow(info, 0, "\xCE" "bQUERSCHNITT%s\xCE" "r", " (Anfang)");

@@ -1,0 +1,32 @@
+// objtree.h - the object tree of the main window's tree panel: the sections
+// and supports of the beam, the actions with their load cases and loads;
+// marks that follow the selection list, and the selection that follows the
+// marks the user sets in the tree.
+#pragma once
+
+struct TreeView;
+
+// Item kinds.
+constexpr int TREE_ROOT = 0, TREE_SECTIONS = 1, TREE_SECTION = 2, TREE_SUPPORTS = 3, TREE_SUPPORT = 4,
+              TREE_ACTIONS = 5, TREE_ACTION = 6, TREE_LOADCASE = 8, TREE_POINT_LOAD = 9, TREE_LINE_LOAD = 10,
+              TREE_IMPERFECTION_CASE = 18, TREE_IMPERFECTION_LOAD = 19;
+
+// A new tree of the current model, null when it cannot be built.
+TreeView* Build_Object_Tree(void);
+// Builds a new tree for the panel; the marks and open flags of the shown
+// one carry over.  Answers 1 when a tree is shown afterwards.
+int Switch_Tree_View(void);
+TreeView* Main_Object_Tree(void);
+// The panel's rectangle (the screen layout calls it).
+void Set_Tree_Rect(int x0, int y0, int x1, int y1);
+// Marks from the selection list; selection entries from the marks (answers
+// the number of entries that changed).
+int Mark_Tree_From_Selection(TreeView* tree);
+int Sync_Selection_From_Tree(TreeView* tree);
+// A freed load's item forgets it; 1 when an item was unbound.
+int Tree_Forget_Object(void* object);
+// Shows, refreshes or hides the panel's tree after a turn of the main loop
+// by the shell's tree flags and the panel width.
+void Refresh_Tree_Panel(void);
+// After the main sheet's edit: marks the user changed reach the selection.
+void Take_Tree_Marks(void);
