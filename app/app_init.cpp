@@ -25,6 +25,7 @@
 #include "app/viewer_section.h"
 #include "app/outlist.h"
 #include "app/outsel.h"
+#include "app/result_block_tables.h"
 #include "feview/restables.h"
 #include "brellib/drawsys.h"
 #include "brellib/nsearch.h"
@@ -87,7 +88,7 @@ int Init_Application() {
     Install_Viewer_Section_Values();
     // The result chapter of the output list: the result tables of the beam
     // view, each written when the print selection holds its item.
-    Set_Result_List_Writer(Write_Result_Chapter);
+    Set_Result_List_Writer(Write_Result_Block_Tables);
     Set_Result_Output_Selection(Is_Output_Selected);
     // What the loads ask of the main window; the object tree, the picking
     // layer and the action editor add theirs once they are part of the program.

@@ -1,15 +1,13 @@
-// check_detail_hooks.cpp - what the member and support check runs write
-// into the detail protocol of a detail point beside the layer's own
-// headings: the heading of each check at the point, and for a support
-// point its support description, its load-case results and the table of
-// its values under every load collective of a check.
+// check_detail_hooks.cpp - what the support check run writes into the
+// detail protocol of a detail point beside the layer's own headings: its
+// support description, its load-case results and the table of its values
+// under every load collective of a check.
 #include "app/check_detail_hooks.h"
 
 #include <cstdio>
 #include <string>
 
 #include "app/check_detail_tables.h"
-#include "app/member_check_run.h"
 #include "app/support_check_run.h"
 #include "kalkextr/detailpts.h"
 #include "kalkextr/extrprotocol.h"
@@ -58,41 +56,6 @@ int support_fetch_row(int code, int index, int point, int, ResultMatrix* out)
 const Nachweis* g_support_check = nullptr;  // the check whose table is open at a point
 
 }  // namespace
-
-int Write_Check_Heading(int point, Nachweisdaten*, Nachweis* check, void*, int)
-{
-    // Written into the point's side text, which holds the lines of the
-    // check's levels; the layer ends that text, and with it the table.
-    const ExtrRunContext* c = Extr_Run_Context();
-    FILE* f = c->detail.current ? c->detail.current : c->detail.side_file;
-    if (!f || !check || detail_id(point) < 0) return 0;
-    std::fprintf(f, "\n#SHOWTABLE\n1 0 0\n Nachweis %d:  %s\n0 0 -1 -1\n", check->header.number,
-                 check->header.name ? check->header.name : "");
-    return 1;
-}
-
-int Write_Member_Check_Summary(int point, Nachweisdaten*, Nachweis* check, void*, int, int flags, int,
-                               const double*, const double*, int n2, const double* min2, const double* max2,
-                               ExtrInfo*)
-{
-    const ExtrRunContext* c = Extr_Run_Context();
-    FILE* f = c->detail.current ? c->detail.current : c->detail.side_file;
-    // The layer hands over the row count plus one.
-    const int n = n2 - 1;
-    if (!f || !check || detail_id(point) < 0 || !min2 || !max2 || n < MEMBER_CHECK_VALUES) return 0;
-    std::fputs("  \xCE" "bZusammenfassung:\xCEr\n", f);
-    return Write_Member_Stress_Summary(f, min2, max2, flags, n);
-}
-
-int Write_All_Checks_Summary(int point, int, const double* summary, ExtrInfo*)
-{
-    FILE* f = detail_file();
-    if (!f || !summary || detail_id(point) < 0) return 0;
-    std::fputs("\n#SHOWTABLE\n1 0 0\n Zusammenfassung aller Nachweise\n0 0 -1 -1\n", f);
-    Print_Max_Ausnutzung(f, "  ", summary[4]);
-    std::fputs("#END_OF_TEXT\n", f);
-    return 1;
-}
 
 int Write_Support_Point_Tables(int point)
 {

@@ -60,6 +60,24 @@ int Loadcase_Table_Stops(int row_flags, int wide, double* stops, int* table_flag
     return n - 1;
 }
 
+void Write_Loadcase_Table_Titles(FILE* f, int member, int row_flags, int bimoment)
+{
+    if (row_flags & LCT_DEFORMATIONS) std::fputs(member ? kMemberDefTitles : kSupportDefTitles, f);
+    if (row_flags & LCT_FORCES) {
+        std::fputs(member ? kMemberForceTitles : kReactionTitles, f);
+        if (member && bimoment) std::fputs(kBimomentTitle, f);
+    }
+}
+
+void Write_Loadcase_Table_Units(FILE* f, int member, int row_flags, int bimoment)
+{
+    if (row_flags & LCT_DEFORMATIONS) std::fputs(kDefUnits, f);
+    if (row_flags & LCT_FORCES) {
+        std::fputs(member ? kForceUnits : kReactionUnits, f);
+        if (member && bimoment) std::fputs(kBimomentUnit, f);
+    }
+}
+
 int Write_Loadcase_Table_Header(FILE* f, int member, int row_flags, int bimoment)
 {
     if (!f || !(row_flags & 7)) return 0;
@@ -70,27 +88,16 @@ int Write_Loadcase_Table_Header(FILE* f, int member, int row_flags, int bimoment
     std::fprintf(f, "\n#SHOWTABLE\n1 0 0\n Lastfallergebnisse\n1 1 -1 -1 %d 0 0 0 0 0 0 0 %d\n", n, table_flag);
     for (int i = 0; i < n; ++i) std::fprintf(f, " %.2f", stops[i]);
     std::fputs("\n   Nr ", f);
-    if (row_flags & LCT_DEFORMATIONS) std::fputs(member ? kMemberDefTitles : kSupportDefTitles, f);
-    if (row_flags & LCT_FORCES) {
-        std::fputs(member ? kMemberForceTitles : kReactionTitles, f);
-        if (member && bimoment) std::fputs(kBimomentTitle, f);
-    }
+    Write_Loadcase_Table_Titles(f, member, row_flags, bimoment);
     if (row_flags & LCT_NAMES) std::fputs("  Bezeichnung", f);
     std::fputs("\n      ", f);
-    if (row_flags & LCT_DEFORMATIONS) std::fputs(kDefUnits, f);
-    if (row_flags & LCT_FORCES) {
-        std::fputs(member ? kForceUnits : kReactionUnits, f);
-        if (member && bimoment) std::fputs(kBimomentUnit, f);
-    }
+    Write_Loadcase_Table_Units(f, member, row_flags, bimoment);
     std::fputs("\n", f);
     return 1;
 }
 
-int Write_Loadcase_Table_Row(FILE* f, int member, int row_flags, int bimoment, int number, const char* name,
-                             const double* v)
+void Write_Loadcase_Table_Values(FILE* f, int member, int row_flags, int bimoment, const double* v)
 {
-    if (!f || !v || !(row_flags & 7)) return 0;
-    std::fprintf(f, " %4d ", number);
     if (row_flags & LCT_DEFORMATIONS)
         std::fprintf(f, "%8.2f%8.2f%8.2f%8.2f%8.2f%8.2f", v[0], v[1], v[2], v[3], v[4], v[5]);
     if (row_flags & LCT_FORCES) {
@@ -101,6 +108,14 @@ int Write_Loadcase_Table_Row(FILE* f, int member, int row_flags, int bimoment, i
             std::fprintf(f, "%9.2f%9.2f%9.2f%9.2f%9.2f%9.2f%9.2f", v[7], v[8], v[9], v[10], v[11], v[12], v[13]);
         }
     }
+}
+
+int Write_Loadcase_Table_Row(FILE* f, int member, int row_flags, int bimoment, int number, const char* name,
+                             const double* v)
+{
+    if (!f || !v || !(row_flags & 7)) return 0;
+    std::fprintf(f, " %4d ", number);
+    Write_Loadcase_Table_Values(f, member, row_flags, bimoment, v);
     if ((row_flags & LCT_NAMES) && name && *name) std::fprintf(f, "  %s", name);
     std::fputs("\n", f);
     return 1;

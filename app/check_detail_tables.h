@@ -17,6 +17,12 @@ enum { LCT_DEFORMATIONS = 1, LCT_FORCES = 2, LCT_NAMES = 4 };
 int Loadcase_Table_Stops(int row_flags, int wide, double* stops, int* table_flag);
 // The header (frame, stops, titles, units) of the table.
 int Write_Loadcase_Table_Header(FILE* file, int member, int row_flags, int bimoment);
+// The column titles and the unit line of the deformation and force
+// (reaction) groups of the row flags, as the combination tables share them.
+void Write_Loadcase_Table_Titles(FILE* file, int member, int row_flags, int bimoment);
+void Write_Loadcase_Table_Units(FILE* file, int member, int row_flags, int bimoment);
+// The values of the deformation and force (reaction) groups of a value row.
+void Write_Loadcase_Table_Values(FILE* file, int member, int row_flags, int bimoment, const double* values);
 // One row: the load-case number, the present columns of the value row and
 // the name.  Nothing without row flags.
 int Write_Loadcase_Table_Row(FILE* file, int member, int row_flags, int bimoment, int number, const char* name,

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "app/check_run.h"
+#include "app/member_detail_tables.h"
 #include "kalkextr/appextr_engine.h"
 #include "kalkextr/appresult.h"
 #include "kalkextr/detailpts.h"
@@ -84,6 +85,7 @@ void Run_Member_Check_Group()
         Read_Detail_Points(in, "2DETAILPOINTS", kMemberPointDefaults, nullptr);
     else
         Read_Control_Points(in, nullptr, 2, 0, kMemberPointDefaults, 0, 0, nullptr);
+    Reset_Member_Detail_Tables();
     std::fclose(in);
 
     FILE* molt = Open_Workfile("molt.ein", "r");

@@ -4,7 +4,7 @@
 // load-case table of a detail point into its protocol section.
 #include "app/member_check_run.h"
 
-#include "app/check_detail_hooks.h"
+#include "app/member_detail_tables.h"
 #include "app/check_detail_tables.h"
 #include "app/check_export.h"
 #include "kalkextr/detailpts.h"
@@ -22,13 +22,13 @@ struct TableCall {
 int table_begin(FILE* f, void* user)
 {
     const auto* t = static_cast<const TableCall*>(user);
-    return Write_Loadcase_Table_Header(f, 1, t->row_flags, 0);
+    return Write_Loadcase_Table_Header(f, 1, t->row_flags, Member_Bimoment_Column());
 }
 
 int table_row(FILE* f, void* user, int number, const char* name, const ResultMatrix* m)
 {
     const auto* t = static_cast<const TableCall*>(user);
-    return m && m->data ? Write_Loadcase_Table_Row(f, 1, t->row_flags, 0, number, name, m->data) : 0;
+    return m && m->data ? Write_Loadcase_Table_Row(f, 1, t->row_flags, Member_Bimoment_Column(), number, name, m->data) : 0;
 }
 
 int fetch_row(int code, int index, int point, int, ResultMatrix* out)
@@ -78,8 +78,13 @@ void Install_Member_Run_Hooks()
     h.point_section_data = Member_Point_Section_Data;
     h.point_column_map = Member_Block_Columns;
     h.group_begin = group_begin;
+    h.detail_hooks.side_flags = Member_Summary_State;
+    h.detail_hooks.point_section = Write_Member_Section_Description;
     h.detail_hooks.point_after_heading = Write_Member_Loadcase_Table;
-    h.detail_hooks.point_after_side_section = Write_Check_Heading;
+    h.detail_hooks.point_check_open = Write_Member_Check_Heading;
+    h.detail_hooks.point_check_begin = Begin_Member_Combination_Table;
+    h.detail_hooks.point_after_side_section = Begin_Member_Check_Text;
+    h.detail_hooks.point_check_end = End_Member_Combination_Table;
     h.detail_hooks.point_check_rows = Write_Member_Check_Summary;
     h.detail_hooks.point_group_summary = Write_All_Checks_Summary;
     h.export_hooks.point_section = Write_Member_Loadcase_Exports;

@@ -6,6 +6,7 @@
 
 #include "app/check_export.h"
 #include "app/material_factors.h"
+#include "app/member_detail_tables.h"
 #include "brelcalc/clcbrel.h"
 #include "kalkextr/appextr.h"
 #include "kalkextr/appextr_result.h"
@@ -330,6 +331,7 @@ int Member_Output_Point_Lastkollektiv(Nachweisdaten*, int point, const double* r
                                       ExtrInfoCell* cell)
 {
     Member_Collective_Exports(point, row, lk, cell);
+    Write_Member_Collective_Row(point, row, lk, cell);
     Set_Progress_Point(point);
     return 0;
 }
@@ -338,6 +340,7 @@ int Member_Output_Point_Extremierung(Nachweisdaten*, int point, int r, int side,
                                      Extremierung* ex, ExtrInfoCell* cell)
 {
     Member_Extremisation_Exports(point, r, side, row, ex, cell);
+    Write_Member_Extremisation_Row(point, r, side, row, ex, cell);
     return 0;
 }
 

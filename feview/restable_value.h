@@ -1,9 +1,9 @@
 // The value function of the output run: the current result-table context
 // (one result object of the result store with the value blocks of its beam
 // points and support points) and Result_Table_Value, which every value
-// request of the beam view ends in while result tables are written.  Also
-// the walk over the result store that fills a context for every result row
-// of a displayable object and hands it to the output callback.
+// request of the beam view ends in while result tables are written.  The
+// walk over the result store that fills a context per printable case is the
+// output list's (app/result_block_tables.h).
 //
 // Column ids: 2000 + n is component n of the beam-point block, 1000 + n
 // component n of the support block, 100 the abscissa of a support point.
@@ -51,9 +51,3 @@ ResultTableContext* Result_Table_Context();
 
 // Fills one value block from case q of a result block (null block: empty).
 void Fill_Result_Value_Block(ResultValueBlock* out, const ResultBlock* block, int q);
-
-// Walks every member-point block of the displayable result kinds and, for
-// each present row, fills a context (with the support block of the same
-// kind) and calls its callback; null gives 0.  Answers 1, or 0 when a
-// callback answered false.
-int For_Each_Result_Item(ResultTableContext* context);

@@ -209,11 +209,11 @@ TableProps* Result_Table_Props(int slot)
     delete s.props;
     if (slot == 0) {
         s.props = new TableProps("", 9, 0, 0);
-        s.props->setCallbacks(pointOfObject, nullptr, nullptr, nullptr, nullptr, nullptr, 0);
+        s.props->setCallbacks(pointOfObject, rasterLineEdge, rasterLineElement, nullptr, nullptr, nullptr, 0);
         s.props->options = 0x40107;
     } else {
         s.props = new TableProps("", 0x41, 3, 0);
-        s.props->setCallbacks(Beam_Node_Point, nullptr, nullptr, Is_Beam_Node, nullptr, nullptr, 0);
+        s.props->setCallbacks(Beam_Node_Point, sampleAreaElementAt, rasterAreaElement, Is_Beam_Node, nullptr, nullptr, 0);
     }
     s.props->update(&staticView(), nullptr);
     if (s.ops && s.settings)
@@ -394,7 +394,7 @@ void Show_Print_File_Error()
 }
 
 namespace {
-int walkResults(FILE* file, void*)
+int walkResults(FILE* file, void* walker)
 {
     ResultTableStream stream{file};
     ResultTableContext context;
@@ -403,11 +403,14 @@ int walkResults(FILE* file, void*)
         Print_Result_Tables(output, c);
         return true;
     };
-    return For_Each_Result_Item(&context);
+    return reinterpret_cast<ResultItemWalker>(walker)(&context);
 }
 } // namespace
 
-int Write_Result_Chapter(const char* fileName)
+int Write_Result_Chapter(const char* fileName, ResultItemWalker walker)
 {
-    return Write_Result_List(fileName, "Stahltr\x84ger", Result_Table_Value, walkResults, nullptr);
+    if (!walker)
+        return 0;
+    return Write_Result_List(fileName, "Stahltr\x84ger", Result_Table_Value, walkResults,
+                             reinterpret_cast<void*>(walker));
 }

@@ -5,9 +5,9 @@
 // request of the beam view scene, which ends in Result_Table_Value.
 //
 // Entry points for the output list:
-//   Write_Result_Chapter (file name or null for "_ERG.JOX"): builds the scene
-//     of the calculated beam and writes the result tables of every load case
-//     and load collective of the result store into the result list;
+//   Write_Result_Chapter (file name or null for "_ERG.JOX", walker): builds
+//     the scene of the calculated beam and writes the result tables of every
+//     result object the walker of the result store hands over;
 //   Print_Result_Tables (stream holder, context): the tables of one result
 //     object into an open output list while a scene is current.
 // The settings of the two tables travel in the component input file
@@ -54,6 +54,9 @@ void* Result_Table_Column_Hook(int id);
 using OutputSelectedFn = int (*)(int mode, int id);
 OutputSelectedFn Set_Result_Output_Selection(OutputSelectedFn fn);
 
-// Writes "_ERG.JOX" (or fileName): the result tables of every displayable
-// result object; 0 when nothing could be written (the file is removed).
-int Write_Result_Chapter(const char* fileName);
+// Writes "_ERG.JOX" (or fileName): the result tables of every result
+// object the walker hands over (it fills a context per object and calls
+// the context's callback); 0 when nothing could be written (the file is
+// removed).
+using ResultItemWalker = int (*)(ResultTableContext* context);
+int Write_Result_Chapter(const char* fileName, ResultItemWalker walker);

@@ -4,9 +4,11 @@
 #include "kalkextr/loadcomb.h"
 
 #include "kalkextr/kxalloc.h"
+#include "kalkextr/loadcomb_product.h"
 #include "kalkextr/minmax.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -409,23 +411,10 @@ int Calc_Lastkollektiv_Result(Lastkollektiv* lk, LastkollektivResultRequest* r)
     if (r->info) ExtrInfo_Reset(r->info);
     if (r->lastfall_result) {
         bool ok = true;
-        for (int i = 0; i < Count_LastkollektivTerms(lk) && ok; ++i) {
-            const LastkollektivTerm* t = Get_LastkollektivTerm(lk, i);
-            if (!t || !t->object) continue;
-            if (t->kind == TERM_EINWIRKUNG) {
-                const auto* a = static_cast<const Einwirkung*>(t->object);
-                for (int j = 0; j < Count_Einwirkung_Lastfaelle(a) && ok; ++j)
-                    if (Lastfall* lf = Get_Einwirkung_Lastfall(a, j)) add_lk_case(r, lf, t, ok);
-            } else if (t->kind == TERM_LASTFALL) {
-                auto* lf = static_cast<Lastfall*>(t->object);
-                if (Get_Lastfall_Kind_Ex(lf) == 0 && lf->expanded) {
-                    for (int j = 0; j < Count_Einwirkung_Lastfaelle(lf->expanded) && ok; ++j)
-                        if (Lastfall* x = Get_Einwirkung_Lastfall(lf->expanded, j)) add_lk_case(r, x, t, ok);
-                } else {
-                    add_lk_case(r, lf, t, ok);
-                }
-            }
-        }
+        Walk_Lastkollektiv_Lastfaelle(lk, [&](Lastfall* lf, const LastkollektivTerm* t) {
+            add_lk_case(r, lf, t, ok);
+            return ok;
+        });
         return ok ? 1 : 0;
     }
     if (r->lastkollektiv_result) {
@@ -465,6 +454,20 @@ int Calc_Lastkollektivgruppe_Result(Lastkollektivgruppe* group, Lastkollektivgru
     if (!pair.result.data) {
         pair.result.rows = r->rows;
         pair.result.cols = r->cols;
+    }
+    if (r->lastfall_result && Combination_Product_Enabled()) {
+        std::vector<LkEnvelopeMember> members(size_t(n > 0 ? n : 0));
+        for (int i = 0; i < n; ++i) {
+            Lastkollektiv* lk = Get_Lastkollektivgruppe_Lastkollektiv(group, i);
+            members[size_t(i)] = {lk, 0x68000000, {nullptr, i, -1, lk, nullptr, (r->flags & 1) ? group : nullptr, nullptr}};
+        }
+        LkEnvelopeRequest q{r->lastfall_result, r->user, r->rows, r->cols, members.data(), n, &pair.result,
+                            &r->filled, r->info, (r->flags & 1) != 0, &r->store, &r->store_stride};
+        const int rc = Envelope_Lastkollektive_Product(&q);
+        if (rc >= 0) {
+            r->result = pair.result;
+            return rc;
+        }
     }
     int ok = 1;
     for (int i = 0; i < n && ok; ++i) {
@@ -520,7 +523,20 @@ int Calc_Nachweis_Envelope(Nachweis* check, ExtremierungResultRequest* r, int fl
             if (target == &scratch.req) merge(r, target, Merge::Envelope);
         }
     }
-    if (flags & 2) {
+    int product = -1;
+    if ((flags & 2) && r->lastfall_result && Combination_Product_Enabled()) {
+        const int n = Count_Lastkollektive(check);
+        std::vector<LkEnvelopeMember> members(size_t(n > 0 ? n : 0));
+        for (int i = 0; i < n; ++i) {
+            Lastkollektiv* lk = Get_Lastkollektiv(check, i);
+            members[size_t(i)] = {lk, 0x60000000, {nullptr, -1, -1, lk, nullptr, nullptr, nullptr}};
+        }
+        LkEnvelopeRequest q{r->lastfall_result, r->user, rows, cols, members.data(), n, &r->result,
+                            &r->filled, r->info, false, nullptr, nullptr};
+        product = Envelope_Lastkollektive_Product(&q);
+        if (product == 0) return 0;
+    }
+    if ((flags & 2) && product < 0) {
         LastkollektivResultRequest tmp{};
         tmp.lastfall_result = r->lastfall_result;
         tmp.user = r->user;

@@ -202,6 +202,15 @@ def curve_entry(name, label):
             "0", "0 0 0 0 0 0 0 0"]
 
 
+def cut_description_entry():
+    """Templates of the line-cut description: 0 the ends and length alone,
+    2 with the name of the part the cut lies in, 3 with the cut's own name
+    as well (1 is not used)."""
+    ends = "von (%.3f, %.3f) nach (%.3f, %.3f), L = %.3f m"
+    return ["#XY_CUT_DESC", "0 0 0", "0 0", "0 0", "0", "0 0 0 0 0 0 0 4",
+            " Schnitt " + ends, " Schnitt", " Schnitt in %s %s " + ends, " %s %s in %s %s " + ends]
+
+
 def main():
     out = []
     seen = set()
@@ -248,6 +257,7 @@ def main():
             curves["XY_BEAM_FRM_X" + suffix] = curves[base]
     for name, label in curves.items():
         out += curve_entry(name, label) + [""]
+    out += cut_description_entry() + [""]
     path = os.path.join("data", "exec", "BRELTAB.DEF")
     with open(path + ".tmp", "wb") as f:
         f.write("\n".join(out).encode("latin-1"))

@@ -6,10 +6,12 @@
 #include <cstring>
 #include <vector>
 
+#include "feview/felinecut.h"
 #include "geometry/geogroup.h"
 #include "geometry/point.h"
 #include "geometry/segment.h"
 #include "viewer/tabformat.h"
+#include "viewer/xyplot.h"
 
 namespace {
 
@@ -459,7 +461,13 @@ int writeLineTable(FILE* out, TableFormat* format, const TableValueList& values,
     col.any.assign(size_t(n), false);
     const float a = settings ? settings->relThreshold : 0, b = settings ? settings->absThreshold : 0;
 
-    fillPartNameHeader(format, part);
+    int nameGroup = 1, nameEntry = 0;
+    if (part->isKindOf(FEViewLineCut::classDesc())) {
+        if (format->placeholder(0, &nameGroup, &nameEntry))
+            describeLineCut(format, nameGroup, nameEntry, part);
+    } else {
+        fillPartNameHeader(format, part);
+    }
     fillResultLabelHeader(format);
     int group = 2, entry = 1;
     if (format->placeholder(2, &group, &entry)) {

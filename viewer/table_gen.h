@@ -10,6 +10,7 @@
 
 #include "geometry/box.h"
 #include "geometry/geometric.h"
+#include "geometry/grid2d.h"
 
 class TableFormat;
 class GeoGroup;
@@ -29,6 +30,8 @@ enum : uint32_t {
 
 using TablePointFn = Point* (*)(Geometric* element);
 using TableFilterFn = bool (*)(Geometric* element, int userData);
+// Grid sample callback: the point on the element at a lattice point, or null.
+using TableSampleFn = MakeSampleFn;
 
 // Writes row template i with the integers first, then the reals, each
 // through its own field description; false on a write error or when a
@@ -41,6 +44,9 @@ bool writeTableRowOrTemplate(FILE* out, const TableFormat* format, int i, const 
 
 // Footer group 1: entry 0 with the k minima, entry 1 with the k maxima.
 void formatFooterMinMax(TableFormat* format, int k, const float* minima, const float* maxima);
+// The same with the rows (smallest and largest x and y of the box, then
+// the n range minima and maxima), n + 2 values each.
+void formatFooterRanges(TableFormat* format, int n, const Box3D& box, const float* minima, const float* maxima);
 // Header placeholder 0: the part's display name and name, or emptied.
 void fillPartNameHeader(TableFormat* format, Geometric* part);
 // Header placeholder 1: the result-set label slot, emptied.
@@ -53,5 +59,35 @@ int writeObjectTable(FILE* out, TableFormat* format, const TableValueList& value
 int writePointTable(FILE* out, TableFormat* format, const TableValueList& values, int n, GeoGroup* part,
                     TablePointFn pointFn, const Box2D& window, float relThreshold, float absThreshold);
 
-// The object as a Point, or null.
+// Grid table: one row per occupied lattice point of a raster over the
+// window, with the lattice indices (from 1), the point and its values.
+int writeGridTable(FILE* out, TableFormat* format, const TableValueList& values, int n, GeoGroup* part,
+                   const Box2D& window, const Vec2& spacing, const Vec2& origin, TableSampleFn sampleFn,
+                   GridRectFn boxFn);
+// Cell table: one row per raster cell that holds values, with the cell's
+// corners and the minima and maxima of its values.
+int writeCellTable(FILE* out, TableFormat* format, const TableValueList& values, int n, GeoGroup* part,
+                   const Box2D& window, const Vec2& spacing, const Vec2& origin, BoxGridAddFn cellFn,
+                   GridRectFn boxFn);
+
+// Element callbacks.  The object as a Point, or null.
 Point* pointOfObject(Geometric* element);
+// An area vertex of the scene (plane or spatial) as a Point, or null.
+Point* areaVertexPoint(Geometric* element);
+// The point on an area cell at a lattice point inside it, or null.
+Thing* sampleAreaElementAt(Geometric* element, const Vec2& at, void* userData);
+// The plane rectangle of an area cell; empty for other objects.
+void elementBox2D(Box2D& out, Geometric* element);
+Box3D elementBox3D(Geometric* element);
+// Rasterises area vertices and cells into the cells of a grid.
+int rasterAreaElement(Geometric* element, BoxGrid2D& grid, const BoxGrid2DRange& range, void* userData);
+// Line vertices of the plane go into the grid; edges add nothing.
+int rasterLineElement(Geometric* element, BoxGrid2D& grid, const BoxGrid2DRange& range, void* userData);
+// Adds nothing for any object, as a cell callback and as a grid sample
+// callback (the line tables' raster callbacks: beams are not rasterised).
+int rasterLineEdge(Geometric* element, BoxGrid2D& grid, const BoxGrid2DRange& range, void* userData);
+Thing* rasterLineEdge(Geometric* element, const Vec2& at, void* userData);
+// Parameter mappings of the spatial area cells and vertices.
+Vec2 areaVertexUV(Geometric* object);
+Vec2 triPointAt(Geometric* object, const Vec2& uv);
+Vec2 quadPointAt(Geometric* object, const Vec2& uv);

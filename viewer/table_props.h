@@ -54,11 +54,11 @@ class TableProps {
   // 0 for a null record, else 1.
   int setSettings(const TablePropsSettings* settings);
 
-  // Binding.  The element callbacks of the generators: a null point
-  // callback restores pointOfObject; the grid and cell callbacks are kept
-  // for the area generators.
-  TableProps& setCallbacks(TablePointFn point, void* sample, void* cell, TableFilterFn filter, TableBoxFn box,
-                           LineGroupFilter line, int userData);
+  // Binding.  The element callbacks of the generators: a null point, grid
+  // sample or cell callback restores its default (areaVertexPoint,
+  // sampleAreaElementAt, rasterAreaElement); the others are kept as given.
+  TableProps& setCallbacks(TablePointFn point, TableSampleFn sample, BoxGridAddFn cell, TableFilterFn filter,
+                           TableBoxFn box, LineGroupFilter line, int userData);
   // Binds the table to a view part (and its selected elements); a null part
   // or list is reported as a null pointer.  The ranges are recomputed.
   void update(Geometric* viewPart, ViewSelectionList* list, Geometric* selectionPart);
@@ -77,9 +77,9 @@ class TableProps {
   Geometric* viewPart = nullptr;
   Geometric* selectionPart = nullptr;
   ViewSelectionList* resultList = nullptr;
-  TablePointFn pointFn = pointOfObject;
-  void* sampleFn = nullptr;
-  void* cellFn = nullptr;
+  TablePointFn pointFn = areaVertexPoint;
+  TableSampleFn sampleFn = sampleAreaElementAt;
+  BoxGridAddFn cellFn = rasterAreaElement;
   TableFilterFn filterFn = nullptr;
   TableBoxFn boxFn = nullptr;
   LineGroupFilter lineFilter = nullptr;

@@ -34,12 +34,12 @@ const ColumnList* columnsFor(Geometric* part, int id)
 }
 } // namespace
 
-TableProps& TableProps::setCallbacks(TablePointFn point, void* sample, void* cell, TableFilterFn filter,
-                                     TableBoxFn box, LineGroupFilter line, int user)
+TableProps& TableProps::setCallbacks(TablePointFn point, TableSampleFn sample, BoxGridAddFn cell,
+                                     TableFilterFn filter, TableBoxFn box, LineGroupFilter line, int user)
 {
-    pointFn = point ? point : pointOfObject;
-    sampleFn = sample;
-    cellFn = cell;
+    pointFn = point ? point : areaVertexPoint;
+    sampleFn = sample ? sample : sampleAreaElementAt;
+    cellFn = cell ? cell : rasterAreaElement;
     filterFn = filter;
     boxFn = box;
     lineFilter = line;
@@ -195,11 +195,20 @@ int TableProps::writeTable(FILE* out, const ViewSelectionListRow* given)
         }
         return writePointTable(out, format, values, n, group, pointFn, window, float(limitPercent),
                                float(limitAbsolute));
+    case 1:
+        if (!sampleFn)
+            return 0;
+        return writeGridTable(out, format, values, n, group, window, Vec2(float(spacing[0]), float(spacing[1])),
+                              Vec2(float(origin[0]), float(origin[1])), sampleFn, elementBox2D);
+    case 2:
+        if (!cellFn)
+            return 0;
+        return writeCellTable(out, format, values, n, group, window, Vec2(float(spacing[0]), float(spacing[1])),
+                              Vec2(float(origin[0]), float(origin[1])), cellFn, elementBox2D);
     case 3:
         return writeObjectTable(out, format, values, n, group, (t->flags & 0x80) ? t->ownFilter : filterFn, userData,
                                 flags | t->flags);
     default:
-        // Grid and cell tables come with the area generators.
         return 0;
     }
 }

@@ -2,11 +2,14 @@
 #include "viewer/xyplot.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "feview/felinecut.h"
 #include "geometry/geogroup.h"
 #include "geometry/point.h"
 #include "geometry/segment.h"
+#include "objlib/toolerr.h"
 #include "viewer/tabformat.h"
 
 namespace {
@@ -174,7 +177,9 @@ int writeXYPlotBlock(FILE* out, Geometric* part, const XYPlotDesc* desc, const X
         int g = 1, e = 0;
         if (f->placeholder(0, &g, &e)) {
             char name[80] = {};
-            if (part->number() >= 1 && part->getDisplayName(name, sizeof name) && name[0]) {
+            if (part->isKindOf(FEViewLineCut::classDesc())) {
+                describeLineCut(f, g, e, part);
+            } else if (part->number() >= 1 && part->getDisplayName(name, sizeof name) && name[0]) {
                 ValueStatus s = VALUE_NONE;
                 f->formatHeaderText(g, e, name, part->nameText() ? part->nameText() : "",
                                     double(part->scalarValue(s, 1, 0)));
@@ -297,4 +302,75 @@ int writeXYPlotBlock(FILE* out, Geometric* part, const XYPlotDesc* desc, const X
         }
     }
     return 1;
+}
+
+namespace {
+// Composes a text with a template of the line-cut description; false for a
+// missing template, an empty result or a template that does not fit.
+bool compose(std::string& out, const char* templ, const TableArg* args, size_t count)
+{
+    out.clear();
+    if (!templ || !*templ || !appendTableFormatted(out, templ, args, count))
+        return false;
+    if (out.size() > 299)
+        out.resize(299);
+    return !out.empty();
+}
+
+std::string displayName(Geometric* g, int length)
+{
+    std::vector<char> buffer(size_t(length), '\0');
+    if (!g || !g->getDisplayName(buffer.data(), length))
+        return std::string();
+    return std::string(buffer.data());
+}
+} // namespace
+
+void describeLineCut(TableFormat* format, int group, int entry, Geometric* part)
+{
+    if (!format)
+        return;
+    if (format->extraNumber1 & 0x2000) {
+        format->clearHeaderText(group, entry);
+        return;
+    }
+    auto* cut = part ? static_cast<FEViewLineCut*>(part->castToChecked(FEViewLineCut::classDesc())) : nullptr;
+    if (!cut) {
+        reportNullPointer("describeLineCut(...)");
+        return;
+    }
+    const int n = cut->number();
+    const double x0 = cut->cutStart.x, y0 = cut->cutStart.y, x1 = cut->cutEnd.x, y1 = cut->cutEnd.y;
+    const Vec3 d = cut->cutEnd - cut->cutStart;
+    const double length = std::sqrt(double(d.x) * d.x + double(d.y) * d.y + double(d.z) * d.z);
+    Geometric* ref = cut->cutReference;
+    const TableFormat* desc = TableFormat::find("XY_CUT_DESC");
+    const std::string cutName = displayName(cut, 300);
+    const char* cutText = cut->nameText() ? cut->nameText() : "";
+    std::string text;
+    const std::string refName = displayName(ref, 100);
+    if (ref && desc && !refName.empty()) {
+        const char* refText = ref->nameText() ? ref->nameText() : "";
+        bool done = false;
+        if (n <= 0) {
+            const TableArg args[] = {refName.c_str(), refText, x0, y0, x1, y1, length};
+            done = compose(text, desc->rowTemplate(2), args, 7);
+        } else if (!cutName.empty()) {
+            const TableArg args[] = {cutName.c_str(), cutText, refName.c_str(), refText, x0, y0, x1, y1, length};
+            done = compose(text, desc->rowTemplate(3), args, 9);
+        }
+        if (done) {
+            format->setHeaderText(group, entry, text.c_str());
+            return;
+        }
+    }
+    if (n > 0 && !cutName.empty()) {
+        format->formatHeaderText(group, entry, cutName.c_str(), cutText, x0, y0, x1, y1, length);
+        return;
+    }
+    const TableArg args[] = {x0, y0, x1, y1, length};
+    if (desc && compose(text, desc->rowTemplate(0), args, 5))
+        format->setHeaderText(group, entry, text.c_str());
+    else
+        format->clearHeaderText(group, entry);
 }

@@ -26,3 +26,9 @@ int countXYCurvesWithValues(Geometric* part, const XYPlotDesc* desc);
 bool xyCurveHasValues(Geometric* part, const XYPlotCurve* curve);
 // The style code of a curve.
 unsigned xyCurveStyle(unsigned flags);
+
+class TableFormat;
+// Fills header text (group, entry) of the format with the description of a
+// line cut (its ends, length and names, through the templates of the format
+// "XY_CUT_DESC"); emptied when the format suppresses part names.
+void describeLineCut(TableFormat* format, int group, int entry, Geometric* part);

@@ -4,11 +4,15 @@
 // back with pdftotext shows their headings and the support moment.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
+#include <cstring>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "e2e/brel_run.h"
 
@@ -49,4 +53,191 @@ TEST(ResultTables, TwoSpanPrintShowsTheLoadCaseTables) {
     EXPECT_NE(text.find(heading), std::string::npos) << heading;
   EXPECT_NE(text.find(moment), std::string::npos) << moment;
   EXPECT_NE(text.find(shear), std::string::npos) << shear;
+}
+
+namespace {
+
+// The result list split at its headings: the text of the object titled
+// `title` up to the next heading.
+std::string Object_Text(const std::string& list, const std::string& title) {
+  const std::string head = "#CONTENTS\n " + title + "\n";
+  const size_t at = list.find(head);
+  if (at == std::string::npos) return std::string();
+  const size_t end = list.find("#CONTENTS\n", at + head.size());
+  return list.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+// The value rows of the table headed `heading` in the text: every line
+// between the two unit lines and the footer, as numbers (a node letter in
+// front is left out and given separately).
+struct Row {
+  std::string node;
+  std::vector<double> values;
+};
+std::vector<Row> Table_Rows(const std::string& text, const std::string& heading) {
+  std::vector<Row> rows;
+  const size_t at = text.find("#SHOWTABLE\n 1 ");
+  size_t start = std::string::npos;
+  for (size_t p = at; p != std::string::npos; p = text.find("#SHOWTABLE\n", p + 1))
+    if (text.compare(text.find('\n', text.find('\n', p) + 1) + 1, heading.size() + 1, " " + heading) == 0) {
+      start = p;
+      break;
+    }
+  if (start == std::string::npos) return rows;
+  const size_t end = text.find("#END_OF_TEXT", start);
+  std::istringstream in(text.substr(start, end - start));
+  bool inRows = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.find("[m]") != std::string::npos) {
+      inRows = true;
+      continue;
+    }
+    if (!inRows || line.rfind(" min", 0) == 0 || line.rfind(" max", 0) == 0) continue;
+    std::istringstream words(line);
+    Row r;
+    std::string w;
+    while (words >> w) {
+      char* stop = nullptr;
+      const double v = std::strtod(w.c_str(), &stop);
+      if (stop && *stop == '\0')
+        r.values.push_back(v);
+      else if (r.values.empty())
+        r.node = w;
+    }
+    rows.push_back(r);
+  }
+  return rows;
+}
+
+// The two-span beam under a uniform load q on both spans of length l:
+// shear force and moment at x by statics with the end reaction 3 q l / 8.
+double Shear(double q, double l, double x) {
+  const double a = 3.0 * q * l / 8.0;
+  return x <= l ? a - q * x : -(a - q * (2 * l - x));
+}
+double Moment(double q, double l, double x) {
+  const double a = 3.0 * q * l / 8.0, s = x <= l ? x : 2 * l - x;
+  return a * s - q * s * s / 2.0;
+}
+
+}  // namespace
+
+TEST(ResultTables, LoadCaseAndCollectiveTablesHoldTheCoreValuesAtTheResultPoints) {
+  e2e::BrelRun run;
+  const std::string comp = run.useExample("two-span");
+  const std::string script = std::string("press Berechnung\\nstarten\n") + kPrint + kQuitWithoutSaving;
+  ASSERT_EQ(run.run(script), 0) << run.transcript();
+  const std::string list = testsupport::readFile(comp + "_ERG.JOX");
+  ASSERT_FALSE(list.empty()) << run.transcript();
+  const double q = 10.0, l = 6.0;  // G: 10 kN/m on both spans of 6 m
+
+  // The load case G: the internal forces of the beam axis, rows in beam
+  // order at result points (every 0.1 m), each row the core's values there.
+  const std::string g = Object_Text(list, "Einwirkung 1: Lastfall 1: G1");
+  ASSERT_FALSE(g.empty()) << list.substr(0, 300);
+  const std::vector<Row> forces = Table_Rows(g, "Schnittgr\x94\xE1" "en der Tr\x84gerachse");
+  ASSERT_GE(forces.size(), 4u) << g.substr(0, 2000);
+  double last = -1;
+  int atB = 0;
+  for (const Row& r : forces) {
+    ASSERT_EQ(r.values.size(), 8u);  // x, NX, VY, VZ, TX, MY, MZ, BX
+    const double x = r.values[0];
+    EXPECT_GE(x, last);
+    last = x;
+    EXPECT_NEAR(x * 10.0, std::round(x * 10.0), 1e-6) << "not a result point: " << x;
+    EXPECT_NEAR(r.values[5], Moment(q, l, x), 5e-4) << x;
+    if (std::fabs(x - l) < 1e-9) {
+      // Both sides of the middle support: -5 q l / 8 and +5 q l / 8.
+      EXPECT_NEAR(r.values[3], (atB++ == 0 ? -1 : 1) * 5.0 * q * l / 8.0, 5e-4);
+      EXPECT_EQ(r.node, "B");
+    } else {
+      EXPECT_NEAR(r.values[3], Shear(q, l, x), 5e-4) << x;
+    }
+  }
+  EXPECT_EQ(atB, 2);
+  EXPECT_EQ(forces.front().node, "A");
+  EXPECT_EQ(forces.back().node, "C");
+  EXPECT_NEAR(forces.back().values[0], 2 * l, 1e-9);
+
+  // Its support reactions: 3 q l / 8, 10 q l / 8, 3 q l / 8 (printed as
+  // forces on the supports, downwards).
+  const std::vector<Row> reactions = Table_Rows(g, "Lagerreaktionen");
+  ASSERT_EQ(reactions.size(), 3u) << g;
+  const double expected[3] = {3 * q * l / 8, 10 * q * l / 8, 3 * q * l / 8};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(reactions[size_t(k)].node, std::string(1, char('A' + k)));
+    EXPECT_NEAR(reactions[size_t(k)].values[0], k * l, 1e-9);
+    EXPECT_NEAR(reactions[size_t(k)].values[3], -expected[k], 5e-4);
+  }
+
+  // The load collectives of the check: the smallest moment over the middle
+  // support is the fundamental combination 1.35 G + 1.5 Q (EN 1990,
+  // Table A1.2(B)), with Q = 5 kN/m on both spans.
+  const std::string collectives = Object_Text(list, "Nachweis 1: Generierungsvorschrift 1: Standardlastkollektive");
+  ASSERT_FALSE(collectives.empty());
+  const std::vector<Row> envelope = Table_Rows(collectives, "Schnittgr\x94\xE1" "en der Tr\x84gerachse");
+  ASSERT_FALSE(envelope.empty()) << collectives.substr(0, 2000);
+  bool sawB = false;
+  for (const Row& r : envelope) {
+    if (std::fabs(r.values[0] - l) > 1e-9) continue;
+    sawB = true;
+    ASSERT_EQ(r.values.size(), 15u);  // x, seven minima, seven maxima
+    EXPECT_NEAR(r.values[5], 1.35 * Moment(q, l, l) + 1.5 * Moment(5.0, l, l), 5e-4);
+  }
+  EXPECT_TRUE(sawB);
+}
+
+TEST(ResultTables, MomentDiagramHasTheCoreValuesAndItsExtremes) {
+  e2e::BrelRun run;
+  const std::string comp = run.useExample("two-span");
+  const std::string script = std::string("press Berechnung\\nstarten\n") + kPrint + kQuitWithoutSaving;
+  ASSERT_EQ(run.run(script), 0) << run.transcript();
+  const std::string g = Object_Text(testsupport::readFile(comp + "_ERG.JOX"), "Einwirkung 1: Lastfall 1: G1");
+  const size_t plot = g.find("#SHOWXYPLOT\n 1 0 0\n Schnittgr\x94\xE1" "en Durchlauftr\x84ger\n");
+  ASSERT_NE(plot, std::string::npos) << g.substr(0, 500);
+  std::istringstream in(g.substr(plot));
+  std::string line;
+  for (int k = 0; k < 4; ++k) std::getline(in, line);  // mark, header counts, title, frame
+  int segments = 0;
+  double t0 = 0, t1 = 0;
+  std::getline(in, line);
+  std::sscanf(line.c_str(), "%d %lf %lf", &segments, &t0, &t1);
+  ASSERT_GT(segments, 0);
+  EXPECT_NEAR(t0, 0.0, 1e-9);
+  EXPECT_NEAR(t1, 12.0, 1e-9);
+  std::vector<double> ts, te;
+  for (int k = 0; k < segments; ++k) {
+    std::getline(in, line);
+    int a = 0, b = 0;
+    double s = 0, e = 0;
+    ASSERT_EQ(std::sscanf(line.c_str(), "%d %lf %d %lf", &a, &s, &b, &e), 4) << line;
+    ts.push_back(s);
+    te.push_back(e);
+  }
+  // Exactly one curve of M_y, headed with the extremes at the result points.
+  std::string rest((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  rest = rest.substr(0, rest.find("#SHOW"));  // this diagram only
+  const std::string label = " M\xC1  min ";
+  const size_t head = rest.find(label);
+  ASSERT_NE(head, std::string::npos);
+  EXPECT_EQ(rest.find(label, head + 1), std::string::npos);
+  double lo = 1e9, hi = -1e9;
+  for (double t : ts) {
+    lo = std::min(lo, Moment(10.0, 6.0, t));
+    hi = std::max(hi, Moment(10.0, 6.0, t));
+  }
+  char extremes[80];
+  std::snprintf(extremes, sizeof extremes, " M\xC1  min %.3f\n  max %.3f\n", lo, hi);
+  EXPECT_EQ(rest.compare(head, std::strlen(extremes), extremes), 0) << rest.substr(head, 60);
+  // Then the curve's flags and one line per segment with the values at its ends.
+  std::istringstream curve(rest.substr(rest.find('\n', rest.find("  max", head)) + 1));
+  std::getline(curve, line);
+  EXPECT_EQ(line.rfind("0x", 0), 0u) << line;
+  for (int k = 0; k < segments; ++k) {
+    std::getline(curve, line);
+    double a = 0, b = 0;
+    ASSERT_EQ(std::sscanf(line.c_str(), "%lf %lf", &a, &b), 2) << line;
+    EXPECT_NEAR(a, Moment(10.0, 6.0, ts[size_t(k)]), 1e-3) << ts[size_t(k)];
+    EXPECT_NEAR(b, Moment(10.0, 6.0, te[size_t(k)]), 1e-3) << te[size_t(k)];
+  }
 }
