@@ -84,6 +84,7 @@ void Show_State_Check()
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
     Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "\x9A" "berp\x81" "fung des aktuellen Zustandes", 10, 1);
+    Set_Windows_Break_Button(1);
     const int area = Create_Scrollable_View_Area(x0 + 4, y0 + 26, x1 - 4, y1 - 4, 1, 1);
     const int black = Nearest_Color_Index(0, 0, 0);
     const int status = XEinw_Status_Colour(), hint = XEinw_Hint_Colour();
@@ -128,6 +129,7 @@ void Show_Lastfall_Overview()
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
     Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "\x9A" "bersicht \x81" "ber alle definierten Lastf\x84lle", 10, 1);
+    Set_Windows_Break_Button(1);
     const int area = Create_Scrollable_View_Area(x0 + 4, y0 + 26, x1 - 4, y1 - 4, 1, 1);
     const int black = Nearest_Color_Index(0, 0, 0), red = Nearest_Color_Index(200, 0, 0);
     const int bold = 0x1000 | VIEW_FONT_BOLD;

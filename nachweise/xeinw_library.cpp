@@ -218,7 +218,10 @@ int Delete_Einwirk_Def(int index)
     if (!ok) return 0;
     const size_t start = static_cast<size_t>(g_index[index].offset) - 1;
     std::string out = content.substr(0, start);
-    if (index + 1 < g_count) out += content.substr(static_cast<size_t>(g_index[index + 1].offset) - 1);
+    // The next entry begins at the next line that starts with "#", indexed
+    // or not, so that entries behind the index are kept too.
+    const size_t next = content.find("\n#", start + 1);
+    if (next != std::string::npos) out += content.substr(next + 1);
     const int done = replace_library(out);
     Index_Einwirk_Def();
     return done;

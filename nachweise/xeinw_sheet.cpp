@@ -9,6 +9,7 @@
 #include "nachweise/nchwmodel.h"
 #include "nachweise/xeinw_check.h"
 #include "nachweise/xeinw_panels.h"
+#include "nachweise/xeinw_schemes.h"
 #include "nachweise/xeinw_tree.h"
 #include "platform/graphics_tools/treeview.h"
 #include "platform/ui_runtime/environment.h"
@@ -705,6 +706,8 @@ int Edit_Einwirkungen(EinwirkArgs* args)
     if (sel) XEinw_Tree_Event(ed.tree, sel, 1, nullptr);
     else Show_Hint_Panel();
     if (!m.ew_first) {
+        // The count pages offer imperfections when a new one could be made here.
+        Lastschema_Imperfections_Allowed = !(ed.flags & 0x8) && m.view_flags != 0;
         Run_Laststruktur_Wizard();
         Set_Einwirkung_Category_Labels(0);
         Show_Hint_Panel();

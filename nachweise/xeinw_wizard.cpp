@@ -19,7 +19,7 @@ namespace {
 
 int g_cx = -1, g_cy = -1;
 const Lastschema* g_chosen = nullptr;
-constexpr int kWidth = 480, kHeight = 460;
+constexpr int kWidth = 480, kHeight = 600;
 
 void frame(int* x0, int* y0, int* x1, int* y1)
 {

@@ -7,7 +7,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "e2e/brel_run.h"
 
@@ -50,15 +52,16 @@ std::string pdf_text(const std::string& pdf)
 // The bending moment My of a load-case row "   N ... Name" below the results at x = 6 m.
 double moment_at_b(const std::string& text, const std::string& name)
 {
-    const size_t at = text.find("Abschnitt 1 bei x = 6.00 m\nLastfallergebnisse");
+    size_t at = text.find("Abschnitt 1 bei x = 6.00 m\n");
+    if (at != std::string::npos) at = text.find("Lastfallergebnisse", at);
     if (at == std::string::npos) return NAN;
     const size_t row_end = text.find("   " + name + "\n", at);
     if (row_end == std::string::npos) return NAN;
     const size_t row = text.rfind('\n', row_end) + 1;
-    // columns: Nr ux uy uz phix phiy phiz N Vy Vz T My Mz
+    // columns: Nr ux uy uz phix phiy phiz N Vy Vz T My ...
     const char* p = text.c_str() + row;
     char* end = nullptr;
-    double v[13];
+    double v[12];
     for (double& x : v) {
         x = std::strtod(p, &end);
         if (end == p) return NAN;
@@ -96,7 +99,7 @@ TEST(ActionEditor, NewActionAndRenamedActionReachTheInputFileAndTheCalculation)
     const std::string text = pdf_text(comp + "-.pdf");
     ASSERT_FALSE(text.empty()) << run.transcript();
     const double q = 3.0, L = 6.0;
-    EXPECT_NEAR(moment_at_b(text, "W1"), -q * L * L / 16.0, 0.01) << text.substr(text.find("Lastfallergebnisse"), 800);
+    EXPECT_NEAR(moment_at_b(text, "W1"), -q * L * L / 16.0, 0.01) << text;
     EXPECT_NEAR(moment_at_b(text, "G1"), -10.0 * L * L / 8.0, 0.01) << "G over both spans: -q L^2 / 8";
 }
 
@@ -116,6 +119,139 @@ TEST(ActionEditor, CancelLeavesTheInputFileAsAPlainSaveWritesIt)
     EXPECT_EQ(testsupport::readFile(run.componentFile("-.INP")), saved);
     // The example itself is what a plain save writes.
     EXPECT_EQ(saved, testsupport::readFile(e2e::sourceRoot() + "/examples/two-span/B0001-.INP"));
+}
+
+// The set-up of a new component up to its page 6, whose button opens the
+// action editor on the empty action set (screen points of the set-up sheet
+// of 521 x 420 pixels centred on the 1280 x 1024 screen).
+std::string Setup_At(int x, int y) { return std::to_string(385 + x) + " " + std::to_string(337 + y); }
+std::string Setup_Click(int x, int y) { return "click " + Setup_At(x, y) + "\n"; }
+std::string setup_to_action_editor()
+{
+    const std::string next = Setup_Click(450, 363);
+    return next + Setup_Click(123, 148) + "type 2\n" + next + Setup_Click(133, 161) + "type 6\ntype 6\n" + next + next +
+           next + Setup_Click(380, 98);
+}
+// From the action editor's end to the end of the set-up: loads 1 and 3
+// off, load 2 with 10 kN/m, internal forces of first order.
+std::string setup_finish()
+{
+    const std::string next = Setup_Click(450, 363);
+    return next + Setup_Click(143, 108) + Setup_Click(214, 130) + "type 10\nkey Esc\n" + Setup_Click(143, 156) + next +
+           Setup_Click(37, 108) + Setup_Click(37, 124) + Setup_Click(37, 144) + Setup_Click(450, 363);
+}
+
+// A field of the wizard's count page at the row's content y: the view
+// area's content origin on the 1280 x 1024 screen is (410, 242) (the wizard
+// sheet of 480 x 600 pixels centred, the area 10 and 30 pixels inside it),
+// and fields and check boxes take a click just above their row's y.
+std::string count_field(int y) { return "click " + std::to_string(410 + 22) + " " + std::to_string(242 + y - 4) + "\n"; }
+
+// The lines of the transcript that start with "text: ", in order.
+std::vector<std::string> texts(const std::string& transcript)
+{
+    std::vector<std::string> out;
+    size_t at = 0;
+    while ((at = transcript.find("text: ", at)) != std::string::npos) {
+        const size_t end = transcript.find('\n', at);
+        out.push_back(transcript.substr(at + 6, end - at - 6));
+        at = end;
+    }
+    return out;
+}
+
+bool in_order(const std::vector<std::string>& lines, const std::vector<std::string>& wanted)
+{
+    size_t k = 0;
+    for (const std::string& l : lines)
+        if (k < wanted.size() && l == wanted[k]) ++k;
+    return k == wanted.size();
+}
+
+TEST(ActionEditor, TheBuildingSchemeOfTheWizardMakesItsActionsLoadCasesAndGroups)
+{
+    e2e::BrelRun run;
+    run.setComponent(run.dir().file("B0042"));
+    // "DIN 1055-100 / Eurocode" (preselected): 2 permanent load cases, 2
+    // roof loads (alternative), 1 snow load (alternative), 1 wind load
+    // (additive: its switch cleared) and 1 accidental load.
+    const std::string wind_switch = "click " + std::to_string(410 + 316) + " " + std::to_string(242 + 260 - 4) + "\n";
+    const std::string wizard = "press weiter\n" + wind_switch + count_field(60) + "type 2\n" + count_field(220) +
+                               "type 2\n" + count_field(240) + "type 1\n" + count_field(260) + "type 1\n" +
+                               count_field(460) + "type 1\n" + "press fertig\n";
+    const std::string overview = "press aktuelle Lastfalleigenschaften im Überblick\nkey Esc\n";
+    ASSERT_EQ(run.run(setup_to_action_editor() + wizard + overview + "press Bearbeitung\\nbeenden\n" + setup_finish()), 0)
+        << run.transcript();
+    EXPECT_TRUE(run.logged("sheet: Assistent zur Laststrukturierung")) << run.transcript();
+    EXPECT_TRUE(run.logged("sheet: Übersicht über alle definierten Lastfälle")) << run.transcript();
+    // The overview: number, name, group and action of each load case.
+    const std::vector<std::string> t = texts(run.transcript());
+    const std::vector<std::vector<std::string>> rows = {
+        {"  1", "Eigengewicht (1)", "-", "1: ständige Lasten (ständige Lasten)"},
+        {"  2", "Eigengewicht (2)", "-", "1: ständige Lasten (ständige Lasten)"},
+        {"  3", "Dachlast (1)", "A", "2: Dachlasten (veränderliche Dachlasten)"},
+        {"  4", "Dachlast (2)", "A", "2: Dachlasten (veränderliche Dachlasten)"},
+        {"  5", "Schneelast (1)", "B", "3: Schneelasten (veränderliche Schneelasten)"},
+        {"  6", "Windlast (1)", "-", "4: Windlasten (veränderliche Windlasten)"},
+        {"  7", "Sonderlast (1)", "C",
+         "5: Sonderlasten (Sonderlast für außergewöhnliche Bemessungssituation)"},
+    };
+    std::vector<std::string> all;
+    for (const auto& r : rows) all.insert(all.end(), r.begin(), r.end());
+    EXPECT_TRUE(in_order(t, all)) << run.transcript();
+    EXPECT_EQ(std::count(t.begin(), t.end(), std::string("  8")), 0) << "seven load cases";
+    // The new component's input file holds the actions and load cases.
+    const std::string inp = testsupport::readFile(run.componentFile("-.INP"));
+    ASSERT_FALSE(inp.empty()) << run.transcript();
+    for (const char* name : {"\xAEst\x84ndige Lasten\xAF", "\xAE" "Dachlasten\xAF", "\xAESchneelasten\xAF",
+                             "\xAEWindlasten\xAF", "\xAESonderlasten\xAF", "\xAE" "Eigengewicht (2)\xAF",
+                             "\xAE" "Dachlast (2)\xAF", "\xAESonderlast (1)\xAF"})
+        EXPECT_NE(inp.find(name), std::string::npos) << name;
+}
+
+TEST(ActionEditor, ASchemeSavedInTheLibraryLoadsIntoANewComponent)
+{
+    e2e::BrelRun run;
+    const std::string two_span = run.useExample("two-span");
+    const std::string save = "click 130 20\npress speichern und laden\npress sichern\npress #100\ntype Zweifeld\npress #101\n"
+                             "press Bearbeitung\\nabbrechen\n";
+    ASSERT_EQ(run.run(save), 0) << run.transcript();
+    EXPECT_TRUE(run.logged("sheet: Import / Export")) << run.transcript();
+    const std::string library = testsupport::readFile(run.dir().file("dram/Einwirk.def"));
+    EXPECT_EQ(library.find("\r\n#0 7 \xAEZweifeld"), 0u) << library;
+
+    run.setComponent(run.dir().file("B0042"));
+    const std::string load = "press abbrechen\npress speichern und laden\npress laden\npress #201\n";
+    ASSERT_EQ(run.run(setup_to_action_editor() + load + "press Bearbeitung\\nbeenden\n" + setup_finish()), 0)
+        << run.transcript();
+    EXPECT_TRUE(run.logged("sheet: Import / Export")) << run.transcript();
+    // The same actions with the same load cases in the same places.
+    const std::string before = testsupport::readFile(two_span + "-.INP");
+    const std::string after = testsupport::readFile(run.componentFile("-.INP"));
+    ASSERT_FALSE(after.empty()) << run.transcript();
+    for (const char* line : {" 1 \xAEG\xAF 1 0\n", " 1 \xAEG1\xAF 1 0\n", " 2 \xAEQ\xAF 2 0\n", " 2 \xAEQ1\xAF 2 0\n"}) {
+        EXPECT_NE(before.find(line), std::string::npos) << line;
+        EXPECT_NE(after.find(line), std::string::npos) << line;
+    }
+    EXPECT_LT(after.find("\xAEG1\xAF"), after.find("\xAEQ\xAF")) << "G1 under G, before Q";
+    // The library is as the save left it.
+    EXPECT_EQ(testsupport::readFile(run.dir().file("dram/Einwirk.def")), library);
+}
+
+TEST(ActionEditor, TheStateCheckListsAnActionWithoutLoadCases)
+{
+    e2e::BrelRun run;
+    run.useExample("two-span");
+    ASSERT_EQ(run.run("click 130 20\npress eine neue Einwirkung hinzufügen\npress Zustand überprüfen\nkey Esc\n"
+                      "press Bearbeitung\\nabbrechen\n"),
+              0)
+        << run.transcript();
+    EXPECT_TRUE(run.logged("sheet: Überpüfung des aktuellen Zustandes")) << run.transcript();
+    EXPECT_TRUE(run.logged("text: Der Einwirkung 3: \"neue Einwirkung\" sind keine Lastfälle zugeordnet."))
+        << run.transcript();
+    EXPECT_TRUE(run.logged("text: Einwirkungen, denen keine Lastfälle zugeordnet sind, haben keinerlei"));
+    EXPECT_TRUE(run.logged("text: Bedeutung. Sie sind überflüssig und dienen allein der Verwirrung."));
+    EXPECT_FALSE(run.logged("text: keine auf Fehler hinweisende Datenzustände entdeckt."));
 }
 
 }  // namespace
