@@ -4,6 +4,7 @@
 // file and printed from there.
 #include <cstdio>
 
+#include "app/check_editor_glue.h"
 #include "app/design_options_text.h"
 #include "app/outsel_chapter.h"
 #include "kalkextr/kalknchw.h"
@@ -45,6 +46,7 @@ void Install_Editor_Print_Operations() {
   ops.read_nachweise_section = Read_Checks;
   ops.print_belastungsstruktur = Print_Structure;
   ops.print_nachweise = Print_Checks;
+  Install_Check_Editor_Operations(&ops);
   Set_Editor_Operations(&ops);
 }
 

@@ -10,6 +10,7 @@
 #include "nachweise/nchwudef.h"
 #include "platform/ui_runtime/events.h"
 #include "platform/ui_runtime/message.h"
+#include "platform/ui_runtime/screen.h"
 #include "ui/uiutil.h"
 
 #include <cmath>
@@ -29,6 +30,8 @@ long g_millions = 0;
 int g_interactive = 0;
 bool g_stop = false;
 int g_progress = -1;
+// Left end and top of the progress bar in the generation sheet; x < 0: none.
+int g_progress_x = -1, g_progress_y = -1;
 
 // Load-case entry working fields.
 constexpr int LF_MODE = 0, LF_STATE = 1, LF_GROUPING = 2;
@@ -484,6 +487,12 @@ NchwNachweis* Get_Generated_Lkoms() { return g_holder_ready ? &g_holder : nullpt
 int Get_Generated_Lkom_Count() { return g_found; }
 void Set_Lkom_Interactive(int on) { g_interactive = on; }
 
+void Set_Lkom_Progress_Position(int x, int y)
+{
+    g_progress_x = x;
+    g_progress_y = y;
+}
+
 void Reset_Generated_Lkoms()
 {
     if (!g_holder_ready) {
@@ -749,7 +758,10 @@ void Do_Generate_Lkoms()
     int ni = 0;
     Nchw_Imperfektionen(&ni);
     if (ni == 0) g.param[3] = 1;
-    if (g_interactive) g_progress = Create_Progress_Bar(0, 0, 300, 1);
+    if (g_interactive) {
+        if (g_progress_x >= 0) g_progress = Create_Progress_Bar(g_progress_x, g_progress_y, 300, 0);
+        else g_progress = Create_Progress_Bar(NPIXEL_X / 2 - 150, NPIXEL_Y / 2 - 10, 300, 1);
+    }
     g_stop = false;
     g_examined = 0;
     g_millions = 0;

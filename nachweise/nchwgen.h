@@ -29,6 +29,8 @@ NchwGenState* Nchw_Gen();
 NchwNachweis* Get_Generated_Lkoms();
 int Get_Generated_Lkom_Count();  // found by the last run (N_GENERATED_LKOMS_EXIST)
 void Set_Lkom_Interactive(int on);
+// Where the generation sheet wants the progress bar (x < 0: centred, framed).
+void Set_Lkom_Progress_Position(int x, int y);
 
 void Do_Generate_Lkoms();
 void Do_Generate_Lkoms_Keeping_Flags();

@@ -1,0 +1,53 @@
+// check_editor_glue.cpp - the check editor's operations for the exchange
+// and the object tree's entry to it.
+#include "app/check_editor_glue.h"
+
+#include "app/shell_state.h"
+#include "kalkextr/kalknchw.h"
+#include "kalkextr/kalknchw_xchg.h"
+#include "nachweise/nchwedit.h"
+#include "nachweise/nchwsect.h"
+
+namespace {
+
+int write_checks(FILE* file) { return Write_Nachweise_Section(file); }
+
+int add_button(const char* bitmap, const char* text, int (*callback)())
+{
+    Add_Nachweis_Host_Button(bitmap, text, callback);
+    return 1;
+}
+
+}  // namespace
+
+void Install_Check_Editor_Operations(Editor_Operations* ops)
+{
+    if (!ops) return;
+    ops->edit_nachweise = Edit_Nachweise;
+    ops->write_nachweise_section = write_checks;
+    ops->get_nachweis_editor_state = Get_Nachweis_Editor_State;
+    ops->add_host_button = add_button;
+}
+
+int Edit_Checks_For_Tree_Object(int kind, void* object)
+{
+    int changed = 0;
+    switch (kind) {
+    case 11: changed = Edit_Nachweise_for_Object(nullptr); break;
+    case 12:
+        if (object) changed = Edit_Nachweise_for_Object(static_cast<Nachweis*>(object));
+        break;
+    case 13: case 16:
+        if (object) changed = Edit_Nachweise_for_Extremierung(static_cast<Extremierung*>(object));
+        break;
+    case 14: case 17:
+        if (object) changed = Edit_Nachweise_for_Lastkollektiv(static_cast<Lastkollektiv*>(object));
+        break;
+    case 15:
+        if (object) changed = Edit_Nachweise_for_Lastkollektivgruppe(static_cast<Lastkollektivgruppe*>(object));
+        break;
+    default: return 0;
+    }
+    if (changed) Shell_State().tree_flags |= TREE_REBUILD;
+    return changed;
+}
