@@ -290,14 +290,37 @@ void Forget_XEinw_Panel_Items()
     g_shown = 0;
 }
 
-int XEinw_Panel_Item(int code)
+int XEinw_Panel_Item(int code, int index)
 {
     const Items& it = g_items;
+    auto at = [&](const int* items, int count) { return index >= 0 && index < count ? items[index] : -1; };
     switch (code) {
+    case 19: return it.ew_number;
     case 20: return it.ew_name;
+    case 21: return at(it.ew_cat, 7);
+    case 22: return at(it.ew_type, 11);
+    case 23: return it.ew_fatigue;
+    case 37: return it.ew_kled;
+    case 42: return it.ew_auto;
     case 24: return it.lo_name;
+    case 25: return it.lo_action;
+    case 26: return it.lo_kind;
+    case 27: return it.lo_parent;
+    case 28: return it.lo_bridge;
+    case 29: return it.lf_number;
     case 30: return it.lf_name;
+    case 31: return it.lf_action;
+    case 32: return it.lf_none;
+    case 34: return it.lf_type;
+    case 35: return at(it.lf_group, 10);
+    case 36: return it.lf_folder;
+    case 39: return it.im_number;
     case 40: return it.im_name;
+    case 41: return at(it.im_kind, 2);
+    case 44: return it.im_eigen;
+    case 45: return it.im_ecc;
+    case 46: return it.im_creep;
+    case 47: return at(it.im_case, XEINW_MEMBER_ROWS);
     default: return -1;
     }
 }

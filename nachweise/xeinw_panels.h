@@ -53,7 +53,8 @@ void Hide_Ordner_Panel();
 void Hide_Imperfektion_Panel();
 // All panels hidden, no current object.
 void Empty_XEinw_Panel();
-// The item of a panel field by its code (for the input focus), -1 when none.
-int XEinw_Panel_Item(int code);
+// The item of a panel field by its code (index: the button of a group, the
+// row of the member table), -1 when none.
+int XEinw_Panel_Item(int code, int index = 0);
 // The member rows of the imperfection panel as numbers and factors.
 int Get_XEinw_Panel_Members(XEinw_Member* rows, int capacity);
