@@ -703,7 +703,7 @@ int Edit_Einwirkungen(EinwirkArgs* args)
     if (checks) draw_check_info(x0 + 8, y1 - 160);
     // The panel of the tree's selection.
     TreeViewItem* sel = getTreeViewSelection(ed.tree);
-    if (sel) XEinw_Tree_Event(ed.tree, sel, 1, nullptr);
+    if (sel) XEinw_Tree_Event(ed.tree, sel, TREE_EVENT_SELECT, 0);
     else Show_Hint_Panel();
     if (!m.ew_first) {
         // The count pages offer imperfections when a new one could be made here.
@@ -721,7 +721,9 @@ int Edit_Einwirkungen(EinwirkArgs* args)
         moved_x = moved_y = 0;
         if (code == 10 || code == 12) break;
         switch (code) {
-        case 0: break;  // the tree took the event
+        case 0:  // the tree took a click: its panel
+            if (ed.tree && dispatchTreeViewEvent(ed.tree)) redrawTreeView(ed.tree);
+            break;
         case 1: Edit_Einwirk_Library(); break;
         case 2:
             if (!(ed.flags & 0x2)) new_action();

@@ -78,7 +78,8 @@ void fresh_tree()
     colours[0] = Nearest_Color_Index(255, 251, 240);
     setTreeViewColours(t, colours);
     setTreeViewImages(t, 10, nullptr, 10, nullptr);
-    setTreeViewEventFct(t, XEinw_Tree_Event, nullptr);
+    setTreeViewEventFct(t, XEinw_Tree_Event);
+    setTreeViewSelectMode(t, 1);
     ed.root = add(t, nullptr, nullptr, "Gesamte Belastung", 0x8002, XEINW_IMG_ROOT);
     if (!ed.root) std::fputs("Can't create EINWTREEROOT\n", stderr);
     if (old) {
@@ -253,7 +254,7 @@ void Show_XEinw_Tree_Item(TreeViewItem* item)
     setTreeViewSelection(E().tree, item);
 }
 
-int XEinw_Tree_Event(TreeView* tree, TreeViewItem* item, int flags, void* data)
+int XEinw_Tree_Event(TreeView* tree, TreeViewItem* item, int flags, int extra)
 {
     XEinw_State& m = M();
     m.unassigned_selected = 0;
@@ -271,10 +272,11 @@ int XEinw_Tree_Event(TreeView* tree, TreeViewItem* item, int flags, void* data)
             case XEINW_IMG_FOLDER: Show_Ordner_Panel(static_cast<XEinw_Lastfallordner*>(item->object)); break;
             default: break;
             }
-            if ((flags & 2) && item->image == XEINW_IMG_ACTION)
-                static_cast<XEinw_Einwirkung*>(item->object)->tree_state = item->open ? 0 : 2;
-            if ((flags & 2) && item->image == XEINW_IMG_FOLDER)
-                static_cast<XEinw_Lastfallordner*>(item->object)->tree_state = item->open ? 0 : 2;
+            // The tree has opened or closed the item already.
+            if (flags == TREE_EVENT_OPEN && item->image == XEINW_IMG_ACTION)
+                static_cast<XEinw_Einwirkung*>(item->object)->tree_state = item->open ? 2 : 0;
+            if (flags == TREE_EVENT_OPEN && item->image == XEINW_IMG_FOLDER)
+                static_cast<XEinw_Lastfallordner*>(item->object)->tree_state = item->open ? 2 : 0;
         } else if (item->image == XEINW_IMG_UNASSIGNED_GROUP) {
             m.unassigned_selected = 1;
             Show_Ordner_Without_Einwirkung_Panel();
@@ -283,7 +285,7 @@ int XEinw_Tree_Event(TreeView* tree, TreeViewItem* item, int flags, void* data)
         }
         if (!(flags & 2)) return 0;
     }
-    return Default_TreeView_Check_Event_Fct(tree, item, flags, data);
+    return Default_TreeView_Check_Event_Fct(tree, item, flags, extra);
 }
 
 int Step_XEinw_Tree_Selection(int direction)
@@ -302,7 +304,7 @@ int Step_XEinw_Tree_Selection(int direction)
     TreeViewItem* next = to >= 0 && to < n ? rows[to] : nullptr;
     delete[] rows;
     if (!next || next == sel) return 0;
-    XEinw_Tree_Event(t, next, 1, nullptr);
+    XEinw_Tree_Event(t, next, TREE_EVENT_SELECT, 0);
     redrawTreeView(t);
     return 1;
 }

@@ -32,7 +32,9 @@ void Remove_XEinw_Tree_Items(int redraw);
 void Reset_XEinw_Tree();
 // Removes the tree view itself (the sheet ends).
 void Delete_XEinw_Tree();
-int XEinw_Tree_Event(TreeView* tree, TreeViewItem* item, int flags, void* data);
+// The tree's event function: a selected item shows its panel; an opened or
+// closed action or folder keeps its new state for the section.
+int XEinw_Tree_Event(TreeView* tree, TreeViewItem* item, int flags, int extra);
 // Shows (opens its branch) and selects an item.
 void Show_XEinw_Tree_Item(TreeViewItem* item);
 // Selects the visible item above (-1) or below (+1) the selected one and

@@ -265,6 +265,39 @@ def symbols():
     sym("M-Feder", m_feder)
     sym("D-Feder", d_feder)
     sym("W-Feder", w_feder)
+    # load symbols of the load graphics; they take the colour of their row
+    def eg_symbol(p):
+        p.line(0, 0.09, 0, -0.09)
+        p.path([(-0.04, -0.03), (0, -0.09), (0.04, -0.03)])
+
+    def arc(p, r, a0, a1, steps):
+        pts = [(r * math.cos(math.radians(a0 + (a1 - a0) * i / steps)),
+                r * math.sin(math.radians(a0 + (a1 - a0) * i / steps))) for i in range(steps + 1)]
+        p.path(pts)
+        return pts
+
+    def turning(p, r, positive, head):
+        # an arc over 270 degrees with a head at its end, counter-clockwise
+        # for the positive sense
+        a0, a1 = (-135.0, 135.0) if positive else (135.0, -135.0)
+        pts = arc(p, r, a0, a1, 12)
+        (x1, y1), (x0, y0) = pts[-1], pts[-2]
+        dx, dy = x1 - x0, y1 - y0
+        n = math.hypot(dx, dy)
+        dx, dy = dx / n, dy / n
+        p.path([(x1 - head * dx - 0.5 * head * dy, y1 - head * dy + 0.5 * head * dx), (x1, y1),
+                (x1 - head * dx + 0.5 * head * dy, y1 - head * dy - 0.5 * head * dx)])
+
+    def tmp_symbol(p):
+        p.line(0, -0.04, 0, 0.1)
+        p.poly([(-0.035, -0.04), (0.0, -0.075), (0.035, -0.04), (0.0, -0.005)])
+
+    sym("EG_SYMBOL", eg_symbol)
+    sym("TLLOAD_P", lambda p: turning(p, 0.08, True, 0.05))
+    sym("TLLOAD_N", lambda p: turning(p, 0.08, False, 0.05))
+    sym("TMP_SYMBOL", tmp_symbol)
+    sym("MLOAD_P", lambda p: turning(p, 0.25, True, 0.1))
+    sym("MLOAD_N", lambda p: turning(p, 0.25, False, 0.1))
     sym("Okay_Box", lambda p: box(p, True))
     sym("Empty_Box", lambda p: box(p, False))
     return out

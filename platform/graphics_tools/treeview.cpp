@@ -20,8 +20,12 @@ struct TreeView {
   bool changed = false;
   int client = -1;   // handle of the sheet client while active
   TreeViewEventFct event = nullptr;
-  void* event_data = nullptr;
-  int images = 0;    // number of images set; 0: items are drawn without
+  TreeViewItem* activated = nullptr;   // waiting for dispatchTreeViewEvent
+  // Selection mode: a click selects or opens, the event waits for dispatch.
+  bool select_mode = false;
+  TreeViewItem* pending = nullptr;
+  int pending_event = 0;
+  int images = 0;    // images set: each row draws its item's image
 };
 
 namespace {
@@ -57,20 +61,26 @@ TreeViewItem* Search(TreeViewItem* it, void* object) {
 // it has items below it that can be marked (state bit 0x10 without the
 // placeholder bit 0x08), directly or further
 // down, and all of them are marked.  Answers for the chain: 1 all markable
-// items marked, 0 some not, -1 none there.
+// items marked, 0 some not, -1 none there; *any becomes true when some
+// markable item in the chain or below it is marked.
 bool Markable(const TreeViewItem* it) { return (it->state & 0x18) == 0x10; }
 
-int Update_Marks(TreeViewItem* it) {
+int Update_Marks(TreeViewItem* it, bool* any) {
   int result = -1;
   for (; it; it = it->next) {
     int own;
     if (it->first_child) {
-      int kids = Update_Marks(it->first_child);
+      bool some = false;
+      int kids = Update_Marks(it->first_child, &some);
       if (kids == 1) it->state |= 1;
       else if (kids == 0) it->state &= ~1;
+      if (some) it->state |= 4;
+      else it->state &= ~4;
+      if (some && any) *any = true;
       own = kids >= 0 ? kids : (Markable(it) ? (it->state & 1) : -1);
     } else {
       own = Markable(it) ? (it->state & 1) : -1;
+      if (own == 1 && any) *any = true;
     }
     if (own == 0) result = 0;
     else if (own == 1 && result == -1) result = 1;
@@ -88,7 +98,7 @@ void Draw_Items(TreeView* t, TreeViewItem* it, int depth, int* y) {
     if (*y > t->y1) return;
     if (Placeholder(it)) continue;
     int x = t->x0 + 4 + depth * 14;
-    if (t->event && it == t->selection) {
+    if (t->select_mode && it == t->selection) {
       pxFgc(t->colours[6]);
       pxRect(x + 8, *y, t->x1 - 2, *y + step - 1);
       pxFgc(t->colours[3]);
@@ -102,8 +112,9 @@ void Draw_Items(TreeView* t, TreeViewItem* it, int depth, int* y) {
     if (it->first_child) pxText(x, *y + step - 4, it->open ? "-" : "+");
     int tx = x + 10;
     if (t->images > 0) {
+      const int fg = pxQFgc();
       Draw_TreeViewImage(it->image, tx, *y + (step - 12) / 2, t->colours[0]);
-      pxFgc(t->event && it == t->selection ? t->colours[3] : (it->state & 1) ? t->colours[3] : t->colours[1]);
+      pxFgc(fg);
       tx += 16;
     }
     Draw_Styled_Text(it->text ? it->text : "", tx, *y + step - 4, 0x1000, t->x1);
@@ -120,6 +131,21 @@ void Visible(TreeViewItem* it, int depth, std::vector<std::pair<TreeViewItem*, i
   }
 }
 
+// Toggles the mark of an item; an item with children passes its new mark
+// to every item below it that can be marked.  The parents follow.
+void Set_Marks_Below(TreeViewItem* it, int on) {
+  for (; it; it = it->next) {
+    if (Markable(it)) it->state = on ? (it->state | 1) : (it->state & ~1);
+    Set_Marks_Below(it->first_child, on);
+  }
+}
+
+void Toggle_Mark(TreeView* t, TreeViewItem* it) {
+  it->state ^= 1;
+  if (it->first_child) Set_Marks_Below(it->first_child, it->state & 1);
+  Update_Marks(t->first, nullptr);
+}
+
 // A click on a row's +/- opens or closes it; on its text it toggles the mark
 // and selects the item.
 int Tree_Click(void* self, int x, int y) {
@@ -132,9 +158,21 @@ int Tree_Click(void* self, int x, int y) {
   if (r < 0 || r >= int(rows.size())) return 1;  // inside the tree: taken, nothing changes
   TreeViewItem* it = rows[size_t(r)].first;
   int bx = t->x0 + 4 + rows[size_t(r)].second * 14;
-  const int flags = it->first_child && x < bx + 9 ? 2 : 1;
-  if (t->event) t->event(t, it, flags, t->event_data);
-  else Default_TreeView_Check_Event_Fct(t, it, flags, nullptr);
+  if (t->select_mode) {
+    const bool toggle = it->first_child && x < bx + 9;
+    if (toggle) it->open = !it->open;
+    else t->selection = it;
+    t->pending = it;
+    t->pending_event = toggle ? TREE_EVENT_OPEN : TREE_EVENT_SELECT;
+  } else if (it->first_child && x < bx + 9) {
+    it->open = !it->open;
+  } else if (DOUBLE_CLICK && t->selection == it) {
+    t->activated = it;   // the first click of the pair marked it
+  } else {
+    Toggle_Mark(t, it);
+    t->selection = it;
+  }
+  t->changed = true;
   redrawTreeView(t);
   return 1;
 }
@@ -152,8 +190,14 @@ int Tree_Press(void* self, const char* text) {
   if (!t->active) return 0;
   TreeViewItem* it = Find_Text(t->first, text);
   if (!it) return 0;
-  if (t->event) t->event(t, it, 1, t->event_data);
-  else Default_TreeView_Check_Event_Fct(t, it, 1, nullptr);
+  if (t->select_mode) {
+    t->pending = it;
+    t->pending_event = TREE_EVENT_SELECT;
+  } else {
+    Toggle_Mark(t, it);
+  }
+  t->selection = it;
+  t->changed = true;
   redrawTreeView(t);
   return 1;
 }
@@ -212,24 +256,8 @@ void setTreeViewImages(TreeView* tree, int, const void*, int images, const void*
   if (tree) tree->images = images;
 }
 
-void setTreeViewEventFct(TreeView* tree, TreeViewEventFct fct, void* data) {
-  if (!tree) return;
-  tree->event = fct;
-  tree->event_data = data;
-}
-
-int Default_TreeView_Check_Event_Fct(TreeView* tree, TreeViewItem* item, int flags, void*) {
-  if (!tree || !item) return 0;
-  if (flags & 2) {
-    item->open = !item->open;
-  } else if (flags & 1) {
-    item->state ^= 1;
-    tree->selection = item;
-  } else {
-    return 0;
-  }
-  tree->changed = true;
-  return 1;
+void setTreeViewSelectMode(TreeView* tree, int on) {
+  if (tree) tree->select_mode = on != 0;
 }
 
 int getTreeViewVisibleItems(TreeView* tree, TreeViewItem** items, int capacity) {
@@ -244,6 +272,14 @@ int getTreeViewVisibleItems(TreeView* tree, TreeViewItem** items, int capacity) 
   }
   return n;
 }
+
+void setTreeViewEventFct(TreeView* tree, TreeViewEventFct fct) {
+  if (tree) tree->event = fct;
+}
+
+int Default_TreeView_Check_Event_Fct(TreeView*, TreeViewItem*, int, int) { return 0; }
+
+TreeViewItem* getTreeViewRoot(TreeView* tree) { return tree ? tree->first : nullptr; }
 
 void getTreeViewColours(TreeView* tree, int colours[8]) {
   static const TreeView defaults;
@@ -271,7 +307,7 @@ void clearTreeViewItemState(TreeView* tree, TreeViewItem* item, int bits) {
 }
 
 void updateTreeViewState(TreeView* tree) {
-  if (tree) Update_Marks(tree->first);
+  if (tree) Update_Marks(tree->first, nullptr);
 }
 
 void copyTreeViewState(TreeView* dst, TreeView* src, int (*test)(TreeViewItem*, TreeViewItem*)) {
@@ -349,6 +385,23 @@ TreeView* switchTreeView(TreeView* shown, TreeView* replacement) {
 int updateTreeView(TreeView* tree) {
   if (!tree || !tree->changed) return 0;
   tree->changed = false;
+  return 1;
+}
+
+int dispatchTreeViewEvent(TreeView* tree) {
+  if (tree && tree->pending) {
+    TreeViewItem* it = tree->pending;
+    const int event = tree->pending_event;
+    tree->pending = nullptr;
+    if (tree->event) tree->event(tree, it, event, 0);
+    else Default_TreeView_Check_Event_Fct(tree, it, event, 0);
+    return 1;
+  }
+  if (!tree || !tree->activated) return 0;
+  TreeViewItem* it = tree->activated;
+  tree->activated = nullptr;
+  if (tree->event) tree->event(tree, it, TREE_EVENT_ACTIVATE, 0);
+  else Default_TreeView_Check_Event_Fct(tree, it, TREE_EVENT_ACTIVATE, 0);
   return 1;
 }
 

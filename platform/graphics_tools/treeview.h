@@ -19,6 +19,15 @@ struct TreeViewItem {
 
 struct TreeView;
 
+// Events passed to a tree's event function: an item activated (a double
+// click on its row) has both bits of TREE_EVENT_ACTIVATE.
+constexpr int TREE_EVENT_ACTIVATE = 0x4001;
+// In selection mode a click on an item's text (or a script's press of it)
+// selects it and a click on its +/- opens or closes it, instead of marking.
+constexpr int TREE_EVENT_SELECT = 1;
+constexpr int TREE_EVENT_OPEN = 2;
+using TreeViewEventFct = int (*)(TreeView* tree, TreeViewItem* item, int event, int extra);
+
 TreeView* newTreeView();
 void deleteTreeView(TreeView* tree);
 // Adds an item below parent (null: at the top) for the object; answers it, null without a tree.
@@ -29,17 +38,6 @@ TreeViewItem* searchTreeViewItemID(TreeView* tree, TreeViewItem* item, void* obj
 // Calls fct for every item in order (depth first) until it answers 0; answers the number of calls.
 int applyToTreeViewElements(TreeView* tree, int (*fct)(TreeViewItem* item, void* user), void* user);
 
-// Event function of a tree: called when the user clicks an item's text or
-// a script presses it (flags 1: select) and when he clicks its +/- (flags
-// 2: open or close).  Without one the tree uses the default function.
-using TreeViewEventFct = int (*)(TreeView* tree, TreeViewItem* item, int flags, void* data);
-void setTreeViewEventFct(TreeView* tree, TreeViewEventFct fct, void* data);
-// The default: flags 2 opens or closes the item, flags 1 toggles its mark
-// and selects it; answers 1 when the item changed.
-int Default_TreeView_Check_Event_Fct(TreeView* tree, TreeViewItem* item, int flags, void* data);
-// The items as the tree shows them (open branches only), top to bottom.
-int getTreeViewVisibleItems(TreeView* tree, TreeViewItem** items, int capacity);
-
 // Tables of kinds and images (a tree with images draws each item's image
 // before its text), colours (8 values:
 // background, text, marked background, marked text, lines, inactive,
@@ -49,11 +47,25 @@ void setTreeViewImages(TreeView* tree, int kinds, const void* kind_table, int im
 void getTreeViewColours(TreeView* tree, int colours[8]);
 void setTreeViewColours(TreeView* tree, const int colours[8]);
 
+// The event function (null: the library's default handling).
+void setTreeViewEventFct(TreeView* tree, TreeViewEventFct fct);
+// The library's default handling of an event: nothing happens, answers 0.
+int Default_TreeView_Check_Event_Fct(TreeView* tree, TreeViewItem* item, int event, int extra);
+// Selection mode (see TREE_EVENT_SELECT); the events wait for
+// dispatchTreeViewEvent like an activation.
+void setTreeViewSelectMode(TreeView* tree, int on);
+// The items as the tree shows them (open branches only), top to bottom;
+// answers their number (at most capacity are stored).
+int getTreeViewVisibleItems(TreeView* tree, TreeViewItem** items, int capacity);
+// The first item at the top, null for an empty tree.
+TreeViewItem* getTreeViewRoot(TreeView* tree);
+
 // States.
 void setTreeViewItemState(TreeViewItem* item, int bits, int on);
 void clearTreeViewItemState(TreeView* tree, TreeViewItem* item, int bits);   // item null: all
-// A parent is marked when the items below it that can be marked (state
-// bit 0x10) are all marked; placeholders (bits 0x18) and folders do not count.
+// A parent is marked (bit 0) when the items below it that can be marked
+// (state bit 0x10) are all marked, and has bit 2 while some of them are;
+// placeholders (bits 0x18) and folders do not count.
 void updateTreeViewState(TreeView* tree);
 // Copies marks and open flags from the items of src to the items of dst
 // with the same object (test, when given, must answer nonzero for the pair).
@@ -73,6 +85,12 @@ void redrawTreeView(TreeView* tree);
 TreeView* switchTreeView(TreeView* shown, TreeView* replacement);
 // Nonzero (once) when the user changed marks or open flags since the last call.
 int updateTreeView(TreeView* tree);
+// An item the user activated since the last call goes to the event
+// function with TREE_EVENT_ACTIVATE (in selection mode: the selected or
+// opened item with its event); answers 1 when one was waiting.  The
+// owner calls it after taking the marks (updateTreeView), outside the
+// sheet's edit, so that the editor it opens may change the model.
+int dispatchTreeViewEvent(TreeView* tree);
 // Number of sheet items the tree needs in a sheet.
 int getTreeViewInfo(TreeView* tree);
 // Draws an image of the tree images at (x, y) on the background colour.

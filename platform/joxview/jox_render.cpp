@@ -413,9 +413,11 @@ private:
         cairo_show_text(cr_, u.c_str());
     }
 
-    void drawCommands(const std::vector<Command>& cmds, const Frame& f, bool down)
+    // A symbol starts with the pen of the drawing it stands in, so that it
+    // takes the colour set before it; everything else starts with a fresh pen.
+    void drawCommands(const std::vector<Command>& cmds, const Frame& f, bool down, const Pen* start = nullptr)
     {
-        Pen pen;
+        Pen pen = start ? *start : Pen{};
         std::vector<Pen> groups;   // "30" opens a group, "31" restores the pen it found
         for (const Command& c : cmds) {
             const auto& n = c.num;
@@ -501,7 +503,7 @@ private:
             case 35: {
                 const double size = c.code == 35 && n.size() >= 3 ? n[2] : 1.0;
                 const double angle = c.code == 35 && n.size() >= 4 ? n[3] : 0.0;
-                if (n.size() >= 2 && !c.text.empty() && symbol(n[0], n[1], size, angle, c.text.back(), f, down))
+                if (n.size() >= 2 && !c.text.empty() && symbol(n[0], n[1], size, angle, c.text.back(), f, down, pen))
                     break;
                 placeholder(X(0), Y(1), c.text.empty() ? "?" : c.text.back(), 5);
                 break;
@@ -539,7 +541,8 @@ private:
         return out;
     }
 
-    bool symbol(double x, double y, double size, double angle, const std::string& name, const Frame& f, bool down)
+    bool symbol(double x, double y, double size, double angle, const std::string& name, const Frame& f, bool down,
+                const Pen& pen)
     {
         auto it = macros_.find(upper(name));
         if (it == macros_.end() || depth_ > 4) return false;
@@ -550,7 +553,7 @@ private:
                          px = x + u * ca - v * sa;
                          py = y + u * sa + v * ca;
                      }),
-                     f, down);
+                     f, down, &pen);
         --depth_;
         return true;
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "e2e/brel_run.h"
+#include "e2e/screenshot.h"
 #include "platform/ui_runtime/font.h"
 
 namespace {
@@ -146,4 +147,53 @@ TEST(OutputListLoads, DeselectedImperfectionTablesAreLeftOut) {
   EXPECT_NE(list.find("Verzeichnis der Streckenlasten"), std::string::npos);
   EXPECT_EQ(list.find("Imperfektionen Beschreibungstyp"), std::string::npos);
   EXPECT_EQ(list.find("IMPERLOAD.OCM"), std::string::npos);
+}
+
+// The load graphic of the action with self-weight, temperature, torsion and
+// the point load along the beam: its own rows for torsion and self-weight
+// with their labels, the note on the self-weight direction, the symbol rows
+// and the chevrons of the longitudinal load, drawn on the preview pages in
+// the rows' colours.
+TEST(OutputListLoads, LoadGraphicDrawsTheRowsOfSelfWeightTorsionAndTemperature) {
+  e2e::BrelRun run;
+  const std::string comp = run.useExample("two-span");
+  ASSERT_NO_FATAL_FAILURE(Add_Further_Actions(comp + "-.INP"));
+  ASSERT_EQ(run.run("press #5\n" + std::string(kQuitWithoutSaving)), 0) << run.transcript();
+  const std::string list = testsupport::readFile(comp + "VIEW.JOX.view");
+  const size_t drawing = list.find(" Einwirkung 3: S\n");
+  ASSERT_NE(drawing, std::string::npos) << list;
+  const size_t next = list.find("#SHOWGRAFIC", drawing);
+  const std::string s = list.substr(drawing, next == std::string::npos ? std::string::npos : next - drawing);
+  EXPECT_NE(s.find(" Die Eigengewichtslasten wirken in Richtung der Z-Achse.\n"), std::string::npos) << s;
+  EXPECT_NE(s.find("\xAETorsionslasten\xAF"), std::string::npos) << s;
+  EXPECT_NE(s.find("\xAE" "Eigengewicht\xAF"), std::string::npos);
+  for (const char* symbol : {" EG_SYMBOL\n", " TLLOAD_P\n", " TMP_SYMBOL\n"})
+    EXPECT_NE(s.find(symbol), std::string::npos) << symbol;
+  // the longitudinal point force: a seven-point arrow in each view, and the
+  // torsion moment with its double head
+  EXPECT_GE(Count(s, "\n18 7 "), 4u) << s;
+  // self-weight over A to C: four symbols per drawn cm
+  const double s_cm = 14.7 / 12.0;
+  EXPECT_EQ(Count(s, " EG_SYMBOL\n"), size_t(int(14.7 * 4)));
+  EXPECT_EQ(Count(s, " TMP_SYMBOL\n"), 2u * size_t(int(6.0 * s_cm * 4)));
+  // the actions without such loads get no extra rows
+  const size_t g = list.find(" Einwirkung 1: G\n");
+  ASSERT_NE(g, std::string::npos);
+  EXPECT_EQ(list.substr(g, drawing - g).find("Torsionslasten"), std::string::npos);
+
+  bool green = false, orange = false;
+  for (int n = 1; std::filesystem::exists(comp + "VIEW-00" + std::to_string(n) + ".png"); ++n) {
+    e2e::Screenshot page(comp + "VIEW-00" + std::to_string(n) + ".png");
+    ASSERT_TRUE(page.ok());
+    // thin lines are smoothed into the white page: near the row colours
+    auto near = [](uint32_t rgb, int r, int g, int b) {
+      return std::abs(int(rgb >> 16 & 255) - r) < 40 && std::abs(int(rgb >> 8 & 255) - g) < 40 &&
+             std::abs(int(rgb & 255) - b) < 40;
+    };
+    const int w = page.width() - 1, h = page.height() - 1;
+    green = green || page.count_if([&](uint32_t p) { return near(p, 0, 128, 0); }, 0, 0, w, h) > 20;
+    orange = orange || page.count_if([&](uint32_t p) { return near(p, 255, 128, 0); }, 0, 0, w, h) > 20;
+  }
+  EXPECT_TRUE(green) << "self-weight symbols";
+  EXPECT_TRUE(orange) << "temperature symbols";
 }

@@ -65,3 +65,4 @@ TEST(OutputListPrint, PreviewWritesPagesAndRemovesTheList) {
   EXPECT_FALSE(std::filesystem::exists(comp + "VIEW.JOX"));
   EXPECT_TRUE(std::filesystem::exists(comp + "VIEW-001.png")) << run.transcript();
 }
+

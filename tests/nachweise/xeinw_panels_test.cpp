@@ -154,6 +154,7 @@ TEST_F(Panels, LoadCaseGroupsTypeAndListsByActionAndFolder)
 
 TEST_F(Panels, TheParentListOffersNeitherTheFolderNorItsSubtreeNorOtherActions)
 {
+    M().display_code = 0;
     XEinw_Einwirkung* a = action(2);
     XEinw_Einwirkung* b = action(2);
     XEinw_Lastfallordner* top = folder(a, nullptr, "oben");
@@ -174,6 +175,10 @@ TEST_F(Panels, TheParentListOffersNeitherTheFolderNorItsSubtreeNorOtherActions)
     EXPECT_EQ(XEinw_Panel().lo_parent, mid->position);
     EXPECT_GT(mid->position, 0);
     EXPECT_EQ(activity(28), 0) << "an additive folder has no bridge type";
+    M().display_code = 5;
+    Show_Ordner_Panel(low);
+    EXPECT_EQ(activity(26), -1) << "under bridges the kind is always bridge-specific";
+    EXPECT_EQ(activity(28), 1);
     EXPECT_EQ(M().sel_ew, a->id);
 }
 
