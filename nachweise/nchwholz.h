@@ -22,9 +22,17 @@ struct NchwKmodCases {
     int* row_case;  // owned, row_count entries
 };
 NchwKmodCases Form_Kmod_Cases_DIN1052(const NchwExtremierung* rule);
+// The cases with the kmod of each row's action from `kmod_of` (0.01 for a
+// row whose action is not found).
+struct NchwEinwirkungEntry;
+NchwKmodCases Form_Kmod_Cases(const NchwExtremierung* rule, double (*kmod_of)(const NchwEinwirkungEntry*));
+// The action of a rule row: by number (basis 0) or through its load case.
+const NchwEinwirkungEntry* Nchw_Rule_Row_Action(const NchwExtremierung* rule, int id);
 void Free_Kmod_Cases(NchwKmodCases* cases);
 
 // Output-list tables of the print of the check definitions.
 void Print_Kmod_Cases_DIN1052(std::FILE* file, const NchwExtremierung* rule);
+// Prints the cases (and frees them).
+void Print_Kmod_Cases(std::FILE* file, const NchwExtremierung* rule, NchwKmodCases cases);
 void Print_Deflection_Rule_DIN1052(std::FILE* file, const NchwExtremierung* rule, int check_number);
 void Print_Creep_Rule_DIN1052(std::FILE* file, const NchwExtremierung* rule, int check_number);
