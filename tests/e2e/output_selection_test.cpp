@@ -95,3 +95,19 @@ TEST(OutputSelection, MissingOrDamagedStateFileGivesTheDefaultSelection) {
     else EXPECT_FALSE(std::filesystem::exists(comp + "S000.PSL"));
   }
 }
+
+// The printer's display options carry the button of the line tables' settings
+// (code 10) beside the copy button; pressing it leaves the sheet open, and
+// OK ends it as before.
+TEST(OutputSelection, PrinterSheetHasTheLineTableButton) {
+  e2e::BrelRun run;
+  run.useExample("two-span");
+  ASSERT_EQ(run.run(Popup_Press(-15) + "press #10\npress #8\n" + kQuitWithoutSaving), 0) << run.transcript();
+  const std::string t = run.transcript();
+  EXPECT_EQ(t.find("no item \"#10\""), std::string::npos) << t;
+  const size_t sheet = t.find("Darstellungsoptionen (Drucker)");
+  ASSERT_NE(sheet, std::string::npos) << t;
+  const size_t ten = t.find("code: 10", sheet);
+  ASSERT_NE(ten, std::string::npos) << t;
+  EXPECT_NE(t.find("code: 8", ten), std::string::npos) << t;
+}
