@@ -421,7 +421,18 @@ const FunButton* Find_Pressed(const FunButtonArea& area, const char* text) {
     return nullptr;
 }
 
+// The main window's commands 2, 3 and 4 (the "Sonstiges" popup, editing
+// the selection, the creation chooser) have no picture button in the bar;
+// a script reaches them by their code.
+const int kCodeOnlyCommands[] = {2, 3, 4};
+
 int Press_Picture_Button(void*, const char* text) {
+    if (text[0] == '#' && text[1])
+        for (int code : kCodeOnlyCommands)
+            if (std::strtol(text + 1, nullptr, 10) == code && std::strchr("0123456789", text[1])) {
+                g_pressed = code;
+                return 1;
+            }
     const FunButton* b = Find_Pressed(g_left, text);
     if (!b) b = Find_Pressed(g_right, text);
     if (!b) return 0;

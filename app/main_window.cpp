@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 #include "app/options_sheet.h"
 #include "app/ctrlpt_dialog.h"
+#include "app/object_popups.h"
 #include "app/objtree.h"
 
 #include <cstdlib>
@@ -188,9 +189,18 @@ int Dispatch_Main_Command(int code) {
         case 1:
             if (Globales_Menu(7, 5, 38, 34, 0, 42)) s.tree_flags |= 7;
             return 0;
-        case 2:   // "Sonstiges" popup: comes with the selection commands
-        case 3:   // editing the selected objects: comes with the object editors
-        case 4:   // creating objects: comes with the object editors
+        case 2:
+            // The dialog behind the popup marks the model changed itself,
+            // and only when something changed.
+            Sonstiges_Popup(118, 5, 149, 34, 111, 42);
+            Update_Edit_Button_State(0);
+            return 0;
+        case 3:
+            Edit_Selected_Objects(81, 5, 112, 34, 74, 42);
+            s.tree_flags |= TREE_REBUILD | TREE_REDRAW_MARKS;
+            return 0;
+        case 4:
+            if (Create_Object_Chooser(44, 5, 75, 34, 37, 42) == 0) s.tree_flags |= TREE_REBUILD;
             return 0;
         case 5:
             if (s.state_flags) Recalculate();

@@ -89,6 +89,28 @@ bool Add_Loads(TreeView* t, TreeViewItem* parent, Lastfall* lf, bool imperfectio
     return true;
 }
 
+void LoadCaseGroup_Label(const Lastfallgruppe* g, char* out, int size) {
+    const int code = Get_Lastfallgruppe_Kind(g);
+    const char* prefix = code == 1 || code == 0 ? "Additive " : code == 56 ? "Alternative " : "";
+    const char* suffix = code == 0 ? " (abschnittsweise aufzuteilen)" : "";
+    std::snprintf(out, size_t(size), "%sLastfallgruppe%s: %s", prefix, suffix, Name_Of(g->header));
+}
+
+// The item of a load-case group below the action's item: found, or added
+// below the item of its parent group (added first) or the action's item.
+TreeViewItem* Add_LoadCaseGroup_Item(TreeView* t, TreeViewItem* action, Lastfallgruppe* g, int depth = 0) {
+    if (!g || depth > 64) return nullptr;
+    if (TreeViewItem* it = searchTreeViewItemID(t, action, g)) return it;
+    TreeViewItem* parent = action;
+    if (g->parent) {
+        parent = Add_LoadCaseGroup_Item(t, action, g->parent, depth + 1);
+        if (!parent) return nullptr;
+    }
+    char text[240];
+    LoadCaseGroup_Label(g, text, sizeof text);
+    return Add(t, parent, g, text, 0x8002, TREE_LOADCASE_GROUP);
+}
+
 bool Add_Action_Items(TreeView* t, TreeViewItem* root, TreeViewItem* folder) {
     Einwirkungsgruppe* set = Current_Einwirkungsgruppe;
     if (!set) return true;
@@ -108,6 +130,10 @@ bool Add_Action_Items(TreeView* t, TreeViewItem* root, TreeViewItem* folder) {
             parent = Add(t, folder, e->kind_data, text, 0x8002, TREE_ACTION);
             if (!parent || !Placeholder(t, parent)) return false;
         }
+        for (int j = 0; j < Get_PtrArr_Count(e->gruppen); ++j) {
+            auto* g = static_cast<Lastfallgruppe*>(Get_PtrArr_Item(e->gruppen, j));
+            if (g && !Add_LoadCaseGroup_Item(t, parent, g)) return false;
+        }
         for (int j = 0; j < Get_PtrArr_Count(e->lastfaelle); ++j) {
             auto* lf = static_cast<Lastfall*>(Get_PtrArr_Item(e->lastfaelle, j));
             if (!lf) continue;
@@ -115,7 +141,9 @@ bool Add_Action_Items(TreeView* t, TreeViewItem* root, TreeViewItem* folder) {
                 std::snprintf(text, sizeof text, "%d: %s", Imperfection_Case_Number(lf), Name_Of(lf->header));
             else
                 LoadCase_Label(lf, text, sizeof text);
-            TreeViewItem* item = Add(t, parent, lf->kind_data, text, 0x8002, imperfection ? TREE_IMPERFECTION_CASE : TREE_LOADCASE);
+            TreeViewItem* group = lf->gruppe ? searchTreeViewItemID(t, parent, lf->gruppe) : nullptr;
+            TreeViewItem* item = Add(t, group ? group : parent, lf->kind_data, text, 0x8002,
+                                     imperfection ? TREE_IMPERFECTION_CASE : TREE_LOADCASE);
             if (!item || !Placeholder(t, item) || !Add_Loads(t, item, lf, imperfection)) return false;
         }
     }
@@ -148,6 +176,7 @@ TreeView* Build_Object_Tree(void) {
         }
         TreeViewItem* actions = fine ? Add(t, root, Current_Einwirkungsgruppe, "Einwirkungen", 0x8002, TREE_ACTIONS) : nullptr;
         if (!actions || !Add_Action_Items(t, root, actions)) break;
+        if (Tree_Hooks().add_items && !Tree_Hooks().add_items(t, root)) break;
         ok = true;
     } while (false);
     if (!ok) {
@@ -165,15 +194,21 @@ void Set_Tree_Rect(int x0, int y0, int x1, int y1) {
     if (g_tree) setTreeViewRect(g_tree, x0, y0, x1, y1);
 }
 
-int Switch_Tree_View(void) {
-    TreeView* fresh = Build_Object_Tree();
-    if (!fresh) return g_tree ? 1 : 0;
+void Setup_Object_Tree_View(TreeView* tree) {
+    if (!tree) return;
     int colours[8];
     getTreeViewColours(nullptr, colours);
     colours[0] = Nearest_Color_Index(255, 251, 240);
     colours[2] = Nearest_RGB_Color(255, 236, 187);
     colours[7] = -4;
-    setTreeViewColours(fresh, colours);
+    setTreeViewColours(tree, colours);
+    setTreeViewEventFct(tree, Tree_Event);
+}
+
+int Switch_Tree_View(void) {
+    TreeView* fresh = Build_Object_Tree();
+    if (!fresh) return g_tree ? 1 : 0;
+    Setup_Object_Tree_View(fresh);
     setTreeViewRect(fresh, g_rect[0], g_rect[1], g_rect[2], g_rect[3]);
     if (g_tree) {
         copyTreeViewState(fresh, g_tree, nullptr);
@@ -284,6 +319,7 @@ void Refresh_Tree_Panel(void) {
 }
 
 void Take_Tree_Marks(void) {
-    if (!g_tree || !updateTreeView(g_tree)) return;
-    if (Sync_Selection_From_Tree(g_tree)) Request_Redraw(0);
+    if (!g_tree) return;
+    if (updateTreeView(g_tree) && Sync_Selection_From_Tree(g_tree)) Request_Redraw(0);
+    dispatchTreeViewEvent(g_tree);
 }

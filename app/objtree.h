@@ -5,11 +5,23 @@
 #pragma once
 
 struct TreeView;
+struct TreeViewItem;
 
 // Item kinds.
 constexpr int TREE_ROOT = 0, TREE_SECTIONS = 1, TREE_SECTION = 2, TREE_SUPPORTS = 3, TREE_SUPPORT = 4,
-              TREE_ACTIONS = 5, TREE_ACTION = 6, TREE_LOADCASE = 8, TREE_POINT_LOAD = 9, TREE_LINE_LOAD = 10,
-              TREE_IMPERFECTION_CASE = 18, TREE_IMPERFECTION_LOAD = 19;
+              TREE_ACTIONS = 5, TREE_ACTION = 6, TREE_LOADCASE_GROUP = 7, TREE_LOADCASE = 8, TREE_POINT_LOAD = 9,
+              TREE_LINE_LOAD = 10, TREE_IMPERFECTION_CASE = 18, TREE_IMPERFECTION_LOAD = 19;
+
+// What the application adds to the tree: items at the end of every build
+// (null: none; nonzero answer: built), the editor of an activated item of
+// kind 0, 11 to 17 or above 19 (nonzero: the model changed), and the
+// deletion of a marked item of kind 20 or more (nonzero: deleted).
+struct TreeHooks {
+    int (*add_items)(TreeView* tree, TreeViewItem* root);
+    int (*event)(TreeViewItem* item, int kind, void* object);
+    int (*remove)(TreeView* tree, TreeViewItem* item, int kind, void* object);
+};
+TreeHooks& Tree_Hooks(void);
 
 // A new tree of the current model, null when it cannot be built.
 TreeView* Build_Object_Tree(void);
@@ -28,5 +40,15 @@ int Tree_Forget_Object(void* object);
 // Shows, refreshes or hides the panel's tree after a turn of the main loop
 // by the shell's tree flags and the panel width.
 void Refresh_Tree_Panel(void);
-// After the main sheet's edit: marks the user changed reach the selection.
+// After the main sheet's edit: marks the user changed reach the selection,
+// then an item the user activated opens its editor.
 void Take_Tree_Marks(void);
+// Colours and event function of a tree of the main window or the dialog.
+void Setup_Object_Tree_View(TreeView* tree);
+
+// The event function of both trees: an activated item opens the editor of
+// its object; a change sets the tree-rebuild flag of the shell.
+int Tree_Event(TreeView* tree, TreeViewItem* item, int event, int extra);
+// The dialog "Objekte bearbeiten": its own tree with the buttons that edit,
+// create and delete the marked objects.
+int Edit_Objects_Dialog(void);

@@ -19,6 +19,8 @@ struct TreeView {
   bool active = false;
   bool changed = false;
   int client = -1;   // handle of the sheet client while active
+  TreeViewEventFct event = nullptr;
+  TreeViewItem* activated = nullptr;   // waiting for dispatchTreeViewEvent
 };
 
 namespace {
@@ -54,20 +56,26 @@ TreeViewItem* Search(TreeViewItem* it, void* object) {
 // it has items below it that can be marked (state bit 0x10 without the
 // placeholder bit 0x08), directly or further
 // down, and all of them are marked.  Answers for the chain: 1 all markable
-// items marked, 0 some not, -1 none there.
+// items marked, 0 some not, -1 none there; *any becomes true when some
+// markable item in the chain or below it is marked.
 bool Markable(const TreeViewItem* it) { return (it->state & 0x18) == 0x10; }
 
-int Update_Marks(TreeViewItem* it) {
+int Update_Marks(TreeViewItem* it, bool* any) {
   int result = -1;
   for (; it; it = it->next) {
     int own;
     if (it->first_child) {
-      int kids = Update_Marks(it->first_child);
+      bool some = false;
+      int kids = Update_Marks(it->first_child, &some);
       if (kids == 1) it->state |= 1;
       else if (kids == 0) it->state &= ~1;
+      if (some) it->state |= 4;
+      else it->state &= ~4;
+      if (some && any) *any = true;
       own = kids >= 0 ? kids : (Markable(it) ? (it->state & 1) : -1);
     } else {
       own = Markable(it) ? (it->state & 1) : -1;
+      if (own == 1 && any) *any = true;
     }
     if (own == 0) result = 0;
     else if (own == 1 && result == -1) result = 1;
@@ -107,6 +115,21 @@ void Visible(TreeViewItem* it, int depth, std::vector<std::pair<TreeViewItem*, i
   }
 }
 
+// Toggles the mark of an item; an item with children passes its new mark
+// to every item below it that can be marked.  The parents follow.
+void Set_Marks_Below(TreeViewItem* it, int on) {
+  for (; it; it = it->next) {
+    if (Markable(it)) it->state = on ? (it->state | 1) : (it->state & ~1);
+    Set_Marks_Below(it->first_child, on);
+  }
+}
+
+void Toggle_Mark(TreeView* t, TreeViewItem* it) {
+  it->state ^= 1;
+  if (it->first_child) Set_Marks_Below(it->first_child, it->state & 1);
+  Update_Marks(t->first, nullptr);
+}
+
 // A click on a row's +/- opens or closes it; on its text it toggles the mark
 // and selects the item.
 int Tree_Click(void* self, int x, int y) {
@@ -121,8 +144,10 @@ int Tree_Click(void* self, int x, int y) {
   int bx = t->x0 + 4 + rows[size_t(r)].second * 14;
   if (it->first_child && x < bx + 9) {
     it->open = !it->open;
+  } else if (DOUBLE_CLICK && t->selection == it) {
+    t->activated = it;   // the first click of the pair marked it
   } else {
-    it->state ^= 1;
+    Toggle_Mark(t, it);
     t->selection = it;
   }
   t->changed = true;
@@ -143,7 +168,7 @@ int Tree_Press(void* self, const char* text) {
   if (!t->active) return 0;
   TreeViewItem* it = Find_Text(t->first, text);
   if (!it) return 0;
-  it->state ^= 1;
+  Toggle_Mark(t, it);
   t->selection = it;
   t->changed = true;
   redrawTreeView(t);
@@ -202,6 +227,14 @@ int applyToTreeViewElements(TreeView* tree, int (*fct)(TreeViewItem*, void*), vo
 
 void setTreeViewImages(TreeView*, int, const void*, int, const void*) {}
 
+void setTreeViewEventFct(TreeView* tree, TreeViewEventFct fct) {
+  if (tree) tree->event = fct;
+}
+
+int Default_TreeView_Check_Event_Fct(TreeView*, TreeViewItem*, int, int) { return 0; }
+
+TreeViewItem* getTreeViewRoot(TreeView* tree) { return tree ? tree->first : nullptr; }
+
 void getTreeViewColours(TreeView* tree, int colours[8]) {
   static const TreeView defaults;
   if (colours) std::memcpy(colours, (tree ? tree : &defaults)->colours, sizeof defaults.colours);
@@ -228,7 +261,7 @@ void clearTreeViewItemState(TreeView* tree, TreeViewItem* item, int bits) {
 }
 
 void updateTreeViewState(TreeView* tree) {
-  if (tree) Update_Marks(tree->first);
+  if (tree) Update_Marks(tree->first, nullptr);
 }
 
 void copyTreeViewState(TreeView* dst, TreeView* src, int (*test)(TreeViewItem*, TreeViewItem*)) {
@@ -306,6 +339,15 @@ TreeView* switchTreeView(TreeView* shown, TreeView* replacement) {
 int updateTreeView(TreeView* tree) {
   if (!tree || !tree->changed) return 0;
   tree->changed = false;
+  return 1;
+}
+
+int dispatchTreeViewEvent(TreeView* tree) {
+  if (!tree || !tree->activated) return 0;
+  TreeViewItem* it = tree->activated;
+  tree->activated = nullptr;
+  if (tree->event) tree->event(tree, it, TREE_EVENT_ACTIVATE, 0);
+  else Default_TreeView_Check_Event_Fct(tree, it, TREE_EVENT_ACTIVATE, 0);
   return 1;
 }
 

@@ -19,6 +19,11 @@ struct TreeViewItem {
 
 struct TreeView;
 
+// Events passed to a tree's event function: an item activated (a double
+// click on its row) has both bits of TREE_EVENT_ACTIVATE.
+constexpr int TREE_EVENT_ACTIVATE = 0x4001;
+using TreeViewEventFct = int (*)(TreeView* tree, TreeViewItem* item, int event, int extra);
+
 TreeView* newTreeView();
 void deleteTreeView(TreeView* tree);
 // Adds an item below parent (null: at the top) for the object; answers it, null without a tree.
@@ -37,11 +42,19 @@ void setTreeViewImages(TreeView* tree, int kinds, const void* kind_table, int im
 void getTreeViewColours(TreeView* tree, int colours[8]);
 void setTreeViewColours(TreeView* tree, const int colours[8]);
 
+// The event function (null: the library's default handling).
+void setTreeViewEventFct(TreeView* tree, TreeViewEventFct fct);
+// The library's default handling of an event: nothing happens, answers 0.
+int Default_TreeView_Check_Event_Fct(TreeView* tree, TreeViewItem* item, int event, int extra);
+// The first item at the top, null for an empty tree.
+TreeViewItem* getTreeViewRoot(TreeView* tree);
+
 // States.
 void setTreeViewItemState(TreeViewItem* item, int bits, int on);
 void clearTreeViewItemState(TreeView* tree, TreeViewItem* item, int bits);   // item null: all
-// A parent is marked when the items below it that can be marked (state
-// bit 0x10) are all marked; placeholders (bits 0x18) and folders do not count.
+// A parent is marked (bit 0) when the items below it that can be marked
+// (state bit 0x10) are all marked, and has bit 2 while some of them are;
+// placeholders (bits 0x18) and folders do not count.
 void updateTreeViewState(TreeView* tree);
 // Copies marks and open flags from the items of src to the items of dst
 // with the same object (test, when given, must answer nonzero for the pair).
@@ -61,6 +74,11 @@ void redrawTreeView(TreeView* tree);
 TreeView* switchTreeView(TreeView* shown, TreeView* replacement);
 // Nonzero (once) when the user changed marks or open flags since the last call.
 int updateTreeView(TreeView* tree);
+// An item the user activated since the last call goes to the event
+// function with TREE_EVENT_ACTIVATE; answers 1 when one was waiting.  The
+// owner calls it after taking the marks (updateTreeView), outside the
+// sheet's edit, so that the editor it opens may change the model.
+int dispatchTreeViewEvent(TreeView* tree);
 // Number of sheet items the tree needs in a sheet.
 int getTreeViewInfo(TreeView* tree);
 // Draws an image of the tree images at (x, y) on the background colour.

@@ -227,6 +227,55 @@ TEST_F(GraphicsToolsTest, MarkedRowsKeepTheirTextVisibleAndSubscriptsAreStyled) 
   Undefine_Prop_Sheet();
 }
 
+// Marking a folder marks what it holds; a parent shows bit 0 while all its
+// markable items are marked and bit 2 while some are.  A double click on a
+// row is handed to the event function only when the owner dispatches it.
+TEST_F(GraphicsToolsTest, FolderMarksReachTheItemsAndADoubleClickWaitsForDispatch) {
+  int a = 1, b = 2;
+  static TreeViewItem* activated = nullptr;
+  static int event = 0;
+  KWXUI_Use_Script_Text("press Lager\npress Lager A\ndclick 40 40\n");
+  Define_Prop_Sheet(0, 0, 399, 399, 0, 0, "", 10, -2);
+  Activate_Prop_Sheet();
+  TreeView* tree = newTreeView();
+  TreeViewItem* folder = addTreeViewItem(tree, nullptr, nullptr);
+  setTreeViewItemText(folder, "Lager");
+  folder->state = 0x8002;
+  TreeViewItem* ia = addTreeViewItem(tree, folder, &a);
+  setTreeViewItemText(ia, "Lager A");
+  ia->state = 0x8010;
+  TreeViewItem* ib = addTreeViewItem(tree, folder, &b);
+  setTreeViewItemText(ib, "Lager B");
+  ib->state = 0x8010;
+  setTreeViewEventFct(tree, [](TreeView*, TreeViewItem* it, int e, int) {
+    activated = it;
+    event = e;
+    return 0;
+  });
+  setTreeViewRect(tree, 0, 0, 200, 300);
+  activateTreeView(tree);
+  EXPECT_EQ(Edit_Prop_Sheet(), 0);
+  EXPECT_EQ(ia->state & 1, 1);
+  EXPECT_EQ(ib->state & 1, 1);
+  EXPECT_EQ(folder->state & 5, 5);
+  EXPECT_EQ(Edit_Prop_Sheet(), 0);
+  EXPECT_EQ(ia->state & 1, 0);
+  EXPECT_EQ(folder->state & 5, 4);   // some marked, not all
+  EXPECT_EQ(getTreeViewRoot(tree), folder);
+  // rows 16 pixels high from y 2: "Lager B" is the third row
+  EXPECT_EQ(Edit_Prop_Sheet(), 0);   // the first click of the pair
+  EXPECT_EQ(Edit_Prop_Sheet(), 0);   // the second
+  EXPECT_EQ(activated, nullptr);
+  EXPECT_EQ(dispatchTreeViewEvent(tree), 1);
+  EXPECT_EQ(activated, ib);
+  EXPECT_EQ(event, TREE_EVENT_ACTIVATE);
+  EXPECT_EQ(ib->state & 1, 0);   // the first click of the pair toggled its mark
+  EXPECT_EQ(dispatchTreeViewEvent(tree), 0);
+  deactivateTreeView(tree);
+  deleteTreeView(tree);
+  Undefine_Prop_Sheet();
+}
+
 TEST_F(GraphicsToolsTest, InfoTextRowsKeepLevelsAndEscapes) {
   InfoText* info = newEmptyInfoText();
   addInfoTextRow(info, 0, "\xCE" "bQUERSCHNITT%s\xCE" "r", " (Anfang)");
