@@ -60,13 +60,6 @@ void write_short_row(std::FILE* f, int id, const Factors& x)
 
 NchwKmodCases Form_Kmod_Cases_DIN1052(const NchwExtremierung* e)
 {
-    return Form_Kmod_Cases(e, [](const NchwEinwirkungEntry* a) { return Kmod_DIN1052(a->duration); });
-}
-
-const NchwEinwirkungEntry* Nchw_Rule_Row_Action(const NchwExtremierung* e, int id) { return row_action(e, id); }
-
-NchwKmodCases Form_Kmod_Cases(const NchwExtremierung* e, double (*kmod_of)(const NchwEinwirkungEntry*))
-{
     NchwKmodCases c{};
     const int n = e ? e->row_count : 0;
     if (n <= 0) return c;
@@ -80,7 +73,7 @@ NchwKmodCases Form_Kmod_Cases(const NchwExtremierung* e, double (*kmod_of)(const
     }
     for (int r = 0; r < n; ++r) {
         const NchwEinwirkungEntry* a = row_action(e, e->rows[r].id);
-        kmod[r] = a ? kmod_of(a) : 0.01;
+        kmod[r] = a ? Kmod_DIN1052(a->duration) : 0.01;
     }
     double t = 0.0;
     for (int k = 1; k <= 6; ++k) {
@@ -193,10 +186,9 @@ int Write_Lkom_DIN1052(std::FILE* f, NchwNachweis*, NchwLastkollektiv* l, int si
 
 // ---- prints ----------------------------------------------------------------
 
-void Print_Kmod_Cases_DIN1052(std::FILE* f, const NchwExtremierung* e) { Print_Kmod_Cases(f, e, Form_Kmod_Cases_DIN1052(e)); }
-
-void Print_Kmod_Cases(std::FILE* f, const NchwExtremierung* e, NchwKmodCases c)
+void Print_Kmod_Cases_DIN1052(std::FILE* f, const NchwExtremierung* e)
 {
+    NchwKmodCases c = Form_Kmod_Cases_DIN1052(e);
     for (int k = 1; k <= c.count; ++k) {
         std::fprintf(f, " \xCE{\xCER0xf00} \xCE" "bGruppe %d: kmod = %.2f\xCEr\n", k, c.kmod[k - 1]);
         for (int r = 0; r < e->row_count; ++r)

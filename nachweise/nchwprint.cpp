@@ -8,7 +8,6 @@
 #include "nachweise/nchwdef.h"
 #include "nachweise/nchwgen.h"
 #include "nachweise/nchwholz.h"
-#include "nachweise/nchwholz_ec5.h"
 #include "nachweise/nchwlists.h"
 #include "nachweise/nchwmodel.h"
 #include "nachweise/nchwlktab.h"
