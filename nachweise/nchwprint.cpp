@@ -19,6 +19,7 @@
 #include "nachweise/nchwudef.h"
 #include "nachweise/nchwupdate.h"
 #include "nad/nad_active.h"
+#include "ui/toollaunch.h"
 #include "nad/nad_ec5.h"
 #include "platform/graphics_tools/jox_layout.h"
 
@@ -440,8 +441,7 @@ void Print_Nachweise(std::FILE* f) {
     if ((typ >= 121 && typ <= 125) || typ == 221 || typ == 222 || typ == 224 || typ == 225)
       std::fprintf(f, "#SHOWTABLE\n 0 1 0\n Das gesamte Bauwerk ist der Nutzungsklasse %d zugeordnet\n 0 0 0 0 0\n",
                    Nchw_Settings.service_class + 1);
-    if (n->comment && *n->comment && Get_Nachweis_User_Comments())
-      std::fprintf(f, "#SHOWTEXT\n %s\n#END_OF_TEXT\n\n", n->comment);
+    if (n->comment && *n->comment && Get_Nachweis_User_Comments()) Print_User_Comment(f, n->comment);
     const bool assigned = (extr_in_use && n->n_extr > 0) || n->n_lkom > 0 || n->n_rules > 0;
     if (!assigned) {
       std::fputs("#SHOWTEXT\n Bemerkung:\n", f);

@@ -134,3 +134,17 @@ TEST_F(CheckPrint, TimberRuleWithAnAccidentalActionIsOneCaseWithItsKmod)
         << s;
     EXPECT_EQ(s.find("Gruppe 1"), std::string::npos);
 }
+
+// A check's user comment goes through the comment print with its logo.
+TEST_F(CheckPrint, UserCommentIsPrintedWithItsLogo)
+{
+    Set_Nachweis_User_Comments(1);
+    Check(31, {{1, 1.0, 1.0, 1.35, 1.0}});
+    First_NchwNachweis()->comment = static_cast<char*>(std::malloc(32));
+    std::strcpy(First_NchwNachweis()->comment, "Bauzustand pruefen");
+    const std::string s = Print();
+    const size_t logo = s.find("%FONT%\\UserCommentLogo.ocm");
+    ASSERT_NE(logo, std::string::npos) << s;
+    EXPECT_NE(s.find("Bauzustand pruefen", logo), std::string::npos) << s;
+    Set_Nachweis_User_Comments(0);
+}
