@@ -410,7 +410,8 @@ int Fe_Element_Stiffness(ClcBrel_SectionData* s, double* K)
     if (second) {
         // The geometric part of the pass; alone it also serves the initial
         // deformations (slot 9, slot 12).
-        Fe_Integrate_Stiffness(s, cs->er, H1, H2, FE_STIFF_SECOND, Fe_Stiffness_Integrand, r->KG);
+        if (!Fe_Geometric_Stiffness(s, cs->er, H1, H2, r->KG))
+            Fe_Integrate_Stiffness(s, cs->er, H1, H2, FE_STIFF_SECOND, Fe_Stiffness_Integrand, r->KG);
         for (int i = 0; i < FE_NE * FE_NE; ++i) r->Kloc[i] = r->K1[i] + r->KG[i];
     } else {
         std::memset(r->KG, 0, sizeof r->KG);
