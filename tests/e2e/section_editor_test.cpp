@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -93,6 +95,60 @@ TEST(SectionEditor, CancelLeavesTheFileAsItWas)
     EXPECT_NE(t.run.transcript().find("sheet: Abschnitt 2"), std::string::npos);
     EXPECT_EQ(t.input().find("HEB300"), std::string::npos);
     EXPECT_EQ(t.input(), before);
+}
+
+// Value `slot` (0-based) of a profile's record in the committed profile
+// table: 160-byte records, a 16-byte name, then little-endian floats.
+double Profil_Value(const std::string& name, int slot)
+{
+    const std::string table = testsupport::readFile(sourceRoot() + "/data/data/PROFIL");
+    for (size_t i = 0; i + 160 <= table.size(); i += 160) {
+        std::string n = table.substr(i, 16);
+        n = n.substr(0, n.find(' '));
+        if (n != name) continue;
+        float v = 0.0f;
+        std::memcpy(&v, table.data() + i + 16 + 4 * slot, 4);
+        return v;
+    }
+    return 0.0;
+}
+
+TEST(SectionEditor, HebOnSpanTwoShiftsTheSupportMomentByTheStiffnesses)
+{
+    TwoSpan t;
+    ASSERT_TRUE(t.setUp()) << t.run.transcript();
+    // With both ends pinned and equal spans under equal loads the moment over
+    // B does not depend on the stiffnesses, so end A is clamped first (the
+    // support editor's rotations about Y and Z), then span 2 becomes HEB 300.
+    const std::string clamp = "dclick " + At(t.px(0.0), t.lines.back() + 12) + "\npress #112\npress #115\npress OK\n";
+    ASSERT_EQ(t.run.run(clamp + t.open_span2() + t.name_choice() + "press HEB300\npress OK\n" + kSaveAndQuit), 0)
+        << t.run.transcript();
+    const std::vector<std::string> names = Names_In_Order(t.input());
+    ASSERT_GE(names.size(), 2u) << t.run.transcript();
+    ASSERT_EQ(names[0], "IPE300");
+    ASSERT_EQ(names[1], "HEB300");
+
+    // Load case G1, 10 kN/m over both 6 m spans.  Three-moment equation with
+    // the flexibilities a = 1 / I_1 of span 1 and b = 1 / I_2 of span 2,
+    // hogging moments MA, MB positive, A clamped, C pinned:
+    //   at A: 2 MA + MB = q L^2 / 4
+    //   at B: a (MA + 2 MB - q L^2 / 4) + b (2 MB - q L^2 / 4) = 0
+    // so MB = (a q L^2 / 8 + b q L^2 / 4) / (1.5 a + 2 b).
+    const double i1 = Profil_Value("IPE300", 9), i2 = Profil_Value("HEB300", 9);
+    ASSERT_GT(i1, 8000.0);
+    ASSERT_GT(i2, 2.0 * i1);
+    const double q = 10.0, L = 6.0, a = 1.0 / i1, b = 1.0 / i2;
+    const double mb = (a * q * L * L / 8.0 + b * q * L * L / 4.0) / (1.5 * a + 2.0 * b);
+    const double mb_equal = (q * L * L / 8.0 + q * L * L / 4.0) / 3.5;
+    ASSERT_GT(mb_equal - mb, 1.0);
+    t.run.setEnv("KWX_SCREEN=1280x6000");
+    ASSERT_EQ(t.run.run("press Berechnung\\nstarten\n"), 0) << t.run.transcript();
+    const std::string log = t.run.transcript();
+    char label[32], equal[32];
+    std::snprintf(label, sizeof label, "xyplot: min %.2f at ", -mb);
+    std::snprintf(equal, sizeof equal, "xyplot: min %.2f at ", -mb_equal);
+    EXPECT_NE(log.find(label), std::string::npos) << label << "\n" << log;
+    EXPECT_EQ(log.find(equal), std::string::npos) << "the moment of two IPE 300 spans";
 }
 
 }  // namespace
