@@ -151,4 +151,48 @@ TEST(SectionEditor, HebOnSpanTwoShiftsTheSupportMomentByTheStiffnesses)
     EXPECT_EQ(log.find(equal), std::string::npos) << "the moment of two IPE 300 spans";
 }
 
+// The number text of a section value as the info panel prints it.
+std::string Two_Decimals(double v)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%.2f", v);
+    return b;
+}
+
+TEST(SectionEditor, PreviewPageShowsTheTableValuesOfTheChosenProfile)
+{
+    TwoSpan t;
+    ASSERT_TRUE(t.setUp()) << t.run.transcript();
+    const std::string before = t.input();
+    // HEB 300 chosen, then the preview page; "Abbrechen" leaves the file alone
+    // although the preview wrote the working values into the record.
+    const std::string script = t.open_span2() + t.name_choice() + "press HEB300\npress \"optische Kontrolle\"\n" +
+                               "screenshot " + t.run.file("preview.png") + "\npress Ende\npress Anfang\npress Abbrechen\n" +
+                               kSaveAndQuit;
+    ASSERT_EQ(t.run.run(script), 0) << t.run.transcript();
+    const std::string log = t.run.transcript();
+    EXPECT_NE(log.find("info: ABSCHNITT 2"), std::string::npos) << log;
+    EXPECT_NE(log.find("info: xa = 6.000 m,  xe = 12.000 m,  l = 6.000 m"), std::string::npos) << log;
+    EXPECT_NE(log.find("info: AUSRICHTUNG IN DER YZ-EBENE"), std::string::npos) << log;
+    EXPECT_NE(log.find("info: Profil:  HEB300"), std::string::npos) << log;
+    // Area and second moment of the profile table's record of HEB 300.
+    const std::string area = "A = " + Two_Decimals(Profil_Value("HEB300", 4)) + " cm2";
+    EXPECT_NE(log.find(area), std::string::npos) << area << "\n" << log;
+    const std::string iy = " = " + Two_Decimals(Profil_Value("HEB300", 9)) + " cm4";
+    EXPECT_NE(log.find(iy), std::string::npos) << iy << "\n" << log;
+    EXPECT_TRUE(t.run.logged("code: 10005")) << log;
+    EXPECT_TRUE(t.run.logged("code: 506")) << log;
+    EXPECT_TRUE(t.run.logged("code: 502")) << log;
+    EXPECT_EQ(t.input(), before);
+
+    // The sketch fills the frame: the web of HEB 300 (drawn in the wall
+    // colour) crosses the middle of the sketch rectangle.
+    Screenshot shot(t.run.file("preview.png"));
+    ASSERT_TRUE(shot.ok());
+    const int x0 = t.W / 2 - 367, y0 = t.H / 2 - 257;
+    EXPECT_GT(shot.count(0x95D0BE, x0 + 30, y0 + 130, x0 + 300, y0 + 420) +
+                  shot.count(0x77A896, x0 + 30, y0 + 130, x0 + 300, y0 + 420),
+              200);
+}
+
 }  // namespace
