@@ -195,4 +195,43 @@ TEST(SectionEditor, PreviewPageShowsTheTableValuesOfTheChosenProfile)
               200);
 }
 
+// Hogging moment over B (kNm) of load case G1 (10 kN/m over both 6 m spans)
+// with end A clamped and C pinned, for the second moments i1, i2 (cm4) of
+// the two spans.  Three-moment equation with a = 1 / i1, b = 1 / i2 and the
+// hogging moments MA, MB positive:
+//   at A: 2 MA + MB = q L^2 / 4
+//   at B: a (MA + 2 MB - q L^2 / 4) + b (2 MB - q L^2 / 4) = 0
+double Clamped_Support_Moment(double i1, double i2)
+{
+    const double q = 10.0, L = 6.0, a = 1.0 / i1, b = 1.0 / i2;
+    return (a * q * L * L / 8.0 + b * q * L * L / 4.0) / (1.5 * a + 2.0 * b);
+}
+
+TEST(SectionEditor, TurningSpanTwoByNinetyDegreesBendsItAboutItsWeakAxis)
+{
+    TwoSpan t;
+    ASSERT_TRUE(t.setUp()) << t.run.transcript();
+    const std::string clamp = "dclick " + At(t.px(0.0), t.lines.back() + 12) + "\npress #112\npress #115\npress OK\n";
+    // The angle field of the "Ausrichtung" page: its text stands on the line
+    // y 268 of the page from x 163 on.
+    const std::string turn = "press Ausrichtung\nclick " + At(t.area_x() + 175, t.area_y() + 264) + "\ntype 90\npress OK\n";
+    ASSERT_EQ(t.run.run(clamp + t.open_span2() + turn + kSaveAndQuit), 0) << t.run.transcript();
+    EXPECT_TRUE(t.run.logged("sheet: Abschnitt 2")) << t.run.transcript();
+
+    // Span 2 now carries the load with I_z of IPE 300, span 1 with I_y.
+    const double iy = Profil_Value("IPE300", 9), iz = Profil_Value("IPE300", 10);
+    ASSERT_GT(iy, 10.0 * iz);
+    ASSERT_GT(iz, 500.0);
+    const double turned = Clamped_Support_Moment(iy, iz), upright = Clamped_Support_Moment(iy, iy);
+    ASSERT_GT(turned - upright, 1.0);
+    t.run.setEnv("KWX_SCREEN=1280x6000");
+    ASSERT_EQ(t.run.run("press Berechnung\\nstarten\n"), 0) << t.run.transcript();
+    const std::string log = t.run.transcript();
+    char label[32], before[32];
+    std::snprintf(label, sizeof label, "xyplot: min %.2f at ", -turned);
+    std::snprintf(before, sizeof before, "xyplot: min %.2f at ", -upright);
+    EXPECT_NE(log.find(label), std::string::npos) << label << "\n" << log;
+    EXPECT_EQ(log.find(before), std::string::npos) << "the moment of the upright section";
+}
+
 }  // namespace
