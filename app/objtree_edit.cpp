@@ -4,6 +4,8 @@
 // marked objects.
 #include "app/objtree.h"
 
+#include "app/action_edit.h"
+
 #include <initializer_list>
 #include <vector>
 
@@ -63,17 +65,17 @@ int Tree_Event(TreeView* tree, TreeViewItem* item, int event, int extra) {
             return 0;
         case TREE_ACTIONS:
         case TREE_LOADCASE_GROUP:
-            if (Edit_Einwirkungen_External()) Flag();
+            Edit_Actions();
             return 0;
         case TREE_ACTION: {
             auto* ext = static_cast<ActionExt*>(object);
-            if (ext->einwirkung && Edit_Einwirkungen_for_Einwirkung(ext->einwirkung)) Flag();
+            if (ext->einwirkung) Edit_Action(ext);
             return 0;
         }
         case TREE_LOADCASE:
         case TREE_IMPERFECTION_CASE: {
             auto* ext = static_cast<LoadCaseExt*>(object);
-            if (ext->lastfall && Edit_Einwirkungen_for_Lastfall(ext->lastfall)) Flag();
+            if (ext->lastfall) Edit_LoadCase(ext);
             return 0;
         }
         case TREE_POINT_LOAD:

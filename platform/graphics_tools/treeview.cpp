@@ -21,6 +21,11 @@ struct TreeView {
   int client = -1;   // handle of the sheet client while active
   TreeViewEventFct event = nullptr;
   TreeViewItem* activated = nullptr;   // waiting for dispatchTreeViewEvent
+  // Selection mode: a click selects or opens, the event waits for dispatch.
+  bool select_mode = false;
+  TreeViewItem* pending = nullptr;
+  int pending_event = 0;
+  int images = 0;    // images set: each row draws its item's image
 };
 
 namespace {
@@ -93,7 +98,11 @@ void Draw_Items(TreeView* t, TreeViewItem* it, int depth, int* y) {
     if (*y > t->y1) return;
     if (Placeholder(it)) continue;
     int x = t->x0 + 4 + depth * 14;
-    if (it->state & 1) {
+    if (t->select_mode && it == t->selection) {
+      pxFgc(t->colours[6]);
+      pxRect(x + 8, *y, t->x1 - 2, *y + step - 1);
+      pxFgc(t->colours[3]);
+    } else if (it->state & 1) {
       pxFgc(t->colours[2]);
       pxRect(x - 2, *y, t->x1 - 2, *y + step - 1);
       pxFgc(t->colours[3]);
@@ -101,7 +110,14 @@ void Draw_Items(TreeView* t, TreeViewItem* it, int depth, int* y) {
       pxFgc(t->colours[1]);
     }
     if (it->first_child) pxText(x, *y + step - 4, it->open ? "-" : "+");
-    Draw_Styled_Text(it->text ? it->text : "", x + 10, *y + step - 4, 0x1000, t->x1);
+    int tx = x + 10;
+    if (t->images > 0) {
+      const int fg = pxQFgc();
+      Draw_TreeViewImage(it->image, tx, *y + (step - 12) / 2, t->colours[0]);
+      pxFgc(fg);
+      tx += 16;
+    }
+    Draw_Styled_Text(it->text ? it->text : "", tx, *y + step - 4, 0x1000, t->x1);
     *y += step;
     if (it->open) Draw_Items(t, it->first_child, depth + 1, y);
   }
@@ -142,7 +158,13 @@ int Tree_Click(void* self, int x, int y) {
   if (r < 0 || r >= int(rows.size())) return 1;  // inside the tree: taken, nothing changes
   TreeViewItem* it = rows[size_t(r)].first;
   int bx = t->x0 + 4 + rows[size_t(r)].second * 14;
-  if (it->first_child && x < bx + 9) {
+  if (t->select_mode) {
+    const bool toggle = it->first_child && x < bx + 9;
+    if (toggle) it->open = !it->open;
+    else t->selection = it;
+    t->pending = it;
+    t->pending_event = toggle ? TREE_EVENT_OPEN : TREE_EVENT_SELECT;
+  } else if (it->first_child && x < bx + 9) {
     it->open = !it->open;
   } else if (DOUBLE_CLICK && t->selection == it) {
     t->activated = it;   // the first click of the pair marked it
@@ -168,7 +190,12 @@ int Tree_Press(void* self, const char* text) {
   if (!t->active) return 0;
   TreeViewItem* it = Find_Text(t->first, text);
   if (!it) return 0;
-  Toggle_Mark(t, it);
+  if (t->select_mode) {
+    t->pending = it;
+    t->pending_event = TREE_EVENT_SELECT;
+  } else {
+    Toggle_Mark(t, it);
+  }
   t->selection = it;
   t->changed = true;
   redrawTreeView(t);
@@ -225,7 +252,26 @@ int applyToTreeViewElements(TreeView* tree, int (*fct)(TreeViewItem*, void*), vo
   return Walk(tree->first, fct, user, &stop);
 }
 
-void setTreeViewImages(TreeView*, int, const void*, int, const void*) {}
+void setTreeViewImages(TreeView* tree, int, const void*, int images, const void*) {
+  if (tree) tree->images = images;
+}
+
+void setTreeViewSelectMode(TreeView* tree, int on) {
+  if (tree) tree->select_mode = on != 0;
+}
+
+int getTreeViewVisibleItems(TreeView* tree, TreeViewItem** items, int capacity) {
+  if (!tree) return 0;
+  std::vector<std::pair<TreeViewItem*, int>> rows;
+  Visible(tree->first, 0, &rows);
+  int n = 0;
+  for (auto& r : rows) {
+    if (n >= capacity) break;
+    if (items) items[n] = r.first;
+    ++n;
+  }
+  return n;
+}
 
 void setTreeViewEventFct(TreeView* tree, TreeViewEventFct fct) {
   if (tree) tree->event = fct;
@@ -343,6 +389,14 @@ int updateTreeView(TreeView* tree) {
 }
 
 int dispatchTreeViewEvent(TreeView* tree) {
+  if (tree && tree->pending) {
+    TreeViewItem* it = tree->pending;
+    const int event = tree->pending_event;
+    tree->pending = nullptr;
+    if (tree->event) tree->event(tree, it, event, 0);
+    else Default_TreeView_Check_Event_Fct(tree, it, event, 0);
+    return 1;
+  }
   if (!tree || !tree->activated) return 0;
   TreeViewItem* it = tree->activated;
   tree->activated = nullptr;
