@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -232,6 +233,41 @@ TEST(SectionEditor, TurningSpanTwoByNinetyDegreesBendsItAboutItsWeakAxis)
     std::snprintf(before, sizeof before, "xyplot: min %.2f at ", -upright);
     EXPECT_NE(log.find(label), std::string::npos) << label << "\n" << log;
     EXPECT_EQ(log.find(before), std::string::npos) << "the moment of the upright section";
+}
+
+// A welded I-section of single plates (the section type of flanges bo, to
+// and bu, tu with a web s) typed on the material page.  The type is chosen
+// from the picture list in one visit of the editor, the plates are typed in
+// the next; the preview states A and I_y of the plates, computed here with
+// the web between the flanges:
+//   A   = 2 b t_f + (h - 2 t_f) t_w
+//   I_y = (b h^3 - (b - t_w) (h - 2 t_f)^3) / 12
+TEST(SectionEditor, WeldedISectionTypedOnTheMaterialPageGivesThePlateValues)
+{
+    TwoSpan t;
+    ASSERT_TRUE(t.setUp()) << t.run.transcript();
+    // The picture list of the section types: the welded I is its eleventh entry.
+    std::string type = "click " + At(t.area_x() + 130, t.area_y() + 90) + "\n";
+    for (int i = 0; i < 10; ++i) type += "key Down\n";
+    type += "key Enter\npress OK\n";
+    // The start values h, bo, bu, to, tu, s (cm), one field after the other.
+    const std::string plates = "click " + At(t.area_x() + 115, t.area_y() + 221) +
+                               "\ntype 40\ntype 20\ntype 20\ntype 1.5\ntype 1.5\ntype 0.8\n";
+    const std::string script = t.open_span2() + type + t.open_span2() + plates + "press \"optische Kontrolle\"\npress OK\n" +
+                               kSaveAndQuit;
+    ASSERT_EQ(t.run.run(script), 0) << t.run.transcript();
+    const std::string log = t.run.transcript();
+    EXPECT_NE(log.find("info: h = 40.00 cm,  s = 0.80 cm,  bo = 20.00 cm,  to = 1.50 cm"), std::string::npos) << log;
+    const double h = 40.0, b = 20.0, tf = 1.5, tw = 0.8;
+    const double A = 2.0 * b * tf + (h - 2.0 * tf) * tw;
+    const double Iy = (b * h * h * h - (b - tw) * std::pow(h - 2.0 * tf, 3)) / 12.0;
+    const std::string area = "A = " + Two_Decimals(A) + " cm2", second = " = " + Two_Decimals(Iy) + " cm4";
+    EXPECT_NE(log.find(area), std::string::npos) << area << "\n" << log;
+    EXPECT_NE(log.find(second), std::string::npos) << second << "\n" << log;
+    // The saved span 2 holds the plates instead of IPE 300's.
+    const std::string inp = t.input();
+    const size_t span2 = inp.find("IPE300") == std::string::npos ? 0 : inp.find("IPE300") + 6;
+    EXPECT_NE(inp.find(" 40.000000", span2), std::string::npos) << inp;
 }
 
 }  // namespace
