@@ -60,22 +60,25 @@ TreeViewItem* Search(TreeViewItem* it, void* object) {
 // markable item in the chain or below it is marked.
 bool Markable(const TreeViewItem* it) { return (it->state & 0x18) == 0x10; }
 
+bool Placeholder(const TreeViewItem* it);
+
 int Update_Marks(TreeViewItem* it, bool* any) {
   int result = -1;
   for (; it; it = it->next) {
+    if (Placeholder(it)) continue;
     int own;
     if (it->first_child) {
       bool some = false;
       int kids = Update_Marks(it->first_child, &some);
       if (kids == 1) it->state |= 1;
-      else if (kids == 0) it->state &= ~1;
+      else if (kids == 0 && !it->own_mark) it->state &= ~1;
       if (some) it->state |= 4;
       else it->state &= ~4;
-      if (some && any) *any = true;
+      if ((some || (it->state & 1)) && any) *any = true;
       own = kids >= 0 ? kids : (Markable(it) ? (it->state & 1) : -1);
     } else {
       own = Markable(it) ? (it->state & 1) : -1;
-      if (own == 1 && any) *any = true;
+      if ((it->state & 1) && any) *any = true;
     }
     if (own == 0) result = 0;
     else if (own == 1 && result == -1) result = 1;
@@ -115,18 +118,25 @@ void Visible(TreeViewItem* it, int depth, std::vector<std::pair<TreeViewItem*, i
   }
 }
 
-// Toggles the mark of an item; an item with children passes its new mark
-// to every item below it that can be marked.  The parents follow.
+// Toggles the mark of an item; its new mark reaches every item below it.
+// Taking a mark away also takes the own marks of the items above it, which
+// no longer hold only marked items.  The parents follow.
 void Set_Marks_Below(TreeViewItem* it, int on) {
   for (; it; it = it->next) {
-    if (Markable(it)) it->state = on ? (it->state | 1) : (it->state & ~1);
+    if (Placeholder(it)) continue;
+    it->state = on ? (it->state | 1) : (it->state & ~1);
+    it->own_mark = on;
     Set_Marks_Below(it->first_child, on);
   }
 }
 
 void Toggle_Mark(TreeView* t, TreeViewItem* it) {
-  it->state ^= 1;
-  if (it->first_child) Set_Marks_Below(it->first_child, it->state & 1);
+  const int on = (it->state & 1) ? 0 : 1;
+  it->state = on ? (it->state | 1) : (it->state & ~1);
+  it->own_mark = on;
+  Set_Marks_Below(it->first_child, on);
+  if (!on)
+    for (TreeViewItem* p = it->parent; p; p = p->parent) p->own_mark = 0;
   Update_Marks(t->first, nullptr);
 }
 
@@ -247,15 +257,19 @@ void setTreeViewItemState(TreeViewItem* item, int bits, int on) {
   if (!item) return;
   if (on) item->state |= bits;
   else item->state &= ~bits;
+  if (bits & 1) item->own_mark = on ? 1 : 0;
 }
 
 void clearTreeViewItemState(TreeView* tree, TreeViewItem* item, int bits) {
   if (item) {
     item->state &= ~bits;
+    if (bits & 1) item->own_mark = 0;
     return;
   }
   applyToTreeViewElements(tree, [](TreeViewItem* it, void* u) {
-    it->state &= ~*static_cast<int*>(u);
+    const int b = *static_cast<int*>(u);
+    it->state &= ~b;
+    if (b & 1) it->own_mark = 0;
     return 1;
   }, &bits);
 }
@@ -276,6 +290,7 @@ void copyTreeViewState(TreeView* dst, TreeView* src, int (*test)(TreeViewItem*, 
     TreeViewItem* s = searchTreeViewItemID(c->src, nullptr, d->object);
     if (s && (!c->test || c->test(d, s))) {
       d->state = (d->state & ~1) | (s->state & 1);
+      d->own_mark = s->own_mark;
       d->open = s->open;
     }
     return 1;

@@ -15,6 +15,10 @@ struct TreeViewItem {
   int kind = 0, image = 0;
   int state = 0;
   int open = 1;
+  // Set while the item carries a mark of its own: set by the user or the
+  // program on it or on an item above it; a parent that is marked only
+  // because all its items are (bit 0 of the state) has none.
+  int own_mark = 0;
 };
 
 struct TreeView;
@@ -53,8 +57,9 @@ TreeViewItem* getTreeViewRoot(TreeView* tree);
 void setTreeViewItemState(TreeViewItem* item, int bits, int on);
 void clearTreeViewItemState(TreeView* tree, TreeViewItem* item, int bits);   // item null: all
 // A parent is marked (bit 0) when the items below it that can be marked
-// (state bit 0x10) are all marked, and has bit 2 while some of them are;
-// placeholders (bits 0x18) and folders do not count.
+// (state bit 0x10) are all marked, and has bit 2 while some item below it
+// is marked; placeholders (bits 0x18) do not count, folders only with a
+// mark of their own.
 void updateTreeViewState(TreeView* tree);
 // Copies marks and open flags from the items of src to the items of dst
 // with the same object (test, when given, must answer nonzero for the pair).

@@ -6,7 +6,8 @@ if(NOT rc EQUAL 0)
 endif()
 foreach(name partbuts.bmp startbuts.bmp bond_fix.bmp bond_spring.bmp bond_free.bmp bond_rfix.bmp
              bond_rspring.bmp bond_rfree.bmp Auflager.bmp animsandclock.bmp Anima2.bmp sloads.bmp lloads.bmp
-             lload_slct.bmp iloads.bmp)
+             lload_slct.bmp iloads.bmp etcbuts.bmp actobuts.bmp creabuts.bmp breltree.bmp CtrlPntReg.bmp
+             SniSelct.bmp CtrlPntFlags.bmp CtrlPntButs.bmp)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${name} ${DATA}/${name} RESULT_VARIABLE same)
   if(NOT same EQUAL 0)
     message(FATAL_ERROR "data/exec/${name} is stale: rebuild it with build/tests/picgen data/exec")

@@ -258,9 +258,18 @@ TEST_F(GraphicsToolsTest, FolderMarksReachTheItemsAndADoubleClickWaitsForDispatc
   EXPECT_EQ(ia->state & 1, 1);
   EXPECT_EQ(ib->state & 1, 1);
   EXPECT_EQ(folder->state & 5, 5);
+  EXPECT_EQ(folder->own_mark, 1);
   EXPECT_EQ(Edit_Prop_Sheet(), 0);
   EXPECT_EQ(ia->state & 1, 0);
   EXPECT_EQ(folder->state & 5, 4);   // some marked, not all
+  EXPECT_EQ(folder->own_mark, 0) << "it no longer holds only marked items";
+  // all its items marked one by one: the folder shows the mark, but has none of its own
+  setTreeViewItemState(ia, 1, 1);
+  updateTreeViewState(tree);
+  EXPECT_EQ(folder->state & 1, 1);
+  EXPECT_EQ(folder->own_mark, 0);
+  setTreeViewItemState(ia, 1, 0);
+  updateTreeViewState(tree);
   EXPECT_EQ(getTreeViewRoot(tree), folder);
   // rows 16 pixels high from y 2: "Lager B" is the third row
   EXPECT_EQ(Edit_Prop_Sheet(), 0);   // the first click of the pair
