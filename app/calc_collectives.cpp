@@ -59,6 +59,7 @@ int LoadCollective_Callback(Lastkollektiv* collective, void*) {
         Bind_Support_Result_Matrix(nullptr);
         return 0;
     }
+    Adjust_Point_Results();
     Bind_Member_Result_Matrix(collective);
     Bind_Support_Result_Matrix(collective);
     const int column = Index_of_Nachweisgruppe_Lastkollektiv(Current_Nachweisgruppe, Is_Second_Order_Type,

@@ -124,9 +124,7 @@ int Solve_All() {
     }
     const int result = ClcBrel_Calc_Loadcases(o.maxResultPointDistance);
     if (!result) return 0;
-    // The internal forces at the result points are moved to each
-    // cross-section's reference point here once the transformation of
-    // internal forces is part of the program; they stay at the beam axis.
+    Adjust_Point_Results();
     ClcBrel_Calc_Extremierungen();
     // A singular system gives no results to check.
     ClcBrel_Status status{};

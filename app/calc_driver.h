@@ -27,5 +27,10 @@ int Create_LoadCollective_Blocks(int collectives);
 void Forget_LoadCollective_Blocks();
 int Calc_LoadCollective_Results();
 int LoadCollective_Callback(Lastkollektiv* collective, void* user);
+// The internal forces of every load case of the last solution at the
+// result points, moved from the reference axis to each cross-section's
+// centroid and shear centre and turned into its principal axes; 1 when
+// done, 0 when the core has no point results.
+int Adjust_Point_Results();
 // Installs the driver's callbacks in the calculation of the load model.
 void Install_Calculation_Hooks();

@@ -3,7 +3,9 @@
 // in its normal, hover and inactive state at the source positions the
 // button tables use), "startbuts.bmp" (the panel behind the calculation
 // controls), the state buttons and the picture of the support dialog, the
-// sand clock of the progress display and the busy animation.
+// sand clock of the progress display and the busy animation; and
+// (picgen_sheets.cpp) the pictures of the sheets: the eight pages of the
+// component set-up, the global popup, the vector tool, the user comment.
 //
 //   picgen DIRECTORY
 //
@@ -13,6 +15,8 @@
 // 24-bit BMP, the same bytes on every run.
 #include <cairo.h>
 
+#include "picgen.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -21,10 +25,6 @@
 
 namespace {
 
-struct Rgb {
-    double r, g, b;
-};
-constexpr Rgb Hex(uint32_t v) { return {((v >> 16) & 255) / 255.0, ((v >> 8) & 255) / 255.0, (v & 255) / 255.0}; }
 
 const Rgb kKey = Hex(0xC0C0C0);
 const Rgb kFace = Hex(0xD4D0C8);     // button face of the environment's scheme
@@ -327,7 +327,9 @@ const Button kButtons[] = {
     {1, 223, 48, Print_Selection}, {50, 223, 48, Print_View}, {99, 223, 48, Print_Manager},
 };
 
+}  // namespace
 void Set(cairo_t* cr, const Rgb& c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
+namespace {
 
 // The button face with its bevel; the corner pixels keep the key colour.
 void Face(cairo_t* cr, int w, int h, State s) {
@@ -401,6 +403,7 @@ void Draw_Start_Panel(cairo_t* cr, int w, int h) {
     cairo_stroke(cr);
 }
 
+}  // namespace
 bool Write_Bmp(cairo_surface_t* s, const std::string& path) {
     cairo_surface_flush(s);
     const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
@@ -433,6 +436,7 @@ bool Write_Bmp(cairo_surface_t* s, const std::string& path) {
     }
     return std::rename(tmp.c_str(), path.c_str()) == 0;
 }
+namespace {
 
 cairo_surface_t* Keyed_Surface(int w, int h, cairo_t** cr) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
@@ -445,11 +449,13 @@ cairo_surface_t* Keyed_Surface(int w, int h, cairo_t** cr) {
 
 // ---- pictures of the dialogs -------------------------------------------------
 
+}  // namespace
 void Stroke(cairo_t* cr, const Rgb& c, double w) {
     Set(cr, c);
     cairo_set_line_width(cr, w);
     cairo_stroke(cr);
 }
+namespace {
 
 // The state buttons of the support dialog, 19 x 19: rigid, spring, free, for
 // a displacement (a pin) and for a rotation (a clamp).
@@ -606,6 +612,7 @@ void Draw_Busy(cairo_t* cr, int frame) {
 // loads FX / MX, FY / MZ, FZ / MY, the imposed deformations in X, Y, Z and
 // the deformation jumps in X, Y, Z.  A beam with the axes, the load point
 // and the symbol of the entry's kind in the direction of its axis.
+}  // namespace
 void Arrow_To(cairo_t* cr, double x0, double y0, double x1, double y1, const Rgb& c, double w) {
     cairo_move_to(cr, x0, y0), cairo_line_to(cr, x1, y1);
     Stroke(cr, c, w);
@@ -617,6 +624,7 @@ void Arrow_To(cairo_t* cr, double x0, double y0, double x1, double y1, const Rgb
     Set(cr, c);
     cairo_fill(cr);
 }
+namespace {
 
 void Draw_Sload_Cell(cairo_t* cr, int entry) {
     static const int cells[9][2] = {{218, 0},   {436, 0},   {0, 0},     {0, 159},  {218, 159},
@@ -833,6 +841,7 @@ void Draw_Twist_Cell(cairo_t* cr) {
     cairo_restore(cr);
 }
 
+}  // namespace
 bool Write_Picture(int w, int h, const Rgb& key, const std::string& path, void (*draw)(cairo_t*, void*),
                    void* user) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
@@ -845,6 +854,7 @@ bool Write_Picture(int w, int h, const Rgb& key, const std::string& path, void (
     cairo_surface_destroy(s);
     return ok;
 }
+namespace {
 
 bool Write_Dialog_Pictures(const std::string& dir) {
     bool ok = true;
@@ -1078,7 +1088,8 @@ int main(int argc, char** argv) {
     const bool ok2 = Write_Bmp(start, dir + "/startbuts.bmp");
     cairo_surface_destroy(start);
     const bool ok3 = Write_Dialog_Pictures(dir) && Write_Editing_Pictures(dir);
-    if (!ok1 || !ok2 || !ok3) {
+    const bool ok4 = Write_Sheet_Pictures(dir);
+    if (!ok1 || !ok2 || !ok3 || !ok4) {
         std::fprintf(stderr, "picgen: cannot write the pictures into %s\n", dir.c_str());
         return 1;
     }

@@ -153,3 +153,65 @@ int Transform_Schnittgroessen_To_Linienmodell(double* N, double* V_y, double* V_
     if (p[i]) *p[i] = f[i];
   return 1;
 }
+
+namespace {
+
+// Turns the shear forces and bending moments by alpha (or back by -alpha).
+void Turn(double* f, double alpha) {
+  if (alpha == 0.0) return;
+  const double c = std::cos(alpha), s = std::sin(alpha);
+  const double vy = f[1] * c + f[2] * s, vz = f[2] * c - f[1] * s;
+  const double my = f[4] * c + f[5] * s, mz = f[5] * c - f[4] * s;
+  f[1] = vy, f[2] = vz, f[4] = my, f[5] = mz;
+}
+
+struct ForceRefs {
+  double* p[8];
+  double f[8];
+  ForceRefs(double* N, double* V_y, double* V_z, double* M_xp, double* M_y, double* M_z, double* M_xs,
+            double* M_w)
+      : p{N, V_y, V_z, M_xp, M_y, M_z, M_xs, M_w} {
+    for (int i = 0; i < 8; ++i) f[i] = p[i] ? *p[i] : 0.0;
+  }
+  void Store() const {
+    for (int i = 0; i < 8; ++i)
+      if (p[i]) *p[i] = f[i];
+  }
+};
+
+}  // namespace
+
+int Transform_Schnittgroessen(double, double y0, double z0, double w0, double alpha, double y_S,
+                              double z_S, double y_M, double z_M, double* N, double* V_y, double* V_z,
+                              double* M_xp, double* M_y, double* M_z, double* M_xs, double* M_w) {
+  ForceRefs r(N, V_y, V_z, M_xp, M_y, M_z, M_xs, M_w);
+  double* f = r.f;  // N, V_y, V_z, M_xp, M_y, M_z, M_xs, M_w
+  f[6] -= f[2] * (y_M - y0);
+  f[7] -= f[4] * (y_M - y0);
+  f[6] += f[1] * (z_M - z0);
+  f[7] -= f[5] * (z_M - z0);
+  f[7] += w0 * f[0];
+  f[5] += (y_S - y0) * f[0];
+  f[4] -= f[0] * (z_S - z0);
+  Turn(f, alpha);
+  r.Store();
+  return 0;
+}
+
+int Transform_Schnittgroessen_Back(double, double y0, double z0, double w0, double alpha, double y_S,
+                                   double z_S, double y_M, double z_M, double* N, double* V_y,
+                                   double* V_z, double* M_xp, double* M_y, double* M_z, double* M_xs,
+                                   double* M_w) {
+  ForceRefs r(N, V_y, V_z, M_xp, M_y, M_z, M_xs, M_w);
+  double* f = r.f;
+  Turn(f, -alpha);
+  f[4] += f[0] * (z_S - z0);
+  f[5] -= (y_S - y0) * f[0];
+  f[7] -= w0 * f[0];
+  f[7] += f[5] * (z_M - z0);
+  f[6] -= f[1] * (z_M - z0);
+  f[7] += f[4] * (y_M - y0);
+  f[6] += f[2] * (y_M - y0);
+  r.Store();
+  return 0;
+}

@@ -23,6 +23,18 @@ int Get_Linienmodell_Line_Stresses(int k, double* c_t, double* sigma_start, doub
 int Get_Linienmodell_Line_Stresses_Of(const Linienmodell* lm, int k, double* c_t,
                                       double* sigma_start, double* sigma_end);
 
+// Moves eight forces given about the reference point (y0, z0) with the
+// sectorial origin w0 to the centroid (y_S, z_S) and the shear centre
+// (y_M, z_M), then turns them by alpha, in place; the first argument is not
+// used.  0.  The second is the exact inverse.
+int Transform_Schnittgroessen(double unused, double y0, double z0, double w0, double alpha, double y_S,
+                              double z_S, double y_M, double z_M, double* N, double* V_y, double* V_z,
+                              double* M_xp, double* M_y, double* M_z, double* M_xs, double* M_w);
+int Transform_Schnittgroessen_Back(double unused, double y0, double z0, double w0, double alpha, double y_S,
+                                   double z_S, double y_M, double z_M, double* N, double* V_y,
+                                   double* V_z, double* M_xp, double* M_y, double* M_z, double* M_xs,
+                                   double* M_w);
+
 // Reduces eight forces in place by an axis type (1, 3 unchanged; 2 rotated
 // into the principal axes; 5, 6, 7 resultant shear and moments; 4 nothing
 // here; others all zero), with the cosine and sine of alpha.  1.

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/ui_runtime/font.h"
 #include "platform/ui_runtime/screen.h"
 #include "platform/ui_runtime/screen_internal.h"
+#include "platform/ui_runtime/transcript.h"
 
 namespace {
 
@@ -131,6 +133,8 @@ const Picture* Load(const char* name) {
 }
 
 void Draw_Missing(const char* name, int x0, int y0, int x1, int y1) {
+  static std::set<std::string> reported;
+  if (name && reported.insert(name).second) Transcript_Line("picture missing", name);
   if (x0 > x1) std::swap(x0, x1);
   if (y0 > y1) std::swap(y0, y1);
   int fg = pxFgc(BLACK_CI);

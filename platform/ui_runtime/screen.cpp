@@ -90,23 +90,23 @@ int Env_Size(const char* text, int* w, int* h) {
 
 void Make_Surfaces(int w, int h) {
   Canvas& c = g_canvas;
+  if (c.back) Sync_Front();
   cairo_surface_t* back = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
   cairo_surface_t* front = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-  int sw_new = 0, sw_old = 0;
+  int sw_new = 0;
   uint32_t* nb = Pixels(back, &sw_new);
   uint32_t* nf = Pixels(front, &sw_new);
   uint32_t fill = g_palette[16];
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) nb[y * sw_new + x] = nf[y * sw_new + x] = fill;
+  for (int y = 0; y < h; ++y) {
+    std::fill_n(nb + size_t(y) * sw_new, w, fill);
+    std::fill_n(nf + size_t(y) * sw_new, w, fill);
+  }
   if (c.back) {
-    uint32_t* ob = Pixels(c.back, &sw_old);
-    uint32_t* of = Pixels(c.front, &sw_old);
     int cw = c.width < w ? c.width : w, ch = c.height < h ? c.height : h;
-    for (int y = 0; y < ch; ++y)
-      for (int x = 0; x < cw; ++x) {
-        nb[y * sw_new + x] = ob[y * sw_old + x];
-        nf[y * sw_new + x] = of[y * sw_old + x];
-      }
+    for (int y = 0; y < ch; ++y) {
+      std::memcpy(nb + size_t(y) * sw_new, c.back_px + size_t(y) * c.stride, size_t(cw) * 4);
+      std::memcpy(nf + size_t(y) * sw_new, c.front_px + size_t(y) * c.stride, size_t(cw) * 4);
+    }
     cairo_surface_destroy(c.back);
     cairo_surface_destroy(c.front);
   }
@@ -114,12 +114,17 @@ void Make_Surfaces(int w, int h) {
   cairo_surface_mark_dirty(front);
   c.back = back;
   c.front = front;
+  c.back_px = nb;
+  c.front_px = nf;
+  c.stride = sw_new;
   c.width = w;
   c.height = h;
   c.clip_x0 = 0;
   c.clip_y0 = 0;
   c.clip_x1 = w - 1;
   c.clip_y1 = h - 1;
+  c.dirty_x0 = c.stale_x0 = 1;
+  c.dirty_x1 = c.stale_x1 = 0;
   ++c.front_generation;
   NPIXEL_X = w;
   NPIXEL_Y = h;
@@ -144,6 +149,8 @@ void Release_Screen() {
   if (g_canvas.back) cairo_surface_destroy(g_canvas.back);
   if (g_canvas.front) cairo_surface_destroy(g_canvas.front);
   g_canvas.back = g_canvas.front = nullptr;
+  g_canvas.back_px = g_canvas.front_px = nullptr;
+  g_canvas.stride = 0;
   g_canvas.width = g_canvas.height = 0;
 }
 
@@ -156,8 +163,7 @@ void Plot(int x, int y, uint32_t rgb) {
   Canvas& c = g_canvas;
   if (x < c.clip_x0 || y < c.clip_y0 || x > c.clip_x1 || y > c.clip_y1) return;
   if (x < 0 || y < 0 || x >= c.width || y >= c.height) return;
-  int sw;
-  uint32_t* p = Pixels(c.back, &sw) + y * sw + x;
+  uint32_t* p = c.back_px + size_t(y) * c.stride + x;
   if (c.mode == 3)
     *p = (*p ^ rgb) & 0xFFFFFF;
   else
@@ -174,8 +180,7 @@ void Plot_Coverage(int x, int y, uint32_t rgb, int coverage) {
   }
   if (x < c.clip_x0 || y < c.clip_y0 || x > c.clip_x1 || y > c.clip_y1) return;
   if (x < 0 || y < 0 || x >= c.width || y >= c.height) return;
-  int sw;
-  uint32_t* p = Pixels(c.back, &sw) + y * sw + x;
+  uint32_t* p = c.back_px + size_t(y) * c.stride + x;
   uint32_t old = *p, out = 0;
   for (int sh = 0; sh <= 16; sh += 8) {
     int a = (old >> sh) & 0xFF, b = (rgb >> sh) & 0xFF;
@@ -197,32 +202,81 @@ void Touch(int x0, int y0, int x1, int y1) {
   if (y1 > c.dirty_y1) c.dirty_y1 = y1;
 }
 
+namespace {
+
+void Grow(int& ax0, int& ay0, int& ax1, int& ay1, int x0, int y0, int x1, int y1) {
+  if (ax0 > ax1) {
+    ax0 = x0; ay0 = y0; ax1 = x1; ay1 = y1;
+    return;
+  }
+  ax0 = std::min(ax0, x0);
+  ay0 = std::min(ay0, y0);
+  ax1 = std::max(ax1, x1);
+  ay1 = std::max(ay1, y1);
+}
+
+// The front has changed (or will, at the next Sync_Front): a window shows it now.
+void Shown() {
+  Canvas& c = g_canvas;
+  ++c.front_generation;
+  if (Window_Is_Open()) Window_Present();
+}
+
+}  // namespace
+
+void Sync_Front() {
+  Canvas& c = g_canvas;
+  if (c.stale_x0 > c.stale_x1 || !c.back_px) return;
+  const int x0 = c.stale_x0, x1 = c.stale_x1;
+  for (int y = c.stale_y0; y <= c.stale_y1; ++y)
+    std::memcpy(c.front_px + size_t(y) * c.stride + x0, c.back_px + size_t(y) * c.stride + x0,
+                size_t(x1 - x0 + 1) * 4);
+  c.stale_x0 = 1; c.stale_x1 = 0;
+  cairo_surface_mark_dirty(c.front);
+}
+
 void End_Draw() {
   Canvas& c = g_canvas;
   if (c.buffered || c.dirty_x0 > c.dirty_x1) return;
   int x0 = c.dirty_x0 < 0 ? 0 : c.dirty_x0, y0 = c.dirty_y0 < 0 ? 0 : c.dirty_y0;
   int x1 = c.dirty_x1 >= c.width ? c.width - 1 : c.dirty_x1;
   int y1 = c.dirty_y1 >= c.height ? c.height - 1 : c.dirty_y1;
-  int sw;
-  uint32_t* b = Pixels(c.back, &sw);
-  uint32_t* f = Pixels(c.front, &sw);
-  for (int y = y0; y <= y1; ++y) std::memcpy(f + y * sw + x0, b + y * sw + x0, (x1 - x0 + 1) * 4);
   c.dirty_x0 = 1; c.dirty_x1 = 0;
-  ++c.front_generation;
-  cairo_surface_mark_dirty(c.front);
-  Window_Present();
+  if (x0 > x1 || y0 > y1) return;
+  Grow(c.stale_x0, c.stale_y0, c.stale_x1, c.stale_y1, x0, y0, x1, y1);
+  Shown();
 }
 
 void Present_All() {
   Canvas& c = g_canvas;
-  int sw;
-  uint32_t* b = Pixels(c.back, &sw);
-  uint32_t* f = Pixels(c.front, &sw);
-  std::memcpy(f, b, size_t(sw) * 4 * c.height);
   c.dirty_x0 = 1; c.dirty_x1 = 0;
-  ++c.front_generation;
-  cairo_surface_mark_dirty(c.front);
-  Window_Present();
+  c.stale_x0 = 0; c.stale_y0 = 0;
+  c.stale_x1 = c.width - 1; c.stale_y1 = c.height - 1;
+  // While buffered, the back buffer goes on changing: show it as it is now.
+  if (c.buffered) Sync_Front();
+  Shown();
+}
+
+void Fill_Span(int y, int x0, int x1, uint32_t rgb) {
+  Canvas& c = g_canvas;
+  uint32_t* row = c.back_px + size_t(y) * c.stride;
+  if (c.fill_style == 0) {
+    if (c.mode == 3)
+      for (int x = x0; x <= x1; ++x) row[x] = (row[x] ^ rgb) & 0xFFFFFF;
+    else
+      std::fill(row + x0, row + x1 + 1, rgb);
+    Touch(x0, y, x1, y);
+    return;
+  }
+  const unsigned bits = c.fill_pattern[y & 7];
+  int first = -1, last = -1;
+  for (int x = x0; x <= x1; ++x) {
+    if (!((bits >> (7 - (x & 7))) & 1)) continue;
+    row[x] = c.mode == 3 ? (row[x] ^ rgb) & 0xFFFFFF : rgb;
+    if (first < 0) first = x;
+    last = x;
+  }
+  if (first >= 0) Touch(first, y, last, y);
 }
 
 void Apply_Mask(cairo_surface_t* mask, int ox, int oy, uint32_t rgb, bool blend) {
@@ -350,6 +404,9 @@ int pxBuff(int mode) {
   Canvas& c = Screen();
   int old = c.buffered;
   c.buffered = (mode == -1) ? -1 : 0;
+  // What was shown so far must reach the front before the buffered drawing
+  // changes the back buffer under it.
+  if (!old && c.buffered) Sync_Front();
   if (old && !c.buffered) Present_All();
   return old;
 }
@@ -359,21 +416,15 @@ void pxFlsh() {
   Present_All();
 }
 
-static bool Fill_Bit(const Canvas& c, int x, int y) {
-  if (c.fill_style == 0) return true;
-  return (c.fill_pattern[y & 7] >> (7 - (x & 7))) & 1;
-}
-
 void pxRect(int x0, int y0, int x1, int y1) {
   Canvas& c = Screen();
   if (x0 > x1) std::swap(x0, x1);
   if (y0 > y1) std::swap(y0, y1);
   uint32_t rgb = Color_To_Pixel(c.fg);
-  int cx0 = x0 < c.clip_x0 ? c.clip_x0 : x0, cy0 = y0 < c.clip_y0 ? c.clip_y0 : y0;
-  int cx1 = x1 > c.clip_x1 ? c.clip_x1 : x1, cy1 = y1 > c.clip_y1 ? c.clip_y1 : y1;
-  for (int y = cy0; y <= cy1; ++y)
-    for (int x = cx0; x <= cx1; ++x)
-      if (Fill_Bit(c, x, y)) Plot(x, y, rgb);
+  int cx0 = std::max({x0, c.clip_x0, 0}), cy0 = std::max({y0, c.clip_y0, 0});
+  int cx1 = std::min({x1, c.clip_x1, c.width - 1}), cy1 = std::min({y1, c.clip_y1, c.height - 1});
+  if (cx0 <= cx1)
+    for (int y = cy0; y <= cy1; ++y) Fill_Span(y, cx0, cx1, rgb);
   End_Draw();
 }
 
@@ -473,9 +524,19 @@ void pxFill(const int* xy, int n) {
   cairo_surface_flush(m);
   int stride = cairo_image_surface_get_stride(m);
   const unsigned char* d = cairo_image_surface_get_data(m);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      if (d[y * stride + x] >= 128 && Fill_Bit(c, minx + x, miny + y)) Plot(minx + x, miny + y, rgb);
+  for (int y = 0; y < h; ++y) {
+    const int py = miny + y;
+    if (py < 0 || py >= c.height) continue;
+    const unsigned char* row = d + size_t(y) * stride;
+    for (int x = 0; x < w;) {
+      if (row[x] < 128) { ++x; continue; }
+      int e = x;
+      while (e + 1 < w && row[e + 1] >= 128) ++e;
+      const int sx0 = std::max(minx + x, 0), sx1 = std::min(minx + e, c.width - 1);
+      if (sx0 <= sx1) Fill_Span(py, sx0, sx1, rgb);
+      x = e + 1;
+    }
+  }
   cairo_surface_destroy(m);
   End_Draw();
 }
@@ -517,20 +578,20 @@ void Restore_Screen_Rectangle(int handle) {
 uint32_t Screen_Pixel(int x, int y) {
   Canvas& c = Screen();
   if (x < 0 || y < 0 || x >= c.width || y >= c.height) return 0;
-  int sw;
-  return Pixels(c.front, &sw)[y * sw + x] & 0xFFFFFF;
+  Sync_Front();
+  return c.front_px[size_t(y) * c.stride + x] & 0xFFFFFF;
 }
 
 uint32_t Buffer_Pixel(int x, int y) {
   Canvas& c = Screen();
   if (x < 0 || y < 0 || x >= c.width || y >= c.height) return 0;
-  int sw;
-  return Pixels(c.back, &sw)[y * sw + x] & 0xFFFFFF;
+  return c.back_px[size_t(y) * c.stride + x] & 0xFFFFFF;
 }
 
 int Screen_Save_PNG(const char* path) {
   if (!path) return 0;
   Canvas& c = Screen();
+  Sync_Front();
   cairo_surface_flush(c.front);
   return cairo_surface_write_to_png(c.front, path) == CAIRO_STATUS_SUCCESS ? 1 : 0;
 }
@@ -538,10 +599,7 @@ int Screen_Save_PNG(const char* path) {
 void Screen_Clear(int colour) {
   Canvas& c = Screen();
   uint32_t rgb = Color_To_Pixel(colour);
-  int sw;
-  uint32_t* b = Pixels(c.back, &sw);
-  for (int y = 0; y < c.height; ++y)
-    for (int x = 0; x < c.width; ++x) b[y * sw + x] = rgb;
+  for (int y = 0; y < c.height; ++y) std::fill_n(c.back_px + size_t(y) * c.stride, c.width, rgb);
   cairo_surface_mark_dirty(c.back);
   Present_All();
 }

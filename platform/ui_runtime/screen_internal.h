@@ -21,7 +21,15 @@ struct Canvas {
   int fill_style = 0;
   // pending region of the back buffer that direct drawing still has to show
   int dirty_x0 = 1, dirty_y0 = 1, dirty_x1 = 0, dirty_y1 = 0;
+  // region already shown but not yet copied to the front surface: without a
+  // window nothing looks at the front until a pixel or a screenshot is asked
+  // for, so the copy waits until then (Sync_Front)
+  int stale_x0 = 1, stale_y0 = 1, stale_x1 = 0, stale_y1 = 0;
   unsigned front_generation = 0;     // bumped whenever the shown screen changed
+  // pixel data of both surfaces (same size and stride, in 32-bit words)
+  uint32_t* back_px = nullptr;
+  uint32_t* front_px = nullptr;
+  int stride = 0;
 };
 
 Canvas& Screen();
@@ -38,6 +46,11 @@ void Touch(int x0, int y0, int x1, int y1);
 void End_Draw();
 // Copies the whole back buffer to the shown screen.
 void Present_All();
+// Brings the front surface up to date with what has been shown.
+void Sync_Front();
+// Fills x0..x1 of row y of the back buffer (already clipped) with the
+// drawing mode and fill pattern, and marks what it wrote.
+void Fill_Span(int y, int x0, int x1, uint32_t rgb);
 // Applies an A8 mask surface placed at (ox, oy) in the drawing colour.
 void Apply_Mask(cairo_surface_t* mask, int ox, int oy, uint32_t rgb, bool blend);
 

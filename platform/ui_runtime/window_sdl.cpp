@@ -161,6 +161,7 @@ void Window_Present() {
     g_tex_h = c.height;
     if (!g_texture) return;
   }
+  Sync_Front();
   cairo_surface_flush(c.front);
   SDL_UpdateTexture(g_texture, nullptr, cairo_image_surface_get_data(c.front),
                     cairo_image_surface_get_stride(c.front));

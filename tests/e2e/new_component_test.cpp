@@ -100,6 +100,9 @@ TEST(NewComponent, WizardWritesAThreeSpanBeamWhoseInnerSupportMomentsAreQLSquare
     EXPECT_TRUE(run.logged("sheet: Bauteil einrichten")) << run.transcript();
     EXPECT_NE(run.transcript().find("GANDOREK.EXE"), std::string::npos) << run.transcript();
     EXPECT_FALSE(run.logged("line: Lesefehler !!!"));
+    // Every page of the set-up is drawn from its picture.
+    for (int page = 1; page <= 8; ++page)
+        EXPECT_FALSE(run.logged("picture missing: Assi-" + std::to_string(page) + ".bmp")) << run.transcript();
     const std::string input = testsupport::readFile(run.componentFile("-.INP"));
     ASSERT_FALSE(input.empty()) << run.transcript();
     EXPECT_NE(input.find("\xAESchnittgr\x94\xE1" "enermittlung (Th. I. Ord.)\xAF"), std::string::npos);

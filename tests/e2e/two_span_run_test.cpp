@@ -13,42 +13,15 @@
 #include <vector>
 
 #include "e2e/brel_run.h"
+#include "e2e/plastic_reference.h"
 
 namespace {
 
+using e2e::point_section;
+using e2e::profile;
+using e2e::values_after;
+
 bool exists(const std::string& path) { return std::filesystem::exists(path); }
-
-// The values that follow `key` in the text, in order.
-std::vector<double> values_after(const std::string& text, const std::string& key)
-{
-    std::vector<double> out;
-    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + key.size()))
-        out.push_back(std::strtod(text.c_str() + at + key.size(), nullptr));
-    return out;
-}
-
-// The text of a detail point's section: from its contents line to the next.
-std::string point_section(const std::string& text, const std::string& title)
-{
-    const size_t at = text.find(title);
-    if (at == std::string::npos) return {};
-    const size_t end = text.find("#CONTENTS", at);
-    return text.substr(at, end == std::string::npos ? std::string::npos : end - at);
-}
-
-// h, b, t_w, t_f (mm) of a profile in the readable profile table.
-std::vector<double> profile(const std::string& file, const std::string& name)
-{
-    std::istringstream in(testsupport::readFile(e2e::sourceRoot() + "/data/profiles/" + file));
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind(name + ",", 0) != 0) continue;
-        std::vector<std::string> f;
-        std::stringstream s(line);
-        for (std::string c; std::getline(s, c, ',');) f.push_back(c);
-        return {std::stod(f[2]), std::stod(f[3]), std::stod(f[4]), std::stod(f[5])};
-    }
-    return {};
-}
 
 // gamma_M0 of the annex "Deutschland": the first value of the EC3-1 line.
 double gamma_M0_of_annex()
@@ -123,22 +96,12 @@ TEST(TwoSpanExample, GoverningUtilisationIsThePlasticOneOfThePartialInternalForc
     // (EN 1993-1-1 Table 3.1, t <= 40 mm), gamma_M0 of the annex.
     const std::vector<double> p = profile("ipe.csv", "IPE300");
     ASSERT_EQ(p.size(), 4u);
-    const double h = p[0], b = p[1], tw = p[2], tf = p[3], fy = 235.0;
+    const double fy = 235.0;
     const double gM0 = gamma_M0_of_annex();
     ASSERT_GT(gM0, 0.0);
-    const double hm = h - tf;
-    const double N_f = b * tf * fy / gM0 / 1e3;                       // kN
-    const double V_w = tw * hm * fy / std::sqrt(3.0) / gM0 / 1e3;     // kN
-    const double M_w = tw * hm * hm * fy / 4.0 / gM0 / 1e6;           // kNm
     // The partial-internal-forces method raises M and V together until the
     // flanges and the web, whose yield stress the shear reduces, are full.
-    auto capacity = [&](double l) { return N_f * hm / 1e3 + M_w * std::sqrt(std::fmax(0.0, 1.0 - std::pow(l * V / V_w, 2))); };
-    double lo = 0.1, hi = 10.0;
-    for (int i = 0; i < 200; ++i) {
-        const double mid = 0.5 * (lo + hi);
-        (mid * M < capacity(mid) ? lo : hi) = mid;
-    }
-    const double U_plastic = 1.0 / lo;
+    const double U_plastic = e2e::plastic_utilisation(p, fy / gM0, M, V);
     EXPECT_NEAR(governing, U_plastic, 0.005 * U_plastic);
     // The check's summary and the summary of all checks name the same value.
     const size_t all_at = at_b.find(" Zusammenfassung aller Nachweise");
@@ -151,8 +114,7 @@ TEST(TwoSpanExample, GoverningUtilisationIsThePlasticOneOfThePartialInternalForc
     ASSERT_FALSE(all.empty()) << at_b;
     EXPECT_NEAR(all[0], governing, 0.0006);
     // The elastic check alone gives more: sigma = M / W_el of the plates.
-    const double I = (b * h * h * h - (b - tw) * std::pow(h - 2 * tf, 3)) / 12.0;
-    const double U_elastic = M * 1e6 / (2.0 * I / h) / (fy / gM0);
+    const double U_elastic = e2e::elastic_utilisation(p, fy / gM0, M);
     EXPECT_GT(U_elastic, 1.05 * governing);
 }
 

@@ -123,4 +123,53 @@ TEST_F(LmStress, ExtremesKeepTheEarlierPointAndAxisTypeZero) {
   EXPECT_DOUBLE_EQ(ct, 1.0);
 }
 
+// Internal forces about a reference point moved to the centroid and the
+// shear centre: a normal force at a centroid 0.1 m below the reference point
+// and 0.05 m beside it gives the two moments N * e; a shear force beside the
+// shear centre adds its torsion; the inverse gives back every value.
+TEST(TransformSchnittgroessen, MovesToCentroidAndShearCentreAndBack) {
+  double f[8] = {10.0, 2.0, 3.0, 0.5, 4.0, -6.0, 0.25, 1.5};
+  const double start[8] = {10.0, 2.0, 3.0, 0.5, 4.0, -6.0, 0.25, 1.5};
+  // No offsets, no angle: nothing changes.
+  EXPECT_EQ(Transform_Schnittgroessen(0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, &f[0], &f[1], &f[2], &f[3],
+                                      &f[4], &f[5], &f[6], &f[7]),
+            0);
+  for (int i = 0; i < 8; ++i) EXPECT_DOUBLE_EQ(f[i], start[i]) << i;
+
+  Transform_Schnittgroessen(0.0, 0.0, 0.0, 0.0, 0.0, 0.05, 0.1, 0.05, 0.1, &f[0], &f[1], &f[2], &f[3], &f[4],
+                            &f[5], &f[6], &f[7]);
+  EXPECT_DOUBLE_EQ(f[0], 10.0);                       // N stays
+  EXPECT_DOUBLE_EQ(f[3], 0.5);                        // so does the primary torsion
+  EXPECT_DOUBLE_EQ(f[5], -6.0 + 0.05 * 10.0);         // M_z + (y_S - y_0) N
+  EXPECT_DOUBLE_EQ(f[4], 4.0 - 10.0 * 0.1);           // M_y - N (z_S - z_0)
+  EXPECT_DOUBLE_EQ(f[6], 0.25 - 3.0 * 0.05 + 2.0 * 0.1);  // M_xs - V_z dy_M + V_y dz_M
+  EXPECT_DOUBLE_EQ(f[7], 1.5 - 4.0 * 0.05 - (-6.0) * 0.1);
+
+  struct Case {
+    double y0, z0, w0, alpha, yS, zS, yM, zM;
+  };
+  const Case cases[] = {
+      {0.0, 0.0, 0.0, 0.3, 0.0, 0.0, 0.0, 0.0},
+      {0.02, -0.1, 0.004, 0.0, 0.05, 0.1, -0.03, 0.2},
+      {0.02, -0.1, 0.004, -1.1, 0.05, 0.1, -0.03, 0.2},
+  };
+  for (const Case& c : cases) {
+    double g[8];
+    for (int i = 0; i < 8; ++i) g[i] = start[i];
+    Transform_Schnittgroessen(0.0, c.y0, c.z0, c.w0, c.alpha, c.yS, c.zS, c.yM, c.zM, &g[0], &g[1], &g[2], &g[3],
+                              &g[4], &g[5], &g[6], &g[7]);
+    EXPECT_EQ(Transform_Schnittgroessen_Back(0.0, c.y0, c.z0, c.w0, c.alpha, c.yS, c.zS, c.yM, c.zM, &g[0], &g[1],
+                                             &g[2], &g[3], &g[4], &g[5], &g[6], &g[7]),
+              0);
+    for (int i = 0; i < 8; ++i) EXPECT_NEAR(g[i], start[i], 1e-12) << i << " alpha " << c.alpha;
+  }
+  // A turn by 90 degrees swaps the axes.
+  double h[8] = {0.0, 1.0, 0.0, 0.0, 2.0, 0.0, 0.0, 0.0};
+  Transform_Schnittgroessen(0.0, 0.0, 0.0, 0.0, M_PI / 2, 0.0, 0.0, 0.0, 0.0, &h[0], &h[1], &h[2], &h[3], &h[4],
+                            &h[5], &h[6], &h[7]);
+  EXPECT_NEAR(h[1], 0.0, 1e-12);
+  EXPECT_NEAR(h[2], -1.0, 1e-12);
+  EXPECT_NEAR(h[5], -2.0, 1e-12);
+}
+
 }  // namespace

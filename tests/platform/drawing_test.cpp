@@ -90,6 +90,76 @@ TEST_F(DrawingTest, BufferedDrawingShowsOnlyAfterFlush) {
   pxBuff(old);
 }
 
+TEST_F(DrawingTest, FlushWhileBufferedShowsTheBufferAsItWasThen) {
+  int old = pxBuff(-1);
+  pxFgc(BLACK_CI);
+  pxRect(120, 100, 130, 110);
+  pxFlsh();
+  pxFgc(RED_CI);
+  pxRect(120, 100, 130, 110);  // still buffered: not shown
+  EXPECT_EQ(Screen_Pixel(125, 105), 0x000000u);
+  EXPECT_EQ(Buffer_Pixel(125, 105), 0xFF0000u);
+  pxBuff(0);
+  EXPECT_EQ(Screen_Pixel(125, 105), 0xFF0000u);
+  // Direct drawing after it shows at once; a later buffered start keeps it.
+  pxFgc(BLUE_CI);
+  pxRect(120, 100, 130, 110);
+  pxBuff(-1);
+  pxFgc(GREEN_CI);
+  pxRect(120, 100, 130, 110);
+  EXPECT_EQ(Screen_Pixel(125, 105), 0x000081u);
+  pxBuff(old);
+}
+
+TEST_F(DrawingTest, FilledRectanglesKeepPatternModeAndScreenEdges) {
+  struct Case {
+    int x0, y0, x1, y1;  // the rectangle (corners in any order)
+    int fill_style;      // 1: every other column of the pattern
+    int mode;            // 3: exclusive or over black
+    int px, py;          // probe
+    uint32_t want;
+  };
+  const Case cases[] = {
+      {210, 10, 200, 0, 0, 0, 200, 0, 0xFF0000u},                // corners swapped
+      {200, 0, 210, 10, 0, 0, 211, 5, 0xFFFFFFu},                 // right of it
+      {200, 0, 210, 10, 1, 0, 200, 3, 0xFF0000u},                 // pattern bit set (column 0)
+      {200, 0, 210, 10, 1, 0, 201, 3, 0xFFFFFFu},                 // pattern bit clear
+      {200, 0, 210, 10, 0, 3, 205, 5, 0xFF0000u},                 // black ^ red
+      {-50, 300, 5, 310, 0, 0, 0, 305, 0xFF0000u},                // starts left of the screen
+      {NPIXEL_X - 3, 0, NPIXEL_X + 40, 5, 0, 0, NPIXEL_X - 1, 2, 0xFF0000u},  // ends past it
+  };
+  const unsigned char columns[8] = {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA};
+  for (const Case& c : cases) {
+    pxFgc(c.mode == 3 ? BLACK_CI : WHITE_CI);
+    pxRect(0, 0, NPIXEL_X - 1, 399);
+    pxSFA(c.fill_style);
+    pxSUFA(columns);
+    pxSBop(c.mode);
+    pxFgc(RED_CI);
+    pxRect(c.x0, c.y0, c.x1, c.y1);
+    pxSBop(0);
+    pxSFA(0);
+    EXPECT_EQ(Screen_Pixel(c.px, c.py), c.want) << c.x0 << "," << c.y0 << " probe " << c.px << "," << c.py;
+    EXPECT_EQ(Buffer_Pixel(c.px, c.py), c.want);
+  }
+}
+
+TEST_F(DrawingTest, PolygonFillWithPatternAndClip) {
+  const int tri[] = {300, 20, 340, 20, 300, 60};
+  const unsigned char rows[8] = {0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00};
+  pxSUFA(rows);
+  pxSFA(1);
+  pxView(0, 0, 320, NPIXEL_Y - 1);
+  pxFgc(GREEN_CI);
+  pxFill(tri, 3);
+  pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  pxSFA(0);
+  EXPECT_EQ(Screen_Pixel(305, 24), 0x008B00u);   // even row: pattern on
+  EXPECT_EQ(Screen_Pixel(305, 25), 0xFFFFFFu);   // odd row: off
+  EXPECT_EQ(Screen_Pixel(325, 24), 0xFFFFFFu);   // right of the clip
+  EXPECT_EQ(Screen_Pixel(330, 50), 0xFFFFFFu);   // outside the triangle
+}
+
 TEST_F(DrawingTest, ExclusiveOrDrawsAndErases) {
   pxFgc(BLACK_CI);
   pxRect(50, 150, 60, 160);

@@ -1,0 +1,23 @@
+// Drawing helpers the picture generator's sources share.
+#pragma once
+#include <cairo.h>
+
+#include <cstdint>
+#include <string>
+
+struct Rgb {
+    double r, g, b;
+};
+constexpr Rgb Hex(uint32_t v) { return {((v >> 16) & 255) / 255.0, ((v >> 8) & 255) / 255.0, (v & 255) / 255.0}; }
+
+void Set(cairo_t* cr, const Rgb& c);
+void Stroke(cairo_t* cr, const Rgb& c, double w);
+// A line from (x0, y0) to (x1, y1) with a filled head at (x1, y1).
+void Arrow_To(cairo_t* cr, double x0, double y0, double x1, double y1, const Rgb& c, double w);
+// Paints a w x h picture in `background`, lets `draw` draw on it and writes
+// it as a 24-bit BMP (through a temporary file renamed over the old one).
+bool Write_Picture(int w, int h, const Rgb& background, const std::string& path, void (*draw)(cairo_t*, void*),
+                   void* user);
+
+// The pictures of the sheets (picgen_sheets.cpp).
+bool Write_Sheet_Pictures(const std::string& dir);
