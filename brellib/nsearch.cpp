@@ -19,6 +19,7 @@
 #include "brellib/sload.h"
 #include "brellib/system0.h"
 #include "platform/ui_runtime/rotation.h"
+#include "platform/ui_runtime/screen.h"
 
 namespace {
 
@@ -177,6 +178,31 @@ void Collect_Inside(PickNode *n, int x0, int y0, int x1, int y1, int key, std::v
     }
 }
 
+// Every area of the key that overlaps the rectangle, except one, offered to
+// every type with its id, ignored or not.
+void Collect_Touching(PickNode *n, int x0, int y0, int x1, int y1, int key, const PickArea *except,
+                      std::vector<Hit> &out) {
+    if (!n || n->x1 < x0 || n->x0 > x1 || n->y1 < y0 || n->y0 > y1) return;
+    for (PickArea *a = n->first; a && !Beyond(a, n, x1, y1); a = a->next) {
+        if (a == except || a->key != key || a->x1 < x0 || a->x0 > x1 || a->y1 < y0 || a->y0 > y1) continue;
+        for (const PickType *t = g_types; t; t = t->next)
+            if (t->id == a->type && t->callback) out.push_back({t, a->object});
+    }
+    if (n->axis > 0) {
+        Collect_Touching(n->left, x0, y0, x1, y1, key, except, out);
+        Collect_Touching(n->right, x0, y0, x1, y1, key, except, out);
+    }
+}
+
+int Offer(const std::vector<Hit> &hits) {
+    int handled = 0;
+    g_mark_count = 0;
+    for (const Hit &h : hits)
+        if (h.type->callback(h.object, -1, -1)) ++handled;
+    g_mark_count = -1;
+    return handled;
+}
+
 int Walk_Node(PickNode *n, int (*callback)(PickArea *, void *), void *user) {
     if (!n) return 1;
     for (PickArea *a = n->first; a;) {
@@ -324,12 +350,32 @@ int Pick_In_Rect(int x0, int y0, int x1, int y1, int key) {
     // renews that object's areas while the search would still walk them.
     std::vector<Hit> hits;
     Collect_Inside(g_root, x0, y0, x1, y1, key, hits);
-    int handled = 0;
-    g_mark_count = 0;
-    for (const Hit &h : hits)
-        if (h.type->callback(h.object, -1, -1)) ++handled;
-    g_mark_count = -1;
-    return handled;
+    return Offer(hits);
+}
+
+int Pick_Touching_Rect(int x0, int y0, int x1, int y1, int key) {
+    if (x0 > x1) std::swap(x0, x1);
+    if (y0 > y1) std::swap(y0, y1);
+    std::vector<Hit> hits;
+    Collect_Touching(g_root, x0 - g_tolerance, y0 - g_tolerance, x1 + g_tolerance, y1 + g_tolerance, key, nullptr,
+                     hits);
+    return Offer(hits);
+}
+
+int Pick_Touching_Area(const PickArea *area, int key) {
+    if (!area) return 0;
+    std::vector<Hit> hits;
+    Collect_Touching(g_root, area->x0, area->y0, area->x1, area->y1, key, area, hits);
+    return Offer(hits);
+}
+
+void Draw_Pick_Node_Chain(const PickNode *node) {
+    if (!node) return;
+    const int old = pxFgc(MENUE_SUN_CI);
+    const PickArea *prev = nullptr;
+    for (const PickArea *a = node->first; a; prev = a, a = a->next)
+        if (prev) pxLine((prev->x0 + prev->x1) / 2, (prev->y0 + prev->y1) / 2, (a->x0 + a->x1) / 2, (a->y0 + a->y1) / 2);
+    pxFgc(old);
 }
 
 void Add_To_Mark_List(const void *slot) {

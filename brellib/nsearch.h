@@ -80,6 +80,12 @@ int Count_Pick_Areas(void);
 // callbacks handled theirs.
 int Pick_At(int x, int y, int key);
 int Pick_In_Rect(int x0, int y0, int x1, int y1, int key);
+// The same for the areas that touch the rectangle (or the area, which is
+// left out), ignored types included.
+int Pick_Touching_Rect(int x0, int y0, int x1, int y1, int key);
+int Pick_Touching_Area(const PickArea *area, int key);
+// Draws lines through the centres of a node's areas (a look at the index).
+void Draw_Pick_Node_Chain(const PickNode *node);
 
 // Mark list of a rubber-band pass: an object drawn in several views has an
 // area in each, so the callbacks mark the object's selection slot and skip

@@ -20,6 +20,9 @@ struct TreeView {
   bool changed = false;
   int client = -1;   // handle of the sheet client while active
   TreeViewEventFct event = nullptr;
+  int kinds = 0, images = 0;
+  const int (*kind_table)[4] = nullptr;
+  const TreeViewImage* image_table = nullptr;
   TreeViewItem* activated = nullptr;   // waiting for dispatchTreeViewEvent
 };
 
@@ -90,6 +93,24 @@ int Update_Marks(TreeViewItem* it, bool* any) {
 // later; it takes no row.
 bool Placeholder(const TreeViewItem* it) { return (it->state & 0x18) == 0x18; }
 
+const TreeViewImage* Image_Of(const TreeView* t, const TreeViewItem* it) {
+  if (!t->kind_table || !t->image_table || it->image < 0 || it->image >= t->kinds) return nullptr;
+  const int index = t->kind_table[it->image][(it->state & 1) ? 1 : 0];
+  if (index < 0 || index >= t->images) return nullptr;
+  const TreeViewImage& image = t->image_table[index];
+  return image.pixels && image.colours ? &image : nullptr;
+}
+
+void Draw_Image(const TreeViewImage& image, int x, int y) {
+  for (int r = 0; r < image.height; ++r)
+    for (int c = 0; c < image.width; ++c) {
+      const char p = image.pixels[r * image.width + c];
+      if (p < '0' || p > '7') continue;
+      pxFgc(image.colours[p - '0']);
+      pxPixel(x + c, y + r);
+    }
+}
+
 void Draw_Items(TreeView* t, TreeViewItem* it, int depth, int* y) {
   int step = RFont_Height(0x1000);
   for (; it; it = it->next) {
@@ -104,7 +125,13 @@ void Draw_Items(TreeView* t, TreeViewItem* it, int depth, int* y) {
       pxFgc(t->colours[1]);
     }
     if (it->first_child) pxText(x, *y + step - 4, it->open ? "-" : "+");
-    Draw_Styled_Text(it->text ? it->text : "", x + 10, *y + step - 4, 0x1000, t->x1);
+    int tx = x + 10;
+    if (const TreeViewImage* image = Image_Of(t, it)) {
+      Draw_Image(*image, tx, *y + (step - image->height) / 2);
+      tx += image->width + 3;
+      pxFgc((it->state & 1) ? t->colours[3] : t->colours[1]);
+    }
+    Draw_Styled_Text(it->text ? it->text : "", tx, *y + step - 4, 0x1000, t->x1);
     *y += step;
     if (it->open) Draw_Items(t, it->first_child, depth + 1, y);
   }
@@ -235,7 +262,13 @@ int applyToTreeViewElements(TreeView* tree, int (*fct)(TreeViewItem*, void*), vo
   return Walk(tree->first, fct, user, &stop);
 }
 
-void setTreeViewImages(TreeView*, int, const void*, int, const void*) {}
+void setTreeViewImages(TreeView* tree, int kinds, const void* kind_table, int images, const void* image_table) {
+  if (!tree) return;
+  tree->kinds = kind_table && image_table ? kinds : 0;
+  tree->images = kind_table && image_table ? images : 0;
+  tree->kind_table = static_cast<const int(*)[4]>(kind_table);
+  tree->image_table = static_cast<const TreeViewImage*>(image_table);
+}
 
 void setTreeViewEventFct(TreeView* tree, TreeViewEventFct fct) {
   if (tree) tree->event = fct;

@@ -38,9 +38,19 @@ TreeViewItem* searchTreeViewItemID(TreeView* tree, TreeViewItem* item, void* obj
 // Calls fct for every item in order (depth first) until it answers 0; answers the number of calls.
 int applyToTreeViewElements(TreeView* tree, int (*fct)(TreeViewItem* item, void* user), void* user);
 
-// Tables of kinds and images (kept for the drawing), colours (8 values:
-// background, text, marked background, marked text, lines, inactive,
-// selection, frame).
+// One picture of an image table: width x height pixels in rows, each a
+// digit naming an entry of its colour table, or '.' where it is transparent.
+struct TreeViewImage {
+  int width = 0, height = 0;
+  const char* pixels = nullptr;
+  const int* colours = nullptr;
+};
+// The images of the items: kind_table holds four image indices per item
+// kind (int[kinds][4]: the item unmarked, marked and two more states, -1
+// none), image_table the images (TreeViewImage[images]); an item shows the
+// image of its image kind left of its text.  A null table: no images.
+// Colours: 8 values (background, text, marked background, marked text,
+// lines, inactive, selection, frame).
 void setTreeViewImages(TreeView* tree, int kinds, const void* kind_table, int images, const void* image_table);
 // A null tree answers the library's default colours.
 void getTreeViewColours(TreeView* tree, int colours[8]);

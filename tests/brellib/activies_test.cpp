@@ -168,6 +168,12 @@ TEST(PickIndex, AFullLeafSplitsAndTheSearchesStillFindEveryArea) {
         inside += p.area->x1 <= 498;
     }
     EXPECT_EQ(Pick_In_Rect(0, 0, 498, 599, 0), inside);
+    // touching: the area over the split line and its neighbours on the row
+    for (Probe &p : probes) p.hits = 0;
+    EXPECT_EQ(Pick_Touching_Area(probes[10].area, 0), 0) << "the row's areas stand 18 pixels apart";
+    EXPECT_EQ(Pick_Touching_Rect(480, 0, 520, 40, 0), 1);
+    EXPECT_EQ(probes[10].hits, 1);
+    EXPECT_EQ(Pick_Touching_Rect(28, 28, 60, 35, 0), 2) << "a corner of the first and the edge of the second";
     Init_Pick_Index(0, 0, 999, 599);
     for (const Probe &p : probes) EXPECT_EQ(p.area, nullptr) << "a new index clears the owners' fields";
 }

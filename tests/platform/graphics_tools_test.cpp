@@ -285,6 +285,47 @@ TEST_F(GraphicsToolsTest, FolderMarksReachTheItemsAndADoubleClickWaitsForDispatc
   Undefine_Prop_Sheet();
 }
 
+// An item shows the image of its kind left of its text, the marked image
+// while it is marked; kinds without an image and trees without tables show none.
+TEST_F(GraphicsToolsTest, ItemsShowTheImageOfTheirKind) {
+  int a = 1, b = 2;
+  Define_Prop_Sheet(0, 0, 399, 399, 0, 0, "", 10, -2);
+  Activate_Prop_Sheet();
+  pxBuff(0);
+  static const int red[1] = {Nearest_RGB_Color(255, 0, 0)}, green[1] = {Nearest_RGB_Color(0, 200, 0)};
+  static const char square[] = "0000" "0..0" "0..0" "0000";
+  const TreeViewImage images[2] = {{4, 4, square, red}, {4, 4, square, green}};
+  const int kinds[2][4] = {{0, 1, 0, 0}, {-1, -1, -1, -1}};
+  TreeView* tree = newTreeView();
+  TreeViewItem* ia = addTreeViewItem(tree, nullptr, &a);
+  setTreeViewItemText(ia, "mit Bild");
+  ia->kind = ia->image = 0;
+  TreeViewItem* ib = addTreeViewItem(tree, nullptr, &b);
+  setTreeViewItemText(ib, "ohne Bild");
+  ib->kind = ib->image = 1;
+  setTreeViewImages(tree, 2, kinds, 2, images);
+  setTreeViewRect(tree, 0, 0, 200, 100);
+  activateTreeView(tree);
+  auto count = [](uint32_t pixel, int y0, int y1) {
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+      for (int x = 0; x < 200; ++x) n += Screen_Pixel(x, y) == pixel;
+    return n;
+  };
+  // rows 16 pixels high from y 2; the square's 12 outline pixels
+  EXPECT_EQ(count(Color_To_Pixel(red[0]), 2, 17), 12);
+  EXPECT_EQ(count(Color_To_Pixel(red[0]), 18, 33), 0);
+  setTreeViewItemState(ia, 1, 1);
+  redrawTreeView(tree);
+  EXPECT_EQ(count(Color_To_Pixel(green[0]), 2, 17), 12);
+  setTreeViewImages(tree, 2, kinds, 2, nullptr);
+  redrawTreeView(tree);
+  EXPECT_EQ(count(Color_To_Pixel(green[0]), 2, 17), 0);
+  deactivateTreeView(tree);
+  deleteTreeView(tree);
+  Undefine_Prop_Sheet();
+}
+
 TEST_F(GraphicsToolsTest, InfoTextRowsKeepLevelsAndEscapes) {
   InfoText* info = newEmptyInfoText();
   addInfoTextRow(info, 0, "\xCE" "bQUERSCHNITT%s\xCE" "r", " (Anfang)");
