@@ -77,6 +77,7 @@ void Draw(bool xy, int x0, int y0, int x1, int y1) {
     }
     Draw_Beam_Ruler(axis, 0, 0x44);
     Draw_Sketch_Springs(axis, xy ? 1 : 2);
+    // the section points in the X-Y sketch, the node points in the X-Z sketch
     Draw_Control_Points(axis, xy ? 2 : 1, 3);
     Draw_Axis_Cross(Beam_X_To_Px(0), b + 12, Beam_X_To_Px(Get_Beam_Length()), d - 20, -20, 2, 0, xy ? 1 : 6, 201);
     pxFgc(old);
@@ -90,22 +91,62 @@ void Draw_Beam_Sketch_XY(int x0, int y0, int x1, int y1) { Draw(true, x0, y0, x1
 void Draw_Beam_Sketch_XZ(int x0, int y0, int x1, int y1) { Draw(false, x0, y0, x1, y1); }
 int Beam_Sketch_Axis_Row(int view) { return view == 1 || view == 2 ? g_axis_row[view] : 0; }
 
+namespace {
+
+int Count(const PtrArr *list) { return list ? Get_PtrArr_Count(list) : 0; }
+
+// Row of a spring's attachment at relative position t of the section: the
+// attachment point across the beam (cm) in the sketch's plane.
+int Attachment_Row(const SectionData *d, const SpringEnd &e, double t, int axis_row, int view) {
+    double y = 0, z = 0, angle = 0;
+    SectionData_Point_At(d, t, e.ref_y, e.y_offset, e.ref_z, e.z_offset, e.angle, &y, &z, &angle);
+    return axis_row + Signed_Length_To_Px(0.01 * (view == 1 ? y : z));
+}
+
+}  // namespace
+
 void Draw_Sketch_Springs(int axis_row, int view) {
-    // Point springs of a section: a white square with a red core at the
-    // spring's position on the axis.
     const BeamColours &c = Beam_Colours();
+    const int old = pxFgc(c.black);
     for (BeamSection *n = Get_First_Section(); n && n->next; n = n->next) {
-        const SpringSet *set = n->data ? n->data->springs : nullptr;
-        if (!set || !set->point_springs) continue;
-        for (int i = 0; i < Get_PtrArr_Count(set->point_springs); ++i) {
-            const PointSpring *p = static_cast<const PointSpring *>(Get_PtrArr_Item(set->point_springs, i));
+        const SectionData *d = n->data;
+        const SpringSet *set = d ? d->springs : nullptr;
+        if (!set) continue;
+        const double x = n->x, L = n->length;
+        // Line springs: a yellow line from the attachment at the start to the
+        // one at the end (its end offset measured back from the span's end).
+        for (int i = 0; i < Count(set->line_springs); ++i) {
+            const auto *s = static_cast<const LineSpring *>(Get_PtrArr_Item(set->line_springs, i));
+            if (!s) continue;
+            const double t0 = s->start.position, t1 = 1.0 - s->end.position;
+            pxFgc(c.yellow);
+            pxRotLine(Beam_X_To_Px(x + L * t0), Attachment_Row(d, s->start, t0, axis_row, view),
+                      Beam_X_To_Px(x + L * t1), Attachment_Row(d, s->end, t1, axis_row, view));
+        }
+        // Hinge springs the user gave (not the rigid couplings the hinge
+        // completion adds): a yellow octagon outlined in black.
+        for (int i = 0; i < Count(set->hinge_springs); ++i) {
+            const auto *h = static_cast<const HingeSpring *>(Get_PtrArr_Item(set->hinge_springs, i));
+            if (!h || (h->side & HINGE_GENERATED)) continue;
+            const int X = Beam_X_To_Px(x + L * h->end.position), Y = axis_row;
+            const int octagon[16] = {X,     Y - 3, X - 2, Y - 2, X - 3, Y,     X - 2, Y + 2,
+                                     X,     Y + 3, X + 2, Y + 2, X + 3, Y,     X + 2, Y - 2};
+            pxFgc(c.yellow);
+            pxRotFill(octagon, 8);
+            pxFgc(c.black);
+            for (int k = 0; k < 8; ++k)
+                pxRotLine(octagon[2 * k], octagon[2 * k + 1], octagon[(2 * k + 2) % 16], octagon[(2 * k + 3) % 16]);
+        }
+        // Point springs: a white square with a red core.
+        for (int i = 0; i < Count(set->point_springs); ++i) {
+            const auto *p = static_cast<const PointSpring *>(Get_PtrArr_Item(set->point_springs, i));
             if (!p) continue;
-            const int X = Beam_X_To_Px(n->x + n->length * p->end.position), Y = axis_row;
+            const int X = Beam_X_To_Px(x + L * p->end.position), Y = axis_row;
             pxFgc(c.white);
             pxRotRect(X - 2, Y - 2, X + 2, Y + 2);
             pxFgc(c.red);
             pxRotRect(X - 1, Y - 1, X + 1, Y + 1);
         }
     }
-    (void)view;
+    pxFgc(old);
 }

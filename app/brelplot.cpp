@@ -65,7 +65,7 @@ bool row_values(const FillPanelDesc* d, int row, int s, double* x, double v[2]) 
 
 // ---- curve panels ---------------------------------------------------------
 
-void XY_Plot_Segment_Values(int row, int point, void* record, double* first, double* second) {
+void Plot_Segment_Values(int row, int point, void* record, double* first, double* second) {
     const auto* r = static_cast<const XYPlotSimple*>(record);
     *first = *second = 0;
     if (!r) return;
@@ -101,7 +101,7 @@ void Fill_XY_Plot_Record(int x1, int y1, int x2, int y2, int flags, int curves, 
     out->bottom = y2 - 12;
     out->lastPoint = points - 1;
     out->curveCount = curves;
-    out->segmentValues = XY_Plot_Segment_Values;
+    out->segmentValues = Plot_Segment_Values;
     out->userData = out;
     out->beamLength = float(Get_Beam_Length());
     out->yMin = -0.1f;

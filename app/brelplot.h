@@ -31,8 +31,12 @@ void Result_Curve_Range(const ResultFamily* family, int column, int curves, cons
 void Fill_XY_Plot_Record(int x1, int y1, int x2, int y2, int flags, int curves, int points,
                          const int* strides, const int* offsets, const double* x,
                          const double* const* bases, double scale, XYPlotSimple* out);
-// The plot frame's segment callback (the record is its user data).
-void XY_Plot_Segment_Values(int row, int point, void* record, double* first, double* second);
+// The plot frame's segment callback (the record is its user data): row -1
+// the node numbers of points i and i + 1 (with the record's flag 0x20),
+// row 0 their x, row r in 1..curves curve r's values times the scale.
+void Plot_Segment_Values(int row, int point, void* record, double* first, double* second);
+// The same callback under the name the result plot helpers know it by.
+inline constexpr void (*XY_Plot_Segment_Values)(int, int, void*, double*, double*) = Plot_Segment_Values;
 
 // ---- node table -----------------------------------------------------------
 // Node number of every point (section index + 1 at a section start, + 2 at

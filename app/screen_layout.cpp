@@ -21,7 +21,6 @@
 namespace {
 
 StatusLine g_status = {0, {10, 10, 10, 10, 10, 10, 10, 10, 10, 10}};
-const char* (*g_result_name)(int entry) = nullptr;
 
 void Set(int* r, int x0, int y0, int x1, int y1) {
     r[0] = x0, r[1] = y0, r[2] = x1, r[3] = y1;
@@ -36,7 +35,6 @@ void Fill(const int* r, int colour) {
 }  // namespace
 
 StatusLine& Status_Line() { return g_status; }
-void Set_Result_Entry_Name_Source(const char* (*name)(int entry)) { g_result_name = name; }
 
 void Compute_Screen_Layout() {
     ShellState& s = Shell_State();

@@ -20,8 +20,5 @@ StatusLine& Status_Line();
 void Compute_Screen_Layout();
 // Redraws what the mask names.
 void Repaint_Views(int mask);
-// Where the status line takes the name of the selected result entry from
-// (the result list); without a source the field stays empty.
-void Set_Result_Entry_Name_Source(const char* (*name)(int entry));
 // A field of the status line, with its text or none.
 void Draw_Status_Field(int index, const char* text);

@@ -4,13 +4,20 @@
 // section values come from a small stand-in of the beam model.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <random>
 #include <vector>
 
+#include "anchor.h"
 #include "brelcalc/clcbrel.h"
+#include "brelcalc/clcbrel_intern.h"
 #include "brelcalc/plncalc.h"
 #include "kalkextr/loadcase.h"
 #include "kalkextr/loadnchw.h"
+
+void clcbrel_clear_equations();
 
 namespace {
 
@@ -147,5 +154,67 @@ void BM_BeamCollectives(benchmark::State& state)
         (double)g_passes / ((double)state.iterations() * (kCollectives + 1));
 }
 BENCHMARK(BM_BeamCollectives)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same run against its floor: one factorisation and solution of the
+// collective's band (one right-hand side) for every pass the run made.
+void BM_BeamCollectivesAgainstBandSolves(benchmark::State& state)
+{
+    Model m;
+    ClcBrel_Set_Iteration_Parameter(1);
+    long passes = 0;
+    std::vector<double> K, R;
+    auto run = [&] {
+        g_passes = 0;
+        m.define();
+        Check_System_and_Loadcases(5);
+        ClcBrel_Prepare_Single(0.5);
+        if (K.empty()) {
+            // The band of the first collective's first pass, kept for the floor.
+            clcbrel_clear_equations();
+            ClcBrel_Assemble_Stiffness();
+            ClcBrel_Assemble_Loads(0);
+            K.assign(g_clc.K, g_clc.K + std::size_t(g_clc.neq) * g_clc.width);
+            R.assign(g_clc.R, g_clc.R + std::size_t(g_clc.neq) * g_clc.ncols);
+        }
+        for (Lastkollektiv* lk : m.collectives) ClcBrel_Solve_Lastkollektiv(lk);
+        ClcBrel_End_Lastkollektive();
+        ClcBrel_Calc_Loadcases(0.5);
+        benchmark::DoNotOptimize(ClcBrel_Count_PointResults());
+        passes = g_passes;
+        ClcBrel_Free_Sections();
+    };
+    run();  // the passes of one run, and the band
+    const int neq = int(K.size()) / 14;
+    std::vector<double> D1(static_cast<std::size_t>(neq)), D2(static_cast<std::size_t>(neq));
+    for (int r = 0; r < neq; ++r) D1[std::size_t(r)] = D2[std::size_t(r)] = std::fabs(K[std::size_t(r) * 14]);
+    double mx = 0;
+    for (double v : D1) mx = std::max(mx, v);
+    std::vector<double> Kw(K.size()), Rw(R.size());
+    auto floor = [&] {
+        ClcBrel_Status st;
+        for (long p = 0; p < passes; ++p) {
+            std::memcpy(Kw.data(), K.data(), K.size() * sizeof(double));
+            std::memcpy(Rw.data(), R.data(), R.size() * sizeof(double));
+            // The solver works on the engine's arrays: point them at the copies
+            // (the engine is idle between runs; the next run sets them anew).
+            g_clc.K = Kw.data();
+            g_clc.R = Rw.data();
+            g_clc.D1 = D1.data();
+            g_clc.D2 = D2.data();
+            g_clc.neq = neq;
+            g_clc.width = 14;
+            g_clc.ncols = 1;
+            g_clc.threshold = 1e-9 * mx;
+            ClcBrel_Band_Solve(&st);
+            benchmark::DoNotOptimize(Rw[0]);
+        }
+        g_clc.K = g_clc.R = g_clc.D1 = g_clc.D2 = nullptr;
+        g_clc.neq = g_clc.ncols = 0;
+    };
+    Run_Against_Anchor(state, run, floor);
+    state.counters["passes"] = double(passes);
+    state.counters["equations"] = neq;
+}
+BENCHMARK(BM_BeamCollectivesAgainstBandSolves)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -23,8 +23,11 @@ void bind(CoefSet& s)
     for (int i = 0; i < kArrays; ++i) s.ptr[i] = s.data[i];
 }
 
+// Clears the entries a rule reads (its groups' pairs or groups) of the
+// arrays it uses; what lies beyond is never read with that rule.
 void clear_arrays(CoefSet& s, int arrays, int entries)
 {
+    if (entries > kArraySize) entries = kArraySize;
     for (int a = 0; a < arrays; ++a) {
         for (int i = 0; i < entries; ++i) s.data[a][i] = 0.0;
         s.flags[a] = 0;
@@ -133,7 +136,7 @@ void Fe_Integrate_Vector(const Fe_Integration_Rule* rule, Fe_Vector_Callback cal
     for (int i = 0; i < rule->npoints; ++i) {
         double w = rule->weights[i], xi = rule->positions[i];
         prepare_fields(rule, dofs, i);
-        clear_arrays(g_setA, rule->nderiv, kArraySize);
+        clear_arrays(g_setA, rule->nderiv, rule->ngroups);
         int m = callback(i, xi, Fe_Field_Buffer(), user, g_setA.ptr, g_setA.flags);
         accumulate_vector(rule, i, w, L, m, g_setA, f);
     }
@@ -150,7 +153,7 @@ void Fe_Integrate_Matrix(const Fe_Integration_Rule* rule, Fe_Matrix_Callback cal
     for (int i = 0; i < rule->npoints; ++i) {
         double w = rule->weights[i], xi = rule->positions[i];
         prepare_fields(rule, dofs, i);
-        clear_arrays(g_setA, nd * nd, kArraySize);
+        clear_arrays(g_setA, nd * nd, rule->ngroups * rule->ngroups);
         int m = callback(i, xi, Fe_Field_Buffer(), user, g_setA.ptr, g_setA.flags, nd);
         accumulate_matrix(rule, i, w, L, m, g_setA, K);
     }
@@ -170,8 +173,8 @@ int Fe_Integrate_Matrix_And_Vector(const Fe_Integration_Rule* rule,
     for (int i = 0; i < rule->npoints; ++i) {
         double w = rule->weights[i], xi = rule->positions[i];
         prepare_fields(rule, dofs, i);
-        clear_arrays(g_setA, nd * nd, kArraySize);
-        clear_arrays(g_setB, nd, kArraySize);
+        clear_arrays(g_setA, nd * nd, rule->ngroups * rule->ngroups);
+        clear_arrays(g_setB, nd, rule->ngroups);
         int mc = 0, vc = 0;
         int use = callback(i, xi, Fe_Field_Buffer(), user, &mc, g_setA.ptr, g_setA.flags, &vc,
                            g_setB.ptr, g_setB.flags, nd);

@@ -647,6 +647,7 @@ Fe_SectionRecord* Fe_Get_Section_Record(ClcBrel_SectionData* s)
     r->haunch = m.haunch;
     r->length = s->xe - s->xa;
     r->cache.clear();
+    r->k1_ready = 0;
     Fe_Section_Values_At(s, &r->start, 0.0);
     if (r->haunch) Fe_Section_Values_At(s, &r->end, 1.0);
     else {

@@ -68,6 +68,28 @@ void shape(int field, int o, double xi, double L, double* g)
     g[FE_NC + c1] = rs * L * H[3] * sc;
 }
 
+// The shape vectors of every field and order at the seven Gauss points, for
+// one element length (elements mostly share theirs).
+struct ShapeTable {
+    double L = -1.0;
+    bool warping = false;
+    double g[7][4][3][FE_NE];
+};
+
+const ShapeTable& gauss_shapes(double L)
+{
+    static ShapeTable t;
+    if (t.L != L || t.warping != fe_warping()) {
+        const double* xg = FE_INT_POINT_LINE7.values;
+        for (int p = 0; p < 7; ++p)
+            for (int f = 0; f < 4; ++f)
+                for (int o = 0; o < 3; ++o) shape(f, o, xg[p], L, t.g[p][f][o]);
+        t.L = L;
+        t.warping = fe_warping();
+    }
+    return t;
+}
+
 inline void add_outer(double* K, double c, const double* a, const double* b)
 {
     if (c == 0.0) return;
@@ -369,24 +391,26 @@ int Fe_Element_Stiffness(ClcBrel_SectionData* s, double* K)
         std::memset(K, 0, sizeof(double) * d2 * d2);
         return 0;
     }
-    std::memset(r->KG, 0, sizeof r->KG);
+    // The first-order part depends only on the section values and the
+    // element options: it is integrated once and kept with the record.
+    if (!r->k1_ready || r->k1_options != g_fe.options || r->k1_k != g_fe.k) {
+        Fe_Integrate_Stiffness(s, nullptr, nullptr, nullptr, FE_STIFF_FIRST, Fe_Stiffness_Integrand, r->K1);
+        r->k1_ready = 1;
+        r->k1_options = g_fe.options;
+        r->k1_k = g_fe.k;
+    }
     Fe_ColumnState* cs = state(r, 0);
     const bool second = (g_fe.order & 1) && g_fe.pass >= 1 && cs;
     const double* H1 = second && (cs->flags & 2) ? cs->Hl[0] : nullptr;
     const double* H2 = second && (cs->flags & 2) ? cs->Hl[1] : nullptr;
     if (second) {
-        // The geometric part alone serves the initial deformations (slot 9, slot 12).
-        bool imperfect = false;
-        for (int j = 0; j < r->nstates; ++j)
-            if (r->states[j].flags & 0x20) imperfect = true;
-        if (imperfect)
-            Fe_Integrate_Stiffness(s, cs->er, H1, H2, FE_STIFF_SECOND, Fe_Stiffness_Integrand,
-                                   r->KG);
-        Fe_Integrate_Stiffness(s, cs->er, H1, H2, FE_STIFF_FIRST | FE_STIFF_SECOND,
-                               Fe_Stiffness_Integrand, r->Kloc);
+        // The geometric part of the pass; alone it also serves the initial
+        // deformations (slot 9, slot 12).
+        Fe_Integrate_Stiffness(s, cs->er, H1, H2, FE_STIFF_SECOND, Fe_Stiffness_Integrand, r->KG);
+        for (int i = 0; i < FE_NE * FE_NE; ++i) r->Kloc[i] = r->K1[i] + r->KG[i];
     } else {
-        Fe_Integrate_Stiffness(s, nullptr, nullptr, nullptr, FE_STIFF_FIRST,
-                               Fe_Stiffness_Integrand, r->Kloc);
+        std::memset(r->KG, 0, sizeof r->KG);
+        std::memcpy(r->Kloc, r->K1, sizeof r->Kloc);
     }
     double Kax[FE_NE * FE_NE];
     std::memcpy(Kax, r->Kloc, sizeof Kax);
@@ -578,54 +602,61 @@ int Fe_Loadcase_Terms(ClcBrel_SectionData* s, int column, double* out)
     if (!r || s->kind == -1) return 0;
     Fe_ColumnState* cs = state(r, column);
     if (!cs) return 0;
-    std::memset(cs->fn, 0, sizeof cs->fn);
-    if (!cs->flags) return 0;
-    const double L = r->length;
-    const double* xg = FE_INT_POINT_LINE7.values;
-    const double* wg = FE_INT_FACTOR_LINE7.values;
-    double g[4][3][FE_NE];
-    for (int p = 0; p < 7; ++p) {
-        const double xi = xg[p], w = wg[p] * L;
-        for (int f = 0; f < 4; ++f)
-            for (int o = 0; o < 3; ++o) shape(f, o, xi, L, g[f][o]);
-        double* fn = cs->fn;
-        auto add = [fn](double c, const double* v) {
-            if (c != 0.0)
-                for (int i = 0; i < FE_NE; ++i) fn[i] += c * v[i];
-        };
-        if (cs->flags & 2) {
-            double q[FE_NC];
-            for (int c = 0; c < FE_NC; ++c) q[c] = (1 - xi) * cs->ql[0][c] + xi * cs->ql[1][c];
-            if (fe_active(0)) add(w * q[0], g[FU][0]);
-            if (fe_active(1)) add(w * q[1], g[FV][0]);
-            if (fe_active(2)) add(w * q[2], g[FW][0]);
-            if (fe_active(3)) add(w * q[3], g[FP][0]);
-            if (fe_active(2)) add(-w * q[4], g[FW][1]);
-            if (fe_active(1)) add(w * q[5], g[FV][1]);
-            if (fe_active(6)) add(-w * q[6], g[FP][1]);
+    if (!cs->flags) {
+        std::memset(cs->fn, 0, sizeof cs->fn);
+        return 0;
+    }
+    // The loads of a column stay through the passes of a solution: their
+    // equivalent nodal loads are integrated in the first pass only.
+    if (!(cs->fn_ready && g_fe.pass >= 1)) {
+        std::memset(cs->fn, 0, sizeof cs->fn);
+        const double L = r->length;
+        const double* xg = FE_INT_POINT_LINE7.values;
+        const double* wg = FE_INT_FACTOR_LINE7.values;
+        const ShapeTable& tab = gauss_shapes(L);
+        for (int p = 0; p < 7; ++p) {
+            const double xi = xg[p], w = wg[p] * L;
+            const auto& g = tab.g[p];
+            double* fn = cs->fn;
+            auto add = [fn](double c, const double* v) {
+                if (c != 0.0)
+                    for (int i = 0; i < FE_NE; ++i) fn[i] += c * v[i];
+            };
+            if (cs->flags & 2) {
+                double q[FE_NC];
+                for (int c = 0; c < FE_NC; ++c) q[c] = (1 - xi) * cs->ql[0][c] + xi * cs->ql[1][c];
+                if (fe_active(0)) add(w * q[0], g[FU][0]);
+                if (fe_active(1)) add(w * q[1], g[FV][0]);
+                if (fe_active(2)) add(w * q[2], g[FW][0]);
+                if (fe_active(3)) add(w * q[3], g[FP][0]);
+                if (fe_active(2)) add(-w * q[4], g[FW][1]);
+                if (fe_active(1)) add(w * q[5], g[FV][1]);
+                if (fe_active(6)) add(-w * q[6], g[FP][1]);
+            }
+            if (cs->flags & 0x10) {
+                const Fe_SectionValues& a = r->start;
+                const Fe_SectionValues& b = r->end;
+                const double* t1 = cs->temp[0];
+                const double* t2 = cs->temp[1];
+                auto mix = [xi](double x1, double x2) { return (1 - xi) * x1 + xi * x2; };
+                const double E = r->Ed;
+                if (fe_active(0))
+                    add(w * E * mix(a.A * t1[0] + a.Sz * t1[4] + a.Sy * t1[5],
+                                    b.A * t2[0] + b.Sz * t2[4] + b.Sy * t2[5]),
+                        g[FU][1]);
+                if (fe_active(2))
+                    add(-w * E * mix(a.Iy * t1[4] + a.Iyz * t1[5] + a.Sz * t1[0],
+                                     b.Iy * t2[4] + b.Iyz * t2[5] + b.Sz * t2[0]),
+                        g[FW][2]);
+                if (fe_active(1))
+                    add(-w * E * mix(a.Iz * t1[5] + a.Iyz * t1[4] + a.Sy * t1[0],
+                                     b.Iz * t2[5] + b.Iyz * t2[4] + b.Sy * t2[0]),
+                        g[FV][2]);
+                if (fe_active(3))
+                    add(-w * r->Gd * mix(a.IT * t1[3], b.IT * t2[3]), g[FP][1]);
+            }
         }
-        if (cs->flags & 0x10) {
-            const Fe_SectionValues& a = r->start;
-            const Fe_SectionValues& b = r->end;
-            const double* t1 = cs->temp[0];
-            const double* t2 = cs->temp[1];
-            auto mix = [xi](double x1, double x2) { return (1 - xi) * x1 + xi * x2; };
-            const double E = r->Ed;
-            if (fe_active(0))
-                add(w * E * mix(a.A * t1[0] + a.Sz * t1[4] + a.Sy * t1[5],
-                                b.A * t2[0] + b.Sz * t2[4] + b.Sy * t2[5]),
-                    g[FU][1]);
-            if (fe_active(2))
-                add(-w * E * mix(a.Iy * t1[4] + a.Iyz * t1[5] + a.Sz * t1[0],
-                                 b.Iy * t2[4] + b.Iyz * t2[5] + b.Sz * t2[0]),
-                    g[FW][2]);
-            if (fe_active(1))
-                add(-w * E * mix(a.Iz * t1[5] + a.Iyz * t1[4] + a.Sy * t1[0],
-                                 b.Iz * t2[5] + b.Iyz * t2[4] + b.Sy * t2[0]),
-                    g[FV][2]);
-            if (fe_active(3))
-                add(-w * r->Gd * mix(a.IT * t1[3], b.IT * t2[3]), g[FP][1]);
-        }
+        cs->fn_ready = 1;
     }
     double rr[FE_NE];
     std::memcpy(rr, cs->fn, sizeof rr);

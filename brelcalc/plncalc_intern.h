@@ -41,6 +41,7 @@ struct Fe_ColumnState {
     double uprev[FE_NE];
     double fprev[FE_NE];
     double qb[2][FE_NC];   // bedding reaction of the line springs at both ends
+    int fn_ready;          // fn holds the loads of this column (they stay through the passes)
 };
 
 struct Fe_SectionRecord {
@@ -62,6 +63,12 @@ struct Fe_SectionRecord {
     double Nc[FE_NC * FE_NC];  // chord turning of node vectors at the reference axis: y = Nc^T x
     double Kloc[FE_NE * FE_NE];  // local stiffness of the last assembly
     double KG[FE_NE * FE_NE];    // geometric part of the last second-order pass
+    // First-order stiffness, integrated once for the record's section values
+    // and the element options it was made with.
+    double K1[FE_NE * FE_NE];
+    int k1_ready;
+    int k1_options;
+    double k1_k;
     std::vector<Fe_SectionValues> cache;  // values at further positions of a haunched section
     std::vector<Fe_ColumnState> states;
     int nstates;

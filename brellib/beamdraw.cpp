@@ -274,6 +274,15 @@ void Draw_Rotated_Text(int x, int y, int font, int colour, int align, const char
     Push_RFont();
 }
 
+void Draw_Rotated_Label(int x, int y, const char *text, int length, int font, int align, int fg, int bg) {
+    if (!text) return;
+    int sx, sy;
+    pxRotate(x, y, &sx, &sy);
+    Pop_RFont(font);
+    Draw_Aligned_Text(sx, sy, text, length, pxRotAlign(align), fg, bg);
+    Push_RFont();
+}
+
 void Draw_Text(int x, int y, int font, int colour, int align, const char *text) {
     if (!text) return;
     Pop_RFont(font);

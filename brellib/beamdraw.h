@@ -28,6 +28,10 @@ void Draw_Glyph(int x, int y, int hx, int hy, int width, int height, const unsig
                 int bytes_per_row, int mask_flags);
 void Draw_Rotated_Text(int x, int y, int font, int colour, int align, const char *text, int flag);
 void Draw_Text(int x, int y, int font, int colour, int align, const char *text);
+// A label at a drawing point: the point is turned to the screen, the
+// alignment with it, and the text is drawn in fg on a box of bg (bg < 0:
+// no box); length < 0 takes the whole text.
+void Draw_Rotated_Label(int x, int y, const char *text, int length, int font, int align, int fg, int bg);
 void Draw_Rect_End_Labels(int x0, int y0, int x1, int y1, const char *first, const char *second);
 int Add_Mouse_Area_In_View(int in_result_window, int x0, int y0, int x1, int y1);
 int Add_Screen_Mouse_Area(int in_result_window, int x0, int y0, int x1, int y1);

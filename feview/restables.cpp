@@ -11,6 +11,7 @@
 #include "viewer/table_kind_ops.h"
 #include "viewer/table_props.h"
 #include "viewer/xyplot.h"
+#include "viewer/xyplot_props.h"
 
 namespace {
 [[maybe_unused]] ToolErrInit toolErrUse;
@@ -162,8 +163,13 @@ bool firstItemSelected(const Entry& e)
     return e.items[0] > 0 && selected(e.items[0]);
 }
 
+// The XY-plot properties of the result tables, made on first use.
+XYPlotProps* plotProps = nullptr;
+
 void printPlot(FILE* out, const Entry& e, BREL3DBeamGroup* group)
 {
+    if (!plotProps)
+        plotProps = new XYPlotProps("", 1, 0);
     if (!e.row || !e.row->data || !group)
         return;
     const auto* plot = static_cast<const XYPlotDesc*>(e.row->data);

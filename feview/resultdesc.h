@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class Geometric;
+class ViewTree;
 struct ViewSelectionList;
 struct ViewSelectionListRow;
 
@@ -92,6 +93,9 @@ struct ViewSelectionList {
     int32_t selectShownFrom(int index);
     int32_t setState(int index, int state);
     ViewSelectionListRow* currentRow() const;
+    // A tree view of the shown rows under a root item with the list's
+    // title; flags 0x1000 show keys, 0x2000 titles (the viewer's trees).
+    ViewTree* makeViewTree(unsigned flags) const;
 };
 
 // List n (1 .. 12) of the beam program; null for another n.

@@ -8,6 +8,7 @@
 #include "nachweise/nchwstd.h"
 #include "nad/nad_active.h"
 #include "nad/nad_ec0.h"
+#include "nad/nad_ec2.h"
 #include "platform/ui_runtime/message.h"
 
 #include <cstdlib>
@@ -24,23 +25,22 @@ bool one_of(int id, std::initializer_list<int> ids)
     return false;
 }
 
-// Prestress scatter factors of the road-bridge set.
+// Prestress scatter factors: the road-bridge set's, or the active annex's
+// EN 1992 factors for pretensioned (or unbonded) and post-tensioned tendons.
 double sym_value(const NchwBridgeValue& v)
 {
+    const NAD_EC2_Parameter* ec2 = Get_NAD_EC2();
     switch (v.sym) {
     case NB_RSP: return 1.05;
     case NB_RSQ: return 1.10;
     case NB_RIP: return 0.95;
     case NB_RIQ: return 0.90;
+    case NB_RSPA: return ec2->r_sup_pre;
+    case NB_RIPA: return ec2->r_inf_pre;
+    case NB_RSQA: return ec2->r_sup_post;
+    case NB_RIQA: return ec2->r_inf_post;
     default: return v.value;
     }
-}
-
-// Rules that take the annex's prestress factors.
-bool uses_annex(const NchwBridgeRule& r, int k)
-{
-    for (const NchwBridgeValue& v : r.factors[k]) if (v.sym >= NB_RSPA) return true;
-    return false;
 }
 
 // The rule with annex factors of a check type, or null.
@@ -60,6 +60,7 @@ const NchwAnnexRule* annex_rule_of(int id, const int* options)
     if (id == 562) return &Nchw_Bridge_N_quasi_permanent_r_1;
     if (id == 564) return &Nchw_Bridge_N_564;
     if (id == 93) return &Nchw_Bridge_N_fatigue;
+    if (id == 542) return Get_NAD_EC2()->Version == 0 ? &Nchw_Bridge_N_542_v0 : &Nchw_Bridge_N_542;
     if (id == 571) {
         if (o1 == 1) return &Nchw_Bridge_N_quasi_permanent_variant_2;
         if (o1 == 2) return &Nchw_Bridge_N_quasi_permanent_variant_1;
@@ -76,15 +77,24 @@ const NchwAnnexRule* annex_rule_of(int id, const int* options)
     return nullptr;
 }
 
-// One value of an annex rule; false when it needs the annex's prestress
-// factors, which are not kept as values yet.
-bool annex_value(const NchwAnnexValue& v, const NAD_EC0_Parameter* p, double* out)
+// One value of an annex rule for the folder type and factor column (2 the
+// upper, 3 the lower partial factor); false for a kind it does not know.
+bool annex_value(const NchwAnnexValue& v, const NAD_EC0_Parameter* p, int kind, int column, double* out)
 {
     switch (v.kind) {
     case NA_NUM: *out = v.mult; return true;
     case NA_GAMMA: *out = v.mult * p->Wert[NAD_EC0_Bridge_Gamma(v.a, v.b, v.c)]; return true;
     case NA_PSI: *out = v.mult * p->Wert[NAD_EC0_Road_Psi(v.a, v.b)]; return true;
     case NA_SYM: *out = v.mult * sym_value(NchwBridgeValue{0, v.a}); return true;
+    case NA_R_ONLY: *out = v.mult * sym_value(NchwBridgeValue{0, v.a}); return true;
+    case NA_ANNEX_R: {
+        // gamma(S, linear prestress) times the annex's factor of the tendons.
+        const bool sup = column == 2;
+        const bool post = kind == 106;
+        const int sym = post ? (sup ? NB_RSQA : NB_RIQA) : (sup ? NB_RSPA : NB_RIPA);
+        *out = v.mult * p->Wert[NAD_EC0_Bridge_Gamma(3, 1, sup ? 1 : 0)] * sym_value(NchwBridgeValue{0, sym});
+        return true;
+    }
     default: return false;
     }
 }
@@ -179,7 +189,7 @@ int Get_Standard_Factors(int id, int kind, const int* options, double* pd, doubl
         if (!ar || !p) return 0;
         double v[4];
         for (int i = 0; i < 4; ++i)
-            if (!annex_value(ar->factors[k][i], p, &v[i])) return 0;
+            if (!annex_value(ar->factors[k][i], p, kind, i, &v[i])) return 0;
         *pd = v[0];
         *ps = v[1];
         *gs = v[2];
@@ -189,9 +199,7 @@ int Get_Standard_Factors(int id, int kind, const int* options, double* pd, doubl
         if (settlement_rule && kind == 107 && has108) *pd = *ps = *gs = *gi = 0.0;
         return 1;
     }
-    // The annex's prestress and bridge factors are not kept as values yet:
-    // those rules give no factors rather than invented ones.
-    if (!r || (annex && uses_annex(*r, k))) return 0;
+    if (!r) return 0;
     *pd = sym_value(r->factors[k][0]);
     *ps = sym_value(r->factors[k][1]);
     *gs = sym_value(r->factors[k][2]);

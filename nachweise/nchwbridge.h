@@ -5,10 +5,10 @@
 
 #include "nachweise/nchwmodel.h"
 
-// The four factors of a folder type (101..127) for the check type's rule.
-// Answers 0 (and zeros) where a factor needs the national annex's prestress
-// scatter factors, which the annex module does not keep as values yet, or
-// where the check's option selects no rule; else 1.
+// The four factors of a folder type (101..127) for the check type's rule;
+// the prestress factors of the annex rules come from the active annex's
+// EN 1992 set.  Answers 0 (and zeros) where the check's option selects no
+// rule; else 1.
 int Get_Standard_Factors(int type_id, int folder_kind, const int* options, double* psi_dom, double* psi_sub,
                          double* gamma_sup, double* gamma_inf);
 // Rows of the selected load cases in bridge folders; mode 0 standard, mode 1

@@ -49,8 +49,10 @@ extern const NchwBridgeRule Nchw_Bridge_S_999;
 // persistent, 1 accidental, 2 seismic, 3 serviceability; action group b; c
 // 1 upper, 0 lower), a multiple of a road-bridge combination factor (row a,
 // psi index b), a multiple of a road-bridge prestress factor (sym a), or a
-// multiple of the annex's prestress factors (NA_ANNEX_R).
-enum NchwAnnexKind { NA_NUM = 0, NA_GAMMA, NA_PSI, NA_SYM, NA_ANNEX_R };
+// multiple of the serviceability partial factor of linear prestress times the
+// annex's prestress factor of the folder (NA_ANNEX_R), or a multiple of one of
+// the annex's prestress factors alone (NA_R_ONLY, sym a).
+enum NchwAnnexKind { NA_NUM = 0, NA_GAMMA, NA_PSI, NA_SYM, NA_ANNEX_R, NA_R_ONLY };
 
 struct NchwAnnexValue {
     double mult;
@@ -78,3 +80,5 @@ extern const NchwAnnexRule Nchw_Bridge_N_quasi_permanent_variant_2;
 extern const NchwAnnexRule Nchw_Bridge_N_quasi_permanent_variant_3;
 extern const NchwAnnexRule Nchw_Bridge_N_564;
 extern const NchwAnnexRule Nchw_Bridge_N_fatigue;
+extern const NchwAnnexRule Nchw_Bridge_N_542_v0;
+extern const NchwAnnexRule Nchw_Bridge_N_542;

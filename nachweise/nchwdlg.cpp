@@ -12,6 +12,7 @@
 #include "nachweise/nchwdef.h"
 #include "nachweise/nchwgen.h"
 #include "nachweise/nchwlists.h"
+#include "nachweise/nchwlktab_dlg.h"
 #include "nachweise/nchwmodel.h"
 #include "nachweise/nchwpanel.h"
 #include "nachweise/nchwrule.h"
@@ -36,7 +37,6 @@ int g_list_cx = -1, g_list_cy = -1;
 int g_extr_cx = -1, g_extr_cy = -1;
 int g_lkom_cx = -1, g_lkom_cy = -1;
 NchwTypTreeNode* g_selected_node = nullptr;
-NchwTypTreeNode* g_clicked = nullptr;
 
 void centre(int* cx, int* cy)
 {
@@ -505,6 +505,7 @@ void Add_NchwLastkollektiv_Dialog()
         l->param[6] = l->param[7] = t->factor_combination;
     }
     l->param[8] = l->param[9] = Nchw_Settings.gamma_choice - 1;
+    Lkom_Table_Dialog(t, l);
     c->n_lkom++;
     Clear_Nchw_Tree(0);
     Sort_Nchw_Lastkollektive(c);

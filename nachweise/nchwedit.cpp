@@ -14,17 +14,20 @@
 #include "nachweise/nchwgen.h"
 #include "nachweise/nchwgensheet.h"
 #include "nachweise/nchwlists.h"
+#include "nachweise/nchwlktab_dlg.h"
 #include "nachweise/nchwmodel.h"
 #include "nachweise/nchwobj.h"
 #include "nachweise/nchwoverview.h"
 #include "nachweise/nchwpanel.h"
 #include "nachweise/nchwrule.h"
+#include "nachweise/nchwsetsheet.h"
 #include "nachweise/nchwsettings.h"
 #include "nachweise/nchwsetup.h"
 #include "nachweise/nchwsheet.h"
 #include "nachweise/nchwsort.h"
 #include "nachweise/nchwstatedlg.h"
 #include "nachweise/nchwtree.h"
+#include "nachweise/nchwudef_dlg.h"
 #include "nachweise/nchwupdate.h"
 #include "platform/graphics_tools/treeview.h"
 #include "platform/ui_runtime/environment.h"
@@ -170,6 +173,10 @@ void extr_command(int code)
             Show_NchwExtremierung_Panel(e);
         }
         break;
+    case 29:
+        Edit_Udef_Extremierung(e->check, e);
+        Show_NchwExtremierung_Panel(e);
+        break;
     case 30:
         if (s.extr_area >= 0 && Edit_View_Area(s.extr_area)) Take_NchwExtremierung_Table();
         break;
@@ -241,6 +248,10 @@ void lkom_command(int code)
     case 36: Show_Lkom_Overview(); break;
     case 37: case 39: case 40: case 41:
         s.lkom_table_mode = code == 37 ? 0 : code - 38;
+        Show_NchwLastkollektiv_Panel(l);
+        break;
+    case 38:
+        Lkom_Table_Dialog(l->check ? l->check->typ : nullptr, l);
         Show_NchwLastkollektiv_Panel(l);
         break;
     case 42:
@@ -403,6 +414,7 @@ int Edit_Nachweise(NchwArgs* args)
         if (sel && Nchw_Tree_Item_Kind(sel) >= 0) {
             Nchw_Show_Object(sel->object, Nchw_Tree_Item_Kind(sel));
         } else {
+            if (!First_NchwNachweis()) Edit_Nachweis_Settings();
             Show_Nchw_Empty_Panel();
         }
     }
@@ -416,6 +428,10 @@ int Edit_Nachweise(NchwArgs* args)
         case 1: New_Nachweis_Dialog(); break;
         case 2: Add_NchwExtremierung_Dialog(); break;
         case 3: Add_NchwLastkollektiv_Dialog(); break;
+        case 4:
+            Edit_Nachweis_Settings();
+            Apply_NAD_EC0_Factors();
+            break;
         case 5: Edit_Lkom_Generation(nullptr); break;
         case 6: Delete_Current_Nchw_Object(); break;
         case 7: Check_State_Dialog(); break;

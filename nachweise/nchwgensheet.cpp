@@ -216,21 +216,21 @@ void draw_labels()
     Nchw_Text(x + 15, y + 45, "Angaben zur Einschr\x84nkung der Anzahl der zu generierenden Lastkollektive");
     if (g.page != 0) return;
     Nchw_Text(x + 15, y + 100, "f\x81r den Nachweis");
-    Nchw_Text(x + 15, y + 140, "\x9A" "berl.-Regel");
-    Nchw_Text(x + 15, y + 180, "Nachweistyp");
-    Nchw_Text(x + 15, y + 220, "Kombi-typ");
-    Nchw_Text(x + 40, y + 272, "Lastkollektive auch ohne");
-    Nchw_Text(x + 40, y + 286, "Imperfektionen generieren");
-    Nchw_Text(x + 40, y + 312, "unterschiedliche Imperfektionen");
-    Nchw_Text(x + 40, y + 326, "k\x94nnen auch gleichzeitig wirken");
-    Nchw_Text(x + 40, y + 352, "Imperfektionen (+/-) ansetzen");
+    Nchw_Text(x + 15, y + 130, "\x9A" "berl.-Regel");
+    Nchw_Text(x + 15, y + 202, "Nachweistyp");
+    Nchw_Text(x + 15, y + 240, "Kombi-typ");
+    Nchw_Text(x + 40, y + 312, "Lastkollektive auch ohne");
+    Nchw_Text(x + 40, y + 326, "Imperfektionen generieren");
+    Nchw_Text(x + 40, y + 352, "unterschiedliche Imperfektionen");
+    Nchw_Text(x + 40, y + 366, "k\x94nnen auch gleichzeitig wirken");
+    Nchw_Text(x + 40, y + 392, "Imperfektionen (+/-) ansetzen");
     if (g.p[0] == 2) {
-        Nchw_Text(x + 40, y + 392, "Hauptkombinationen generieren");
+        Nchw_Text(x + 40, y + 432, "Hauptkombinationen generieren");
         Nchw_Text(x + 420, y + 100, "Nebenkombinationen f\x81r die nachf.");
         Nchw_Text(x + 420, y + 114, "ausgew. Einwirkungen generieren");
     } else {
-        Nchw_Text(x + 40, y + 392, "mindestens ein Lastfall der f\x81hrenden");
-        Nchw_Text(x + 40, y + 406, "Einwirkungen mu\xE1 ung\x81nstig wirken");
+        Nchw_Text(x + 40, y + 432, "mindestens ein Lastfall der f\x81hrenden");
+        Nchw_Text(x + 40, y + 446, "Einwirkungen mu\xE1 ung\x81nstig wirken");
         Nchw_Text(x + 420, y + 100, "folgende Einwirkungen k\x94nnen");
         Nchw_Text(x + 420, y + 114, "f\x81hrend werden:");
     }
@@ -335,7 +335,7 @@ int takeover_sheet(NchwLkomRule* edited, int* out_kind, int* out_del)
     if (n > maximum) std::snprintf(line, sizeof line, "\x81" "ber %d Lastkollektive.", maximum);
     else std::snprintf(line, sizeof line, "%d Lastkollektive.", n);
     Nchw_Text(x0 + 20, y0 + 124, "Einschr\x84nkungen ergeben sich");
-    Nchw_Bold_Text(x0 + 230, y0 + 124, line);
+    Nchw_Bold_Text(x0 + 250, y0 + 124, line);
     if (blocked) {
         Nchw_Text(x0 + 20, y0 + 260, "Es existiert im aktuell bearbeiteten Modul");
         Nchw_Text(x0 + 20, y0 + 274, "keine Methode, die so viele Lastkollektive");
@@ -679,10 +679,10 @@ void Edit_Lkom_Generation(NchwLkomRule* rule)
     for (NchwNachweis* n = First_NchwNachweis(); n; n = n->next)
         Fill_Stringlist_of_PS(g.lists[0], Nchw_Item_Text(n->number, n->name),
                               Nchw_Admits_Lastkollektiv(n) ? BLACK_CI : RED_CI);
-    g.lists[1] = Add_Stringlist_to_PS(x0 + 150, y0 + 128, 1, 11, 20, 1, 4, &g.rule_pos);
-    g.lists[2] = Add_Stringlist_to_PS(x0 + 150, y0 + 168, 1, 12, 20, 1, 2, &g.kind_pos);
-    g.lists[3] = Add_Stringlist_to_PS(x0 + 150, y0 + 208, 1, 13, 20, 1, 3, &g.combi_pos);
-    const int box_y[5] = {262, 302, 342, 382, 382};
+    g.lists[1] = Add_Stringlist_to_PS(x0 + 150, y0 + 118, 1, 11, 20, 4, 4, &g.rule_pos);
+    g.lists[2] = Add_Stringlist_to_PS(x0 + 150, y0 + 190, 1, 12, 20, 2, 2, &g.kind_pos);
+    g.lists[3] = Add_Stringlist_to_PS(x0 + 150, y0 + 228, 1, 13, 20, 3, 3, &g.combi_pos);
+    const int box_y[5] = {302, 342, 382, 422, 422};
     for (int i = 0; i < 5; ++i)
         g.boxes[i] = Add_Logical_Button_to_PS(x0 + 15, y0 + box_y[i], 1, 14 + i, &g.p[3 + i], nullptr, nullptr,
                                               CHBOX_BUTTON_LAYOUT, CHBOX_BUTTON_LAYOUT);

@@ -1,12 +1,14 @@
-// nchwholz.h - timber check rules to DIN 1052 in the kernel check text:
-// strength rules split into cumulative kmod cases and carrying gamma_M and
-// kmod, deflection rules turned into their partial checks with kdef, and
-// load collectives with gamma_M and kmod.
+// nchwholz.h - timber check rules to DIN 1052 and EN 1995 in the kernel
+// check text: strength rules split into cumulative kmod cases and carrying
+// gamma_M and kmod, deflection rules turned into their partial checks with
+// kdef, fire rules, and load collectives with gamma_M and kmod.
 #pragma once
 
 #include <cstdio>
 
 #include "nachweise/nchwmodel.h"
+
+struct NchwEinwirkungEntry;
 
 int Write_Strength_Rule_DIN1052(std::FILE* file, NchwNachweis* check, NchwExtremierung* rule, int situation);
 int Write_Deflection_Rule_DIN1052(std::FILE* file, NchwNachweis* check, NchwExtremierung* rule, int situation);
@@ -28,3 +30,16 @@ void Free_Kmod_Cases(NchwKmodCases* cases);
 void Print_Kmod_Cases_DIN1052(std::FILE* file, const NchwExtremierung* rule);
 void Print_Deflection_Rule_DIN1052(std::FILE* file, const NchwExtremierung* rule, int check_number);
 void Print_Creep_Rule_DIN1052(std::FILE* file, const NchwExtremierung* rule, int check_number);
+
+// EN 1995 (check types 221, 222, 224, 225), with the active annex's factors.
+int Write_Strength_Rule_EC5(std::FILE* file, NchwNachweis* check, NchwExtremierung* rule, int situation);
+int Write_Fire_Rule_EC5(std::FILE* file, NchwNachweis* check, NchwExtremierung* rule, int situation);
+int Write_Deflection_Rule_EC5(std::FILE* file, NchwNachweis* check, NchwExtremierung* rule, int situation);
+int Write_Lkom_EC5(std::FILE* file, NchwNachweis* check, NchwLastkollektiv* lkom, int situation);
+int Write_Lkom_Fire_EC5(std::FILE* file, NchwNachweis* check, NchwLastkollektiv* lkom, int situation);
+// kmod of an action by its load-duration class and the service class (0 outside).
+double Kmod_EC5(const NchwEinwirkungEntry* action);
+double Lkom_Kmod_EC5(int count, const NchwLkomRow* rows);
+NchwKmodCases Form_Kmod_Cases_EC5(const NchwExtremierung* rule);
+void Print_Kmod_Cases_EC5(std::FILE* file, const NchwExtremierung* rule);
+void Print_Deflection_Rule_EC5(std::FILE* file, const NchwExtremierung* rule, int check_number, const int* options);

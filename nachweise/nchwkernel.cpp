@@ -25,6 +25,14 @@ void write_lkom_record(std::FILE* f, NchwNachweis* check, NchwLastkollektiv* l, 
         Write_Lkom_DIN1052(f, check, l, flags);
         return;
     }
+    if (id == 221 || id == 225) {
+        Write_Lkom_EC5(f, check, l, flags);
+        return;
+    }
+    if (id == 224) {
+        Write_Lkom_Fire_EC5(f, check, l, flags);
+        return;
+    }
     std::fprintf(f, "    %d %d %d '%s' /\n", l->number, flags, l->row_count, l->name);
     for (int r = 0; r < l->row_count; ++r)
         std::fprintf(f, "        %d %f %f /\n", l->rows[r].lastfall, l->rows[r].psi, l->rows[r].gamma);
@@ -84,6 +92,9 @@ int Write_Kernel_Extremierung(std::FILE* f, NchwNachweis* check, NchwExtremierun
     case 121: return Write_Strength_Rule_DIN1052(f, check, e, flags);
     case 122: return Write_Deflection_Rule_DIN1052(f, check, e, flags);
     case 123: return Write_Creep_Rule_DIN1052(f, check, e, flags);
+    case 221: return Write_Strength_Rule_EC5(f, check, e, flags);
+    case 222: return Write_Deflection_Rule_EC5(f, check, e, flags);
+    case 224: return Write_Fire_Rule_EC5(f, check, e, flags);
     default: break;
     }
     std::fprintf(f, "    %d %d %d '%s' /\n", e->number, flags, e->row_count, e->name);

@@ -4,12 +4,14 @@
 #include "nachweise/nchwoverview.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "kwxlib/kwxtext.h"
 #include "nachweise/nchwdef.h"
 #include "nachweise/nchwgen.h"
 #include "nachweise/nchwlists.h"
 #include "nachweise/nchwmodel.h"
+#include "platform/ui_runtime/numfmt.h"
 #include "platform/ui_runtime/propsheet.h"
 #include "platform/ui_runtime/screen.h"
 #include "ui/viewarea.h"
@@ -18,6 +20,16 @@ namespace {
 
 int g_cx = -1, g_cy = -1;
 constexpr int kCol = 35, kRow = 16, kNames = 230, kHead = 150;
+
+// The products of the shown cells; a cell's drawing reads its value here.
+std::vector<double> g_cells;
+int g_blue = 0;
+
+void draw_cell(int x0, int y0, int x1, int y1, void* user)
+{
+    const double v = *static_cast<const double*>(user);
+    Draw_Aligned_Float((x0 + x1) / 2, (y0 + y1) / 2, v, 0, 5, 2, 2, g_blue, -1, 0xD2);
+}
 
 const NchwLkomRow* row_of(const NchwLastkollektiv* l, int lastfall)
 {
@@ -66,7 +78,7 @@ void Show_Lkom_Overview()
         const int x = kNames + kCol * i;
         std::snprintf(text, sizeof text, "%d", lf[i].number);
         Add_Text_to_View_Area(area, x + 10, kHead - 4, text, 0x1000, BLACK_CI, 0);
-        Add_Rotated_Text_to_View_Area(area, x + 20, kHead - 20, lf[i].label, 0x1000, BLACK_CI, 270);
+        Add_Rotated_Text_to_View_Area(area, x + 20, kHead - 20, lf[i].label, 0x1000, BLACK_CI, 90);
     }
     const int xi = kNames + kCol * nl;
     if (imperfections) {
@@ -74,10 +86,15 @@ void Show_Lkom_Overview()
         for (int i = 0; i < ni; ++i) {
             std::snprintf(text, sizeof text, "-%d", ip[i].number);
             Add_Text_to_View_Area(area, xi + kCol * i + 8, kHead - 4, text, 0x1000, RED_CI, 0);
-            Add_Rotated_Text_to_View_Area(area, xi + kCol * i + 20, kHead - 20, ip[i].label, 0x1000, RED_CI, 270);
+            Add_Rotated_Text_to_View_Area(area, xi + kCol * i + 20, kHead - 20, ip[i].label, 0x1000, RED_CI, 90);
         }
     }
     const int cols = nl + (imperfections ? ni : 0);
+    int rows = 0;
+    for (NchwLastkollektiv* l = holder->lkom_head; l; l = l->next) ++rows;
+    g_cells.clear();
+    g_cells.reserve(static_cast<size_t>(rows) * static_cast<size_t>(cols > 0 ? cols : 1));
+    g_blue = blue;
     const int right = kNames + kCol * cols;
     Add_Line_to_View_Area(area, 0, kHead, right, kHead, BLACK_CI);
     int y = kHead + kRow;
@@ -87,8 +104,8 @@ void Show_Lkom_Overview()
             const int number = i < nl ? lf[i].number : -ip[i - nl].number;
             const int x = kNames + kCol * i;
             if (const NchwLkomRow* r = row_of(l, number)) {
-                std::snprintf(text, sizeof text, "%.2f", r->factor);
-                Add_Text_to_View_Area(area, x + 4, y - 3, text, 0x1000, blue, 0);
+                g_cells.push_back(r->factor);
+                Add_Drawing_to_View_Area(area, x, y - kRow + 3, x + kCol - 4, y, &g_cells.back(), draw_cell);
             } else {
                 Add_Line_to_View_Area(area, x + 12, y - 7, x + 22, y - 7, grey);
             }

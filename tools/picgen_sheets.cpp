@@ -4,7 +4,8 @@
 // material page ("StahlQList.bmp"), the orientation page of the section
 // editor ("edt_ausr.bmp"), the global popup ("BRELGLOB.bmp"), the vector
 // tool of the global options ("CalcHelp.bmp") and the user comment
-// ("UComment.bmp", "Glory3.bmp").  Positions are those at which the sheets
+// ("UComment.bmp", "Glory3.bmp") and EN 1993-1-1 Table 6.2 for the
+// imperfection calculator ("EC3Tab_6_2.bmp").  Positions are those at which the sheets
 // place their fields, so that labels stand beside them.
 #include <cmath>
 #include <string>
@@ -52,6 +53,15 @@ void Text(cairo_t* cr, double x, double y, const char* utf8, double size = 11, b
     Set(cr, c);
     cairo_move_to(cr, at, y);
     cairo_show_text(cr, utf8);
+}
+
+double Text_Width(cairo_t* cr, const char* utf8, double size, bool bold = false) {
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, utf8, &e);
+    return e.x_advance;
 }
 
 // A symbol with a subscript ("u" and "x" for u with index x), base line y.
@@ -424,6 +434,123 @@ void Orientation(cairo_t* cr, void*) {
     Text(cr, cx + 54, cy + 20, "\u03b1", 11, false, kGreen);
 }
 
+// EN 1993-1-1 Table 6.2, the choice of the buckling curve by the kind of
+// cross-section, its limits and the axis; the curve cells (x 534 to 557 for
+// S 235 to S 420, x 569 to 592 for S 460) stand where the imperfection
+// calculator's picker has its hot areas.
+struct Curve_Row {
+    double top, bottom;   // the row's band
+    int cell_y0, cell_y1;
+    const char* axis;
+    const char* left;
+    const char* right;
+};
+const Curve_Row kCurveRows[18] = {
+    {88, 108.5, 92, 107, "y \u2013 y", "a", "a\u2080"},   {108.5, 127.5, 110, 125, "z \u2013 z", "b", "a\u2080"},
+    {127.5, 146.5, 130, 145, "y \u2013 y", "b", "a"},     {146.5, 170, 148, 163, "z \u2013 z", "c", "a"},
+    {170, 195.5, 179, 194, "y \u2013 y", "b", "a"},       {195.5, 225, 197, 212, "z \u2013 z", "c", "a"},
+    {225, 256.5, 240, 255, "y \u2013 y", "d", "c"},       {256.5, 285, 258, 273, "z \u2013 z", "d", "c"},
+    {285, 314.5, 298, 313, "y \u2013 y", "b", "b"},       {314.5, 339, 316, 331, "z \u2013 z", "c", "c"},
+    {339, 363.5, 347, 362, "y \u2013 y", "c", "c"},       {363.5, 392, 365, 380, "z \u2013 z", "d", "d"},
+    {392, 436, 404, 419, "jede", "a", "a\u2080"},         {436, 490, 454, 469, "jede", "c", "c"},
+    {490, 545, 506, 521, "jede", "b", "b"},               {545, 625, 570, 585, "jede", "c", "c"},
+    {625, 705, 654, 669, "jede", "c", "c"},               {705, 799, 747, 762, "jede", "b", "b"},
+};
+
+void Table_6_2(cairo_t* cr, void*) {
+    const double c_limit = 190, c_tf = 262, c_axis = 400, c_curve = 525, c_s460 = 563, right = 601;
+    const Rgb grid = Hex(0x404040);
+    auto hline = [&](double y, double x0, double x1) { Line(cr, x0, std::floor(y) + 0.5, x1, std::floor(y) + 0.5, grid); };
+    auto vline = [&](double x, double y0, double y1) { Line(cr, std::floor(x) + 0.5, y0, std::floor(x) + 0.5, y1, grid); };
+    // Head.
+    Set(cr, Hex(0xE8E8E8));
+    cairo_rectangle(cr, 0, 0, 602, 88);
+    cairo_fill(cr);
+    Text(cr, c_limit / 2, 50, "Querschnitt", 11, true, kBlack, CENTRE);
+    Text(cr, (c_limit + c_axis) / 2, 50, "Begrenzungen", 11, true, kBlack, CENTRE);
+    Lines(cr, c_axis + 8, 36, {"Ausweichen", "rechtwinklig", "zur Achse"}, 14, 10);
+    Text(cr, (c_curve + right) / 2, 20, "Knicklinie", 10, true, kBlack, CENTRE);
+    Lines(cr, c_curve + 5, 44, {"S 235", "S 275", "S 355", "S 420"}, 11, 8.5);
+    Text(cr, c_s460 + 6, 60, "S 460", 8.5);
+    hline(28, c_curve, right);
+    // Row lines and the curve cells.
+    const double groups[7] = {0, 88, 285, 392, 490, 625, 705};
+    for (double y : groups) hline(y, 0, right);
+    hline(799, 0, right);
+    for (const Curve_Row& r : kCurveRows) {
+        hline(r.top, c_axis, right);
+        Text(cr, c_axis + 12, (r.cell_y0 + r.cell_y1) / 2.0 + 4, r.axis, 10);
+        const int xs[2] = {534, 569};
+        const char* names[2] = {r.left, r.right};
+        for (int k = 0; k < 2; ++k) {
+            cairo_rectangle(cr, xs[k] + 0.5, r.cell_y0 + 0.5, 23, r.cell_y1 - r.cell_y0);
+            Set(cr, Hex(0xE6F0FA));
+            cairo_fill_preserve(cr);
+            Stroke(cr, kBlue, 1);
+            Text(cr, xs[k] + 12, r.cell_y1 - 3, names[k], 11, true, kBlue, CENTRE);
+        }
+    }
+    for (double x : {c_limit, c_axis, c_curve, right + 0.0}) vline(x, 0, 799);
+    vline(0, 0, 799);
+    vline(c_s460, 28, 799);
+    // Limits: rolled and welded I sections get a column for h/b and one for t_f.
+    vline(c_tf, 88, 392);
+    hline(170, c_limit, c_axis);
+    hline(127.5, c_tf, c_axis), hline(225, c_tf, c_axis), hline(339, c_limit, c_axis);
+    hline(436, c_limit, c_axis), hline(545, c_limit, c_axis);
+    Text(cr, (c_limit + c_tf) / 2, 133, "h/b > 1,2", 10, false, kBlack, CENTRE);
+    Text(cr, (c_limit + c_tf) / 2, 232, "h/b \u2264 1,2", 10, false, kBlack, CENTRE);
+    auto tf = [&](double y, const char* before, const char* after) {
+        const double w = Symbol(cr, c_tf + 8, y, before, "f", 10);
+        Text(cr, c_tf + 8 + w, y, after, 10);
+    };
+    tf(112, "t", " \u2264 40 mm");
+    Text(cr, c_tf + 8, 145, "40 mm <", 10);
+    tf(160, "t", " \u2264 100 mm");
+    tf(202, "t", " \u2264 100 mm");
+    tf(260, "t", " > 100 mm");
+    tf(316, "t", " \u2264 40 mm");
+    tf(370, "t", " > 40 mm");
+    Text(cr, c_limit + 8, 418, "warmgefertigt", 10);
+    Text(cr, c_limit + 8, 467, "kaltgefertigt", 10);
+    Lines(cr, c_limit + 8, 512, {"allgemein (au\u00dfer den", "F\u00e4llen der n\u00e4chsten Zeile)"}, 14, 10);
+    Lines(cr, c_limit + 8, 566, {"dicke Schwei\u00dfn\u00e4hte:"}, 14, 10);
+    {
+        double w = Text_Width(cr, "a > 0,5 t", 10);
+        Text(cr, c_limit + 8, 582, "a > 0,5 t", 10);
+        Symbol(cr, c_limit + 8 + w, 582, "", "f", 10);
+        w = Symbol(cr, c_limit + 8, 598, "b/t", "f", 10);
+        Text(cr, c_limit + 8 + w, 598, " < 30", 10);
+        w = Symbol(cr, c_limit + 8, 614, "h/t", "w", 10);
+        Text(cr, c_limit + 8 + w, 614, " < 30", 10);
+    }
+    // The kinds of cross-section with a sketch each.
+    Text(cr, 10, 106, "Gewalzte I-Querschnitte", 10, true);
+    Section_Icon(cr, 0, 95, 195, 55, kSteel, kSteelEdge);
+    Arrow_To(cr, 95, 195, 175, 195, kBlue, 1), Text(cr, 168, 190, "y", 10, false, kBlue);
+    Arrow_To(cr, 95, 195, 95, 270, kBlue, 1), Text(cr, 100, 272, "z", 10, false, kBlue);
+    Text(cr, 95, 136, "b", 10, false, kNote, CENTRE);
+    Text(cr, 30, 199, "h", 10, false, kNote, CENTRE);
+    Symbol(cr, 142, 150, "t", "f", 9, kNote);
+    Text(cr, 10, 302, "Geschwei\u00dfte I-Querschnitte", 10, true);
+    Section_Icon(cr, 0, 70, 350, 34, kSteel, kSteelEdge);
+    Section_Icon(cr, 12, 150, 350, 34, kSteel, kSteelEdge);
+    Text(cr, 10, 410, "Hohlquerschnitte", 10, true);
+    Section_Icon(cr, 1, 60, 455, 28, kSteel, kSteelEdge);
+    Section_Icon(cr, 6, 130, 455, 28, kSteel, kSteelEdge);
+    Text(cr, 10, 506, "Geschwei\u00dfte", 10, true);
+    Text(cr, 10, 519, "Kastenquerschnitte", 10, true);
+    Section_Icon(cr, 1, 95, 575, 38, kSteel, kSteelEdge);
+    Text(cr, 95, 534, "b", 10, false, kNote, CENTRE);
+    Text(cr, 60, 574, "h", 10, false, kNote, CENTRE);
+    Text(cr, 10, 643, "U-, T- und Vollquerschnitte", 10, true);
+    Section_Icon(cr, 2, 40, 680, 20, kSteel, kSteelEdge);
+    Section_Icon(cr, 3, 95, 680, 20, kSteel, kSteelEdge);
+    Section_Icon(cr, 10, 150, 680, 20, kSteel, kSteelEdge);
+    Text(cr, 10, 723, "L-Querschnitte", 10, true);
+    Section_Icon(cr, 4, 95, 760, 30, kSteel, kSteelEdge);
+}
+
 // The icons of the global popup: Systemsteuerung, Einwirkungen, Nachweise,
 // on button faces at x 0, 39 and 78.
 void Global_Popup(cairo_t* cr, void*) {
@@ -515,6 +642,7 @@ bool Write_Sheet_Pictures(const std::string& dir) {
                             [](cairo_t* cr, void* u) { kPages[*static_cast<int*>(u)](cr); }, &page);
     ok &= Write_Picture(104, 13 * 49, kLight, dir + "/StahlQList.bmp", Section_List, nullptr);
     ok &= Write_Picture(582, 263, kPaper, dir + "/edt_ausr.bmp", Orientation, nullptr);
+    ok &= Write_Picture(602, 800, kLight, dir + "/EC3Tab_6_2.bmp", Table_6_2, nullptr);
     ok &= Write_Picture(113, 26, kFaceGrey, dir + "/BRELGLOB.bmp", Global_Popup, nullptr);
     ok &= Write_Picture(259, 257, kFaceGrey, dir + "/CalcHelp.bmp", Vector_Help, nullptr);
     ok &= Write_Picture(61, 65, kPaper, dir + "/UComment.bmp", Comment_Icon, nullptr);

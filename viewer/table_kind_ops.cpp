@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "viewer/table_props.h"
+#include "viewer/table_sheets.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TablePropsSettings* New_Record(const TablePropsSettings* from) {
 }
 
 // The operations, one instance per default record.
-template <TablePropsSettings* Def>
+template <TablePropsSettings* Def, void* (*EditFn)(void*) = nullptr>
 struct SettingsOps {
   static void* Defaults() {
     Build_Defaults();
@@ -142,7 +143,7 @@ struct SettingsOps {
     std::memcpy(record, Def, sizeof(TablePropsSettings));
   }
 
-  static constexpr TableKindOps kOps = {Defaults, Free, Read, Write, Copy, Reset, nullptr};
+  static constexpr TableKindOps kOps = {Defaults, Free, Read, Write, Copy, Reset, EditFn};
 };
 
 // The kinds without settings share one properties object.
@@ -167,8 +168,8 @@ constexpr TableKindOps kNoSettingsOps = {NoSettings_Defaults, NoSettings_Free, N
 
 const TableKindOps* Get_Table_Kind_Ops(int kind) {
   switch (kind) {
-    case 1: return &SettingsOps<&g_default_area>::kOps;
-    case 2: return &SettingsOps<&g_default_line>::kOps;
+    case 1: return &SettingsOps<&g_default_area, Edit_Area_Table_Settings>::kOps;
+    case 2: return &SettingsOps<&g_default_line, Edit_Line_Table_Settings>::kOps;
     default: return &kNoSettingsOps;
   }
 }

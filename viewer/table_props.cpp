@@ -1,6 +1,10 @@
 // Result table properties: construction defaults and the settings record.
 #include "viewer/table_props.h"
 
+#include "feview/resultdesc.h"
+#include "geometry/geometric.h"
+#include "viewer/viewtree.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -60,10 +64,31 @@ TableProps& TableProps::operator=(const TableProps& other) {
   flags = other.flags; layout = other.layout; scope = other.scope; options = other.options;
   limitPercent = other.limitPercent; limitAbsolute = other.limitAbsolute;
   copyBinding(other);
+  dropResultTree();
   return *this;
 }
 
-TableProps::~TableProps() { std::free(title_); }
+TableProps::~TableProps() {
+  std::free(title_);
+  dropResultTree();
+}
+
+void TableProps::dropResultTree() {
+  delete resultTree;
+  resultTree = nullptr;
+}
+
+ViewTree* TableProps::ensureResultTree() {
+  if (!resultList) return nullptr;
+  if (!resultTree) resultTree = resultList->makeViewTree(0x3000);
+  return resultTree;
+}
+
+Box3D Table_Element_Box(Geometric* element, const TableProps* table) {
+  if (!element) return Box3D();
+  if (table && table->boxFn) return table->boxFn(element, table->userData);
+  return element->boundingBox();
+}
 
 void TableProps::setTitle(const char* text) {
   char* t = Copy_Text(text);

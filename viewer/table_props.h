@@ -13,6 +13,8 @@
 #include "viewer/table_gen.h"
 
 class Geometric;
+class ViewTree;
+struct JOXTable;
 struct ViewSelectionList;
 struct ViewSelectionListRow;
 
@@ -34,6 +36,11 @@ static_assert(sizeof(TablePropsSettings) == 56, "settings record must be 56 byte
 
 // The size of the settings record, for callers that allocate records.
 int Table_Settings_Size();
+
+class TableProps;
+// The box of an element as the table's range search sees it: the table's
+// box callback when it has one, else the element's own bounding box.
+Box3D Table_Element_Box(Geometric* element, const TableProps* table);
 
 // Flags that belong to the table itself and never go into settings.
 constexpr uint32_t kTableInternalFlags = 0x10a1;
@@ -72,11 +79,21 @@ class TableProps {
   // Writes the table of the descriptor (null: the list's current row) into
   // an open output list: 0 on failure, 1 when written or nothing to write.
   int writeTable(FILE* out, const ViewSelectionListRow* descriptor);
+  // The table of the descriptor read back from the work file "TAB.TMP"
+  // (the caller deletes it with deleteJOXTable); null when it fails.
+  JOXTable* showTable(const ViewSelectionListRow* descriptor);
+  // The table of the descriptor in the table sheet (point, grid and cell
+  // tables); the preview's answer, 0 when a piece is missing.
+  int showTableSheet(int mode, const ViewSelectionListRow* descriptor);
+  // The tree view of the bound result list (keys and titles), made on
+  // demand and kept until the list changes; null without a list.
+  ViewTree* ensureResultTree();
 
   Geometric* valuePart = nullptr;
   Geometric* viewPart = nullptr;
   Geometric* selectionPart = nullptr;
   ViewSelectionList* resultList = nullptr;
+  ViewTree* resultTree = nullptr;  // owned, never shared
   TablePointFn pointFn = areaVertexPoint;
   TableSampleFn sampleFn = sampleAreaElementAt;
   BoxGridAddFn cellFn = rasterAreaElement;
@@ -101,5 +118,6 @@ class TableProps {
   void recomputeRanges();
   const ViewSelectionListRow* descriptorFor(const ViewSelectionListRow* given) const;
   void copyBinding(const TableProps& other);
+  void dropResultTree();
   char* title_ = nullptr;
 };

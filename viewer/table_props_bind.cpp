@@ -62,6 +62,8 @@ void TableProps::update(Geometric* view, ViewSelectionList* list, Geometric* sel
         reportNullPointer("TableProps::update(...)");
         return;
     }
+    if (resultTree && list != resultList)
+        dropResultTree();
     resultList = list;
     bindParts(view, selection);
 }
@@ -81,6 +83,8 @@ void TableProps::update(ViewSelectionList* list)
         reportNullPointer("TableProps::update(...)");
         return;
     }
+    if (resultTree && list != resultList)
+        dropResultTree();
     resultList = list;
     flags &= ~0x1u;
     recomputeRanges();

@@ -150,7 +150,11 @@ void Turn(int quarter, int u, int v, int* dx, int* dy) {
 
 }  // namespace
 
-void Draw_Text_Anchored(int ax, int ay, const char* text, int length, int align) {
+namespace {
+
+// The text in the current colour; with a box colour (a colour index, or -1
+// for none) the text's box is filled first.
+void Draw_Text_Boxed(int ax, int ay, const char* text, int length, int align, int box) {
   using namespace kwxui;
   int n = Length_Of(text, length);
   Canvas& c = Screen();
@@ -161,8 +165,8 @@ void Draw_Text_Anchored(int ax, int ay, const char* text, int length, int align)
   int ux = p.h == 0 ? 0 : p.h == 1 ? w / 2 : w;
   int uy = p.v == 0 ? 0 : p.v == 1 ? h / 2 : m.ascent;
   uint32_t rgb = Color_To_Pixel(c.fg);
-  if (p.boxed) {
-    uint32_t bg = (rgb == Color_To_Pixel(YELLOW_CI)) ? 0 : Color_To_Pixel(GetKWXColor(-1));
+  if (box >= 0) {
+    uint32_t bg = Color_To_Pixel(box);
     for (int v = -1; v <= h; ++v)
       for (int u = -2; u <= w + 1; ++u) {
         int dx, dy;
@@ -188,6 +192,25 @@ void Draw_Text_Anchored(int ax, int ay, const char* text, int length, int align)
     }
   }
   End_Draw();
+}
+
+}  // namespace
+
+void Draw_Text_Anchored(int ax, int ay, const char* text, int length, int align) {
+  int box = -1;
+  if (Decode_Text_Align(align).boxed) {
+    // the runtime's box is black behind yellow text and the window colour otherwise
+    const int fg = kwxui::Screen().fg;
+    box = Color_To_Pixel(fg) == Color_To_Pixel(YELLOW_CI) ? BLACK_CI : GetKWXColor(-1);
+  }
+  Draw_Text_Boxed(ax, ay, text, length, align, box);
+}
+
+void Draw_Aligned_Text(int ax, int ay, const char* text, int length, int align, int fg, int bg) {
+  if (!text) return;
+  const int old = pxFgc(fg);
+  Draw_Text_Boxed(ax, ay, text, length, align, bg);
+  pxFgc(old);
 }
 
 void pxText(int x, int y, const char* text) {

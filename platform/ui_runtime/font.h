@@ -58,3 +58,6 @@ TextPlacement Decode_Text_Align(int align);
 // Draws one line of text with its anchor at (ax, ay) placed as the alignment
 // says, turned by quarter turns; used by pxBTxt and the rotated calls.
 void Draw_Text_Anchored(int ax, int ay, const char* text, int length, int align);
+// The same in the colour fg on a box of the colour bg (bg < 0: no box),
+// whatever box bit the alignment holds.
+void Draw_Aligned_Text(int ax, int ay, const char* text, int length, int align, int fg, int bg);

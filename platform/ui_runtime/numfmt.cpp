@@ -30,8 +30,5 @@ void Draw_Aligned_Float(int x, int y, double value, int flags, int width, int mi
     const char *t = text;
     while (*t == ' ') ++t;
     Transcript_Printf("value", "%s at %d %d", t, x, y);
-    const int old = pxFgc(fg);
-    // the runtime's box is black behind yellow text and the window colour otherwise
-    Draw_Text_Anchored(x, y, t, int(std::strlen(t)), bg >= 0 ? (align | 0x10000) : (align & ~0x10000));
-    pxFgc(old);
+    Draw_Aligned_Text(x, y, t, int(std::strlen(t)), align, fg, bg);
 }

@@ -333,6 +333,45 @@ TEST(PlotHelpers, CurveRangesAndThePlotRecord) {
     EXPECT_DOUBLE_EQ(b, 2);
 }
 
+// The segment callback per row: node numbers only with the record's flag
+// 0x20, x positions, curve values one stride apart times the scale, and
+// zeros for rows that are no curve.
+TEST(PlotHelpers, SegmentCallbackAnswersEveryRow) {
+    Free_All_Sections();
+    BeamSection* first = Insert_Section_After(nullptr);
+    first->length = 4;
+    Insert_Section_After(first);
+    Renumber_Sections();
+    const double x[3] = {0, 2, 4};
+    // two curves: the first every value, the second every other one
+    const double c1[3] = {1, -2, 3}, c2[6] = {10, 99, 20, 99, 30, 99};
+    const double* bases[2] = {c1, c2};
+    const int strides[2] = {1, 2};
+    XYPlotSimple r;
+    Fill_XY_Plot_Record(0, 0, 300, 100, 0x6020, 2, 3, strides, nullptr, x, bases, 0.5, &r);
+    Map_Points_To_Sections(-1, 3, x);
+    struct Case { int row, point; double first, second; } cases[] = {
+        {-1, 0, 1, -1}, {-1, 1, -1, 2},          // node numbers of the section's ends
+        {0, 0, 0, 2},   {0, 1, 2, 4},            // x positions
+        {1, 1, -1, 1.5}, {2, 0, 5, 10}, {2, 1, 10, 15},   // values times 0.5
+        {3, 0, 0, 0},   {-2, 0, 0, 0},           // no such curve
+    };
+    for (const Case& c : cases) {
+        double a = 7, b = 7;
+        Plot_Segment_Values(c.row, c.point, &r, &a, &b);
+        EXPECT_DOUBLE_EQ(a, c.first) << c.row << " " << c.point;
+        EXPECT_DOUBLE_EQ(b, c.second) << c.row << " " << c.point;
+    }
+    // Without the flag the node numbers stay -1.
+    r.flags = 0x6000;
+    double a = 0, b = 0;
+    Plot_Segment_Values(-1, 0, &r, &a, &b);
+    EXPECT_DOUBLE_EQ(a, -1);
+    EXPECT_DOUBLE_EQ(b, -1);
+    EXPECT_EQ(r.segmentValues, XY_Plot_Segment_Values) << "one callback under both names";
+    Free_All_Sections();
+}
+
 TEST(PlotHelpers, PointsOnSectionNodesGetTheirNodeNumbers) {
     Free_All_Sections();
     BeamSection* first = Insert_Section_After(nullptr);

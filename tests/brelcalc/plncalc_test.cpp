@@ -10,6 +10,7 @@
 
 #include "brelcalc/clcbrel.h"
 #include "brelcalc/plncalc.h"
+#include "brelcalc/plncalc_intern.h"
 #include "kalkextr/loadcase.h"
 #include "kalkextr/loadnchw.h"
 
@@ -411,6 +412,32 @@ TEST(BeamElement, SecondOrderPinnedColumn)
         EXPECT_NEAR(col.mid_moment(), exact, 0.01 * exact);
         EXPECT_GT(col.mid_moment(), 1.2 * q * L * L / 8);
     }
+}
+
+TEST(BeamElement, RepeatedAndRedefinedSecondOrderSolutions)
+{
+    // The same collective solved again gives the same bits; a section whose
+    // values changed in between (defined anew) is solved with its new
+    // stiffness, not with the one integrated before.
+    ClcBrel_Set_Iteration_Parameter(1);
+    const double q = 5.0, L = 5.0;
+    const double Ncr = M_PI * M_PI * kEd * kI / (L * L);
+    Column col(0.5 * Ncr, q);
+    ASSERT_EQ(Check_System_and_Loadcases(5), 1);
+    ASSERT_EQ(ClcBrel_Prepare_Single(0.5), 1);
+    ASSERT_EQ(ClcBrel_Solve_Lastkollektiv(col.lk), 1);
+    const double first = col.mid_moment();
+    ASSERT_EQ(ClcBrel_Solve_Lastkollektiv(col.lk), 1);
+    EXPECT_EQ(col.mid_moment(), first);
+
+    col.sec.Iy *= 2.0;
+    for (ClcBrel_Section* s = ClcBrel_First_Section(); s; s = s->next) Fe_Section_Defined(&s->data);
+    ASSERT_EQ(ClcBrel_Solve_Lastkollektiv(col.lk), 1);
+    const double EI = 2.0 * kEd * kI, N = 0.5 * Ncr;
+    const double k = std::sqrt(N / EI);
+    const double exact = q / (k * k) * (1.0 / std::cos(k * L / 2) - 1.0);
+    EXPECT_NEAR(col.mid_moment(), exact, 0.01 * exact);
+    EXPECT_LT(col.mid_moment(), first);
 }
 
 TEST(BeamElement, SecondOrderWithoutCompressionIsTheFactoredSum)

@@ -9,12 +9,14 @@
 #include "platform/ui_runtime/events.h"
 #include "platform/ui_runtime/font.h"
 #include "platform/ui_runtime/propsheet.h"
+#include "platform/ui_runtime/rotation.h"
 #include "platform/ui_runtime/screen.h"
 #include "platform/ui_runtime/transcript.h"
 #include "ui/viewarea.h"
 
 #include "brelcalc/textfile_fixture.h"
 #include "brellib/ctrlpts.h"
+#include "brellib/drawsys.h"
 #include "brellib/system0.h"
 
 namespace {
@@ -342,4 +344,65 @@ TEST_F(ControlPointReport, OneEntryPerFaultyPointOrTheSoundLine) {
     EXPECT_EQ(t[6], "Kontrollpunkte: Die s-Koordinate des Stabes 2 ist gr\x94\xE1"
                     "er als die Stabl\x84nge.");
     EXPECT_EQ(t[7], "Korrigieren Sie den Wert in der Kontrollpunkttabelle.");
+}
+
+namespace {
+
+// Pixels of an RGB colour inside a rectangle of the shown screen.
+int Count_Rgb(int r, int g, int b, int x0, int y0, int x1, int y1) {
+    const uint32_t want = Color_To_Pixel(Nearest_RGB_Color(r, g, b));
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) n += Screen_Pixel(x, y) == want;
+    return n;
+}
+
+}  // namespace
+
+// The flags of the beam sketches: drawn for the asked kind and bits only,
+// at the point's beam position on the base line, in the point's colour;
+// nothing for a missing node or a colour outside 0..3.
+TEST_F(ControlPoints, FlagsStandOnTheBaseLineInTheirColours) {
+    Init_Grafik_Mode();
+    Set_System_View_Count(2);
+    Set_System_View_Rect(0, 0, 1072, 400);   // 1000 pixels for the 7 m from x 36
+    Set_System_View_Geometry();
+    pxSetRotation(PX_UNIT_ROTATION);         // drawing coordinates are screen pixels
+    auto px = [](double x) { return 36 + int(1000.0 * x / 7.0); };
+    ControlPoint *node = New_CtrlPt(1);      // node 2 at 3 m, yellow
+    node->number = 2;
+    node->colour = 0;
+    ControlPoint *section = New_CtrlPt(2);   // 0.5 m before the end of section 2, green
+    section->number = 2;
+    section->from_end = 1;
+    section->s = 0.5;
+    section->colour = 3;
+    section->detail = 0;
+    ControlPoint *gone = New_CtrlPt(1);      // no node 9
+    gone->number = 9;
+    ControlPoint *odd = New_CtrlPt(1);       // no such colour
+    odd->number = 1;
+    odd->colour = 4;
+    const int base = 100;
+    struct Case {
+        int kind, bits;
+        bool yellow_at_3m, green_at_6_5m;
+    } cases[] = {{1, 3, true, false}, {2, 3, false, true}, {2, 1, false, false}, {2, 2, false, true}};
+    for (const Case &c : cases) {
+        Screen_Clear(WHITE_CI);
+        Draw_Control_Points(base, c.kind, c.bits);
+        const int a = px(3.0), b = px(6.5);
+        // the frame of the box from (x, base - 21) to (x + 17, base - 10) in the dark colour
+        EXPECT_EQ(Count_Rgb(128, 128, 0, a, base - 21, a + 17, base - 10) > 30, c.yellow_at_3m) << c.kind << c.bits;
+        EXPECT_EQ(Count_Rgb(0, 128, 0, b, base - 21, b + 17, base - 10) > 30, c.green_at_6_5m) << c.kind << c.bits;
+        if (c.yellow_at_3m) {
+            EXPECT_GE(Count_Rgb(255, 255, 0, a + 1, base - 20, a + 16, base - 11), 30) << "the hatch";
+            EXPECT_EQ(Screen_Pixel(a, base - 5), Color_To_Pixel(BLACK_CI)) << "the pole";
+            EXPECT_EQ(Screen_Pixel(a, base), Color_To_Pixel(Nearest_RGB_Color(0, 128, 0))) << "the ring's centre";
+            EXPECT_EQ(Screen_Pixel(a - 1, base - 1), Color_To_Pixel(YELLOW_CI)) << "the foot inside the ring";
+            EXPECT_EQ(Screen_Pixel(a, base + 4), Color_To_Pixel(WHITE_CI));
+        }
+        // node 1 at 0 m has a colour outside the four: no flag there
+        EXPECT_EQ(Count_Rgb(0, 0, 0, px(0.0), base - 21, px(0.0) + 17, base), 0);
+    }
 }

@@ -3,6 +3,8 @@
 // leaves, and the primitives that refuse to draw.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "brelcalc/fake_section.h"
 #include "brellib/bands.h"
 #include "brellib/beamdraw.h"
@@ -181,6 +183,65 @@ TEST(BeamPrimitives, MouseAreaOutsideTheViewIsRefused) {
     pxSetRotation(unit);
     EXPECT_EQ(Add_Mouse_Area_In_View(0, 2000, 2000, 2010, 2010), 0);
     EXPECT_EQ(Add_Mouse_Area_In_View(1, 20, 50, 40, 60), 0) << "the result window lies lower";
+}
+
+// A label at a drawing point lands where the rotation puts that point, on a
+// box of its background colour, and turns with the view.
+TEST(BeamPrimitives, RotatedLabelStandsOnItsBoxAtTheTurnedPoint) {
+    Init_Grafik_Mode();
+    const int black = Nearest_Color_Index(0, 0, 0), white = Nearest_Color_Index(255, 255, 255),
+              red = Nearest_Color_Index(255, 0, 0);
+    const uint32_t kWhite = Color_To_Pixel(white);
+    // Where pixels of a kind lie: the box is one colour, the text is drawn
+    // smoothed, so any clearly red shade counts as text.
+    struct Extent { int x0 = 10000, y0 = 10000, x1 = -1, y1 = -1, n = 0; };
+    auto extent = [](auto hit) {
+        Extent e;
+        for (int y = 0; y < 400; ++y)
+            for (int x = 0; x < 400; ++x)
+                if (hit(Screen_Pixel(x, y))) {
+                    e.x0 = std::min(e.x0, x), e.x1 = std::max(e.x1, x);
+                    e.y0 = std::min(e.y0, y), e.y1 = std::max(e.y1, y);
+                    ++e.n;
+                }
+        return e;
+    };
+    auto boxed = [&](uint32_t c) { return c == kWhite; };
+    auto reddish = [](uint32_t c) { return (c >> 16) > 150 && ((c >> 8) & 255) < 110 && (c & 255) < 110; };
+    // drawing y upwards from the origin (200, 200); the text centred on its point
+    const int upright[6] = {0, 0, 200, 200, 0, 1}, turned[6] = {0, 0, 200, 200, 1, 1};
+    Screen_Clear(black);
+    pxSetRotation(upright);
+    Draw_Rotated_Label(50, 20, "12345", -1, 2, 0xD2, red, white);
+    const Extent box = extent(boxed), text = extent(reddish);
+    ASSERT_GT(box.n, 0);
+    ASSERT_GT(text.n, 0);
+    EXPECT_NEAR((box.x0 + box.x1) / 2.0, 250, 2);
+    EXPECT_NEAR((box.y0 + box.y1) / 2.0, 180, 2);
+    EXPECT_GT(box.x1 - box.x0, box.y1 - box.y0) << "a line of text lies along x";
+    EXPECT_TRUE(text.x0 >= box.x0 && text.x1 <= box.x1 && text.y0 >= box.y0 && text.y1 <= box.y1);
+    // A quarter turn of the view stands the label on end at the turned point.
+    Screen_Clear(black);
+    pxSetRotation(turned);
+    int sx, sy;
+    pxRotate(50, 20, &sx, &sy);
+    Draw_Rotated_Label(50, 20, "12345", -1, 2, 0xD2, red, white);
+    const Extent box2 = extent(boxed);
+    EXPECT_NEAR((box2.x0 + box2.x1) / 2.0, sx, 2);
+    EXPECT_NEAR((box2.y0 + box2.y1) / 2.0, sy, 2);
+    EXPECT_GT(box2.y1 - box2.y0, box2.x1 - box2.x0);
+    // Without a background colour only the text is drawn; no text, nothing.
+    Screen_Clear(black);
+    pxSetRotation(upright);
+    Draw_Rotated_Label(50, 20, "12345", 3, 2, 0xD2, red, -1);
+    EXPECT_EQ(extent(boxed).n, 0);
+    const Extent three = extent(reddish);
+    EXPECT_GT(three.n, 0);
+    EXPECT_LT(three.x1 - three.x0, text.x1 - text.x0) << "three characters of five";
+    Screen_Clear(black);
+    Draw_Rotated_Label(50, 20, nullptr, -1, 2, 0xD2, red, white);
+    EXPECT_EQ(extent(boxed).n + extent(reddish).n, 0);
+    pxSetRotation(PX_UNIT_ROTATION);
 }
 
 TEST(BeamPrimitives, GlyphTablesHaveTheirSizes) {

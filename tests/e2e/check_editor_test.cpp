@@ -6,6 +6,7 @@
 // the component file.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "e2e/brel_run.h"
@@ -20,6 +21,49 @@ constexpr int kFirstRowY = 512 - 235 + 45 + 36;
 constexpr int kRow = 14;
 
 std::string click_row(int row) { return "click " + std::to_string(kTreeX) + " " + std::to_string(kFirstRowY + kRow * row) + "\n"; }
+
+// Adds a third action S (a copy of Q with its load case S1 of 2 kN/m) to
+// the component file.
+void add_action_s(const std::string& file)
+{
+    std::string text = testsupport::readFile(file);
+    const size_t q = text.find("0x1 2 \xAEQ\xAF 2 0");
+    const size_t end = text.find("\n107\n", q) + 1;
+    const size_t g = text.find("0x1 1 \xAEG\xAF 1 0");
+    ASSERT_NE(q, std::string::npos);
+    ASSERT_EQ(text.compare(g - 2, 2, "2\n"), 0);
+    std::string s = text.substr(q, end - q);
+    const std::string action = "0x1 2 \xAEQ\xAF 2 0", lastfall = "0x1 2 \xAEQ1\xAF 2 0";
+    s.replace(s.find(action), action.size(), "0x1 3 \xAES\xAF 3 0");
+    s.replace(s.find(lastfall), lastfall.size(), "0x1 3 \xAES1\xAF 3 0");
+    for (size_t at = s.find("5.000000"); at != std::string::npos; at = s.find("5.000000", at)) s.replace(at, 8, "2.000000");
+    text = text.substr(0, g - 2) + "3\n" + text.substr(g, end - g) + s + text.substr(end);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+// New check of type 212, then the generation sheet for it.
+std::string new_check_and_generation()
+{
+    return std::string("press Nachweise bearbeiten\n"
+                       "press einen neuen\\nNachweis erzeugen\n") +
+           click_row(0) + click_row(2) +
+           "press OK\n"
+           "press Lastkollektive generieren\n";
+}
+
+std::string Pdf_Text(const std::string& pdf)
+{
+    return testsupport::commandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+}
+
+// The transcript's line after the first line that equals `line`.
+std::string line_after(const std::string& transcript, const std::string& line)
+{
+    const size_t at = transcript.find("\n" + line + "\n");
+    if (at == std::string::npos) return {};
+    const size_t from = at + line.size() + 2;
+    return transcript.substr(from, transcript.find('\n', from) - from);
+}
 
 const char kSaveAndEnd[] =
     "click 200 20\n"
@@ -70,4 +114,82 @@ TEST(CheckEditor, CancelKeepsTheChecksAsTheyWere)
     const std::string saved = testsupport::readFile(comp + "-.INP");
     EXPECT_EQ(saved.find("Th. II. Ord."), std::string::npos);
     EXPECT_NE(saved.find("\xAE" "EC3 Tragf\x84higkeit (Th. I. Ord.)\xAF"), std::string::npos);
+}
+
+// The generation sheet for G, Q and a new S: the generator's collectives in
+// the overview, the stored rule in the checks section, the calculation's
+// protocol for them, and their table in the printed output list.  Under the
+// Eurocode rule a permanent load case takes 1.35 or 1.00, the leading
+// variable one 1.50 and an accompanying one psi0 * 1.50 = 0.7 * 1.50 = 1.05.
+TEST(CheckEditor, GenerationSheetStoresTheRuleAndTheCalculationRunsIt)
+{
+    e2e::BrelRun run;
+    const std::string comp = run.useExample("two-span");
+    add_action_s(comp + "-.INP");
+    const std::string script = new_check_and_generation() +
+                               "press OK\n"               // run the generator
+                               "press Lastkollektive\n"   // the overview of what it found
+                               "press OK\n"
+                               "press OK\n"               // store the rule
+                               "press Ende Nachweise\n"
+                               "press Berechnung\\nstarten\n"
+                               "press #-14\n" +           // print the output list
+                               kSaveAndEnd;
+    ASSERT_EQ(run.run(script), 0) << run.transcript();
+    const std::string log = run.transcript();
+    EXPECT_TRUE(run.logged("sheet: Generierung von Lastkollektiven")) << log;
+    EXPECT_TRUE(run.logged("sheet: \xC3\x9C" "bernahmemodus")) << log;
+    EXPECT_TRUE(run.logged("sheet: \xC3\x9C" "bersicht \xC3\xBC" "ber die generierten Lastkollektive entspr. der aktuellen "
+                           "Einstellungen"))
+        << log;
+    for (const char* factor : {"value: 1.35 at", "value: 1.00 at", "value: 1.50 at", "value: 1.05 at"})
+        EXPECT_NE(log.find(factor), std::string::npos) << factor;
+
+    const std::string saved = testsupport::readFile(comp + "-.INP");
+    const size_t check = saved.find(" 3 \xAE" "EC3 Tragf\x84higkeit (Th. II. Ord.)\xAF");
+    ASSERT_NE(check, std::string::npos);
+    EXPECT_NE(saved.find("\xAEGenerierungsvorschrift 1\xAF", check), std::string::npos);
+
+    const std::string protocol = testsupport::readFile(comp + "NWLB.JOX");
+    const size_t part = protocol.find(" Nachweis 3:  EC3 Tragf\x84higkeit (Th. II. Ord.)\n \n");
+    ASSERT_NE(part, std::string::npos);
+    EXPECT_NE(protocol.find("LK 8 (auto)", part), std::string::npos);
+
+    const std::string pdf = Pdf_Text(comp + "-.pdf");
+    const size_t table = pdf.find("Lastkollektive der Generierungsvorschrift 1 zum Nachweis 3");
+    ASSERT_NE(table, std::string::npos) << pdf;
+    EXPECT_NE(pdf.find("1.35 1.05 1.50", table), std::string::npos) << pdf.substr(table, 600);
+}
+
+// "Generierung jetzt durchführen" moves the generated collectives into the
+// check; an Esc while the generator runs stops it there and keeps what it
+// had found, which the script sees as no collective at all (the key is
+// taken at the first combination), and the Esc does not reach the sheet.
+TEST(CheckEditor, GenerateNowAndEscDuringTheGeneration)
+{
+    const std::string now = "choose #1 #0\n"
+                            "press OK\n"
+                            "press Ende Nachweise\n";
+    {
+        e2e::BrelRun run;
+        const std::string comp = run.useExample("two-span");
+        add_action_s(comp + "-.INP");
+        ASSERT_EQ(run.run(new_check_and_generation() + "press OK\n" + now + kSaveAndEnd), 0) << run.transcript();
+        const std::string saved = testsupport::readFile(comp + "-.INP");
+        const size_t check = saved.find(" 3 \xAE" "EC3 Tragf\x84higkeit (Th. II. Ord.)\xAF");
+        ASSERT_NE(check, std::string::npos);
+        EXPECT_NE(saved.find("\xAELK 8 (auto)", check), std::string::npos);
+        EXPECT_EQ(saved.find("\xAELK 9 (auto)", check), std::string::npos);
+    }
+    {
+        e2e::BrelRun run;
+        const std::string comp = run.useExample("two-span");
+        add_action_s(comp + "-.INP");
+        ASSERT_EQ(run.run(new_check_and_generation() + "press OK\nkey Esc\n" + now + kSaveAndEnd), 0)
+            << run.transcript();
+        EXPECT_EQ(line_after(run.transcript(), "sheet: \xC3\x9C" "bernahmemodus"), "code: 1") << run.transcript();
+        const std::string saved = testsupport::readFile(comp + "-.INP");
+        ASSERT_NE(saved.find(" 3 \xAE" "EC3 Tragf\x84higkeit (Th. II. Ord.)\xAF"), std::string::npos);
+        EXPECT_EQ(saved.find("LK 1 (auto)"), std::string::npos);
+    }
 }

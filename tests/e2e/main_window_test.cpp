@@ -140,6 +140,77 @@ TEST(MainWindow, MissingPictureFileIsReportedOnce)
     EXPECT_EQ(out.find("Fehler in Draw_FunBut", first + 1), std::string::npos) << out;
 }
 
+// The status line of a 1280 x 1024 screen: two fields of equal width from
+// x 4 to 582 and from 584 to 1275, y 1003 to 1018.  Field 1 names the
+// selected result once there are results; field 0 never holds text.
+TEST(MainWindow, StatusFieldNamesTheSelectedResult)
+{
+    BrelRun run;
+    ASSERT_FALSE(Use_Two_Span(run, 560).empty());
+    const std::string script = "screenshot " + run.file("before.png") + "\n"
+                               "press Berechnung\\nstarten\n"
+                               "screenshot " + run.file("first.png") + "\n"
+                               "choose #12 NW1/LG1\n"
+                               "screenshot " + run.file("other.png") + "\n";
+    ASSERT_EQ(run.run(script), 0) << run.transcript();
+    Screenshot before(run.file("before.png")), first(run.file("first.png")), other(run.file("other.png"));
+    ASSERT_TRUE(before.ok() && first.ok() && other.ok());
+    const int y0 = 1003, y1 = 1018;
+    for (const Screenshot* shot : {&before, &first, &other}) {
+        EXPECT_EQ(shot->count_if(Dark, 6, y0 + 1, 580, y1 - 1), 0) << "field 0 stays empty";
+        EXPECT_EQ(shot->at(4, y0 + 7), shot->at(584, y0 + 7)) << "both fields are drawn alike";
+    }
+    EXPECT_EQ(before.count_if(Dark, 586, y0 + 1, 1273, y1 - 1), 0) << "no results, no name";
+    // "Einwirkung 1: Lastfall 1: G1", written 4 pixels in from the field's left edge
+    const int text = first.count_if(Dark, 586, y0 + 1, 1273, y1 - 1);
+    EXPECT_GT(text, 60);
+    EXPECT_EQ(first.count_if(Dark, 585, y0 + 1, 587, y1 - 1), 0);
+    EXPECT_GT(first.count_if(Dark, 588, y0 + 1, 600, y1 - 1), 0);
+    EXPECT_EQ(first.count_if(Dark, 900, y0 + 1, 1273, y1 - 1), 0) << "a short name";
+    // Another entry, another name.
+    int differing = 0;
+    for (int y = y0 + 1; y < y1; ++y)
+        for (int x = 586; x < 1274; ++x) differing += first.at(x, y) != other.at(x, y);
+    EXPECT_GT(differing, 20);
+    EXPECT_GT(other.count_if(Dark, 586, y0 + 1, 1273, y1 - 1), 60);
+}
+
+// The picture buttons whose commands the button areas perform themselves:
+// the global options (-1), the print display options (-15) and deselecting
+// everything (-12).
+TEST(MainWindow, PictureButtonCommandsAct)
+{
+    BrelRun run;
+    ASSERT_FALSE(Use_Two_Span(run, 560).empty());
+    const struct {
+        const char* press;
+        const char* sheet;
+    } sheets[] = {{"#-1", "sheet: globale Optionen"}, {"#-15", "sheet: Darstellungsoptionen (Drucker)"}};
+    for (const auto& c : sheets) {
+        ASSERT_EQ(run.run(std::string("press ") + c.press + "\nkey Esc\n"), 0) << run.transcript();
+        EXPECT_TRUE(run.logged(c.sheet)) << c.press << "\n" << run.transcript();
+    }
+    // A span picked in the side view turns red in both views; -12 clears it.
+    const int x = Beam_Px(1280, 3.0, 12.0);
+    ASSERT_EQ(run.run("screenshot " + run.file("plain.png") + "\n"), 0);
+    Screenshot plain(run.file("plain.png"));
+    const std::vector<int> lines = Span_Lines(plain, x, 46, 604);
+    ASSERT_EQ(lines.size(), 2u);
+    const std::string click = "click " + std::to_string(x) + " " + std::to_string(lines.back()) + "\n";
+    ASSERT_EQ(run.run(click + "screenshot " + run.file("picked.png") + "\npress #-12\nscreenshot " +
+                      run.file("cleared.png") + "\n"),
+              0)
+        << run.transcript();
+    Screenshot picked(run.file("picked.png")), cleared(run.file("cleared.png"));
+    ASSERT_TRUE(picked.ok() && cleared.ok());
+    auto reddish = [](uint32_t c) { return S::red(c) > 150 && S::green(c) < 90 && S::blue(c) < 90; };
+    for (int y : lines) {
+        EXPECT_GT(picked.count_if(reddish, x - 20, y - 1, x + 20, y + 1), 40) << y;
+        EXPECT_EQ(cleared.count_if(reddish, x - 20, y - 1, x + 20, y + 1), 0) << y;
+    }
+    EXPECT_EQ(Span_Lines(cleared, x, 46, 604), lines) << "black span lines again";
+}
+
 // The example of platform/ui_runtime/README.md, taken from the file.
 TEST(MainWindow, RuntimeReadmeExampleRuns)
 {

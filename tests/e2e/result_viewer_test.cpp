@@ -41,6 +41,10 @@ TEST(ResultViewerCommand, WritesTheShellMeshAfterTheCalculation) {
     ASSERT_EQ(run.run(script), 0) << run.transcript();
     ASSERT_TRUE(std::filesystem::exists(comp + "SYST.QXB")) << run.transcript();
     EXPECT_FALSE(std::filesystem::exists(comp + "SYST.QXB.tmp"));
+    // The viewer's settings file of the program directory is copied along.
+    const std::string settings = testsupport::readFile(e2e::sourceRoot() + "/data/exec/QXBS.INI");
+    ASSERT_FALSE(settings.empty());
+    EXPECT_EQ(testsupport::readFile(comp + "QXBS.INI"), settings);
     // The viewer program is started once on the work-file prefix; the
     // second press finds the files current and writes nothing new.
     const std::string log = run.transcript();

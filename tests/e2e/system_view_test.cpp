@@ -1,7 +1,8 @@
 // The drawn system of the main window in a script run of the two-span
-// example: beam line, support symbols, ruler labels and the load lane with
-// its load, found by colour at the positions the screen and band layout
-// give; and the button pictures drawn without complaint.
+// example: beam line, support symbols, ruler labels and the load lanes of
+// its two actions with their loads, found by colour at the positions the
+// screen and band layout give; and the button pictures drawn without
+// complaint.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -54,6 +55,37 @@ TEST(SystemView, TwoSpanBeamSupportsRulerAndLoadLane)
     EXPECT_GT(shot.count(kBlue, mid2 - 20, 46, mid2 + 20, top - 40), 40);
     EXPECT_EQ(shot.count(kBlue, mid1 - 20, top - 5, mid1 + 20, top + 5), 0) << "no load on the view bands";
     EXPECT_EQ(run.output().find("Fehler in Draw_FunBut"), std::string::npos) << run.output();
+
+    // The example's two actions, G and Q, each a line load over both spans:
+    // two lanes, each with its load block over both spans and its dark red
+    // title below it.  (Over span 1 the columns right of the result list,
+    // whose box reaches down over the top lane.)
+    const int right1 = Beam_Px(W, 4.5, 12.0);
+    for (int x : {right1, mid2}) {
+        int blocks = 0;
+        bool inside = false;
+        for (int y = 46; y < top; ++y) {
+            const bool blue = shot.count(kBlue, x - 3, y, x + 3, y) > 0;
+            if (blue && !inside) ++blocks;
+            inside = blue;
+        }
+        EXPECT_EQ(blocks, 2) << "a load block in the lanes of G and Q at x " << x;
+    }
+    auto dark_red = [](uint32_t c) { return S::red(c) > 90 && S::green(c) < 60 && S::blue(c) < 60; };
+    std::vector<int> titles;
+    bool inside = false;
+    for (int y = 46; y < top; ++y) {
+        const bool red = shot.count_if(dark_red, 26, y, 290, y) > 20;
+        if (red && !inside) titles.push_back(y);
+        inside = red;
+    }
+    ASSERT_EQ(titles.size(), 2u) << "EINWIRKUNG 2: Q above EINWIRKUNG 1: G";
+    // Each title closes its lane: the lane's arrows lie above it.
+    for (int x : {right1, mid2}) {
+        EXPECT_GT(shot.count(kBlue, x - 20, 46, x + 20, titles[0]), 40) << x;
+        EXPECT_GT(shot.count(kBlue, x - 20, titles[0], x + 20, titles[1]), 40) << x;
+        EXPECT_EQ(shot.count(kBlue, x - 20, titles[1], x + 20, top - 5), 0) << x;
+    }
 }
 
 // The design example has the actions G, Q, S and W, each a line load over

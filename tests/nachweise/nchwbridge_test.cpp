@@ -12,6 +12,7 @@
 #include "nachweise/nchwudef.h"
 #include "nad/nad_active.h"
 #include "nad/nad_ec0.h"
+#include "nad/nad_ec2.h"
 
 namespace {
 
@@ -78,15 +79,36 @@ TEST(BridgeFactors, RailwayFoldersOnlyInFatigue)
     Expect(Get(63, 123), 1, 1, 1, 0);
 }
 
-TEST(BridgeFactors, RulesWithTheAnnexPrestressFactorsGiveNone)
+TEST(BridgeFactors, RulesWithTheAnnexPrestressFactorsTakeThemFromTheAnnex)
 {
     Fill_Folders({101});
-    double a, b, c, d;
-    EXPECT_EQ(Get_Standard_Factors(352, 105, nullptr, &a, &b, &c, &d), 0);
-    EXPECT_EQ(Get_Standard_Factors(352, 101, nullptr, &a, &b, &c, &d), 1) << "rows without annex values stay";
-    // The annex's prestress factors in a rule with annex bridge factors.
-    EXPECT_EQ(Get_Standard_Factors(92, 105, nullptr, &a, &b, &c, &d), 0);
-    EXPECT_DOUBLE_EQ(c, 0.0);
+    NAD_EC2_Parameter* ec2 = Get_NAD_EC2();
+    const NAD_EC0_Parameter* p = Get_NAD_EC0();
+    ASSERT_NE(ec2, nullptr);
+    const NAD_EC2_Parameter saved = *ec2;
+    // Factors that no rule has built in, so a row can only have them from the annex.
+    ec2->r_sup_pre = 1.07;
+    ec2->r_inf_pre = 0.93;
+    ec2->r_sup_post = 1.13;
+    ec2->r_inf_post = 0.87;
+    // S-infrequent: pretensioned tendons with the annex's factors, no zeros.
+    Expect(Get(352, 105), 1, 1, 1.07, 0.93);
+    Expect(Get(352, 101), 1, 1, 1, 1);
+    // N-frequent: gamma(S, linear prestress) times the annex's factors.
+    const double gs = p->Wert[NAD_EC0_Bridge_Gamma(3, 1, 1)], gi = p->Wert[NAD_EC0_Bridge_Gamma(3, 1, 0)];
+    Expect(Get(92, 105), 1, 1, gs * 1.07, gi * 0.93);
+    Expect(Get(92, 106), 1, 1, gs * 1.13, gi * 0.87);
+    Expect(Get(92, 126), 1, 1, gs * 1.07, gi * 0.93);
+    Expect(Get(94, 106), 1, 1, gs * 1.13, gi * 0.87);
+    // N-542 by the version of the EC2 set: the prestress rows and road traffic.
+    ec2->Version = 0;
+    Expect(Get(542, 105), 1, 1, 1.07, 1.07);
+    Expect(Get(542, 126), 1, 1, 1.07, 0.93);
+    EXPECT_DOUBLE_EQ(Get(542, 113).gs, 0.3);
+    ec2->Version = 20;
+    Expect(Get(542, 106), 1, 1, 1.13, 1.13);
+    EXPECT_DOUBLE_EQ(Get(542, 113).gs, 1.0);
+    *ec2 = saved;
 }
 
 TEST(BridgeRows, EarthquakeFolderInStandardAndUserMode)

@@ -38,7 +38,11 @@ TEST(TableKindOps, KindsAndDefaultRecords) {
   const TableKindOps* line = Get_Table_Kind_Ops(2);
   EXPECT_NE(area, line);
   for (int kind : {0, 3, 30, -1, 9999}) EXPECT_EQ(Get_Table_Kind_Ops(kind), Default_Table_Kind_Ops());
-  EXPECT_EQ(area->edit, nullptr);
+  // The two kinds edit through their sheets; the unselected sets have none.
+  EXPECT_NE(area->edit, nullptr);
+  EXPECT_NE(line->edit, nullptr);
+  EXPECT_EQ(Table_Kind_Ops_Flag10()->edit, nullptr);
+  EXPECT_EQ(Table_Kind_Ops_Flag40()->edit, nullptr);
   EXPECT_EQ(Table_Settings_Size(), 56);
 
   auto* a = static_cast<TablePropsSettings*>(area->defaults());

@@ -1,0 +1,233 @@
+// nchwlktab_dlg.cpp - the dialog "Programmgestütze Erzeugung von
+// Lastkollektiv-Tabellen": superposition rule, leading action, limit state
+// and combination type (or gamma(G) variant, or DIN 18800 choice) and the
+// load cases taking part; "erzeugen" replaces the collective's rows by the
+// table built from them.
+#include "nachweise/nchwlktab_dlg.h"
+
+#include <cstdlib>
+
+#include "nachweise/nchwbridge.h"
+#include "nachweise/nchwdef.h"
+#include "nachweise/nchwlists.h"
+#include "nachweise/nchwlktab.h"
+#include "nachweise/nchwmodel.h"
+#include "nachweise/nchwsheet.h"
+#include "nachweise/nchwudef.h"
+#include "platform/ui_runtime/message.h"
+#include "platform/ui_runtime/propsheet.h"
+#include "platform/ui_runtime/screen.h"
+#include "ui/viewarea.h"
+
+namespace {
+
+int g_cx = -1, g_cy = -1;
+const char* const kRules[6] = {"DIN 1055-100", "Eurocode", "DIN 18800", "charakteristisch", "DIN 1072",
+                               "Br\x81" "ckenbau"};
+const char* const kKinds[2] = {"Tragf\x84higkeit", "Gebrauchstauglichkeit"};
+const char* const kCombis[3] = {"selten", "h\x84ufig", "quasist\x84ndig"};
+const char* const kGammaG[3] = {"\xC0(G) = 1.00 / 1.35", "\xC0(G) = 0.90 / 1.10", "\xC0(G) = 0.95 / 1.05"};
+const char* const kDin18800[2] = {"Hauptkombination", "Nebenkombination"};
+
+int bit_position(int value)
+{
+    for (int i = 0; i < 6; ++i)
+        if (value == (1 << i)) return i;
+    return 1;
+}
+
+struct State {
+    int rule, leading, kind, third;
+    int lists[4];
+};
+
+// Which of the third lists applies: 0 combination, 1 gamma(G), 2 DIN 18800, -1 none.
+int third_kind(const State& s)
+{
+    if (s.rule == 2 || s.rule == 3) return 2;
+    if ((s.rule == 0 || s.rule == 1) && s.kind == 1) return 0;
+    if (s.rule == 0 && s.kind == 0) return 1;
+    return -1;
+}
+
+void fill_third(State& s, const NchwTyp* t)
+{
+    Truncate_Stringlist_of_PS(s.lists[3], 0);
+    const int k = third_kind(s);
+    if (k == 0)
+        for (int i = 0; i < 3; ++i)
+            Fill_Stringlist_of_PS(s.lists[3], kCombis[i], t && (t->sls_combinations & (1 << i)) ? BLACK_CI : RED_CI);
+    else if (k == 1)
+        for (const char* e : kGammaG) Fill_Stringlist_of_PS(s.lists[3], e);
+    else if (k == 2)
+        for (const char* e : kDin18800) Fill_Stringlist_of_PS(s.lists[3], e);
+    Change_Activity_PS(s.lists[3], k >= 0 ? 1 : -1);
+    Change_Activity_PS(s.lists[1], s.rule == 0 || s.rule == 1 || s.rule == 4 || s.rule == 5 ? 1 : -1);
+    Change_Activity_PS(s.lists[2], s.rule == 0 || s.rule == 1 ? 1 : -1);
+}
+
+void draw_selection(int area, bool nonlinear)
+{
+    Clear_View_Area(area);
+    static int on = 1;
+    int nl = 0, ni = 0;
+    NchwLastfallEntry* lf = Nchw_Lastfaelle(&nl);
+    NchwImperfektionEntry* ip = Nchw_Imperfektionen(&ni);
+    int k = 0;
+    auto place = [&](int* x, int* y) {
+        *x = 10 + 200 * (k / 14);
+        *y = 16 + 18 * (k % 14);
+        ++k;
+    };
+    for (int i = 0; i < nl; ++i) {
+        int x, y;
+        place(&x, &y);
+        Add_Checkbox_to_View_Area(area, x + 20, y, lf[i].label, 0x1000, BLACK_CI, &lf[i].work, &on);
+    }
+    if (nonlinear)
+        for (int i = 0; i < ni; ++i) {
+            int x, y;
+            place(&x, &y);
+            Add_Checkbox_to_View_Area(area, x + 20, y, ip[i].label, 0x1000, RED_CI, &ip[i].work[0], &on);
+        }
+    Show_View_Area(area);
+}
+
+void refuse(const NchwTyp* t)
+{
+    Init_Message();
+    Fill_Message("Rot dargestellte Listenelemente");
+    Fill_Message("sind im aktuellen Nachweis");
+    Fill_Message(t ? t->name : "");
+    Fill_Message("nicht erlaubt!");
+    Draw_Message();
+}
+
+}  // namespace
+
+void Lkom_Table_Dialog(const NchwTyp* t, NchwLastkollektiv* l)
+{
+    if (!l) return;
+    int ne = 0, nl = 0, ni = 0;
+    NchwEinwirkungEntry* ew = Nchw_Einwirkungen(&ne);
+    NchwLastfallEntry* lf = Nchw_Lastfaelle(&nl);
+    NchwImperfektionEntry* ip = Nchw_Imperfektionen(&ni);
+    const bool nonlinear = t && t->calc_mode == 2;
+    // The marks follow the collective's rows.
+    for (int i = 0; i < nl; ++i) {
+        lf[i].work = 0;
+        lf[i].flag = 1;
+        for (int r = 0; r < l->row_count; ++r)
+            if (l->rows[r].lastfall == lf[i].number) {
+                lf[i].work = 1;
+                lf[i].flag = l->rows[r].kind;
+            }
+    }
+    for (int i = 0; i < ni; ++i) {
+        ip[i].work[0] = 0;
+        for (int r = 0; r < l->row_count; ++r)
+            if (l->rows[r].lastfall == -ip[i].number) ip[i].work[0] = 1;
+    }
+    State s{};
+    const int stored_rule = l->param[0] > 0 ? l->param[0] : (t ? t->factor_rule : 2);
+    s.rule = bit_position(stored_rule);
+    s.kind = l->param[4] == 2 ? 1 : 0;
+    s.third = third_kind(s) == 0 ? (l->param[6] == 2 ? 1 : l->param[6] == 4 ? 2 : 0) : 0;
+    s.leading = 0;
+    if (g_cx < 0) {
+        g_cx = NPIXEL_X / 2;
+        g_cy = NPIXEL_Y / 2;
+    }
+    int x0 = g_cx - 380, y0 = g_cy - 260, x1 = g_cx + 380, y1 = g_cy + 260;
+    Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
+    Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Programmgest\x81tze Erzeugung von Lastkollektiv-Tabellen", 16, 1);
+    Set_Windows_Break_Button(2);
+    s.lists[0] = Add_Stringlist_to_PS(x0 + 180, y0 + 50, 1, 10, 20, 1, 6, &s.rule);
+    for (int i = 0; i < 6; ++i)
+        Fill_Stringlist_of_PS(s.lists[0], kRules[i], t && (t->combination_rule & (1 << i)) ? BLACK_CI : RED_CI);
+    s.lists[1] = Add_Stringlist_to_PS(x0 + 180, y0 + 80, 1, 11, 30, 1, ne > 0 ? ne : 1, &s.leading);
+    for (int i = 0; i < ne; ++i)
+        if (ew[i].kind > 1) Fill_Stringlist_of_PS(s.lists[1], ew[i].label);
+    s.lists[2] = Add_Stringlist_to_PS(x0 + 180, y0 + 110, 1, 12, 20, 1, 2, &s.kind);
+    for (int i = 0; i < 2; ++i)
+        Fill_Stringlist_of_PS(s.lists[2], kKinds[i], t && (t->check_kind & (1 << i)) ? BLACK_CI : RED_CI);
+    s.lists[3] = Add_Stringlist_to_PS(x0 + 180, y0 + 140, 1, 13, 20, 1, 3, &s.third);
+    Add_Single_Button_to_PS(x0 + 560, y0 + 80, 1, 9, "Standard", nullptr, 0);
+    const int area = Create_Scrollable_View_Area(x0 + 15, y0 + 200, x1 - 15, y1 - 70, 1, 0);
+    Add_Escape_Area_to_PS(x0 + 15, y0 + 200, x1 - 15, y1 - 70, 1, 3);
+    Add_Single_Button_to_PS(x0 + 15, y1 - 55, 1, 2, "abbrechen", nullptr, 0);
+    Add_Help_to_PS(x0 + 360, y1 - 55, 1, 0, 0, "XNCHW_UDEFLKOM");
+    Add_Single_Button_to_PS(x1 - 200, y1 - 60, 1, 1, "Lastkollektiv\nentsprechend der\naktuellen Einstellungen\nerzeugen",
+                            nullptr, 0);
+    Activate_Prop_Sheet();
+    Nchw_Text(x0 + 15, y0 + 62, "\x9A" "berlagerungsregel:");
+    Nchw_Text(x0 + 15, y0 + 92, "f\x81hrende Einwirkung:");
+    Nchw_Text(x0 + 15, y0 + 122, "Nachweistyp:");
+    Nchw_Text(x0 + 15, y0 + 152, "Kombinationstyp:");
+    Nchw_Text(x0 + 560, y0 + 50, "Grundeinstellungen");
+    Nchw_Text(x0 + 560, y0 + 64, "auf Standard setzen");
+    Nchw_Text(x0 + 15, y0 + 190, "Auswahl der am Lastkollektiv beteiligten Lastf\x84lle");
+    fill_third(s, t);
+    draw_selection(area, nonlinear);
+    State last = s;
+    bool create = false;
+    for (;;) {
+        const int code = Edit_Prop_Sheet();
+        if (code == 1) {
+            create = true;
+            break;
+        }
+        if (code == 2) break;
+        if (code == 3) {
+            Edit_View_Area(area);
+            continue;
+        }
+        if (code == 9) {
+            s.rule = bit_position(stored_rule);
+            s.kind = t && t->factor_limit_state == 2 ? 1 : 0;
+            s.third = third_kind(s) == 0 && t ? (t->factor_combination == 2 ? 1 : t->factor_combination == 4 ? 2 : 0) : 0;
+        } else if (code >= 10 && code <= 13) {
+            const bool red = (code == 10 && !(t && (t->combination_rule & (1 << s.rule)))) ||
+                             (code == 12 && !(t && (t->check_kind & (1 << s.kind)))) ||
+                             (code == 13 && third_kind(s) == 0 && !(t && (t->sls_combinations & (1 << s.third))));
+            if (red) {
+                refuse(t);
+                s = last;
+            } else if (code != 13 && code != 11) {
+                s.third = 0;
+            }
+        }
+        fill_third(s, t);
+        last = s;
+    }
+    Close_View_Area(area);
+    Undefine_Prop_Sheet();
+    if (!create) return;
+    const int rule = 1 << s.rule;
+    const int limit_state = s.kind + 1;
+    const int k = third_kind(s);
+    const int combination = k == 0 ? (s.third == 0 ? 1 : s.third == 1 ? 2 : 4) : 1;
+    const int variant = k == 1 ? s.third : 0;
+    int leading = 0;
+    if (s.rule == 0 || s.rule == 1 || s.rule == 4 || s.rule == 5) {
+        int pos = 0;
+        for (int i = 0; i < ne; ++i)
+            if (ew[i].kind > 1 && pos++ == s.leading) leading = ew[i].index;
+    } else {
+        leading = k == 2 ? s.third : 0;
+    }
+    l->param[0] = l->param[1] = rule;
+    l->param[4] = l->param[5] = limit_state;
+    l->param[6] = l->param[7] = combination;
+    l->param[8] = l->param[9] = variant;
+    std::free(l->rows);
+    l->rows = nullptr;
+    l->row_count = 0;
+    Set_Lkom_Table_Check(l->check);
+    Set_Lkom_Table_Nonlinear(nonlinear ? 1 : 0);
+    int count = 0;
+    NchwLkomRow* rows = Create_Lkom_Table(t, &count, rule, leading, limit_state, combination, variant);
+    Set_Lkom_Table_Check(nullptr);
+    l->rows = rows;
+    l->row_count = rows ? count : 0;
+}
