@@ -2,9 +2,12 @@
 #include "app/qtyp_draw.h"
 
 #include <cmath>
+#include <vector>
 
 #include "brelcalc/sectdata.h"
 #include "kalkextr/dwqb/dwqb.h"
+#include "kalkextr/dwqb/dwqb_query.h"
+#include "kalkextr/dwqb/dwqb_topo.h"
 #include "kalkextr/qtyp/qtyp.h"
 #include "kalkextr/qtyp/qtyp_calc.h"
 #include "platform/ui_runtime/kwxui.h"
@@ -29,6 +32,16 @@ const Colours &Draw_Colours() {
     return c;
 }
 
+// The colours of the true outline, looked up when it is first drawn.
+int Outline_Fill() {
+    static const int fill = Nearest_RGB_Color(119, 168, 150);
+    return fill;
+}
+int Outline_Line() {
+    static const int line = Nearest_RGB_Color(159, 218, 200);
+    return line;
+}
+
 Section_To_Px g_to_px = nullptr;
 
 void To_Px(double y, double z, int *px, int *py) {
@@ -50,6 +63,83 @@ void Line_Px(double y0, double z0, double y1, double z1) {
     To_Px(y0, z0, &a, &b);
     To_Px(y1, z1, &c, &d);
     pxLine(a, b, c, d);
+}
+
+// A piece of a line's outline that the drawing uses: defined and not a
+// plain corner.
+bool Present(const DWQB_OutlinePiece &p) { return (p.flags & DWQB_PIECE_DEFINED) && !(p.flags & DWQB_PIECE_EMPTY); }
+int Subdivisions(const DWQB_OutlinePiece &p) { return (p.flags & DWQB_PIECE_CURVED) && p.count >= 2 ? p.count : 0; }
+bool Drawable(const DWQB_Line *l) { return l->start && l->end && DWQB_Line_Kind(l) != 1; }
+
+// Whether the calculation left the true outline of the walls: every line
+// that is drawn has its two faces.
+bool Outline_Available(const DWQB_Section *s) {
+    bool any = false;
+    for (const DWQB_Line *l = s->first_line; l; l = l->next) {
+        if (!Drawable(l)) continue;
+        if (!Present(l->piece[2]) || !Present(l->piece[7])) return false;
+        any = true;
+    }
+    return any;
+}
+
+void Piece_Px(double t, const DWQB_OutlinePiece &p, int *x, int *y) {
+    double py = 0, pz = 0;
+    DWQB_Line_Point(t, &p, &py, &pz);
+    To_Px(py, pz, x, y);
+}
+
+// Each wall's own band filled as one polygon through its outline pieces: a
+// curved piece with n sub-pieces gives n points (the two faces twice as
+// many), any other piece its start point.
+void Fill_Outline_Polygons(const DWQB_Section *s) {
+    std::vector<int> xy;
+    const int old = pxQFgc();
+    pxFgc(Outline_Fill());
+    for (const DWQB_Line *l = s->first_line; l; l = l->next) {
+        if (!Drawable(l)) continue;
+        xy.clear();
+        for (int k = 0; k < 10; ++k) {
+            const DWQB_OutlinePiece &p = l->piece[k];
+            if (!Present(p)) continue;
+            int n = Subdivisions(p);
+            if (n && (k == 2 || k == 7)) n *= 2;
+            const int points = n ? n : 1;
+            for (int i = 0; i < points; ++i) {
+                int x, y;
+                Piece_Px(n ? -1.0 + i * 2.0 / n : -1.0, p, &x, &y);
+                xy.push_back(x);
+                xy.push_back(y);
+            }
+        }
+        if (xy.size() >= 6) pxFill(xy.data(), int(xy.size() / 2));
+    }
+    pxFgc(old);
+}
+
+// The visible edges of every wall: its outline pieces as polylines, without
+// the inner edges where the wall joins others at a node.
+void Draw_Outline_Lines(const DWQB_Section *s) {
+    const int old = pxQFgc();
+    pxFgc(Outline_Line());
+    for (const DWQB_Line *l = s->first_line; l; l = l->next) {
+        if (!Drawable(l)) continue;
+        for (int k = 0; k < 10; ++k) {
+            const DWQB_OutlinePiece &p = l->piece[k];
+            if (!Present(p)) continue;
+            if ((k == 0 || k == 4 || k == 5 || k == 9) && (p.flags & DWQB_PIECE_JOINT)) continue;
+            const int n = Subdivisions(p) ? Subdivisions(p) : 1;
+            int x0, y0;
+            Piece_Px(-1.0, p, &x0, &y0);
+            for (int i = 1; i <= n; ++i) {
+                int x1, y1;
+                Piece_Px(i == n ? 1.0 : -1.0 + i * 2.0 / n, p, &x1, &y1);
+                pxLine(x0, y0, x1, y1);
+                x0 = x1, y0 = y1;
+            }
+        }
+    }
+    pxFgc(old);
 }
 
 }  // namespace
@@ -99,11 +189,18 @@ int QTypOps_Draw(const SectionData *record, double x, double scale, Section_To_P
         Quad_Fill(px, py);
         pxFgc(c.wall_line);
         Quad_Outline(px, py);
+    } else if (!s || !s->first_line) {
+        pxFgc(old);
+        return 0;
+    } else if (Outline_Available(s) && std::fabs(s->values.omega_min) < 0.001 &&
+               std::fabs(s->values.omega_max) < 0.001) {
+        // Without warping the true outline of every wall is filled and its
+        // edges drawn.  A section that warps is shown by the wall strips
+        // below: its contour of warping ordinates needs the outline's
+        // triangulation, which the section analysis does not offer yet.
+        Fill_Outline_Polygons(s);
+        Draw_Outline_Lines(s);
     } else {
-        if (!s || !s->first_line) {
-            pxFgc(old);
-            return 0;
-        }
         pxFgc(c.wall);
         for (DWQB_Line *l = s->first_line; l; l = l->next) {
             if (!l->start || !l->end) continue;

@@ -41,7 +41,7 @@ void Compute_Screen_Layout() {
     const int W = NPIXEL_X, H = NPIXEL_Y;
     int bottom = H - 6;
     if (g_status.count > 0) {
-        const int m = g_status.count < 10 ? g_status.count : 10;
+        const int m = g_status.count < STATUS_FIELD_MAX ? g_status.count : STATUS_FIELD_MAX;
         int sum = 0;
         for (int i = 0; i < m; ++i) sum += g_status.widths[i];
         int w[10];
@@ -52,7 +52,7 @@ void Compute_Screen_Layout() {
         for (int i = 0; i < m; ++i) {
             int end = int(w[i] * scale + start);
             if (i == m - 1) end = W - 5;
-            Set(s.status_rect[i < 2 ? i : 1], start, H - 21, end, H - 6);
+            s.status_fields[i] = StatusField{start, H - 21, end, H - 6};
             start = end + 2;
         }
         bottom = H - 26;
@@ -104,7 +104,9 @@ void Compute_Screen_Layout() {
 }
 
 void Draw_Status_Field(int index, const char* text) {
-    const int* r = Shell_State().status_rect[index < 2 ? index : 1];
+    if (index < 0 || index >= STATUS_FIELD_MAX || index >= g_status.count) return;
+    const StatusField& f = Shell_State().status_fields[index];
+    const int r[4] = {f.x0, f.y0, f.x1, f.y1};
     Draw_Funny_Area_to_PS(0, r[0], r[1], r[2], r[3], 0);
     Fill(r, BUTTON_CI);
     if (!text) return;

@@ -4,6 +4,12 @@
 // per turn.
 #pragma once
 
+// One field of the status line (screen pixels).
+struct StatusField {
+    int x0, y0, x1, y1;
+};
+constexpr int STATUS_FIELD_MAX = 10;
+
 // Bits of the state flags.
 constexpr int SHELL_RESULTS_STALE = 1;    // results are out of date
 constexpr int SHELL_REBUILD_SYSTEM = 2;   // the drawn system must be rebuilt
@@ -38,7 +44,7 @@ struct ShellState {
     int min_width, min_height;
     int max_width, max_height;  // -1 = no limit
     int main_rect[4], system_rect[4], result_rect[4], tree_rect[4];
-    int status_rect[2][4];
+    StatusField status_fields[STATUS_FIELD_MAX];
     int system_area, result_area, splitter_area, tree_bar_area;   // escape areas, -1 none
     int system_scroll_area, result_scroll_area, system_slider, result_slider;
     int result_list, auto_calc_button, calc_button;               // -1 when absent

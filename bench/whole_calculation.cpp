@@ -5,7 +5,9 @@
 // member check of second order with 1,000 load collectives and a support
 // check with the same collectives.  The analysis (set-up, all load cases,
 // the 1,000 second-order collectives, envelopes) and the design-check run
-// are timed separately, in the same iteration.
+// are timed separately, in the same iteration.  The anchor is the same
+// component with a member check of first order: its analysis solves the
+// load cases only, its collectives are combined from them in the check run.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -88,7 +90,7 @@ std::string Check(int number, int typ, const char* name, const std::vector<std::
 
 // The input file of the component, from the sections and the check-group
 // frame of the three-span example.
-std::string Component()
+std::string Component(int member_type)
 {
     std::ifstream in(Root() + "/examples/three-span-design/B0004-.INP", std::ios::binary);
     std::stringstream ss;
@@ -133,7 +135,8 @@ std::string Component()
     while (checks < l.size() && l[checks] != "107") ++checks;
     s += "107\n2 0\n";
     for (size_t i = checks + 2; i < l.size() && l[i].rfind("0x10000007", 0) != 0; ++i) s += l[i] + "\n";
-    s += Check(1, 212, "EC3 Tragf\x84higkeit (Th. II. Ord.)", lks);
+    s += Check(1, member_type,
+               member_type == 212 ? "EC3 Tragf\x84higkeit (Th. II. Ord.)" : "EC3 Tragf\x84higkeit (Th. I. Ord.)", lks);
     s += Check(2, 901, "Auflagerkr\x84" "fte EN 1990 (Th. I. Ord.)", lks);
     s += "\nCONTROLPOINTS 1\n 0\n0 0 0 0 0 0\n5 0\n 1.000000 1.000000 1.000000 1.000000 1.000000\n";
     return s;
@@ -150,7 +153,7 @@ void Timed_Finish()
     g_check_seconds = std::chrono::duration<double>(Clock::now() - g_analysed).count();
 }
 
-void BM_WholeCalculation(benchmark::State& state)
+void Whole_Calculation(benchmark::State& state, int member_type)
 {
     char dir[] = "/tmp/brel-bench-XXXXXX";
     if (!mkdtemp(dir)) {
@@ -167,7 +170,7 @@ void BM_WholeCalculation(benchmark::State& state)
     Reset_Shell_State(1280, 1024);
     Set_Workfile_Prefix((std::string(dir) + "/B0099").c_str());
     Init_Application();
-    std::string text = Component();
+    std::string text = Component(member_type);
     if (text.empty()) {
         state.SkipWithError("the three-span example is missing");
         return;
@@ -200,6 +203,10 @@ void BM_WholeCalculation(benchmark::State& state)
     (void)!system(cmd.c_str());
 }
 
+void BM_WholeCalculation(benchmark::State& state) { Whole_Calculation(state, 212); }
+void BM_WholeCalculationFirstOrderAnchor(benchmark::State& state) { Whole_Calculation(state, 211); }
+
 }  // namespace
 
+BENCHMARK(BM_WholeCalculationFirstOrderAnchor)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_WholeCalculation)->Unit(benchmark::kSecond)->Iterations(1);

@@ -166,7 +166,7 @@ bool firstItemSelected(const Entry& e)
 // The XY-plot properties of the result tables, made on first use.
 XYPlotProps* plotProps = nullptr;
 
-void printPlot(FILE* out, const Entry& e, BREL3DBeamGroup* group)
+void Print_Result_Table_Part(FILE* out, const Entry& e, BREL3DBeamGroup* group)
 {
     if (!plotProps)
         plotProps = new XYPlotProps("", 1, 0);
@@ -260,7 +260,7 @@ bool Print_Result_Tables(void* holder, ResultTableContext* context)
         if (!e.row)
             continue;
         if (e.mode == 0) {
-            printPlot(out, e, beams);
+            Print_Result_Table_Part(out, e, beams);
             continue;
         }
         const int slot = e.mode == 1 ? 0 : 1;

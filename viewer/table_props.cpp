@@ -48,7 +48,7 @@ void TableProps::copyBinding(const TableProps& other) {
   valuePart = other.valuePart; viewPart = other.viewPart; selectionPart = other.selectionPart;
   resultList = other.resultList;
   pointFn = other.pointFn; sampleFn = other.sampleFn; cellFn = other.cellFn;
-  filterFn = other.filterFn; boxFn = other.boxFn; lineFilter = other.lineFilter; userData = other.userData;
+  filterFn = other.filterFn; boxFn = other.boxFn; lineArg = other.lineArg; userData = other.userData;
 }
 
 TableProps& TableProps::operator=(const TableProps& other) {

@@ -99,7 +99,7 @@ class TableProps {
   BoxGridAddFn cellFn = rasterAreaElement;
   TableFilterFn filterFn = nullptr;
   TableBoxFn boxFn = nullptr;
-  LineGroupFilter lineFilter = nullptr;
+  LineGroupFilter lineArg = nullptr;
   int userData = 0;
 
   // The settings fields.

@@ -42,7 +42,7 @@ TableProps& TableProps::setCallbacks(TablePointFn point, TableSampleFn sample, B
     cellFn = cell ? cell : rasterAreaElement;
     filterFn = filter;
     boxFn = box;
-    lineFilter = line;
+    lineArg = line;
     userData = user;
     return *this;
 }
@@ -195,7 +195,7 @@ int TableProps::writeTable(FILE* out, const ViewSelectionListRow* given)
                                 float(limitPercent), float(limitAbsolute), float(spacing[1]), float(origin[1]),
                                 float(spacing[0]), float(origin[0])};
             return writeLineTable(out, format, values, n, group, pointFn, &s,
-                                  lineFilter, userData);
+                                  lineArg, userData);
         }
         return writePointTable(out, format, values, n, group, pointFn, window, float(limitPercent),
                                float(limitAbsolute));

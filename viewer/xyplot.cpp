@@ -46,7 +46,7 @@ struct Range {
     ValueStatus status = VALUE_NONE;
 };
 
-Range curveRange(const XYPlotCurve& c)
+Range xyCurveRange(const XYPlotCurve& c)
 {
     Range r;
     Box1D b = plotted->scalarRange(r.status, c.valueIndex, 0);
@@ -74,7 +74,7 @@ void clearPlaceholders(TableFormat* f)
     }
 }
 
-void writeCurve(FILE* out, const XYPlotCurve& c, const std::vector<Segment>& segments)
+void writeXYCurve(FILE* out, const XYPlotCurve& c, const std::vector<Segment>& segments)
 {
     TableFormat* f = c.formatName ? TableFormat::find(c.formatName) : nullptr;
     if (!f) {
@@ -223,14 +223,14 @@ int writeXYPlotBlock(FILE* out, Geometric* part, const XYPlotDesc* desc, const X
         if (c->flags & 0x40000000) {
             bool first = true;
             for (int k = 0; k < c->subCount; ++k) {
-                Range s = curveRange(c->subCurves[k]);
+                Range s = xyCurveRange(c->subCurves[k]);
                 r.low = first ? s.low : std::fmin(r.low, s.low);
                 r.high = first ? s.high : std::fmax(r.high, s.high);
                 first = false;
                 shown[i] = shown[i] || s.status == VALUE_DEFINED;
             }
         } else {
-            r = curveRange(*c);
+            r = xyCurveRange(*c);
             shown[i] = r.status == VALUE_DEFINED;
         }
         if (c->flags & 0x100000)
@@ -293,12 +293,12 @@ int writeXYPlotBlock(FILE* out, Geometric* part, const XYPlotDesc* desc, const X
             std::fprintf(out, "0x%x %d\n", xyCurveStyle(c->flags), c->subCount);
             std::fprintf(out, "%.6g %.6g\n", double(r.low), double(r.high));
             for (int k = 0; k < c->subCount; ++k)
-                writeCurve(out, c->subCurves[k], segments);
+                writeXYCurve(out, c->subCurves[k], segments);
         } else {
             std::fputs("0 0 0\n", out);
             std::fprintf(out, "0x%x 1\n", xyCurveStyle(c->flags));
             std::fprintf(out, "%.6g %.6g\n", double(r.low), double(r.high));
-            writeCurve(out, *c, segments);
+            writeXYCurve(out, *c, segments);
         }
     }
     return 1;

@@ -1,7 +1,10 @@
 // Output-list tables: reading the table block and the table sheet.
 #include "platform/graphics_tools/joxtable.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "platform/ui_runtime/kwxui.h"
 
@@ -18,6 +21,22 @@ bool Read_Line(FILE* f, std::string* line) {
   if (!line->empty() && line->back() == '\r') line->pop_back();
   return any;
 }
+// Counts above this are no table of the output list.
+constexpr long kMaxLines = 100000;
+
+// The whole line as integers; false for anything else in it.
+bool Numbers(const std::string& line, std::vector<long>* out) {
+  const char* p = line.c_str();
+  for (;;) {
+    while (*p == ' ' || *p == '\t') ++p;
+    if (!*p) return true;
+    char* end = nullptr;
+    const long v = std::strtol(p, &end, 10);
+    if (end == p) return false;
+    out->push_back(v);
+    p = end;
+  }
+}
 }  // namespace
 
 JOXTable* readJOXTableFromFILE(FILE* f) {
@@ -28,19 +47,50 @@ JOXTable* readJOXTableFromFILE(FILE* f) {
     if (!Read_Line(f, &line)) return nullptr;
     if (line.rfind("#SHOWTABLE", 0) == 0) break;
   }
-  auto* t = new JOXTable;
-  if (!Read_Line(f, &line) || std::sscanf(line.c_str(), "%d %d %d", &t->head[0], &t->head[1], &t->head[2]) != 3 ||
-      !Read_Line(f, &line) ||
-      std::sscanf(line.c_str(), "%d %d %d %d", &t->layout[0], &t->layout[1], &t->layout[2], &t->layout[3]) != 4) {
-    delete t;
+  auto t = std::make_unique<JOXTable>();
+  auto text = [](const std::string& l) { return !l.empty() && l[0] == ' ' ? l.substr(1) : l; };
+  if (!Read_Line(f, &line) || std::sscanf(line.c_str(), "%d %d %d", &t->head[0], &t->head[1], &t->head[2]) != 3)
     return nullptr;
+  // The header texts of the three groups.
+  for (int g = 0; g < 3; ++g) {
+    if (t->head[g] < 0 || t->head[g] > kMaxLines) return nullptr;
+    for (int k = 0; k < t->head[g]; ++k) {
+      if (!Read_Line(f, &line)) return nullptr;
+      t->rows.push_back(text(line));
+    }
+  }
+  // The layout record: title counts, body and column layout, footer
+  // counts; written on one line or spread over two.
+  std::vector<long> v;
+  for (int pass = 0; pass < 2 && v.size() < 4; ++pass) {
+    if (!Read_Line(f, &line)) return nullptr;
+    std::vector<long> got;
+    if (!Numbers(line, &got)) return nullptr;
+    if (pass == 1 && v.size() != 2) return nullptr;
+    v.insert(v.end(), got.begin(), got.end());
+  }
+  if (v.size() < 4) return nullptr;
+  for (int k = 0; k < 4; ++k) t->layout[k] = int(v[size_t(k)]);
+  auto countAt = [&](size_t k) { return k < v.size() ? v[k] : 0; };
+  if (countAt(4) > 0 && !Read_Line(f, &line)) return nullptr;  // the column widths
+  for (long n : {v[0], v[1], countAt(10), countAt(11)})
+    if (n < 0 || n > kMaxLines) return nullptr;
+  const long body = v[2];
+  if (body >= 0) {
+    // A table of fixed length: titles, body rows and footers, no end line.
+    const long lines = v[0] + v[1] + body + countAt(10) + countAt(11);
+    if (body > kMaxLines) return nullptr;
+    for (long k = 0; k < lines; ++k) {
+      if (!Read_Line(f, &line)) return nullptr;
+      t->rows.push_back(text(line));
+    }
+    return t.release();
   }
   while (Read_Line(f, &line)) {
-    if (line.rfind("#END_OF_TEXT", 0) == 0) return t;
-    t->rows.push_back(!line.empty() && line[0] == ' ' ? line.substr(1) : line);
+    if (line.rfind("#END_OF_TEXT", 0) == 0) return t.release();
+    t->rows.push_back(text(line));
   }
-  delete t;  // no closing line: a truncated table
-  return nullptr;
+  return nullptr;  // no closing line: a truncated table
 }
 
 void deleteJOXTable(JOXTable* table) { delete table; }

@@ -1,9 +1,11 @@
 // Output-list tables: the table block of the output-list text format
 //   #SHOWTABLE
-//   <three integers>
-//   <four integers>
+//   <three integers>          the header text counts, then those lines
+//   <layout record>           title counts, body and column layout, footer
+//                             counts (on one line or spread over two), the
+//                             column widths when there are columns
 //    row            (each row begins with one blank; cells may be split by tabs)
-//   #END_OF_TEXT
+//   #END_OF_TEXT              (a table of fixed length has none)
 // read into memory and shown in a sheet until the user closes it.  In a
 // script run the sheet's title and rows go to the transcript ("table:",
 // "row:").
@@ -15,7 +17,8 @@
 struct JOXTable {
   int head[3] = {0, 0, 0};
   int layout[4] = {0, 0, -1, -1};
-  std::vector<std::string> rows;   // code page 850, without the leading blank
+  std::vector<std::string> rows;   // code page 850, without the leading blank: header
+                                   // texts, titles, body and footer lines in order
 };
 
 // Reads the next table block from the stream; null when the stream holds no

@@ -177,14 +177,24 @@ TEST(ResultTables, LoadCaseAndCollectiveTablesHoldTheCoreValuesAtTheResultPoints
   ASSERT_FALSE(collectives.empty());
   const std::vector<Row> envelope = Table_Rows(collectives, "Schnittgr\x94\xE1" "en der Tr\x84gerachse");
   ASSERT_FALSE(envelope.empty()) << collectives.substr(0, 2000);
-  bool sawB = false;
+  int sawB = 0;
+  const double vB = 5.0 * l / 8.0;  // |V| beside the middle support per kN/m
   for (const Row& r : envelope) {
     if (std::fabs(r.values[0] - l) > 1e-9) continue;
-    sawB = true;
     ASSERT_EQ(r.values.size(), 15u);  // x, seven minima, seven maxima
     EXPECT_NEAR(r.values[5], 1.35 * Moment(q, l, l) + 1.5 * Moment(5.0, l, l), 5e-4);
+    // Left of the support the smallest shear force, right of it the largest.
+    if (sawB++ == 0)
+      EXPECT_NEAR(r.values[3], -(1.35 * q + 1.5 * 5.0) * vB, 5e-4);
+    else
+      EXPECT_NEAR(r.values[10], (1.35 * q + 1.5 * 5.0) * vB, 5e-4);
   }
-  EXPECT_TRUE(sawB);
+  EXPECT_EQ(sawB, 2);
+  // The largest support forces of the collectives, 1.35 G + 1.5 Q.
+  const std::vector<Row> supports = Table_Rows(collectives, "Lagerreaktionen");
+  ASSERT_EQ(supports.size(), 3u) << collectives.substr(0, 1000);
+  for (int k = 0; k < 3; ++k)
+    EXPECT_NEAR(supports[size_t(k)].values[3], -(1.35 * expected[k] + 1.5 * expected[k] / 2.0), 5e-4) << k;
 }
 
 TEST(ResultTables, MomentDiagramHasTheCoreValuesAndItsExtremes) {

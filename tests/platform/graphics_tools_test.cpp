@@ -45,6 +45,16 @@ TEST_F(GraphicsToolsTest, EmptyAndDamagedTablesAreRefusedOrEmpty) {
       {"#SHOWTABLE\n0 0\n0 0 -1 -1\n#END_OF_TEXT\n", false, 0}, // short header
       {"", false, 0},
       {"kein Tabellenblock\n", false, 0},
+      // As the table formats write it: header texts, the layout record over
+      // two lines, the column widths, titles, rows and footers.
+      {"#SHOWTABLE\n 1 0 1\n Titel\n Raster\n 1 0\n -1 0 2 1 0 0 0 0 0 2 0\n 10.0 20.0\n Pkt x\n A 0.0\n"
+       " min 0.0\n max 0.0\n#END_OF_TEXT\n", true, 6},
+      // A table of fixed length ends without a closing line.
+      {"#SHOWTABLE\n0 0 0\n0 0 2 0\n a\n b\n", true, 2},
+      {"#SHOWTABLE\n0 0 0\n0 0 3 0\n a\n b\n", false, 0},
+      {"#SHOWTABLE\n 2 0 0\n nur eine Zeile\n", false, 0},
+      {"#SHOWTABLE\n 0 0 999999999\n", false, 0},
+      {"#SHOWTABLE\n 0 0 0\n 0 0 x -1\n#END_OF_TEXT\n", false, 0},
   };
   for (const Case& c : cases) {
     FILE* f = Open(c.text);

@@ -4,7 +4,9 @@
 // settings, and the edit operations of the two table kinds.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -15,6 +17,11 @@
 #include "viewer/table_kind_ops.h"
 #include "viewer/table_props.h"
 #include "viewer/table_sheets.h"
+#include "viewer/table_show.h"
+#include "viewer/tabformat.h"
+#include "feview/resultdesc.h"
+#include "kwxlib/workfile.h"
+#include "platform/graphics_tools/joxtable.h"
 
 namespace {
 
@@ -145,4 +152,69 @@ TEST_F(TableSheets, EditOperationsOfTheTableKinds)
     line->free(own);
     EXPECT_EQ(line->edit(nullptr), nullptr);
     EXPECT_NE(Get_Table_Kind_Ops(1)->edit, nullptr);
+}
+
+namespace {
+
+// An area vertex with the value 10 x + y under index 7.
+class ValuedVertex : public FEViewAreaVertex2D {
+public:
+    ValuedVertex(int n, float x_, float y_)
+    {
+        FEViewObjectDesc::number = n;
+        x = x_, y = y_;
+    }
+    float pointScalarValue(ValueStatus& status, int index, int) const override
+    {
+        status = index == 7 ? VALUE_DEFINED : VALUE_NONE;
+        return index == 7 ? 10 * x + y : 0;
+    }
+};
+
+const int kShownColumns[1] = {7};
+const ColumnList kShownList{kShownColumns, 1};
+
+struct ValuedPlane : GeoGroup {
+    ValuedPlane()
+    {
+        add(new ValuedVertex(1, 0, 0));
+        add(new ValuedVertex(2, 1.5f, 0));
+    }
+    ~ValuedPlane() override { deleteAll(); }
+    void* askOwner(int key) const override { return key == 7 ? const_cast<ColumnList*>(&kShownList) : nullptr; }
+};
+
+} // namespace
+
+TEST_F(TableSheets, PointTableShownInTheTableSheetThroughTheWorkFile)
+{
+    Set_Workfile_Prefix((dir_ + "/T0001").c_str());
+    FILE* f = std::tmpfile();
+    std::fputs("#SHOWN_POINTS0\n1 0 0\n Punkte\n0 0\n0 0\n0\n-1 0 1 0 0 0 0\n %d %.1f %.1f %.2f\n\n", f);
+    std::rewind(f);
+    while (TableFormat::addTableFormatFromFILE(f)) {
+    }
+    std::fclose(f);
+    ValuedPlane plane;
+    TableDesc desc{0, 7, "SHOWN_POINTS", 0, nullptr};
+    ViewSelectionListRow row("P", "Knotenwerte", 7, 1, nullptr, &desc, -1);
+    TableProps table("", 0x1, 0, 0);
+    table.update(&plane, nullptr);
+    JOXTable* outer = Current_Shown_Table();
+    KWXUI_Use_Script_Text("press OK\n");
+    table.showTableSheet(0, &row);
+    EXPECT_TRUE(logged("table: Knotenwerte"));
+    EXPECT_TRUE(logged("row: 1 0.0 0.0 0.00"));
+    EXPECT_TRUE(logged("row: 2 1.5 0.0 15.00"));
+    EXPECT_EQ(Current_Shown_Table(), outer);
+    char path[300];
+    ASSERT_NE(Make_Workfile_Name(path, "TAB.TMP", sizeof path), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    // The same table handed to the caller.
+    JOXTable* read = table.showTable(&row);
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->rows.size(), 3u);
+    EXPECT_EQ(read->rows[2], "2 1.5 0.0 15.00");
+    deleteJOXTable(read);
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
