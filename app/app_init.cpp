@@ -2,6 +2,7 @@
 // application (a continuous beam of steel sections to DIN 18800 or the
 // Eurocode) and the export-file backup.
 #include "app/app_init.h"
+#include "app/action_edit.h"
 
 #include "app/design_options_text.h"
 #include "app/outsel.h"
@@ -105,6 +106,8 @@ int Init_Application() {
     load_hooks.remove_activity = [](Activity* entry) { Remove_Activity(entry); };
     load_hooks.tree_forget_object = [](void* object) { Tree_Forget_Object(object); };
     load_hooks.queue_released_handle = [](int handle) { Queue_Released_Handle(handle); };
+    load_hooks.edit_loadcase_checks = Edit_LoadCase;
+    load_hooks.edit_action_checks = Edit_Action;
     Set_Load_Shell_Hooks(&load_hooks);
     // Two system views and three lane rows in the system view, with the
     // band settings and lane contents of this application.
@@ -133,6 +136,7 @@ int Init_Application() {
     Check_Flags() = CHECK_FLAGS_INITIAL;
 
     Install_Editor_Print_Operations();
+    Set_Up_Action_Editor();
     Load_Default_Output_Control();
     Build_Output_Item_Records();
 

@@ -2,6 +2,7 @@
 // tables, drawing, the mouse on a picture area and the commands the areas
 // perform themselves.
 #include "app/button_bar.h"
+#include "app/action_edit.h"
 #include "app/options_sheet.h"
 
 #include <cstdio>
@@ -331,7 +332,7 @@ namespace {
 int Perform_Left_Command(int code) {
     switch (code) {
         case -1: return Edit_Global_Options() ? 7 : 0;
-        case -2: return Edit_Einwirkungen_External() ? 7 : 0;
+        case -2: return Edit_Actions() ? 7 : 0;
         case -3: return Edit_Nachweise_All() ? 7 : 0;
         case -4: return LLoad_Create_New() == 0 ? 2 : 0;
         case -5: return SLoad_Create_New() == 0 ? 2 : 0;

@@ -62,17 +62,19 @@ int total_exports(int point, const ResultMatrixPair* pair, const Nachweis* check
     const int level = check ? check->header.id : 0;
     const double* min = MinMax_Min_Row(pair, point);
     const double* max = MinMax_Max_Row(pair, point);
-    if (!min || !max) return 0;
-    const int rows = pair->cols / columns;
+    // Per point the pair holds one row of all components for the extreme
+    // of each component: `cols` rows of `cols` values.
+    const int rows = pair->cols;
+    if (!min || !max || rows < columns) return 0;
     for (int r = 7; r <= 12 && r < rows; ++r) {
         const ExtrInfoCell* lo = info ? ExtrInfo_Get_Cell(info, point, r, 0) : nullptr;
         const ExtrInfoCell* hi = info ? ExtrInfo_Get_Cell(info, point, r, 1) : nullptr;
         if (member) {
-            Member_Combination_Export(file, point, 8, level, r, 0, min + r * columns, lo, 0);
-            Member_Combination_Export(file, point, 8, level, r, 1, max + r * columns, hi, 0);
+            Member_Combination_Export(file, point, 8, level, r, 0, min + size_t(r) * size_t(rows), lo, 0);
+            Member_Combination_Export(file, point, 8, level, r, 1, max + size_t(r) * size_t(rows), hi, 0);
         } else {
-            Support_Combination_Export(file, point, 8, level, r, 0, min + r * columns, lo, 0, 1.0);
-            Support_Combination_Export(file, point, 8, level, r, 1, max + r * columns, hi, 0, 1.0);
+            Support_Combination_Export(file, point, 8, level, r, 0, min + size_t(r) * size_t(rows), lo, 0, 1.0);
+            Support_Combination_Export(file, point, 8, level, r, 1, max + size_t(r) * size_t(rows), hi, 0, 1.0);
         }
     }
     return 1;

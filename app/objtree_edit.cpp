@@ -5,6 +5,8 @@
 #include "app/objtree.h"
 #include "app/objtree_checks.h"
 
+#include "app/action_edit.h"
+
 #include <initializer_list>
 #include <vector>
 
@@ -50,10 +52,11 @@ int Tree_Event(TreeView* tree, TreeViewItem* item, int event, int extra) {
             if (Edit_Selected_Sections() == 1) Flag();
             return 0;
         case TREE_SECTION: {
+            // the section list's editor: titled with the section, an
+            // accepted edit renumbers and revalidates
             auto* node = static_cast<BeamSection*>(object);
-            const int r = App_Edit_Section(node, nullptr, 0);
+            const int r = Edit_Section(node);
             if (r == -1) Remove_Section(node);
-            else if (r == 1) Sections_Changed();
             if (r) Flag();
             return 0;
         }
@@ -65,17 +68,17 @@ int Tree_Event(TreeView* tree, TreeViewItem* item, int event, int extra) {
             return 0;
         case TREE_ACTIONS:
         case TREE_LOADCASE_GROUP:
-            if (Edit_Einwirkungen_External()) Flag();
+            Edit_Actions();
             return 0;
         case TREE_ACTION: {
             auto* ext = static_cast<ActionExt*>(object);
-            if (ext->einwirkung && Edit_Einwirkungen_for_Einwirkung(ext->einwirkung)) Flag();
+            if (ext->einwirkung) Edit_Action(ext);
             return 0;
         }
         case TREE_LOADCASE:
         case TREE_IMPERFECTION_CASE: {
             auto* ext = static_cast<LoadCaseExt*>(object);
-            if (ext->lastfall && Edit_Einwirkungen_for_Lastfall(ext->lastfall)) Flag();
+            if (ext->lastfall) Edit_LoadCase(ext);
             return 0;
         }
         case TREE_POINT_LOAD:

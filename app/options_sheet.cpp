@@ -4,6 +4,7 @@
 // direction, the taking over of the working copies on OK; and the popup
 // "GLOBALES".
 #include "app/options_sheet.h"
+#include "app/action_edit.h"
 
 #include <cmath>
 #include <cstdio>
@@ -522,7 +523,7 @@ int Globales_Menu(int x0, int y0, int x1, int y1, int px, int py) {
     Undefine_Prop_Sheet();
     switch (code) {
         case 3: return Edit_Global_Options();
-        case 4: return Edit_Einwirkungen_External();
+        case 4: return Edit_Actions();
         case 5: return Edit_Nachweise_for_Object(nullptr);
         default: return 0;
     }

@@ -13,6 +13,8 @@
 #include "nachweise/nchwprint.h"
 #include "nachweise/nchwsect.h"
 #include "nachweise/xeinw.h"
+#include "nachweise/xeinw_editor.h"
+#include "nachweise/xeinw_wizard.h"
 #include "nachweise/xeinw_print.h"
 
 namespace {
@@ -37,6 +39,10 @@ void Install_Editor_Print_Operations() {
   ops.read_einwirk_section = XEinw_Read_Einwirk_Section;
   ops.free_belastungsstruktur = Free_Belastungsstruktur;
   ops.export_belastungsstruktur = Export_Belastungsstruktur;
+  // The action editor runs in process.
+  ops.write_einwirk_section = XEinw_Write_Einwirk_Section;
+  ops.edit_einwirkungen = Edit_Einwirkungen;
+  ops.get_einwirk_state = Get_Einwirk_State;
   ops.read_nachweise_section = Read_Checks;
   ops.print_belastungsstruktur = Print_Structure;
   ops.print_nachweise = Print_Checks;

@@ -17,6 +17,7 @@
 #include "nachweise/nchwsettings.h"
 #include "nachweise/nchwsheet.h"
 #include "nachweise/nchwtree.h"
+#include "platform/ui_runtime/events.h"
 #include "platform/ui_runtime/message.h"
 #include "platform/ui_runtime/propsheet.h"
 #include "platform/ui_runtime/screen.h"
@@ -105,6 +106,7 @@ struct Sheet {
     int page;
     int x0, y0, x1, y1;
     int editing;
+    int big_escape, pairs, pair;
 } g;
 
 void fill_combi_list(const NchwTyp* t)
@@ -151,19 +153,108 @@ void draw_actions()
     Show_View_Area(a);
 }
 
-void draw_window(int area, int x, int y, const char* title, const std::vector<ListEntry>& list)
+constexpr int kWinW = 200, kWinH = 300, kItem = 16;
+
+// The three windows of the grouping page (ungrouped, the two visible
+// groupings) or of the effect page (modes 3, 2, 1), left to right.
+struct Window {
+    int x, y;
+    const char* title;
+    std::vector<ListEntry>* list;
+};
+
+int page_windows(Window* w)
 {
-    Add_Text_to_View_Area(area, x, y, title, 0x11000, BLACK_CI, 0);
-    Add_Line_to_View_Area(area, x, y + 4, x + 180, y + 4, BLACK_CI);
+    if (g.page == 2) {
+        w[0] = {10, 40, "unabh\x84ngig, einzeln", &g_ungrouped};
+        w[1] = {260, 60, g_grouping[g_first_group].name, &g_groups[g_first_group]};
+        w[2] = {480, 60, g_grouping[g_first_group + 1].name, &g_groups[g_first_group + 1]};
+        return 3;
+    }
+    if (g.page == 3) {
+        w[0] = {10, 60, "g\x81nstig und ung\x81nstig", &g_effect[2]};
+        w[1] = {250, 60, "... immer ung\x81nstig", &g_effect[1]};
+        w[2] = {490, 60, "... immer g\x81nstig", &g_effect[0]};
+        return 3;
+    }
+    return 0;
+}
+
+const char* entry_label(const ListEntry& e)
+{
     int nl = 0, ni = 0;
     NchwLastfallEntry* lf = Nchw_Lastfaelle(&nl);
     NchwImperfektionEntry* ip = Nchw_Imperfektionen(&ni);
-    int yy = y + 20;
-    for (const ListEntry& e : list) {
-        const char* label = e.kind == 1 ? g_grouping[e.index].name : e.kind == 2 ? lf[e.index].label : ip[e.index].label;
-        Add_Text_to_View_Area(area, x + 5, yy, label, 0x1000, e.kind == 1 ? BLUE_CI : BLACK_CI, 0);
-        yy += 16;
+    if (e.kind == 1) return g_grouping[e.index].name;
+    if (e.kind == 2) return e.index < nl ? lf[e.index].label : "";
+    return e.index < ni ? ip[e.index].label : "";
+}
+
+void Draw_Lkom_List_Window(int area, const Window& w, bool grouping)
+{
+    Add_Text_to_View_Area(area, w.x, w.y, w.title, 0x11000, BLACK_CI, 0);
+    Add_Box_to_View_Area(area, w.x, w.y + 4, w.x + kWinW, w.y + 4 + kWinH, WHITE_CI);
+    Add_Line_to_View_Area(area, w.x, w.y + 4, w.x + kWinW, w.y + 4, BLACK_CI);
+    if (grouping) {
+        // The grouping's number as a large digit behind its list.
+        Add_Text_to_View_Area(area, w.x + kWinW - 40, w.y + kWinH - 10, w.title + 12, 0x11000, Nearest_Color_Index(200, 200, 170), 0);
     }
+    int yy = w.y + 4 + kItem;
+    for (const ListEntry& e : *w.list) {
+        Add_Text_to_View_Area(area, w.x + 5, yy, entry_label(e), 0x1000, e.kind == 1 ? BLUE_CI : e.kind == 3 ? RED_CI : BLACK_CI, 0);
+        yy += kItem;
+    }
+}
+
+void Lkom_List_Window_Callback(int area)
+{
+    Window w[3];
+    const int n = page_windows(w);
+    for (int i = 0; i < n; ++i) Draw_Lkom_List_Window(area, w[i], g.page == 2 && i > 0);
+}
+
+// Sorts a list by kind, then by the order of the object lists.
+void sort_list(std::vector<ListEntry>& l)
+{
+    for (size_t i = 1; i < l.size(); ++i)
+        for (size_t j = i; j > 0 && (l[j - 1].kind > l[j].kind || (l[j - 1].kind == l[j].kind && l[j - 1].index > l[j].index)); --j)
+            std::swap(l[j - 1], l[j]);
+}
+
+// A press on an item of a window picks it up; released over another
+// window of the page it moves there.
+void Drag_Lkom_List_Item(int area)
+{
+    Window w[3];
+    const int n = page_windows(w);
+    const Scrollable_View_Area* a = Get_View_Area(area);
+    if (!a || n == 0 || !M_LEFT) return;
+    auto to_content = [&](int sx, int sy, int* cx, int* cy) {
+        *cx = sx - a->x0 + a->scroll_x;
+        *cy = sy - a->y0 + a->scroll_y;
+    };
+    auto window_at = [&](int cx, int cy) {
+        for (int i = 0; i < n; ++i)
+            if (cx >= w[i].x && cx <= w[i].x + kWinW && cy >= w[i].y + 4 && cy <= w[i].y + 4 + kWinH) return i;
+        return -1;
+    };
+    int cx, cy;
+    to_content(M_XPOS, M_YPOS, &cx, &cy);
+    const int from = window_at(cx, cy);
+    if (from < 0) return;
+    const int item = (cy - (w[from].y + 4) - 3) / kItem;
+    if (item < 0 || item >= static_cast<int>(w[from].list->size())) return;
+    InitKWXMessage();
+    while (M_LEFT) {
+        if (GetKWXMessage(KWX_MSG_MOUSE_MOVE | KWX_MSG_LEFT_UP) == KWX_MSG_TIMER && KWXUI_Input_Used_Up()) break;
+    }
+    to_content(M_XPOS, M_YPOS, &cx, &cy);
+    const int to = window_at(cx, cy);
+    if (to < 0 || to == from) return;
+    const ListEntry e = (*w[from].list)[static_cast<size_t>(item)];
+    w[from].list->erase(w[from].list->begin() + item);
+    w[to].list->push_back(e);
+    sort_list(*w[to].list);
 }
 
 void draw_page()
@@ -179,19 +270,14 @@ void draw_page()
         return;
     }
     if (g.page == 2) {
-        draw_window(a, 10, 20, "unabh\x84ngig, einzeln", g_ungrouped);
-        Add_Text_to_View_Area(a, 220, 20, "treten gleichwirkend nur gemeinsam auf", 0x1000, BLACK_CI, 0);
-        draw_window(a, 220, 44, g_grouping[g_first_group].name, g_groups[g_first_group]);
-        draw_window(a, 420, 44, g_grouping[g_first_group + 1].name, g_groups[g_first_group + 1]);
-        Add_Text_to_View_Area(a, 220, 330, "Drag and Drop", 0x1002, BLACK_CI, 0);
+        Add_Text_to_View_Area(a, 260, 20, "treten gleichwirkend nur gemeinsam auf", 0x1000, BLACK_CI, 0);
+        Add_Text_to_View_Area(a, 260, 380, "Drag and Drop", 0x1002, BLACK_CI, 0);
     } else {
         Sync_Lkom_Effect_Lists();
         Add_Text_to_View_Area(a, 10, 16, "Verschieben Sie die Lastf\x84lle von Fenster zu Fenster (Drag and Drop)",
                               0x1000, BLACK_CI, 0);
-        draw_window(a, 10, 44, "g\x81nstig und ung\x81nstig", g_effect[2]);
-        draw_window(a, 210, 44, "... immer ung\x81nstig", g_effect[1]);
-        draw_window(a, 410, 44, "... immer g\x81nstig", g_effect[0]);
     }
+    Lkom_List_Window_Callback(a);
     Show_View_Area(a);
 }
 
@@ -238,6 +324,12 @@ void draw_labels()
 
 void show()
 {
+    const bool first = g.page == 0;
+    if (first) Reshape_View_Area(g.area, g.x0 + 420, g.y0 + 125, g.x1 - 15, g.y1 - 100);
+    else Reshape_View_Area(g.area, g.x0 + 15, g.y0 + 90, g.x1 - 15, g.page == 2 ? g.y1 - 100 : g.y1 - 60);
+    Change_Activity_PS(g.escape, first ? 1 : 0);
+    Change_Activity_PS(g.big_escape, first ? 0 : 1);
+    Change_Activity_PS(g.pairs, g.page == 2 ? 1 : 0);
     draw_labels();
     set_activities();
     draw_page();
@@ -688,6 +780,9 @@ void Edit_Lkom_Generation(NchwLkomRule* rule)
                                               CHBOX_BUTTON_LAYOUT, CHBOX_BUTTON_LAYOUT);
     g.area = Create_Scrollable_View_Area(x0 + 420, y0 + 125, x1 - 15, y1 - 100, 0, 1);
     g.escape = Add_Escape_Area_to_PS(x0 + 420, y0 + 125, x1 - 15, y1 - 100, 1, 19);
+    g.big_escape = Add_Escape_Area_to_PS(x0 + 15, y0 + 90, x1 - 15, y1 - 60, 0, 24);
+    g.pairs = Add_Stringlist_to_PS(x0 + 200, y1 - 50, 0, 25, 6, 1, 8, &g.pair);
+    for (const char* pair : {"1-2", "2-3", "3-4", "4-5", "5-6", "6-7", "7-8", "8-9"}) Fill_Stringlist_of_PS(g.pairs, pair);
     g.ok = Add_Single_Button_to_PS(x1 - 90, y1 - 45, 1, 2, nullptr, SYMBOLIC_OK_RASTER, 0);
     g.cancel = Add_Single_Button_to_PS(x0 + 15, y1 - 45, 1, 3, nullptr, SYMBOLIC_BREAK_RASTER, 0);
     g.help = Add_Help_to_PS(x0 + 380, y1 - 45, 1, 0, 0, "LKOM_GENERATION");
@@ -751,8 +846,11 @@ void Edit_Lkom_Generation(NchwLkomRule* rule)
             show();
             break;
         }
-        case 19:
-            if (Edit_View_Area(g.area) && g.page == 1) {
+        case 19: case 24:
+            if (g.page >= 2) {
+                Drag_Lkom_List_Item(g.area);
+                draw_page();
+            } else if (Edit_View_Area(g.area) && g.page == 1) {
                 NchwGenState* s = Nchw_Gen();
                 static int last_def = 1, last_sit = 0;
                 if (s->factor_def == 1 && last_def == 2) {
@@ -771,6 +869,9 @@ void Edit_Lkom_Generation(NchwLkomRule* rule)
                 last_sit = s->situation;
                 draw_page();
             }
+            break;
+        case 25:
+            Lkom_Group_Slider_Callback(g.pair * 500);
             break;
         case 20: case 21: case 22: case 23:
             g.page = code - 20;

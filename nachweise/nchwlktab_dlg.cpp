@@ -12,12 +12,12 @@
 #include "nachweise/nchwlists.h"
 #include "nachweise/nchwlktab.h"
 #include "nachweise/nchwmodel.h"
+#include "nachweise/nchwselarea.h"
 #include "nachweise/nchwsheet.h"
 #include "nachweise/nchwudef.h"
 #include "platform/ui_runtime/message.h"
 #include "platform/ui_runtime/propsheet.h"
 #include "platform/ui_runtime/screen.h"
-#include "ui/viewarea.h"
 
 namespace {
 
@@ -66,31 +66,20 @@ void fill_third(State& s, const NchwTyp* t)
     Change_Activity_PS(s.lists[2], s.rule == 0 || s.rule == 1 ? 1 : -1);
 }
 
-void draw_selection(int area, bool nonlinear)
+void draw_selection(int area, bool nonlinear, int rule, const int* rect)
 {
-    Clear_View_Area(area);
-    static int on = 1;
+    NchwSelectionSettings& sel = Nchw_Selection();
+    sel.list = 1;
+    sel.rows = 14;
+    sel.variable_only = 0;
+    sel.symbol_mode = nonlinear ? 2 : 1;
+    sel.table_rule = rule;
+    Redraw_Selection_Area(rect[0], rect[1], rect[2], rect[3]);
     int nl = 0, ni = 0;
-    NchwLastfallEntry* lf = Nchw_Lastfaelle(&nl);
-    NchwImperfektionEntry* ip = Nchw_Imperfektionen(&ni);
-    int k = 0;
-    auto place = [&](int* x, int* y) {
-        *x = 10 + 200 * (k / 14);
-        *y = 16 + 18 * (k % 14);
-        ++k;
-    };
-    for (int i = 0; i < nl; ++i) {
-        int x, y;
-        place(&x, &y);
-        Add_Checkbox_to_View_Area(area, x + 20, y, lf[i].label, 0x1000, BLACK_CI, &lf[i].work, &on);
-    }
-    if (nonlinear)
-        for (int i = 0; i < ni; ++i) {
-            int x, y;
-            place(&x, &y);
-            Add_Checkbox_to_View_Area(area, x + 20, y, ip[i].label, 0x1000, RED_CI, &ip[i].work[0], &on);
-        }
-    Show_View_Area(area);
+    Nchw_Lastfaelle(&nl);
+    Nchw_Imperfektionen(&ni);
+    const int n = nl + (nonlinear ? ni + 2 : 0) + 10;
+    Resize_Origin_of_Scrollable_Area_PS(area, sel.column_width * ((n + 13) / 14) + 40, rect[3] - rect[1]);
 }
 
 void refuse(const NchwTyp* t)
@@ -142,33 +131,40 @@ void Lkom_Table_Dialog(const NchwTyp* t, NchwLastkollektiv* l)
     Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
     Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Programmgest\x81tze Erzeugung von Lastkollektiv-Tabellen", 16, 1);
     Set_Windows_Break_Button(2);
-    s.lists[0] = Add_Stringlist_to_PS(x0 + 180, y0 + 50, 1, 10, 20, 1, 6, &s.rule);
+    s.lists[0] = Add_Stringlist_to_PS(x0 + 180, y0 + 45, 1, 10, 20, 6, 6, &s.rule);
     for (int i = 0; i < 6; ++i)
         Fill_Stringlist_of_PS(s.lists[0], kRules[i], t && (t->combination_rule & (1 << i)) ? BLACK_CI : RED_CI);
-    s.lists[1] = Add_Stringlist_to_PS(x0 + 180, y0 + 80, 1, 11, 30, 1, ne > 0 ? ne : 1, &s.leading);
+    s.lists[1] = Add_Stringlist_to_PS(x0 + 520, y0 + 45, 1, 11, 24, 3, ne > 0 ? ne : 1, &s.leading);
     for (int i = 0; i < ne; ++i)
         if (ew[i].kind > 1) Fill_Stringlist_of_PS(s.lists[1], ew[i].label);
-    s.lists[2] = Add_Stringlist_to_PS(x0 + 180, y0 + 110, 1, 12, 20, 1, 2, &s.kind);
+    s.lists[2] = Add_Stringlist_to_PS(x0 + 520, y0 + 110, 1, 12, 20, 2, 2, &s.kind);
     for (int i = 0; i < 2; ++i)
         Fill_Stringlist_of_PS(s.lists[2], kKinds[i], t && (t->check_kind & (1 << i)) ? BLACK_CI : RED_CI);
-    s.lists[3] = Add_Stringlist_to_PS(x0 + 180, y0 + 140, 1, 13, 20, 1, 3, &s.third);
-    Add_Single_Button_to_PS(x0 + 560, y0 + 80, 1, 9, "Standard", nullptr, 0);
-    const int area = Create_Scrollable_View_Area(x0 + 15, y0 + 200, x1 - 15, y1 - 70, 1, 0);
-    Add_Escape_Area_to_PS(x0 + 15, y0 + 200, x1 - 15, y1 - 70, 1, 3);
+    s.lists[3] = Add_Stringlist_to_PS(x0 + 520, y0 + 160, 1, 13, 20, 3, 3, &s.third);
+    Add_Single_Button_to_PS(x0 + 180, y0 + 180, 1, 9, "Standard", nullptr, 0);
+    const int rect[4] = {x0 + 15, y0 + 240, x1 - 15, y1 - 90};
+    Nchw_Selection().scroll = 0;
+    const int area = Add_Scrollable_Area_to_PS(rect[0], rect[1], rect[2], rect[3], 1, 0, 20, 16, Selection_Area_Callback,
+                                               nullptr, 1);
+    Add_HSlider_to_Scrollable_Area(area, 16, 20, 1, 0);
+    Add_Escape_Area_to_PS(rect[0], rect[1], rect[2], rect[3], 1, 3);
+    Add_Single_Button_to_PS(x0 + 15, y1 - 80, 1, 5, "alle ausw\x84hlen", nullptr, 0);
+    Add_Single_Button_to_PS(x0 + 160, y1 - 80, 1, 6, "alle abw\x84hlen", nullptr, 0);
+    Add_Single_Button_to_PS(x0 + 300, y1 - 80, 1, 7, "invertieren", nullptr, 0);
     Add_Single_Button_to_PS(x0 + 15, y1 - 55, 1, 2, "abbrechen", nullptr, 0);
     Add_Help_to_PS(x0 + 360, y1 - 55, 1, 0, 0, "XNCHW_UDEFLKOM");
     Add_Single_Button_to_PS(x1 - 200, y1 - 60, 1, 1, "Lastkollektiv\nentsprechend der\naktuellen Einstellungen\nerzeugen",
                             nullptr, 0);
     Activate_Prop_Sheet();
-    Nchw_Text(x0 + 15, y0 + 62, "\x9A" "berlagerungsregel:");
-    Nchw_Text(x0 + 15, y0 + 92, "f\x81hrende Einwirkung:");
-    Nchw_Text(x0 + 15, y0 + 122, "Nachweistyp:");
-    Nchw_Text(x0 + 15, y0 + 152, "Kombinationstyp:");
-    Nchw_Text(x0 + 560, y0 + 50, "Grundeinstellungen");
-    Nchw_Text(x0 + 560, y0 + 64, "auf Standard setzen");
-    Nchw_Text(x0 + 15, y0 + 190, "Auswahl der am Lastkollektiv beteiligten Lastf\x84lle");
+    Nchw_Text(x0 + 15, y0 + 57, "\x9A" "berlagerungsregel:");
+    Nchw_Text(x0 + 360, y0 + 57, "f\x81hrende Einwirkung:");
+    Nchw_Text(x0 + 360, y0 + 122, "Nachweistyp:");
+    Nchw_Text(x0 + 360, y0 + 172, "Kombinationstyp:");
+    Nchw_Text(x0 + 15, y0 + 180, "Grundeinstellungen");
+    Nchw_Text(x0 + 15, y0 + 194, "auf Standard setzen");
+    Nchw_Text(x0 + 15, y0 + 232, "Auswahl der am Lastkollektiv beteiligten Lastf\x84lle");
     fill_third(s, t);
-    draw_selection(area, nonlinear);
+    draw_selection(area, nonlinear, s.rule, rect);
     State last = s;
     bool create = false;
     for (;;) {
@@ -179,7 +175,14 @@ void Lkom_Table_Dialog(const NchwTyp* t, NchwLastkollektiv* l)
         }
         if (code == 2) break;
         if (code == 3) {
-            Edit_View_Area(area);
+            Track_Selection_Drag(rect[0], rect[1], rect[2], rect[3]);
+            continue;
+        }
+        if (code >= 5 && code <= 7) {
+            if (code == 5) Select_All();
+            else if (code == 6) Deselect_All();
+            else Invert_Selection();
+            Redraw_Selection_Area(rect[0], rect[1], rect[2], rect[3]);
             continue;
         }
         if (code == 9) {
@@ -198,9 +201,10 @@ void Lkom_Table_Dialog(const NchwTyp* t, NchwLastkollektiv* l)
             }
         }
         fill_third(s, t);
+        Nchw_Selection().table_rule = s.rule;
+        Redraw_Selection_Area(rect[0], rect[1], rect[2], rect[3]);
         last = s;
     }
-    Close_View_Area(area);
     Undefine_Prop_Sheet();
     if (!create) return;
     const int rule = 1 << s.rule;

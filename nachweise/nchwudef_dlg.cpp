@@ -9,12 +9,12 @@
 #include "nachweise/nchwdef.h"
 #include "nachweise/nchwlists.h"
 #include "nachweise/nchwmodel.h"
+#include "nachweise/nchwselarea.h"
 #include "nachweise/nchwsheet.h"
 #include "nachweise/nchwudef.h"
 #include "platform/ui_runtime/environment.h"
 #include "platform/ui_runtime/propsheet.h"
 #include "platform/ui_runtime/screen.h"
-#include "ui/viewarea.h"
 
 namespace {
 
@@ -41,26 +41,23 @@ void visibility(const Work& w)
     Change_Activity_PS(w.lists[4], w.rule == 0 && w.kind == 0 ? 1 : 0);
 }
 
-void draw_selection(int area, int x, int y, int basis)
+// The selection area's heading and its list of the shown basis.
+void draw_selection(int area, int x, int y, int basis, const int* rect)
 {
     Nchw_Clear_Rect(x, y - 14, x + 600, y + 2);
     Nchw_Text(x, y, basis == 0 ? "Auswahl der an der Extremierung beteiligten Einwirkungen"
                                : "Auswahl der an der Extremierung beteiligten Lastf\x84lle");
-    Clear_View_Area(area);
-    static int on = 1;
+    NchwSelectionSettings& sel = Nchw_Selection();
+    sel.list = basis == 0 ? 0 : 1;
+    sel.rows = 14;
+    sel.variable_only = 0;
+    sel.symbol_mode = 0;
+    Redraw_Selection_Area(rect[0], rect[1], rect[2], rect[3]);
     int ne = 0, nl = 0;
-    NchwEinwirkungEntry* ew = Nchw_Einwirkungen(&ne);
-    NchwLastfallEntry* lf = Nchw_Lastfaelle(&nl);
-    const int width = (basis == 0 ? Nchw_Widest_Einwirkung_Label() : Nchw_Widest_Lastfall_Label()) + 30 + 20;
+    Nchw_Einwirkungen(&ne);
+    Nchw_Lastfaelle(&nl);
     const int n = basis == 0 ? ne : nl;
-    for (int i = 0; i < n; ++i) {
-        const int cx = 10 + width * (i / 14), cy = 16 + 18 * (i % 14);
-        if (basis == 0)
-            Add_Checkbox_to_View_Area(area, cx + 20, cy, ew[i].label, 0x1000, BLACK_CI, &ew[i].flag, &on);
-        else
-            Add_Checkbox_to_View_Area(area, cx + 20, cy, lf[i].label, 0x1000, BLACK_CI, &lf[i].work, &on);
-    }
-    Show_View_Area(area);
+    Resize_Origin_of_Scrollable_Area_PS(area, sel.column_width * ((n + 13) / 14) + 40, rect[3] - rect[1]);
 }
 
 }  // namespace
@@ -101,27 +98,34 @@ int Edit_Udef_Extremierung(NchwNachweis* check, NchwExtremierung* e)
     Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
     Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Generierung benutzerdefinierter Extremierungsvorschriften", 16, 1);
     Set_Windows_Break_Button(2);
-    w.lists[0] = Add_Stringlist_to_PS(x0 + 180, y0 + 50, 1, 10, 20, 1, 6, &w.rule);
+    w.lists[0] = Add_Stringlist_to_PS(x0 + 180, y0 + 45, 1, 10, 20, 6, 6, &w.rule);
     for (int i = 0; i < 6; ++i)
         Fill_Stringlist_of_PS(w.lists[0], kRules[i], t && (t->combination_rule & (1 << i)) ? BLACK_CI : RED_CI);
     const bool bridge = t && (t->combination_rule & (16 | 32));
-    w.lists[1] = Add_Stringlist_to_PS(x0 + 180, y0 + 80, bridge ? -1 : 1, 11, 20, 1, 2, &w.basis);
+    w.lists[1] = Add_Stringlist_to_PS(x0 + 520, y0 + 45, bridge ? -1 : 1, 11, 20, 2, 2, &w.basis);
     Fill_Stringlist_of_PS(w.lists[1], "Einwirkungen");
     Fill_Stringlist_of_PS(w.lists[1], "Lastf\x84lle");
-    w.lists[2] = Add_Stringlist_to_PS(x0 + 180, y0 + 110, 1, 12, 20, 1, 2, &w.kind);
+    w.lists[2] = Add_Stringlist_to_PS(x0 + 520, y0 + 95, 1, 12, 20, 2, 2, &w.kind);
     Fill_Stringlist_of_PS(w.lists[2], "Tragf\x84higkeit", t && (t->check_kind & 1) ? BLACK_CI : RED_CI);
     Fill_Stringlist_of_PS(w.lists[2], "Gebrauchstauglichkeit", t && (t->check_kind & 2) ? BLACK_CI : RED_CI);
-    w.lists[3] = Add_Stringlist_to_PS(x0 + 180, y0 + 140, 1, 13, 20, 1, 3, &w.combi);
+    w.lists[3] = Add_Stringlist_to_PS(x0 + 520, y0 + 145, 1, 13, 20, 3, 3, &w.combi);
     static const char* const combis[3] = {"selten", "h\x84ufig", "quasist\x84ndig"};
     for (int i = 0; i < 3; ++i)
         Fill_Stringlist_of_PS(w.lists[3], combis[i], t && (t->sls_combinations & (1 << i)) ? BLACK_CI : RED_CI);
-    w.lists[4] = Add_Stringlist_to_PS(x0 + 180, y0 + 140, 1, 14, 20, 1, 3, &w.variant);
+    w.lists[4] = Add_Stringlist_to_PS(x0 + 520, y0 + 145, 1, 14, 20, 3, 3, &w.variant);
     Fill_Stringlist_of_PS(w.lists[4], "\xC0(G) = 1.00 / 1.35");
     Fill_Stringlist_of_PS(w.lists[4], "\xC0(G) = 0.90 / 1.10");
     Fill_Stringlist_of_PS(w.lists[4], "\xC0(G) = 0.95 / 1.05");
-    Add_Single_Button_to_PS(x0 + 560, y0 + 80, 1, 9, "Standard", nullptr, 0);
-    const int area = Create_Scrollable_View_Area(x0 + 15, y0 + 200, x1 - 15, y1 - 70, 1, 0);
-    Add_Escape_Area_to_PS(x0 + 15, y0 + 200, x1 - 15, y1 - 70, 1, 3);
+    Add_Single_Button_to_PS(x0 + 180, y0 + 180, 1, 9, "Standard", nullptr, 0);
+    const int rect[4] = {x0 + 15, y0 + 240, x1 - 15, y1 - 90};
+    Nchw_Selection().scroll = 0;
+    const int area = Add_Scrollable_Area_to_PS(rect[0], rect[1], rect[2], rect[3], 1, 0, 20, 16, Selection_Area_Callback,
+                                               nullptr, 1);
+    Add_HSlider_to_Scrollable_Area(area, 16, 20, 1, 0);
+    Add_Escape_Area_to_PS(rect[0], rect[1], rect[2], rect[3], 1, 3);
+    Add_Single_Button_to_PS(x0 + 15, y1 - 80, 1, 5, "alle ausw\x84hlen", nullptr, 0);
+    Add_Single_Button_to_PS(x0 + 160, y1 - 80, 1, 6, "alle abw\x84hlen", nullptr, 0);
+    Add_Single_Button_to_PS(x0 + 300, y1 - 80, 1, 7, "invertieren", nullptr, 0);
     const int cancel = Add_Single_Button_to_PS(x0 + 15, y1 - 55, 1, 2, "abbrechen", nullptr, 0);
     Set_Comment_to_Button_PS(cancel, "abbrechen");
     const int help = Add_Single_Button_to_PS(x0 + 360, y1 - 55, 1, 4, "Hilfe", nullptr, 0);
@@ -129,14 +133,14 @@ int Edit_Udef_Extremierung(NchwNachweis* check, NchwExtremierung* e)
     const int make = Add_Single_Button_to_PS(x1 - 200, y1 - 55, 1, 1, "erzeugen", nullptr, 0);
     Set_Comment_to_Button_PS(make, "Extremierungstabelle\nentsprechend der\naktuellen Einstellungen\nerzeugen");
     Activate_Prop_Sheet();
-    Nchw_Text(x0 + 15, y0 + 62, "\x9A" "berlagerungsregel:");
-    Nchw_Text(x0 + 15, y0 + 92, "\x9A" "berlagerungsbasis:");
-    Nchw_Text(x0 + 15, y0 + 122, "Nachweistyp:");
-    Nchw_Text(x0 + 15, y0 + 152, "Kombinationstyp:");
-    Nchw_Text(x0 + 560, y0 + 50, "alle Einstellungen");
-    Nchw_Text(x0 + 560, y0 + 64, "auf Standard setzen");
+    Nchw_Text(x0 + 15, y0 + 57, "\x9A" "berlagerungsregel:");
+    Nchw_Text(x0 + 370, y0 + 57, "\x9A" "berlagerungsbasis:");
+    Nchw_Text(x0 + 370, y0 + 107, "Nachweistyp:");
+    Nchw_Text(x0 + 370, y0 + 157, "Kombinationstyp:");
+    Nchw_Text(x0 + 15, y0 + 180, "alle Einstellungen");
+    Nchw_Text(x0 + 15, y0 + 194, "auf Standard setzen");
     visibility(w);
-    draw_selection(area, x0 + 15, y0 + 190, w.basis);
+    draw_selection(area, x0 + 15, y0 + 232, w.basis, rect);
     Work last = w;
     bool make_rows = false;
     for (;;) {
@@ -147,7 +151,13 @@ int Edit_Udef_Extremierung(NchwNachweis* check, NchwExtremierung* e)
         }
         if (code == 2) break;
         switch (code) {
-        case 3: Edit_View_Area(area); break;
+        case 3: Track_Selection_Drag(rect[0], rect[1], rect[2], rect[3]); break;
+        case 5: case 6: case 7:
+            if (code == 5) Select_All();
+            else if (code == 6) Deselect_All();
+            else Invert_Selection();
+            Redraw_Selection_Area(rect[0], rect[1], rect[2], rect[3]);
+            break;
         case 4: Helpview("XNCHW_UDEFEXTR"); break;
         case 9:
             w.rule = bit_of(e->param[0]);
@@ -156,7 +166,7 @@ int Edit_Udef_Extremierung(NchwNachweis* check, NchwExtremierung* e)
             w.combi = e->param[7] / 2 > 2 ? 2 : e->param[7] / 2;
             w.variant = 0;
             for (int i = 0; i < ne; ++i) ew[i].flag = ew[i].kind < 99;
-            draw_selection(area, x0 + 15, y0 + 190, w.basis);
+            draw_selection(area, x0 + 15, y0 + 232, w.basis, rect);
             break;
         case 10:
             if (!(t && (t->combination_rule & (1 << w.rule)))) {
@@ -164,7 +174,7 @@ int Edit_Udef_Extremierung(NchwNachweis* check, NchwExtremierung* e)
                 w.rule = last.rule;
             }
             break;
-        case 11: draw_selection(area, x0 + 15, y0 + 190, w.basis); break;
+        case 11: draw_selection(area, x0 + 15, y0 + 232, w.basis, rect); break;
         case 12:
             if (!(t && (t->check_kind & (1 << w.kind)))) {
                 Show_Red_Entry_Message(t);
@@ -186,7 +196,6 @@ int Edit_Udef_Extremierung(NchwNachweis* check, NchwExtremierung* e)
     Inquire_Prop_Sheet_Displacement(&dx, &dy);
     g_cx += dx;
     g_cy += dy;
-    Close_View_Area(area);
     Undefine_Prop_Sheet();
     if (!make_rows) return 0;
     e->param[0] = 1 << w.rule;

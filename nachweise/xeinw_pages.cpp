@@ -6,6 +6,7 @@
 #include "nachweise/xeinw_schemes.h"
 
 #include "nachweise/xeinw_wizard.h"
+#include "platform/ui_runtime/font.h"
 #include "platform/ui_runtime/screen.h"
 #include "ui/viewarea.h"
 
@@ -68,8 +69,9 @@ void intro(Page& p)
     p.colour = black();
     Add_Text_to_View_Area(p.area, kFieldX, p.y, "Bitte geben Sie die Anzahl der Lastf\x84lle f\x81r die", kFont, p.colour,
                           0);
-    // The words "Anzahl der Lastfälle" once more over their place, for emphasis.
-    Add_Text_to_View_Area(p.area, kFieldX + 116, p.y, "Anzahl der Lastf\x84lle", kHeading, p.colour, 0);
+    // The words "Anzahl der Lastfälle" once more over their place, for
+    // emphasis: behind the 20 characters of "Bitte geben Sie die ".
+    Add_Text_to_View_Area(p.area, kFieldX + 20 * RFont_Metrics(kFont).advance, p.y, "Anzahl der Lastf\x84lle", kHeading, p.colour, 0);
     p.y += kStep;
     p.text("unterschiedlichen Einwirkungstypen ein.");
     p.y += kStep / 2;

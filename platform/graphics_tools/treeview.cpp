@@ -20,10 +20,16 @@ struct TreeView {
   bool changed = false;
   int client = -1;   // handle of the sheet client while active
   TreeViewEventFct event = nullptr;
+  // Images: with tables each row draws its kind's picture; with a count
+  // alone each row draws the library's picture of its item's image.
   int kinds = 0, images = 0;
   const int (*kind_table)[4] = nullptr;
   const TreeViewImage* image_table = nullptr;
   TreeViewItem* activated = nullptr;   // waiting for dispatchTreeViewEvent
+  // Selection mode: a click selects or opens, the event waits for dispatch.
+  bool select_mode = false;
+  TreeViewItem* pending = nullptr;
+  int pending_event = 0;
 };
 
 namespace {
@@ -117,7 +123,11 @@ void Draw_Items(TreeView* t, TreeViewItem* it, int depth, int* y) {
     if (*y > t->y1) return;
     if (Placeholder(it)) continue;
     int x = t->x0 + 4 + depth * 14;
-    if (it->state & 1) {
+    if (t->select_mode && it == t->selection) {
+      pxFgc(t->colours[6]);
+      pxRect(x + 8, *y, t->x1 - 2, *y + step - 1);
+      pxFgc(t->colours[3]);
+    } else if (it->state & 1) {
       pxFgc(t->colours[2]);
       pxRect(x - 2, *y, t->x1 - 2, *y + step - 1);
       pxFgc(t->colours[3]);
@@ -130,6 +140,11 @@ void Draw_Items(TreeView* t, TreeViewItem* it, int depth, int* y) {
       Draw_Image(*image, tx, *y + (step - image->height) / 2);
       tx += image->width + 3;
       pxFgc((it->state & 1) ? t->colours[3] : t->colours[1]);
+    } else if (t->images > 0 && !t->image_table) {
+      const int fg = pxQFgc();
+      Draw_TreeViewImage(it->image, tx, *y + (step - 12) / 2, t->colours[0]);
+      pxFgc(fg);
+      tx += 16;
     }
     Draw_Styled_Text(it->text ? it->text : "", tx, *y + step - 4, 0x1000, t->x1);
     *y += step;
@@ -179,7 +194,13 @@ int Tree_Click(void* self, int x, int y) {
   if (r < 0 || r >= int(rows.size())) return 1;  // inside the tree: taken, nothing changes
   TreeViewItem* it = rows[size_t(r)].first;
   int bx = t->x0 + 4 + rows[size_t(r)].second * 14;
-  if (it->first_child && x < bx + 9) {
+  if (t->select_mode) {
+    const bool toggle = it->first_child && x < bx + 9;
+    if (toggle) it->open = !it->open;
+    else t->selection = it;
+    t->pending = it;
+    t->pending_event = toggle ? TREE_EVENT_OPEN : TREE_EVENT_SELECT;
+  } else if (it->first_child && x < bx + 9) {
     it->open = !it->open;
   } else if (DOUBLE_CLICK && t->selection == it) {
     t->activated = it;   // the first click of the pair marked it
@@ -205,7 +226,12 @@ int Tree_Press(void* self, const char* text) {
   if (!t->active) return 0;
   TreeViewItem* it = Find_Text(t->first, text);
   if (!it) return 0;
-  Toggle_Mark(t, it);
+  if (t->select_mode) {
+    t->pending = it;
+    t->pending_event = TREE_EVENT_SELECT;
+  } else {
+    Toggle_Mark(t, it);
+  }
   t->selection = it;
   t->changed = true;
   redrawTreeView(t);
@@ -264,10 +290,27 @@ int applyToTreeViewElements(TreeView* tree, int (*fct)(TreeViewItem*, void*), vo
 
 void setTreeViewImages(TreeView* tree, int kinds, const void* kind_table, int images, const void* image_table) {
   if (!tree) return;
+  tree->images = images;
   tree->kinds = kind_table && image_table ? kinds : 0;
-  tree->images = kind_table && image_table ? images : 0;
   tree->kind_table = static_cast<const int(*)[4]>(kind_table);
   tree->image_table = static_cast<const TreeViewImage*>(image_table);
+}
+
+void setTreeViewSelectMode(TreeView* tree, int on) {
+  if (tree) tree->select_mode = on != 0;
+}
+
+int getTreeViewVisibleItems(TreeView* tree, TreeViewItem** items, int capacity) {
+  if (!tree) return 0;
+  std::vector<std::pair<TreeViewItem*, int>> rows;
+  Visible(tree->first, 0, &rows);
+  int n = 0;
+  for (auto& r : rows) {
+    if (n >= capacity) break;
+    if (items) items[n] = r.first;
+    ++n;
+  }
+  return n;
 }
 
 void setTreeViewEventFct(TreeView* tree, TreeViewEventFct fct) {
@@ -391,6 +434,14 @@ int updateTreeView(TreeView* tree) {
 }
 
 int dispatchTreeViewEvent(TreeView* tree) {
+  if (tree && tree->pending) {
+    TreeViewItem* it = tree->pending;
+    const int event = tree->pending_event;
+    tree->pending = nullptr;
+    if (tree->event) tree->event(tree, it, event, 0);
+    else Default_TreeView_Check_Event_Fct(tree, it, event, 0);
+    return 1;
+  }
   if (!tree || !tree->activated) return 0;
   TreeViewItem* it = tree->activated;
   tree->activated = nullptr;

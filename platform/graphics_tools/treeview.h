@@ -26,6 +26,10 @@ struct TreeView;
 // Events passed to a tree's event function: an item activated (a double
 // click on its row) has both bits of TREE_EVENT_ACTIVATE.
 constexpr int TREE_EVENT_ACTIVATE = 0x4001;
+// In selection mode a click on an item's text (or a script's press of it)
+// selects it and a click on its +/- opens or closes it, instead of marking.
+constexpr int TREE_EVENT_SELECT = 1;
+constexpr int TREE_EVENT_OPEN = 2;
 using TreeViewEventFct = int (*)(TreeView* tree, TreeViewItem* item, int event, int extra);
 
 TreeView* newTreeView();
@@ -48,7 +52,9 @@ struct TreeViewImage {
 // The images of the items: kind_table holds four image indices per item
 // kind (int[kinds][4]: the item unmarked, marked and two more states, -1
 // none), image_table the images (TreeViewImage[images]); an item shows the
-// image of its image kind left of its text.  A null table: no images.
+// image of its image kind left of its text.  Without tables and with a
+// count of images, each row draws the library's picture of its item's image
+// (Draw_TreeViewImage).
 // Colours: 8 values (background, text, marked background, marked text,
 // lines, inactive, selection, frame).
 void setTreeViewImages(TreeView* tree, int kinds, const void* kind_table, int images, const void* image_table);
@@ -60,6 +66,12 @@ void setTreeViewColours(TreeView* tree, const int colours[8]);
 void setTreeViewEventFct(TreeView* tree, TreeViewEventFct fct);
 // The library's default handling of an event: nothing happens, answers 0.
 int Default_TreeView_Check_Event_Fct(TreeView* tree, TreeViewItem* item, int event, int extra);
+// Selection mode (see TREE_EVENT_SELECT); the events wait for
+// dispatchTreeViewEvent like an activation.
+void setTreeViewSelectMode(TreeView* tree, int on);
+// The items as the tree shows them (open branches only), top to bottom;
+// answers their number (at most capacity are stored).
+int getTreeViewVisibleItems(TreeView* tree, TreeViewItem** items, int capacity);
 // The first item at the top, null for an empty tree.
 TreeViewItem* getTreeViewRoot(TreeView* tree);
 
@@ -90,7 +102,8 @@ TreeView* switchTreeView(TreeView* shown, TreeView* replacement);
 // Nonzero (once) when the user changed marks or open flags since the last call.
 int updateTreeView(TreeView* tree);
 // An item the user activated since the last call goes to the event
-// function with TREE_EVENT_ACTIVATE; answers 1 when one was waiting.  The
+// function with TREE_EVENT_ACTIVATE (in selection mode: the selected or
+// opened item with its event); answers 1 when one was waiting.  The
 // owner calls it after taking the marks (updateTreeView), outside the
 // sheet's edit, so that the editor it opens may change the model.
 int dispatchTreeViewEvent(TreeView* tree);

@@ -412,6 +412,23 @@ int Add_Funny_Text_to_Button_of_PS(int button, int x, int y, const char* text, i
   return Add_Aligned_Connected_Text_to_Button_of_PS(button, x, y, text, font, 0, colour, -1, 0);
 }
 
+void Set_Connected_Text_of_PS(int item, const char* text) {
+  Sheet* s = nullptr;
+  Item* it = Find_Item(item, &s);
+  if (!it || it->kind != ItemKind::ConnectedText) return;
+  // the old text's place is cleared before the new one is measured and drawn
+  if (s->active && it->activity != 0) {
+    int fg = pxFgc(s->frame ? g_style.face : GetKWXColor(-1));
+    pxRect(it->x0, it->y0, it->x1, it->y1);
+    pxFgc(fg);
+  }
+  it->text = text ? text : "";
+  Pop_RFont(it->font);
+  it->x1 = it->x0 + std::max(1, Longest_Line_Width(it->text));
+  Push_RFont();
+  if (s->active) Redraw(it->handle);
+}
+
 void Set_Comment_to_Button_PS(int button, const char* comment) {
   if (Item* it = Find_Item(button)) it->comment = comment ? comment : "";
 }
@@ -455,7 +472,15 @@ int Change_Activity_PS(int item, int activity) {
     }
     // the connected texts follow their button's look
     for (auto& other : s->items)
-      if (other->kind == ItemKind::ConnectedText && other->target == item) Draw_Item(*s, *other);
+      if (other->kind == ItemKind::ConnectedText && other->target == item) {
+        if (activity == 0 && old != 0) {
+          int fg = pxFgc(s->frame ? g_style.face : GetKWXColor(-1));
+          pxRect(other->x0, other->y0, other->x1, other->y1);
+          pxFgc(fg);
+        } else {
+          Draw_Item(*s, *other);
+        }
+      }
   }
   return old;
 }

@@ -115,6 +115,8 @@ int Add_Help_to_PS(int x, int y, int activity, int flags, int code, const char* 
 // A text drawn beside a button; clicking it presses the button.
 int Add_Aligned_Connected_Text_to_Button_of_PS(int button, int x, int y, const char* text, int font,
                                                int align, int colour, int inactive_colour, int flags);
+// Gives a connected text a new text (the old one's place is cleared).
+void Set_Connected_Text_of_PS(int item, const char* text);
 int Add_Funny_Text_to_Button_of_PS(int button, int x, int y, const char* text, int font, int colour);
 void Set_Comment_to_Button_PS(int button, const char* comment);   // hint text, also its script name
 void Set_TextStyle_of_Button_PS(int button, int style);

@@ -183,6 +183,8 @@ void Draw_Item(Sheet& s, Item& it) {
       break;
     case ItemKind::ConnectedText: {
       Item* b = Find_Item(it.target);
+      // the text of a hidden button goes with it
+      if (b && b->activity == 0) break;
       bool live = !b || b->activity > 0;
       int c = live ? (it.colour >= 0 ? it.colour : Sheet_Style().text)
                    : (it.inactive_colour >= 0 ? it.inactive_colour : Sheet_Style().inactive_text);

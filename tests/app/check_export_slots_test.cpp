@@ -95,10 +95,13 @@ struct ExportRun : ::testing::Test {
 
 TEST_F(ExportRun, CheckTotalRowsSevenToTwelve)
 {
-    // A min/max pair of 2 points, each plane 47 rows of 47 values.
+    // A min/max pair of 2 points as the check results lay it out: 47
+    // components, per point and side 47 rows of 47 values.
     const int n = MEMBER_VALUES;
     std::vector<double> data(size_t(2) * 2 * n * n, 0.0);
-    ResultMatrixPair pair{data.data(), 2, n * n, 2 * n * n, 0, n * n};
+    ResultMatrixPair pair{data.data(), 2, n, 2 * n * n, 0, n * n};
+    // The row of the maximum of M at point 1 carries its moment.
+    data[size_t(2 * n * n) + size_t(n * n) + size_t(11) * n + 11] = -94.5;
     ASSERT_EQ(Write_Member_Total_Exports(0, &pair, nullptr, nullptr), 0);  // no export id
     EXPECT_EQ(protocol().find("<QMR"), std::string::npos);
     ASSERT_EQ(Write_Member_Total_Exports(1, &pair, nullptr, nullptr), 1);
@@ -112,6 +115,12 @@ TEST_F(ExportRun, CheckTotalRowsSevenToTwelve)
         at = p;
     }
     EXPECT_EQ(s.find("ul"), std::string::npos);  // deformation rows are not check-total rows
+    // The maximum of M is written from the row of that maximum.
+    const size_t max_m = s.find("max M\xC1");
+    ASSERT_NE(max_m, std::string::npos);
+    const size_t entry = s.rfind("<QMR", max_m);
+    ASSERT_NE(entry, std::string::npos);
+    EXPECT_NE(s.substr(entry, max_m - entry).find("-9.450000e+01"), std::string::npos) << s.substr(entry, max_m - entry);
 }
 
 TEST_F(ExportRun, ObjectAttributesOfAMemberPoint)

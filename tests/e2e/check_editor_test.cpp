@@ -193,3 +193,98 @@ TEST(CheckEditor, GenerateNowAndEscDuringTheGeneration)
         EXPECT_EQ(saved.find("LK 1 (auto)"), std::string::npos);
     }
 }
+
+// The tool bar's sheets open over the editor, and a check chosen in the
+// tree is deleted after the question; the support check stays.
+TEST(CheckEditor, ToolBarSheetsAndDeletingACheckChosenInTheTree)
+{
+    e2e::BrelRun run;
+    const std::string comp = run.useExample("two-span");
+    const std::string script =
+        "press Nachweise bearbeiten\n"
+        "press allgemeine Nachweiseinstellungen\n"
+        "press OK\n"
+        "press aktuellen\\nZustand\\n\xC3\xBC" "berpr\xC3\xBC" "fen\n"
+        "press OK\n"
+        "press \"1: EC3 Tragf\xC3\xA4higkeit (Th. I. Ord.)\"\n"
+        "press aktuelles Objekt\\nl\xC3\xB6schen\n"
+        "answer yes\n"
+        "press Ende Nachweise\n" +
+        std::string(kSaveAndEnd);
+    ASSERT_EQ(run.run(script), 0) << run.transcript();
+    EXPECT_TRUE(run.logged("sheet: Allgemeine Nachweiseinstellungen")) << run.transcript();
+    EXPECT_TRUE(run.logged("sheet: \xC3\x9C" "berp\xC3\xBC" "fung des aktuellen Zustandes")) << run.transcript();
+    EXPECT_TRUE(run.logged("line: aktuellen Nachweis l\xC3\xB6schen?")) << run.transcript();
+    const std::string saved = testsupport::readFile(comp + "-.INP");
+    EXPECT_EQ(saved.find("\xAE" "EC3 Tragf\x84higkeit (Th. I. Ord.)\xAF"), std::string::npos);
+    EXPECT_NE(saved.find("\xAE" "Auflagerkr\x84" "fte EN 1990 (Th. I. Ord.)\xAF"), std::string::npos);
+}
+
+// A load case dragged into grouping 1 on the grouping page acts with it
+// only: with G1 and Q1 grouped, every generated collective holds both or
+// neither of them, so the generation gives fewer collectives.
+TEST(CheckEditor, DraggingLoadCasesIntoAGroupingCouplesThem)
+{
+    e2e::BrelRun run;
+    const std::string comp = run.useExample("two-span");
+    add_action_s(comp + "-.INP");
+    // The generation sheet is centred: 800 x 560; its page area on the
+    // grouping page starts 15 and 90 pixels in, the windows at content x 10
+    // (ungrouped) and 260 (grouping 1), their first item 24 pixels below
+    // the window's title line at content y 40 (60 for the groupings).
+    const int ax = 640 - 400 + 15, ay = 512 - 280 + 90;
+    auto item = [&](int window_x, int title_y, int row) {
+        return std::to_string(ax + window_x + 20) + " " + std::to_string(ay + title_y + 4 + 16 * row + 10);
+    };
+    const std::string script = new_check_and_generation() +
+                               "press Lastfallgruppierungen\n"
+                               "drag " + item(10, 40, 0) + " " + item(260, 60, 0) + "\n"
+                               "drag " + item(10, 40, 0) + " " + item(260, 60, 1) + "\n"
+                               "press OK\n"
+                               "choose #1 #0\n"
+                               "press OK\n"
+                               "press Ende Nachweise\n" +
+                               kSaveAndEnd;
+    ASSERT_EQ(run.run(script), 0) << run.transcript();
+    const std::string saved = testsupport::readFile(comp + "-.INP");
+    const size_t check = saved.find(" 3 \xAE" "EC3 Tragf\x84higkeit (Th. II. Ord.)\xAF");
+    ASSERT_NE(check, std::string::npos);
+    // G1 and Q1 act together: four collectives instead of eight.
+    EXPECT_NE(saved.find("\xAELK 4 (auto)", check), std::string::npos) << saved.substr(check);
+    EXPECT_EQ(saved.find("\xAELK 5 (auto)", check), std::string::npos) << saved.substr(check);
+}
+
+// A user-defined extremisation rule: the selection area of the dialog
+// "Generierung benutzerdefinierter Extremierungsvorschriften" starts with
+// the actions of the rule's rows marked; a click on Q unmarks it, and the
+// generated rule keeps only the row of G.  The dialog is centred: 760 x 520
+// pixels, the area 15 pixels in and 240 down, its first label 30 pixels
+// in and 21 down, one entry every 16 pixels.
+TEST(CheckEditor, UserDefinedRuleTakesTheActionsMarkedInTheSelectionArea)
+{
+    const int label_x = 640 - 380 + 15 + 30, first_y = 512 - 260 + 240 + 21;
+    const struct {
+        bool unmark_q;
+        const char* rows;
+    } cases[] = {{false, "2\n"}, {true, "1\n"}};
+    for (const auto& c : cases) {
+        e2e::BrelRun run;
+        const std::string comp = run.useExample("two-span");
+        std::string script = std::string("press Nachweise bearbeiten\n"
+                                         "press einen neuen\\nNachweis erzeugen\n") +
+                             click_row(0) + click_row(1) +  // type 211, with its rule "Standardkombination"
+                             "press OK\n"
+                             "press \"1: Standardkombination\"\n"
+                             "press benutzerdefiniert\n"
+                             "press Generierung benutzerdefinierter Extremierungsvorschriften\n";
+        if (c.unmark_q) script += "click " + std::to_string(label_x + 5) + " " + std::to_string(first_y + 16 - 5) + "\n";
+        script += "press erzeugen\npress Ende Nachweise\n";
+        ASSERT_EQ(run.run(script + kSaveAndEnd), 0) << run.transcript();
+        EXPECT_TRUE(run.logged("sheet: Generierung benutzerdefinierter Extremierungsvorschriften")) << run.transcript();
+        const std::string saved = testsupport::readFile(comp + "-.INP");
+        const std::string name = "\xAEStandardkombination\xAF 1 0\n";
+        const size_t at = saved.find(name);
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(saved.compare(at + name.size(), 2, c.rows), 0) << saved.substr(at, 200);
+    }
+}

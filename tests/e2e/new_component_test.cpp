@@ -1,6 +1,7 @@
 // A new component through the program: brel started on an identifier
 // without input file runs the set-up "Bauteil einrichten"; the script goes
-// through its pages (three spans of 5 m, the action editor of page 6, one
+// through its pages (three spans of 5 m, the action editor of page 6 with
+// one permanent action and its load case, one
 // line load of 10 kN/m, internal forces of first order) and finishes.  The
 // input file written then reads back, and its calculation gives the moment
 // over both inner supports of a three-span beam, M = -q L^2 / 10.
@@ -31,27 +32,6 @@
 
 namespace {
 
-// The action editor's answer: the actions section with one permanent action
-// "G" holding the load case 1, written by the program's own writer.
-std::string Actions_Section(const std::string& dir) {
-    std::string tmp;
-    Start_App_Test((dir + "/fixture-XXXXXX").c_str(), &tmp);
-    Set_Workfile_Prefix((tmp + "/B").c_str());
-    Init_Application();
-    Current_Einwirkungsgruppe = Create_Einwirkungsgruppe();
-    Einwirkung* g = Add_New_Einwirkung(Current_Einwirkungsgruppe, 0, 1, 1, 1, 11, "G", 0, nullptr);
-    Add_New_Lastfall(g, 1, 1, 101, "g1", 0, nullptr, nullptr);
-    char* buffer = nullptr;
-    size_t size = 0;
-    FILE* f = open_memstream(&buffer, &size);
-    Write_EINWIRK_2003(f);
-    std::fclose(f);
-    std::string text(buffer, size);
-    std::free(buffer);
-    Finish_App_Test(tmp);
-    return text;
-}
-
 // Screen point of a content point of the wizard's view area: the sheet of
 // 521 x 420 pixels centred on the 1280 x 1024 screen, the area 5 and 35
 // pixels inside it.
@@ -73,15 +53,6 @@ double Reaction(int place) {
 TEST(NewComponent, WizardWritesAThreeSpanBeamWhoseInnerSupportMomentsAreQLSquaredOverTen) {
     e2e::BrelRun run;
     run.setEnv("KWX_SCREEN=1280x1024");
-    const std::string prog = run.dir().file("prog");
-    std::filesystem::create_directories(prog);
-    for (const auto& e : std::filesystem::directory_iterator(e2e::sourceRoot() + "/data/exec"))
-        std::filesystem::copy_file(e.path(), prog + "/" + e.path().filename().string());
-    const std::string section = run.dir().write("actions.txt", Actions_Section(run.dir().path()));
-    const std::string editor = prog + "/GANDOREK.EXE";
-    std::ofstream(editor) << "#!/bin/sh\ncat '" << section << "' > \"$1\"\n";
-    chmod(editor.c_str(), 0755);
-    run.setEnv("KWX_CUROB_PROGRAMPATH=" + prog);
     run.setComponent(run.dir().file("B0042"));
 
     const std::string next = Click(450, 363);
@@ -90,7 +61,10 @@ TEST(NewComponent, WizardWritesAThreeSpanBeamWhoseInnerSupportMomentsAreQLSquare
     script += Click(123, 148) + "type 3\n" + next;                      // page 2: three spans
     script += Click(133, 161) + "type 5\ntype 5\ntype 5\n" + next;      // page 3: 5 m each
     script += next + next;                                              // pages 4 and 5
-    script += Click(380, 98) + next;                                    // page 6: the action editor
+    // Page 6: the action editor, its load-structure wizard left at once; one
+    // permanent action with one load case.
+    script += Click(380, 98) + "press abbrechen\n" + "press eine neue Einwirkung hinzufügen\n" +
+              "press einen neuen Lastfall hinzufügen\n" + "press Bearbeitung\\nbeenden\n" + next;
     script += Click(143, 108);                                          // page 7: load 1 off,
     script += Click(214, 130) + "type 10\nkey Esc\n";                   // load 2 = 10 kN/m,
     script += Click(143, 156) + next;                                   // load 3 off
@@ -98,7 +72,8 @@ TEST(NewComponent, WizardWritesAThreeSpanBeamWhoseInnerSupportMomentsAreQLSquare
     script += Click(450, 363);                                          // fertigstellen
     ASSERT_EQ(run.run(script), 0) << run.transcript();
     EXPECT_TRUE(run.logged("sheet: Bauteil einrichten")) << run.transcript();
-    EXPECT_NE(run.transcript().find("GANDOREK.EXE"), std::string::npos) << run.transcript();
+    EXPECT_TRUE(run.logged("sheet: Verwaltung der Einwirkungen")) << run.transcript();
+    EXPECT_TRUE(run.logged("sheet: Assistent zur Laststrukturierung")) << run.transcript();
     EXPECT_FALSE(run.logged("line: Lesefehler !!!"));
     // Every page of the set-up is drawn from its picture.
     for (int page = 1; page <= 8; ++page)

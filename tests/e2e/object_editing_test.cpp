@@ -101,9 +101,15 @@ TEST(ObjectEditing, ADoubleClickOnATreeRowOpensTheEditorOfItsObject)
     ASSERT_NE(at, std::string::npos);
     inp.replace(at, stored.size(), "\n560 0 200 0 0 0\n5 0\n");
     run.dir().write(comp.substr(comp.rfind('/') + 1) + "-.INP", inp);
+    const std::string before = Input(run);
     ASSERT_EQ(run.run("dclick 60 " + std::to_string(45 + 5 * 16 + 8) + "\npress Abbrechen\n" + kSaveAndQuit), 0)
         << run.transcript();
     EXPECT_TRUE(run.logged("sheet: Auflager A")) << run.transcript();
+    // the fourth row: section 2 in the section editor, titled with its number
+    ASSERT_EQ(run.run("dclick 60 " + std::to_string(45 + 3 * 16 + 8) + "\npress Abbrechen\n" + kSaveAndQuit), 0)
+        << run.transcript();
+    EXPECT_TRUE(run.logged("sheet: Abschnitt 2")) << run.transcript();
+    EXPECT_EQ(Input(run), before) << "both edits cancelled";
 }
 
 // The checks of the example in the dialog's tree: each check of a type in

@@ -64,6 +64,15 @@ TEST(TwoSpanExample, ScriptCalculatesSavesAndEnds)
     EXPECT_NE(ex2.find("#QMR_PARAM"), std::string::npos);
     EXPECT_NE(ex2.find("EC3 Tragf\x84higkeit (Th. I. Ord.)"), std::string::npos);
     EXPECT_NE(ex2.find("Auflagerkr\x84" "fte EN 1990"), std::string::npos);
+    // With the check totals: at the middle support the minimum of M, -q_d L^2 / 8
+    // under 1.35 G + 1.5 Q.
+    const size_t min_m = ex2.find("\xAEmin M\xC1\xAF");
+    ASSERT_NE(min_m, std::string::npos) << ex2;
+    const size_t entry = ex2.rfind("<QMR", min_m);
+    ASSERT_NE(entry, std::string::npos);
+    const std::string total = ex2.substr(entry, min_m - entry);
+    EXPECT_NE(total.find("-9.450000e+01"), std::string::npos) << total;
+    EXPECT_NE(total.find("\xAE" "1.35*Lf1+1.5*Lf2\xAF"), std::string::npos) << total;
     // Work files of the run are gone and the message list stayed empty.
     for (const char* f : {"NWIN.TMP", "sys2.xtr", "sys4.xtr", "NWDP.TMP", "NWEP.TMP", "LGRP.TMP", "NMSG.JOX"})
         EXPECT_FALSE(exists(comp + f)) << f;
