@@ -1,8 +1,15 @@
 // Band solver of the beam engine: a 25-span beam of 20 elements per span
 // with 7 DOFs per node (3507 equations, band width 14), solved for 200 and
-// for 2000 right-hand sides in one sweep.
+// for 2000 right-hand sides in one sweep.  The anchor is LAPACK's dpbsv on
+// the same band (the row-major upper band is LAPACK's lower band storage),
+// with the fixed DOFs as unit rows.
 #include <benchmark/benchmark.h>
 
+#include "anchor.h"
+#include <cblas.h>
+
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -94,6 +101,61 @@ void BM_BandSolve(benchmark::State& state)
     ClcBrel_Free_Results();
 }
 
+extern "C" void dpbsv_(const char* uplo, const int* n, const int* kd, const int* nrhs, double* ab,
+                       const int* ldab, double* b, const int* ldb, int* info);
+
+void BM_BandSolveAgainstDpbsv(benchmark::State& state)
+{
+    const int columns = (int)state.range(0);
+    std::vector<double> K, R;
+    setup(columns, K, R);
+    const int neq = g_clc.neq, w = g_clc.width;
+    // The same band for LAPACK: fixed DOFs (no stiffness) as unit rows, and
+    // the right-hand sides column by column.
+    std::vector<double> AB(K), B(R.size());
+    for (int r = 0; r < neq; ++r) {
+        if (g_clc.D2[r] != 0.0) continue;
+        for (int c = 0; c < w; ++c) AB[std::size_t(r) * w + c] = 0.0;
+        for (int k = r - w + 1 > 0 ? r - w + 1 : 0; k < r; ++k) AB[std::size_t(k) * w + (r - k)] = 0.0;
+        AB[std::size_t(r) * w] = 1.0;
+    }
+    for (int r = 0; r < neq; ++r)
+        for (int j = 0; j < columns; ++j) B[std::size_t(j) * neq + r] = g_clc.D2[r] != 0.0 ? R[std::size_t(r) * columns + j] : 0.0;
+    std::vector<double> ABw(AB.size()), Bw(B.size());
+    ClcBrel_Status st;
+    int info = 0;
+    Run_Against_Anchor(
+        state,
+        [&] {
+            std::memcpy(g_clc.K, K.data(), K.size() * sizeof(double));
+            std::memcpy(g_clc.R, R.data(), R.size() * sizeof(double));
+            ClcBrel_Band_Solve(&st);
+            benchmark::DoNotOptimize(g_clc.R[0]);
+        },
+        [&] {
+            openblas_set_num_threads(1);  // one thread, as the band solver
+            std::memcpy(ABw.data(), AB.data(), AB.size() * sizeof(double));
+            std::memcpy(Bw.data(), B.data(), B.size() * sizeof(double));
+            const char lower = 'L';
+            const int kd = w - 1;
+            dpbsv_(&lower, &neq, &kd, &columns, ABw.data(), &w, Bw.data(), &neq, &info);
+            benchmark::DoNotOptimize(Bw[0]);
+        });
+    // The two solutions agree (largest difference relative to the largest value).
+    double diff = 0, big = 0;
+    for (int r = 0; r < neq; ++r)
+        for (int j = 0; j < columns; ++j) {
+            const double a = g_clc.R[std::size_t(r) * columns + j], b = Bw[std::size_t(j) * neq + r];
+            diff = std::max(diff, std::fabs(a - b));
+            big = std::max(big, std::fabs(b));
+        }
+    state.counters["equations"] = neq;
+    state.counters["dpbsv_info"] = info;
+    state.counters["rel_difference"] = big > 0 ? diff / big : diff;
+    ClcBrel_Free_Results();
+}
+
 }  // namespace
 
+BENCHMARK(BM_BandSolveAgainstDpbsv)->Arg(200)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BandSolve)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);

@@ -215,6 +215,6 @@ void BM_BeamCollectivesAgainstBandSolves(benchmark::State& state)
     state.counters["passes"] = double(passes);
     state.counters["equations"] = neq;
 }
-BENCHMARK(BM_BeamCollectivesAgainstBandSolves)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BeamCollectivesAgainstBandSolves)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -211,7 +211,7 @@ namespace {
 
 // Rs -= sum of f[k] * rows[k][.] over cnt rows, four rows per sweep so that
 // the target row is loaded and stored once per four sources.
-void subtract_rows(double* __restrict Rs, const double* const* rows, const double* f, int cnt,
+__attribute__((always_inline)) inline void subtract_rows(double* __restrict Rs, const double* const* rows, const double* f, int cnt,
                    int n)
 {
     int k = 0;
@@ -240,13 +240,18 @@ void subtract_rows(double* __restrict Rs, const double* const* rows, const doubl
 
 // Gaussian elimination of the symmetric band matrix (upper band stored) for
 // all right-hand sides at once.  DOFs without stiffness (D2 = 0) and singular
-// rows are suppressed: their rows are cleared and their results are 0.
+// rows are suppressed: their rows are cleared and their results are 0.  The
+// rows and columns of the DOFs without stiffness are cleared before the
+// elimination, so that the inner loops run without tests; the solver is
+// built for processors with AVX2 and FMA as well, chosen when the program
+// starts.
 //
 // The band is factorised first; the right-hand sides are then reduced row by
 // row with the factors f = K(r, s) / K(r, r) left in place by the
 // factorisation (the same operations as reducing them alongside, in an order
 // that writes each row of R once), and solved backwards.  Nothing is
 // allocated: the source lists hold at most one band width.
+__attribute__((target_clones("arch=haswell", "default")))
 int ClcBrel_Band_Solve(ClcBrel_Status* status)
 {
     ClcBrel_Status st;
@@ -260,14 +265,20 @@ int ClcBrel_Band_Solve(ClcBrel_Status* status)
     int singular = -1, unstable = -1;
     double singular_t = 0.0, g = 0.0;
 
+    // DOFs without stiffness: their rows and columns hold nothing.
+    for (int c = 0; c < neq && K; ++c) {
+        if (D2[c] != 0.0) continue;
+        const int E = c + w < neq ? c + w : neq;
+        double* Kc = K + (std::size_t)c * w;
+        for (int k = c; k < E; ++k) Kc[k - c] = 0.0;
+        for (int r = c - w + 1 > 0 ? c - w + 1 : 0; r < c; ++r) K[(std::size_t)r * w + (c - r)] = 0.0;
+    }
+
     // Factorisation of the band.
     for (int r = 0; r < neq && K; ++r) {
         const int E = r + w < neq ? r + w : neq;
         double* Kr = K + (std::size_t)r * w;  // Kr[c - r] = K(r, c)
-        if (D2[r] == 0.0) {
-            for (int c = r; c < E; ++c) Kr[c - r] = 0.0;
-            continue;
-        }
+        if (D2[r] == 0.0) continue;
         const double v = Kr[0];
         double t = 0.000000001 * D1[r];
         if (e < t) t = e;
@@ -287,13 +298,12 @@ int ClcBrel_Band_Solve(ClcBrel_Status* status)
             }
         }
         for (int s = r + 1; s < E; ++s) {
-            if (D2[s] == 0.0) continue;
             const double krs = Kr[s - r];
             if (krs == 0.0) continue;
             const double f = krs / v;
-            double* Ks = K + (std::size_t)s * w;
-            for (int c = s; c < E; ++c)
-                if (D2[c] != 0.0) Ks[c - s] -= f * Kr[c - r];
+            double* __restrict Ks = K + (std::size_t)s * w;
+            const double* __restrict Kq = Kr + (s - r);
+            for (int c = 0; c < E - s; ++c) Ks[c] -= f * Kq[c];
         }
     }
 

@@ -331,9 +331,13 @@ int Fe_Stiffness_Integrand(const Fe_Stiffness_Context* ctx, double xi, double** 
     const Fe_SectionRecord* r = ctx->r;
     Coefs c{C, flags, ctx->ng, {-1, -1, -1, -1}};
     for (int g = 0; g < ctx->ng; ++g) c.gidx[ctx->family[g]] = g;
-    Fe_SectionValues v;
-    Fe_Section_Values_Cached(ctx->s, 1, &v, xi);
-    Fe_Turn_Section_Values(r, &v);
+    // The geometric terms need the section values only for the Wagner term.
+    const bool second = (ctx->mode & FE_STIFF_SECOND) && ctx->er;
+    Fe_SectionValues v{};
+    if ((ctx->mode & FE_STIFF_FIRST) || (second && (g_fe.options & FE_OPT_WAGNER))) {
+        Fe_Section_Values_Cached(ctx->s, 1, &v, xi);
+        Fe_Turn_Section_Values(r, &v);
+    }
     const double E = r->Ed, G = r->Gd;
     enum { W = FE_FAM_WXZ, V = FE_FAM_VXY, T = FE_FAM_TORSION, U = FE_FAM_AXIAL };
     if (ctx->mode & FE_STIFF_FIRST) {
@@ -356,7 +360,7 @@ int Fe_Stiffness_Integrand(const Fe_Stiffness_Context* ctx, double xi, double** 
             }
         }
     }
-    if ((ctx->mode & FE_STIFF_SECOND) && ctx->er) {
+    if (second) {
         double F[FE_NC];
         forces_at(ctx->er, xi, F);
         if (fe_active(0)) {
@@ -406,7 +410,8 @@ int Fe_Element_Stiffness(ClcBrel_SectionData* s, double* K)
     if (second) {
         // The geometric part of the pass; alone it also serves the initial
         // deformations (slot 9, slot 12).
-        Fe_Integrate_Stiffness(s, cs->er, H1, H2, FE_STIFF_SECOND, Fe_Stiffness_Integrand, r->KG);
+        if (!Fe_Geometric_Stiffness(s, cs->er, H1, H2, r->KG))
+            Fe_Integrate_Stiffness(s, cs->er, H1, H2, FE_STIFF_SECOND, Fe_Stiffness_Integrand, r->KG);
         for (int i = 0; i < FE_NE * FE_NE; ++i) r->Kloc[i] = r->K1[i] + r->KG[i];
     } else {
         std::memset(r->KG, 0, sizeof r->KG);

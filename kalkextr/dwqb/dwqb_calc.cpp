@@ -4,6 +4,7 @@
 // state (result block, link array, thin values, given-value copy).
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "kalkextr/dwqb/dwqb_calc.h"
 #include "kalkextr/dwqb/dwqb_outline.h"
@@ -43,15 +44,16 @@ bool Is_Cell_Side(const DWQB_Line* l, int side) {
   return l->loop_owner[side] && (l->side_flags[side] & DWQB_SIDE_CELL);
 }
 
-// Ordering key of a line for the start of a chain in a closed cell.
-long Cell_Key(const DWQB_Line* l, const DWQB_ResultNode* part) {
+// The cells a line borders, and the further cells reached from them across
+// lines with cells on both sides: the fixed part of a line's ordering key
+// for the start of a chain (10 * count + 1), or 10000001 without a cell.
+long Cell_Base_Key(const DWQB_Line* l, const DWQB_ResultNode* part) {
   int c = 0;
   bool any = false;
   for (int side = 0; side < 2; ++side) {
     if (!Is_Cell_Side(l, side)) continue;
     any = true;
     ++c;
-    // Further cells reached from this cell across lines with cells on both sides.
     const DWQB_Line* owner = l->loop_owner[side];
     const int code = l->side_flags[side] & DWQB_LOOP_CODE_MASK;
     const DWQB_Line* seen[64];
@@ -72,28 +74,43 @@ long Cell_Key(const DWQB_Line* l, const DWQB_ResultNode* part) {
       }
     }
   }
-  if (!any) return 10000001L;
-  long key = 10L * c + 1;
-  int extra = 0;
-  for (int side = 0; side < 2 && extra < 2; ++side) {
-    if (!Is_Cell_Side(l, side)) continue;
-    bool linked = false;
-    for (int i = 0; i < part->count && !linked; ++i) {
-      const DWQB_ResultNode* r = part->children[i];
-      if (!r || !r->links || !r->line) continue;
-      for (int ms = 0; ms < 2; ++ms)
-        if (Is_Cell_Side(r->line, ms) && r->line->loop_owner[ms] == l->loop_owner[side])
-          linked = true;
-    }
-    if (linked) ++extra;
+  return any ? 10L * c + 1 : 10000001L;
+}
+
+// The cells already reached by a chain: the owners of the cell sides of the
+// lines placed so far.
+struct ReachedCells {
+  std::vector<const DWQB_Line*> owners;
+  void add(const DWQB_Line* l) {
+    for (int ms = 0; ms < 2; ++ms)
+      if (Is_Cell_Side(l, ms)) owners.push_back(l->loop_owner[ms]);
   }
-  return key + 1000000L * extra;
+  bool has(const DWQB_Line* owner) const {
+    for (const DWQB_Line* o : owners)
+      if (o == owner) return true;
+    return false;
+  }
+};
+
+// Ordering key of a line for the start of a chain in a closed cell: its
+// fixed part, and 1000000 for each of its cells a chain has reached.
+long Cell_Key(const DWQB_Line* l, long base, const ReachedCells& reached) {
+  if (base == 10000001L) return base;
+  int extra = 0;
+  for (int side = 0; side < 2; ++side)
+    if (Is_Cell_Side(l, side) && reached.has(l->loop_owner[side])) ++extra;
+  return base + 1000000L * extra;
 }
 
 // Builds the shear chains of one part; false when a line cannot be placed.
 bool Build_Chains(DWQB_ResultNode* part, DWQB_ShearLink* first_link, int max_links,
                   int* placed) {
   int n = 0;
+  std::vector<long> base(static_cast<size_t>(part->count > 0 ? part->count : 0));
+  for (int i = 0; i < part->count; ++i) base[static_cast<size_t>(i)] = Cell_Base_Key(part->children[i]->line, part);
+  ReachedCells reached;
+  for (int i = 0; i < part->count; ++i)
+    if (part->children[i]->links) reached.add(part->children[i]->line);
   for (;;) {
     DWQB_ResultNode* cur = nullptr;
     DWQB_Node* node = nullptr;
@@ -115,7 +132,7 @@ bool Build_Chains(DWQB_ResultNode* part, DWQB_ShearLink* first_link, int max_lin
       for (int i = 0; i < part->count; ++i) {
         DWQB_ResultNode* r = part->children[i];
         if (r->links) continue;
-        const long key = Cell_Key(r->line, part);
+        const long key = Cell_Key(r->line, base[static_cast<size_t>(i)], reached);
         DWQB_Node* ends[2] = {r->line->start, r->line->end};
         for (DWQB_Node* e : ends) {
           if (!e || e->index <= 0) continue;
@@ -153,6 +170,7 @@ bool Build_Chains(DWQB_ResultNode* part, DWQB_ShearLink* first_link, int max_lin
       link->flags = flags;
       link->line = cur;
       cur->links = link;
+      reached.add(l);
       last = link;
       node = next;
       DWQB_ResultNode* follow = nullptr;

@@ -4,7 +4,9 @@
 // and the second-order collective solution of a pinned column.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <cstdarg>
 #include <vector>
 
@@ -438,6 +440,63 @@ TEST(BeamElement, RepeatedAndRedefinedSecondOrderSolutions)
     const double exact = q / (k * k) * (1.0 / std::cos(k * L / 2) - 1.0);
     EXPECT_NEAR(col.mid_moment(), exact, 0.01 * exact);
     EXPECT_LT(col.mid_moment(), first);
+}
+
+TEST(BeamElement, TabulatedGeometricStiffnessIsTheGaussIntegral)
+{
+    // Random end forces and load-height matrices on one element: the
+    // geometric stiffness from tabulated integrals equals the Gauss sum of
+    // the integrand, with and without warping, Wagner term and heights.
+    struct Case {
+        int options;
+        bool heights;
+    };
+    const int all = FE_OPT_BENDING_XZ | FE_OPT_BENDING_XY | FE_OPT_AXIAL | FE_OPT_TORSION;
+    const Case cases[] = {{all | FE_OPT_WARPING | FE_OPT_WAGNER, true},
+                          {all | FE_OPT_WAGNER, true},
+                          {all | FE_OPT_WARPING, false},
+                          {FE_OPT_BENDING_XZ | FE_OPT_AXIAL, true}};
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<double> u(-50.0, 50.0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        TestSection sec;
+        TestSupport a = pin(), b = roller();
+        start(c.options, 3.0);
+        Fe_Define_Section(0.0, 3.0, &sec);
+        ClcBrel_DefineBoundCond(0.0, &a);
+        ClcBrel_DefineBoundCond(3.0, &b);
+        ASSERT_EQ(Check_System_and_Loadcases(5), 1);
+        ClcBrel_Section* s = ClcBrel_First_Section();
+        ASSERT_TRUE(s);
+        Fe_SectionRecord* r = Fe_Get_Section_Record(&s->data);
+        ASSERT_TRUE(r);
+        r->start.v22 = 0.3;
+        r->start.v23 = -0.02;
+        r->start.v24 = 0.05;
+        r->start.romega = 0.7;
+        Fe_EndRecord er[2] = {};
+        for (Fe_EndRecord& e : er)
+            for (int k = 0; k < FE_NC; ++k) {
+                e.F[k] = u(rng);
+                e.dF[k] = u(rng);
+            }
+        double H1[FE_NC * FE_NC], H2[FE_NC * FE_NC];
+        for (int k = 0; k < FE_NC * FE_NC; ++k) {
+            H1[k] = u(rng) / 10;
+            H2[k] = u(rng) / 10;
+        }
+        double gauss[FE_NE * FE_NE], table[FE_NE * FE_NE];
+        const double* h1 = c.heights ? H1 : nullptr;
+        const double* h2 = c.heights ? H2 : nullptr;
+        Fe_Integrate_Stiffness(&s->data, er, h1, h2, FE_STIFF_SECOND, Fe_Stiffness_Integrand, gauss);
+        ASSERT_EQ(Fe_Geometric_Stiffness(&s->data, er, h1, h2, table), 1);
+        double big = 0;
+        for (double g : gauss) big = std::max(big, std::fabs(g));
+        EXPECT_GT(big, 1.0);
+        for (int k = 0; k < FE_NE * FE_NE; ++k) EXPECT_NEAR(table[k], gauss[k], 1e-12 * big) << k;
+        ClcBrel_Free_Sections();
+    }
 }
 
 TEST(BeamElement, SecondOrderWithoutCompressionIsTheFactoredSum)

@@ -133,6 +133,25 @@ TEST(DwqbIntersect, CrossingFacesAndParallelFaces) {
   EXPECT_EQ(DWQB_Intersect_Faces(&x0, &x1), 0);
 }
 
+TEST(DwqbIntersect, TaperedAndInclinedStraightFacesMeetInOnePoint) {
+  // Faces of straight walls with varying thickness are straight lines: both
+  // parameters found put the two face points on top of each other.
+  DWQB_LineGeometry a, b;
+  DWQB_Init_Line_Geometry(&a, 0, 0, 10, 4, 0.0, 1.0, 3.0);
+  DWQB_Init_Line_Geometry(&b, 3, -5, 5, 8, 0.0, 2.0, 0.5);
+  for (double ca : {-1.0, 1.0})
+    for (double cb : {-1.0, 1.0}) {
+      DWQB_Set_Intersect_Context(&a, ca, &b, cb);
+      double x0 = 0.0, x1 = 0.0;
+      ASSERT_EQ(DWQB_Intersect_Faces(&x0, &x1), 1) << ca << " " << cb;
+      double ya, za, yb, zb;
+      DWQB_Wall_Point(x0, ca, &a, &ya, &za);
+      DWQB_Wall_Point(x1, cb, &b, &yb, &zb);
+      EXPECT_NEAR(ya, yb, 1e-12);
+      EXPECT_NEAR(za, zb, 1e-12);
+    }
+}
+
 struct Polygon {
   const char* name;
   std::vector<std::pair<double, double>> pts;
