@@ -3,6 +3,8 @@
 // section-type chooser.
 #include "app/steel_profile_dialog.h"
 
+#include "app/steel_special_dialogs.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -122,6 +124,21 @@ const char* Default_Profile_Designation(int type) { return type >= 0 && type <= 
 
 const char* Profile_Designation_Buffer() { return g_kept.c_str(); }
 
+char* Profile_Designation_Field() { return g_buffer; }
+
+void Set_Profile_Designation_Field(const char* designation) {
+    g_kept = Trim(designation);
+    Fill_Buffer(g_kept);
+}
+
+void Remember_Profile_Designation(int type, const char* designation) {
+    const std::string d = Trim(designation);
+    g_kept = d;
+    if (type < 0 || type > 6) return;
+    std::memset(g_defaults[type], 0, sizeof g_defaults[type]);
+    std::strncpy(g_defaults[type], d.c_str(), sizeof g_defaults[type] - 1);
+}
+
 void Prepare_Profile_Designation(int type, const char* designation) {
     const std::string d = Trim(designation);
     const std::string chosen = Group_Of(d) == type ? d : (type >= 0 && type <= 6 ? g_defaults[type] : "");
@@ -156,7 +173,8 @@ void Edit_Steel_Profile(int type, QTyp* q) {
     char picture[16];
     std::snprintf(picture, sizeof picture, "FR3DQS%02d.RPC", type);
     Draw_Prop_Sheet_Box(x0 + 241, y0 + 169, x0 + 364, y0 + 301);
-    pxDrawDIB(picture, x0 + 244, y0 + 172, x0 + 361, y0 + 298);
+    Set_RPC_Color(-1, BUTTON_CI, -1, DGREY_CI, BLACK_CI, RED_CI, -1);
+    Draw_RPC_File(picture, x0 + 244, y0 + 172, x0 + 361, y0 + 298);
     Add_Logical_Button_to_PS(x0 + 34, y0 + 51, 1, 24, &named, SYMBOLIC_YES_RASTER, SYMBOLIC_NO_RASTER,
                              YESNO_BUTTON_LAYOUT, YESNO_BUTTON_LAYOUT);
     Draw_Funny_Text_to_PS(x0 + 60, y0 + 64, "NORM. STANDARDPROFIL", 4096, 0);
@@ -277,5 +295,14 @@ void Edit_Assistents_Stahl_QTyp(int type, SectionData* data) {
         return;
     }
     QTyp* q = static_cast<QTyp*>(data->cross_section);
-    if (type >= 0 && type <= 5) Edit_Steel_Profile(type, q);
+    switch (type) {
+        case 0: case 1: case 2: case 3: case 4: case 5: Edit_Steel_Profile(type, q); break;
+        case 6: Edit_Steel_Tube_Profile(type, q); break;
+        case 7: Edit_Steel_Special_Profile_7(type, q); break;
+        case 8: Edit_Steel_Special_Profile_8(type, q); break;
+        case 9: Edit_Steel_Special_Profile_9(type, q); break;
+        case 10: Edit_Flat_Steel(type, q); break;
+        case 12: Edit_Steel_Special_Profile_12(type, q); break;
+        default: break;   // 11 has no sheet; imported sections go to the cross-section program
+    }
 }

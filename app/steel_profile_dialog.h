@@ -19,6 +19,13 @@ const char* Default_Profile_Designation(int type);
 void Prepare_Profile_Designation(int type, const char* designation);
 // The trimmed content of the designation buffer.
 const char* Profile_Designation_Buffer();
+// The designation buffer itself (49 characters, blank padded), for the text
+// field of a sheet; its content set from a designation.
+char* Profile_Designation_Field();
+void Set_Profile_Designation_Field(const char* designation);
+// Keeps a confirmed designation as the buffer's trimmed copy and as the
+// remembered default of type 0 .. 6.
+void Remember_Profile_Designation(int type, const char* designation);
 // Opens the sheet of a cross-section type for the section's record; writes
 // "Edit_Assistents_Stahl_QTyp: sbeam=0?!" to stdout without a record.
 void Edit_Assistents_Stahl_QTyp(int type, SectionData* data);

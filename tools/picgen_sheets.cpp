@@ -6,7 +6,8 @@
 // tool of the global options ("CalcHelp.bmp") and the user comment
 // ("UComment.bmp", "Glory3.bmp") and EN 1993-1-1 Table 6.2 for the
 // imperfection calculator ("EC3Tab_6_2.bmp"), the waiting animation of the
-// profile manager ("Anima1.bmp").  Positions are those at which the sheets
+// profile manager ("Anima1.bmp") and the shapes with their dimensions on the
+// steel section sheets ("FR3DQS00.RPC" ... "FR3DQS06.RPC", "QTSTHL07.RPC" ...).  Positions are those at which the sheets
 // place their fields, so that labels stand beside them.
 #include <algorithm>
 #include <cmath>
@@ -553,6 +554,105 @@ void Table_6_2(cairo_t* cr, void*) {
     Section_Icon(cr, 4, 95, 760, 30, kSteel, kSteelEdge);
 }
 
+// ---- the pictures of the steel dimension sheets --------------------------------
+
+// A dimension line from (x0, y0) to (x1, y1) with end ticks and its label.
+void Dimension(cairo_t* cr, double x0, double y0, double x1, double y1, const char* label, double lx, double ly) {
+    Line(cr, x0, y0, x1, y1, kBlue, 1);
+    const bool across = std::fabs(x1 - x0) > std::fabs(y1 - y0);
+    for (const double* p : {&x0, &x1}) {
+        const double x = *p, y = p == &x0 ? y0 : y1;
+        if (across) Line(cr, x, y - 3, x, y + 3, kBlue, 1);
+        else Line(cr, x - 3, y, x + 3, y, kBlue, 1);
+    }
+    Text(cr, lx, ly, label, 10, false, kBlue, CENTRE);
+}
+
+// A thickness label with a short pointer to the wall at (x, y).
+void Thickness(cairo_t* cr, double x, double y, double lx, double ly, const char* label) {
+    Line(cr, x, y, lx, ly - 3, kRed, 0.8);
+    Text(cr, lx + (lx >= x ? 2 : -2), ly, label, 10, false, kRed, lx >= x ? LEFT : RIGHT);
+}
+
+struct Sheet_Picture {
+    const char* file;
+    int type, w, h;
+};
+
+// Shape and dimensions of one sheet picture: the shape centred with the half
+// size s, the dimensions of the sheet's rows around it.
+void Dimension_Picture(cairo_t* cr, void* user) {
+    const Sheet_Picture& p = *static_cast<const Sheet_Picture*>(user);
+    const double cx = p.w / 2.0 + 4, cy = p.h / 2.0 - 2;
+    const double s = std::min(p.w, p.h) * 0.27;
+    auto X = [&](double u) { return cx + s * u; };
+    auto Y = [&](double v) { return cy + s * v; };
+    Section_Icon(cr, p.type, cx, cy, s, kSteel, kSteelEdge);
+    switch (p.type) {
+        case 0: case 2: case 3: case 5: case 12: {
+            const bool unequal = p.type == 12;
+            const double top = p.type == 3 ? -0.9 : -0.95, half = p.type == 0 ? 0.7 : p.type == 12 ? 0.45 : 0.8;
+            const double left = p.type == 2 ? -0.55 : p.type == 5 ? -0.08 : -half;
+            const double right = p.type == 2 ? 0.55 : p.type == 5 ? 0.7 : half;
+            Dimension(cr, X(-1.25), Y(top), X(-1.25), Y(-top), "h", X(-1.45), cy + 4);
+            Dimension(cr, X(left), Y(top) - 8, X(right), Y(top) - 8, unequal ? "bo" : "b", (X(left) + X(right)) / 2,
+                      Y(top) - 11);
+            if (unequal) Dimension(cr, X(-0.85), Y(0.95) + 8, X(0.85), Y(0.95) + 8, "bu", cx, Y(0.95) + 20);
+            const double web = p.type == 2 ? -0.45 : 0.0;
+            Thickness(cr, X(web), Y(0.3), X(web) + 26, Y(0.3) + 4, "s");
+            Thickness(cr, X(right) - 3, Y(top) + 3, X(right) + 8, Y(top) + 16, unequal ? "to" : "t");
+            if (unequal) Thickness(cr, X(0.8), Y(0.85), X(0.8) + 8, Y(0.85) - 10, "tu");
+            break;
+        }
+        case 1: case 7: case 9: {
+            const double half = p.type == 1 ? 0.62 : 0.95;
+            Dimension(cr, X(-1.2), Y(-0.9), X(-1.2), Y(0.9), "h", X(-1.4), cy + 4);
+            Dimension(cr, X(-half), Y(-0.9) - 8, X(half), Y(-0.9) - 8, "b", cx, Y(-0.9) - 11);
+            const double web = p.type == 1 ? 0.54 : 0.43;
+            Thickness(cr, X(web), Y(0.2), X(web) + 24, Y(0.2) + 4, "s");
+            Thickness(cr, X(0), Y(-0.84), X(0) + 18, Y(-0.55), p.type == 9 ? "to" : "t");
+            if (p.type == 9) Thickness(cr, X(0), Y(0.55), X(0) + 18, Y(0.8), "tu");
+            if (p.type == 7) Dimension(cr, X(0.5), Y(0.9) + 8, X(0.95), Y(0.9) + 8, "b\u00fc", X(0.72), Y(0.9) + 20);
+            if (p.type == 9) {
+                Dimension(cr, X(0.6), Y(-0.8) - 8, X(0.95), Y(-0.8) - 8, "bo\u00fc", X(0.78), Y(-0.8) - 20);
+                Dimension(cr, X(0.46), Y(0.9) + 8, X(0.6), Y(0.9) + 8, "tu\u00fc", X(0.53), Y(0.9) + 20);
+            }
+            break;
+        }
+        case 4:
+            Dimension(cr, X(-0.85), Y(-0.95), X(-0.85), Y(0.95), "h", X(-1.05), cy + 4);
+            Dimension(cr, X(-0.6), Y(0.95) + 8, X(0.6), Y(0.95) + 8, "b", cx, Y(0.95) + 20);
+            Thickness(cr, X(-0.51), Y(-0.4), X(-0.51) + 24, Y(-0.4) + 4, "s");
+            Thickness(cr, X(0.3), Y(0.86), X(0.3) + 10, Y(0.86) - 14, "t");
+            break;
+        case 6:
+            Dimension(cr, X(-0.9), Y(-1.15), X(0.9), Y(-1.15), "d", cx, Y(-1.15) - 4);
+            Thickness(cr, X(0.58), Y(0.58), X(0.58) + 14, Y(0.58) + 16, "t");
+            break;
+        case 8:
+            Dimension(cr, X(-1.2), Y(-0.75), X(-1.2), Y(0.78), "h", X(-1.4), cy + 4);
+            Dimension(cr, X(-0.6), Y(-0.75) - 8, X(0.6), Y(-0.75) - 8, "b", cx, Y(-0.75) - 11);
+            Dimension(cr, X(-0.98), Y(0.78) + 8, X(0.98), Y(0.78) + 8, "bu", cx, Y(0.78) + 20);
+            Thickness(cr, X(0.52), Y(0), X(0.52) + 22, Y(0) + 4, "s");
+            Thickness(cr, X(0), Y(-0.68), X(0) + 14, Y(-0.38), "to");
+            Thickness(cr, X(0.8), Y(0.7), X(0.8) + 6, Y(0.7) - 14, "tu");
+            Dimension(cr, X(0.45), Y(-0.75) - 20, X(0.6), Y(-0.75) - 20, "bo\u00fc", X(0.8), Y(-0.75) - 22);
+            Dimension(cr, X(0.6), Y(0.78) + 22, X(0.98), Y(0.78) + 22, "bu\u00fc", X(0.79), Y(0.78) + 34);
+            break;
+        default:   // 10: flat
+            Dimension(cr, X(-1.1), Y(-0.28), X(-1.1), Y(0.28), "h", X(-1.3), cy + 4);
+            Dimension(cr, X(-0.9), Y(-0.28) - 8, X(0.9), Y(-0.28) - 8, "b", cx, Y(-0.28) - 11);
+            break;
+    }
+}
+
+const Sheet_Picture kSheetPictures[] = {
+    {"FR3DQS00.RPC", 0, 117, 126},  {"FR3DQS01.RPC", 1, 117, 126},  {"FR3DQS02.RPC", 2, 117, 126},
+    {"FR3DQS03.RPC", 3, 117, 126},  {"FR3DQS04.RPC", 4, 117, 126},  {"FR3DQS05.RPC", 5, 117, 126},
+    {"FR3DQS06.RPC", 6, 117, 140},  {"QTSTHL07.RPC", 7, 123, 110},  {"QTSTHL08.RPC", 8, 123, 110},
+    {"QTSTHL09.RPC", 9, 123, 110},  {"QTSTHL11.RPC", 10, 123, 64},  {"QTSTHL13.RPC", 12, 123, 110},
+};
+
 // The icons of the global popup: Systemsteuerung, Einwirkungen, Nachweise,
 // on button faces at x 0, 39 and 78.
 void Global_Popup(cairo_t* cr, void*) {
@@ -660,6 +760,8 @@ bool Write_Sheet_Pictures(const std::string& dir) {
     ok &= Write_Picture(582, 263, kPaper, dir + "/edt_ausr.bmp", Orientation, nullptr);
     ok &= Write_Picture(602, 800, kLight, dir + "/EC3Tab_6_2.bmp", Table_6_2, nullptr);
     ok &= Write_Picture(63 * 18, 63, kLight, dir + "/Anima1.bmp", Manager_Animation, nullptr);
+    for (const Sheet_Picture& p : kSheetPictures)
+        ok &= Write_Picture(p.w, p.h, kFaceGrey, dir + "/" + p.file, Dimension_Picture, const_cast<Sheet_Picture*>(&p));
     ok &= Write_Picture(113, 26, kFaceGrey, dir + "/BRELGLOB.bmp", Global_Popup, nullptr);
     ok &= Write_Picture(259, 257, kFaceGrey, dir + "/CalcHelp.bmp", Vector_Help, nullptr);
     ok &= Write_Picture(61, 65, kPaper, dir + "/UComment.bmp", Comment_Icon, nullptr);

@@ -214,6 +214,17 @@ int pxDrawPartialTransparentDIB(const char* name, int sx0, int sy0, int sx1, int
   return Draw_Part(name, sx0, sy0, sx1, sy1, dx0, dy0, dx1, dy1, true, Key(red, green, blue), false);
 }
 
+namespace {
+int g_rpc_colours[7] = {-1, -1, -1, -1, -1, -1, -1};
+}  // namespace
+
+void Set_RPC_Color(int background, int face, int fill, int line, int text, int mark, int extra) {
+  const int c[7] = {background, face, fill, line, text, mark, extra};
+  std::copy(c, c + 7, g_rpc_colours);
+}
+
+int Draw_RPC_File(const char* name, int x0, int y0, int x1, int y1) { return pxDrawDIB(name, x0, y0, x1, y1); }
+
 int KWXPictureSize(const char* name, int* width, int* height) {
   const Picture* p = Load(name);
   if (width) *width = p ? p->w : 0;

@@ -18,4 +18,9 @@ int pxDrawPartialTransparentDIB(const char* name, int sx0, int sy0, int sx1, int
                                 int dx1, int dy1, int mode, int colour, int red, int green, int blue);
 // Width and height of a picture; 0 when it cannot be read.
 int KWXPictureSize(const char* name, int* width, int* height);
+// Line pictures of the environment's sheets (".RPC").  This layer keeps them
+// as picture files under their names, drawn in their own colours; the
+// colours a sheet chooses for them are kept but change nothing.
+void Set_RPC_Color(int background, int face, int fill, int line, int text, int mark, int extra);
+int Draw_RPC_File(const char* name, int x0, int y0, int x1, int y1);
 void KWXCloseAllDIBs();
