@@ -7,12 +7,20 @@
 
 #include "nachweise/nchwdef.h"
 #include "nachweise/nchwgen.h"
+#include "nachweise/nchwholz.h"
 #include "nachweise/nchwlists.h"
 #include "nachweise/nchwmodel.h"
+#include "nachweise/nchwlktab.h"
+#include "nachweise/nchwobj.h"
 #include "nachweise/nchwrule.h"
+#include "nachweise/nchwsettings.h"
 #include "nachweise/nchwsetup.h"
+#include "nachweise/nchwsort.h"
+#include "nachweise/nchwudef.h"
 #include "nachweise/nchwupdate.h"
 #include "nad/nad_active.h"
+#include "ui/toollaunch.h"
+#include "nad/nad_ec5.h"
 #include "platform/graphics_tools/jox_layout.h"
 
 namespace {
@@ -76,6 +84,60 @@ const char* Rule_Text(int code) {
 const char* Generation_Rule_Text(int code) {
   static const int kBits[6] = {1, 2, 4, 8, 16, 32};
   return Rule_Text(code >= 0 && code < 6 ? kBits[code] : 0);
+}
+
+// Design situation of a rule or collective: 0 persistent and transient,
+// 1 accidental, 2 seismic.
+const char* Situation_Suffix(int situation) {
+  return situation == 1 ? " (au\xE1\x65rgew\x94hnliche Bemessungssituation)"
+         : situation == 2 ? " (Erdbeben-Bemessungssituation)"
+                          : "";
+}
+
+// The concrete and reinforcement factors of check type 31 in a situation.
+void Concrete_Factors(std::FILE* f, int situation) {
+  const double* g = Nchw_Settings.gamma_cs;
+  const int k = situation == 1 ? 2 : situation == 2 ? 6 : 0;
+  std::fprintf(f, " Materialsicherheitsbeiwerte: \xC0\xCE\\C\xCEr = %.2f, \xC0\xCE\\S\xCEr = %.2f%s\n", g[k], g[k + 1],
+               Situation_Suffix(situation));
+}
+
+// gamma_M of the timber settings: persistent, seismic, accidental.
+double Timber_Gamma(int situation) {
+  const double* g = Nchw_Settings.gamma_m;
+  return situation == 1 ? g[2] : situation == 2 ? g[1] : g[0];
+}
+
+void Collective_Timber_Line(std::FILE* f, double gamma, double kmod, int situation) {
+  const char* text = situation == 1   ? "au\xE1\x65rgew\x94hnliche Bemessungssituation"
+                     : situation == 2 ? "Erdbeben-Bemessungssituation"
+                                      : "st\x84ndige und vor\x81\x62\x65rgehende Bemessungssituation";
+  std::fprintf(f, " Materialsicherheitsbeiwert: \xC0\xCE\\M\xCEr = %.2f (%s);  kmod = %.2f\n", gamma, text, kmod);
+}
+
+// The object hook for the objects the check applies to, kind by kind; for
+// the check types with a second set of objects once more with the negative
+// type id.
+void Objects_Part(std::FILE* f, const NchwNachweis* n) {
+  if (g_print.bookmarks) JOX_setBookmark(f, 0, "nachzuweisende Objekte");
+  const NchwTyp* t = n->typ;
+  if (!t) return;
+  const int passes = t->id == 124 || t->id == 214 || t->id == 224 ? 2 : 1;
+  for (int pass = 0; pass < passes; ++pass) {
+    const int id = pass == 0 ? t->id : -t->id;
+    for (int i = 0; i < t->sub_count && i < NCHW_MAX_SUBENTRIES; ++i) {
+      const int kind = t->sub_kind[i];
+      Print_Object_Hook(f, id, n->number, n->options, kind, 0);
+      if (n->sel_mode[i] == 0) {
+        for (int k = 0; k < Nchw_Object_Count(kind); ++k)
+          Print_Object_Hook(f, id, n->number, n->options, kind, Nchw_Object_Number(kind, k));
+      } else if (n->sel_mode[i] == 2 && n->objects[i]) {
+        for (int k = 1; k <= n->objects[i][0]; ++k)
+          Print_Object_Hook(f, id, n->number, n->options, kind, n->objects[i][k]);
+      }
+      Print_Object_Hook(f, id, 0, n->options, kind, 0);
+    }
+  }
 }
 
 void Explanation_Table(std::FILE* f) {
@@ -153,18 +215,55 @@ void Extremisation_Rules(std::FILE* f, const NchwNachweis* n) {
   const int typ = n->typ ? n->typ->id : 0;
   int k = 0;
   for (const NchwExtremierung* r = n->extr_head; r && k < n->n_extr; r = r->next, ++k) {
+    if (typ == 122) {
+      Print_Deflection_Rule_DIN1052(f, r, n->number);
+      continue;
+    }
+    if (typ == 123) {
+      Print_Creep_Rule_DIN1052(f, r, n->number);
+      continue;
+    }
+    if (typ == 222) {
+      Print_Deflection_Rule_EC5(f, r, n->number, n->options);
+      continue;
+    }
+    // both tests run, the seismic one first; each keeps the kmod it found
+    const int seismic = Extremierung_Has_Erdbeben(r);
+    const double kmod_seismic = Nchw_Erdbeben_Kmod();
+    const int accidental = Extremierung_Has_Sonderlast(r);
+    const double kmod_accidental = Nchw_Sonderlast_Kmod();
+    const int situation = accidental == 1 ? 1 : seismic == 1 ? 2 : 0;
     const int rule = r->param[0];
     std::fprintf(f, "#SHOWTABLE\n0 1 %d\n", typ == 31 || typ == 121 ? 3 : 2);
     std::fprintf(f, " \xCEH%d: %s\xCEr\n \n", r->number, Trimmed(r->name).c_str());
     std::fprintf(f, " Extremalbildungsvorschrift zum Nachweis %d\xCEr, ", n->number);
     std::fputs(r->factor_mode == 1 ? "Typ: standard, " : "Typ: benutzerdefiniert, ", f);
     std::fputs(Rule_Text(rule), f);
+    if (typ == 31) Concrete_Factors(f, situation);
+    if (typ == 121) {
+      if (situation == 0)
+        std::fprintf(f,
+                     " Materialsicherheitsbeiwert: \xC0\xCE\\M\xCEr = %.2f - Die aufgef\x81hrten Gruppen werden einzeln "
+                     "extremiert und mit dem zugeordneten k\xCE\\mod\xCEr-Wert nachgewiesen.\n",
+                     Timber_Gamma(0));
+      else
+        std::fprintf(f, " Materialsicherheitsbeiwert: \xC0\xCE\\M\xCEr = %.2f, kmod = %.2f%s\n", Timber_Gamma(situation),
+                     situation == 1 ? kmod_accidental : kmod_seismic, Situation_Suffix(situation));
+    }
     std::fputs("1 0 -1 -1 2\n6.0 18.5\n", f);
     std::fputs(r->param[2] == 0 ? " Einw." : "  LF  ", f);
     std::fputs(rule == 8 ? "   \xC0\xCETsup\xCEr  \xC0\xCETinf\xCEr"
                          : "  \xB8\xCETdom\xCEr  \xB8\xCETsub\xCEr   \xC0\xCETsup\xCEr  \xC0\xCETinf\xCEr",
                f);
     std::fputs("\n", f);
+    if (situation == 0 && typ == 121) {
+      Print_Kmod_Cases_DIN1052(f, r);
+      continue;
+    }
+    if (situation == 0 && typ == 221) {
+      Print_Kmod_Cases_EC5(f, r);
+      continue;
+    }
     for (int i = 0; i < r->row_count; ++i) {
       const NchwExtrRow& w = r->rows[i];
       if (rule == 8) std::fprintf(f, "%4d   %5.2f %5.2f\n", w.id, w.gamma_sup, w.gamma_inf);
@@ -188,6 +287,14 @@ void Own_Collectives(std::FILE* f, const NchwNachweis* n) {
     std::fprintf(f, " \xCEH%d: %s\xCEr \n", lk->number, Trimmed(lk->name).c_str());
     std::fprintf(f, " Lastkollektiv zum Nachweis %d   -  negative Lastfallnummern beziehen sich auf Imperfektionen\n",
                  n->number);
+    const int situation = Lkom_Has_Sonderlast(lk) == 1 ? 1 : Lkom_Has_Erdbeben(lk) == 1 ? 2 : 0;
+    if (typ == 31) Concrete_Factors(f, situation);
+    if (typ == 121) Collective_Timber_Line(f, Timber_Gamma(situation), Lkom_Kmod_DIN1052(lk->row_count, lk->rows), situation);
+    if (typ == 221) {
+      const NAD_EC5_Parameter* ec5 = Get_NAD_EC5();
+      const double gamma = !ec5 ? 0.0 : situation == 1 ? ec5->gamma_M_accidental : ec5->gamma_M_solid;
+      Collective_Timber_Line(f, gamma, Lkom_Kmod_EC5(lk->row_count, lk->rows), situation);
+    }
     std::fputs("1 0 -1 -1 1\n6.0\n  LF  ", f);
     std::fputs(rule == 8 ? "    \xC0\n" : "   \xB8  *  \xC0 = Faktor\n", f);
     for (int i = 0; i < lk->row_count; ++i) {
@@ -209,6 +316,7 @@ void Generation_Rules(std::FILE* f, NchwNachweis* n) {
     std::fprintf(f, " Generierungsvorschrift zum Nachweis %d\xCEr, ", n->number);
     std::fputs(r->option[0] == 1 ? "Typ: standard, " : "Typ: benutzerdefiniert, ", f);
     std::fputs(Generation_Rule_Text(r->param[0]), f);
+    if (typ == 31) Concrete_Factors(f, 0);
     std::fputs("0 0 0 0 0\n\n", f);
     Load_Lkom_Rule_State(r);
     Load_Lkom_Rule_Factors(r);
@@ -331,9 +439,9 @@ void Print_Nachweise(std::FILE* f) {
                  t ? t->description : "");
     const int typ = t ? t->id : 0;
     if ((typ >= 121 && typ <= 125) || typ == 221 || typ == 222 || typ == 224 || typ == 225)
-      std::fputs("#SHOWTABLE\n 0 1 0\n Das gesamte Bauwerk ist der Nutzungsklasse 1 zugeordnet\n 0 0 0 0 0\n", f);
-    if (n->comment && *n->comment && Get_Nachweis_User_Comments())
-      std::fprintf(f, "#SHOWTEXT\n %s\n#END_OF_TEXT\n\n", n->comment);
+      std::fprintf(f, "#SHOWTABLE\n 0 1 0\n Das gesamte Bauwerk ist der Nutzungsklasse %d zugeordnet\n 0 0 0 0 0\n",
+                   Nchw_Settings.service_class + 1);
+    if (n->comment && *n->comment && Get_Nachweis_User_Comments()) Print_User_Comment(f, n->comment);
     const bool assigned = (extr_in_use && n->n_extr > 0) || n->n_lkom > 0 || n->n_rules > 0;
     if (!assigned) {
       std::fputs("#SHOWTEXT\n Bemerkung:\n", f);
@@ -344,6 +452,11 @@ void Print_Nachweise(std::FILE* f) {
       else
         std::fputs(" der Nachweis wird nicht gef\x81hrt, da ihm keine Lastkollektive zugeordnet sind.\n", f);
       std::fputs("#END_OF_TEXT\n\n", f);
+    } else if (typ == 33) {
+      std::fprintf(f,
+                   "#SHOWTABLE\n 0 1 0\n Materialsicherheitsbeiwerte: \xC0\xCE\\C\xCEr = %.2f, \xC0\xCE\\S\xCEr = %.2f\n"
+                   " 0 0 0 0 0\n",
+                   Nchw_Settings.gamma_cs[4], Nchw_Settings.gamma_cs[5]);
     }
     if (g_print.options && t && t->option_count > 0) Option_Graphic(f, n);
     if (g_print.combinations) {
@@ -351,6 +464,7 @@ void Print_Nachweise(std::FILE* f) {
       if (n->n_lkom > 0) Own_Collectives(f, n);
       if (n->n_rules > 0) Generation_Rules(f, n);
     }
+    if (g_print.objects) Objects_Part(f, n);
     if (g_print.bookmarks) JOX_setBookmark(f, 17, nullptr);
   }
 }

@@ -137,6 +137,18 @@ def linienfeder():
     return p.block("Linienfeder", 19.0, 1.4)
 
 
+def user_comment_logo():
+    # a speech bubble beside a user's comment
+    p = Pic()
+    p.width(0.03)
+    p.fill(255, 255, 210)
+    p.poly([(0.1, 0.4), (0.1, 1.1), (1.1, 1.1), (1.1, 0.4), (0.5, 0.4), (0.3, 0.15), (0.35, 0.4)])
+    p.nofill()
+    for y in (0.9, 0.75, 0.6):
+        p.line(0.25, y, 0.95, y)
+    return p.block("UserCommentLogo", 1.2, 1.2)
+
+
 def singleload():
     p = Pic()
     beam(p, 1.0, 12.0, 1.0)
@@ -314,6 +326,7 @@ def main():
         "LINELOAD0.OCM": lineload(),
         "IMPERLOAD.OCM": imperload(),
         "NCHWOPTS.OCM": nchwopts(),
+        "UserCommentLogo.ocm": user_comment_logo(),
         "brel_jox.mac": symbols(),
         "MASKEN.JOX": "",
     }

@@ -3,9 +3,11 @@
 #pragma once
 
 // Formats `value` with `decimals` digits after the point into `buffer`, which
-// holds at least `width` + 1 bytes (32 when width <= 0).  The flag word and
-// the mode are the runtime's layout choices; plain fixed notation is used for
-// every one of them.  A value that rounds to zero is written without a sign.
+// holds at least `width` + 1 bytes (32 when width <= 0).  Mode 3 writes as
+// many decimals as the value needs, at most three and at least `decimals`
+// (0.5, 1.25, 10); every other mode writes exactly `decimals`.  The flag word
+// is the runtime's layout choice; plain fixed notation is used for it.  A
+// value that rounds to zero is written without a sign.
 char *formatNumber(double value, int flags, int width, int mode, int decimals, char *buffer);
 
 // Draws `value` with `decimals` digits (at least `min_decimals`) at the

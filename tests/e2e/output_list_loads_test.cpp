@@ -167,6 +167,9 @@ TEST(OutputListLoads, LoadGraphicDrawsTheRowsOfSelfWeightTorsionAndTemperature) 
   EXPECT_NE(s.find(" Die Eigengewichtslasten wirken in Richtung der Z-Achse.\n"), std::string::npos) << s;
   EXPECT_NE(s.find("\xAETorsionslasten\xAF"), std::string::npos) << s;
   EXPECT_NE(s.find("\xAE" "Eigengewicht\xAF"), std::string::npos);
+  // the values: self-weight 0.5 kN/m, torsion 2 kNm/m, the point load's 8 kN and 1.5 kNm
+  for (const char* value : {" 210 \xAE" "0.5\xAF\n", " 210 \xAE" "2\xAF\n", " 204 \xAE" "8\xAF\n", " 212 \xAE" "1.5\xAF\n"})
+    EXPECT_NE(s.find(value), std::string::npos) << value;
   for (const char* symbol : {" EG_SYMBOL\n", " TLLOAD_P\n", " TMP_SYMBOL\n"})
     EXPECT_NE(s.find(symbol), std::string::npos) << symbol;
   // the longitudinal point force: a seven-point arrow in each view, and the

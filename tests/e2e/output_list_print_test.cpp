@@ -66,3 +66,41 @@ TEST(OutputListPrint, PreviewWritesPagesAndRemovesTheList) {
   EXPECT_TRUE(std::filesystem::exists(comp + "VIEW-001.png")) << run.transcript();
 }
 
+
+// The two-span example with its spans given as a parametric shape that the
+// plastic check by partial internal forces cannot handle (the IPE's
+// dimensions as shape type 1): the design options list both sections and
+// state the elastic check for them; with the rolled IPE 300 there is no list.
+TEST(OutputListPrint, DesignOptionsListTheSectionsThePlasticCheckCannotHandle) {
+  for (const bool parametric : {false, true}) {
+    SCOPED_TRACE(parametric);
+    e2e::BrelRun run;
+    const std::string comp = run.useExample("two-span");
+    std::string inp = testsupport::readFile(comp + "-.INP");
+    auto replace_all = [&](const std::string& from, const std::string& to) {
+      for (size_t at = inp.find(from); at != std::string::npos; at = inp.find(from, at + to.size()))
+        inp.replace(at, from.size(), to);
+    };
+    if (parametric) {
+      replace_all("\n0 5 110\n 0 5 32 0 0 187 0 0 0 7319\n", "\n1 5 110\n 1 0 0 0 0 0 0 0 0 7319\n");
+    }
+    // the plastic check by partial internal forces with redistribution
+    const size_t options = inp.find("\n3 1 1 1 0 1 1 0 1 0\n");
+    ASSERT_NE(options, std::string::npos);
+    inp[options + 1] = '1';
+    std::FILE* f = std::fopen((comp + "-.INP").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(inp.data(), 1, inp.size(), f);
+    std::fclose(f);
+    ASSERT_EQ(run.run("press #5\n" + std::string(kQuitWithoutSaving)), 0) << run.transcript();
+    const std::string list = testsupport::readFile(comp + "VIEW.JOX.view");
+    ASSERT_FALSE(list.empty()) << run.transcript();
+    EXPECT_NE(list.find("Teilschnittgr\x94\xE1\x65nverfahren mit Umlagerung"), std::string::npos);
+    const size_t at = list.find("Folgenden Abschnitten sind Querschnitte zugeordnet");
+    EXPECT_EQ(at != std::string::npos, parametric) << list.substr(0, 6000);
+    if (parametric) {
+      EXPECT_NE(list.find("   1, 2", at), std::string::npos);
+      EXPECT_NE(list.find("F\x81r diese Abschnitte wird der elastische Querschnittsnachweis", at), std::string::npos);
+    }
+  }
+}

@@ -95,3 +95,38 @@ TEST(OutputSelection, MissingOrDamagedStateFileGivesTheDefaultSelection) {
     else EXPECT_FALSE(std::filesystem::exists(comp + "S000.PSL"));
   }
 }
+
+// The printer's display options carry the button of the line tables'
+// settings (code 10): it opens their sheet, whose OK returns to the display
+// options, and OK there ends them as before.
+TEST(OutputSelection, PrinterSheetOpensTheLineTableSettings) {
+  e2e::BrelRun run;
+  run.useExample("two-span");
+  ASSERT_EQ(run.run(Popup_Press(-15) + "press #10\npress #4\npress #8\n" + kQuitWithoutSaving), 0) << run.transcript();
+  const std::string t = run.transcript();
+  const size_t sheet = t.find("sheet: Darstellungsoptionen (Drucker)");
+  ASSERT_NE(sheet, std::string::npos) << t;
+  const size_t lines = t.find("sheet: Linientabelleneigenschaften", sheet);
+  ASSERT_NE(lines, std::string::npos) << t;
+  const size_t ok = t.find("code: 4", lines);
+  ASSERT_NE(ok, std::string::npos) << t;
+  EXPECT_NE(t.find("code: 8", ok), std::string::npos) << t;
+  EXPECT_EQ(t.find("script: no item"), std::string::npos) << t;
+}
+
+// A line-table setting changed there is kept with the component: boundary
+// values off, saved, and the settings line of the input file follows.
+TEST(OutputSelection, LineTableSettingIsSavedWithTheComponent) {
+  e2e::BrelRun run;
+  const std::string comp = run.useExample("two-span");
+  const std::string before = testsupport::readFile(comp + "-.INP");
+  const std::string line = "\n1 0xa 0x0 0x401070\n";
+  ASSERT_NE(before.find(line), std::string::npos);
+  ASSERT_EQ(run.run(Popup_Press(-15) + "press #10\nset Randwerte no\npress #4\npress #8\npress #16\n" +
+                    kQuitWithoutSaving),
+            0)
+      << run.transcript();
+  EXPECT_EQ(run.transcript().find("script: no item"), std::string::npos) << run.transcript();
+  const std::string after = testsupport::readFile(comp + "-.INP");
+  EXPECT_EQ(after.find(line), std::string::npos) << after.substr(0, 800);
+}

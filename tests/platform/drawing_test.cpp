@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "platform/ui_runtime/numfmt.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -335,4 +336,21 @@ TEST_F(DrawingTest, LineAndFillPatterns) {
   pxSFA(0);
   EXPECT_EQ(Screen_Pixel(203, 200), 0x000000u);
   EXPECT_EQ(Screen_Pixel(203, 201), 0xFFFFFFu);
+}
+
+// Number texts: mode 3 writes the decimals the value needs (at most three),
+// every other mode exactly the given decimals.
+TEST(NumberFormat, ModeThreeWritesTheDecimalsTheValueNeeds) {
+  struct Case {
+    double value;
+    int mode, decimals;
+    const char* text;
+  };
+  const Case cases[] = {{0.5, 3, 0, "0.5"},  {1.5, 3, 0, "1.5"},   {10.0, 3, 0, "10"}, {-2.125, 3, 0, "-2.125"},
+                        {0.00049, 3, 0, "0"}, {-0.0001, 3, 0, "0"}, {2.0, 3, 1, "2.0"}, {0.5, 0, 0, "0"},
+                        {1.25, 0, 2, "1.25"}};
+  for (const Case& c : cases) {
+    char buffer[32];
+    EXPECT_STREQ(formatNumber(c.value, 352, 13, c.mode, c.decimals, buffer), c.text) << c.value;
+  }
 }
