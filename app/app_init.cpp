@@ -34,6 +34,8 @@
 #include "brelcalc/beam_services.h"
 #include "brelcalc/clcbrel.h"
 #include "brellib/ctrlpts.h"
+#include "app/objtree.h"
+#include "app/objtree_checks.h"
 #include "brellib/load.h"
 #include "brellib/loadutil.h"
 #include "kalkextr/dwqb/dwqb_method.h"
@@ -73,6 +75,10 @@ int Init_Application() {
     Status_Line().count = 2;
     Init_Helpview(CurOb_Privat_Datapath(), "BRELS.HLP");
     Init_Control_Points();
+    // The object tree shows the design checks, and their items open the
+    // check editor.
+    Tree_Hooks().add_items = App_Tree_Add_Items;
+    Tree_Hooks().event = App_Tree_Event;
     s.min_height = 580;
     s.min_width = 800;
     // The actions and load cases of the action model carry this

@@ -368,3 +368,5 @@ int Edit_Control_Points(void) {
     }
     return 1;
 }
+
+int App_Check_Editor_CtrlPts(void) { return Edit_Control_Points(); }

@@ -21,6 +21,8 @@ struct CtrlPtRow {
 
 // Runs the dialog; 1 on every road.
 int Edit_Control_Points(void);
+// The check editor's control-point hook: the same dialog.
+int App_Check_Editor_CtrlPts(void);
 
 // The parts of the dialog that the view areas call back.
 void Draw_CtrlPt_Dialog_Head(int head_area, int *button_target);

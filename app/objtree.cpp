@@ -202,6 +202,7 @@ void Setup_Object_Tree_View(TreeView* tree) {
     colours[2] = Nearest_RGB_Color(255, 236, 187);
     colours[7] = -4;
     setTreeViewColours(tree, colours);
+    Set_Tree_View_Images(tree);
     setTreeViewEventFct(tree, Tree_Event);
 }
 

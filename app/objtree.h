@@ -43,8 +43,18 @@ void Refresh_Tree_Panel(void);
 // After the main sheet's edit: marks the user changed reach the selection,
 // then an item the user activated opens its editor.
 void Take_Tree_Marks(void);
-// Colours and event function of a tree of the main window or the dialog.
+// Colours, images and event function of a tree of the main window or the dialog.
 void Setup_Object_Tree_View(TreeView* tree);
+
+// The icons: the tables of the eighteen icons and of the image sets of the
+// item kinds (once), the colours they draw with (once), one image slot
+// (0 <= index < 200) or one kind's four image indices (0 <= kind < 50; an
+// index outside 0 .. 199 becomes -1), and the tables handed to a tree.
+void Init_Tree_Tables(void);
+void Setup_Tree_Images(void);
+void Set_Tree_Image(int index, int icon);
+void Set_Tree_Image_Set(int kind, int a, int b, int c, int d);
+void Set_Tree_View_Images(TreeView* tree);
 
 // The event function of both trees: an activated item opens the editor of
 // its object; a change sets the tree-rebuild flag of the shell.

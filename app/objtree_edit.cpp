@@ -3,6 +3,7 @@
 // bearbeiten" with its own tree, whose buttons edit, create and delete the
 // marked objects.
 #include "app/objtree.h"
+#include "app/objtree_checks.h"
 
 #include "app/action_edit.h"
 
@@ -18,6 +19,7 @@
 #include "brellib/loadedit.h"
 #include "brellib/loadutil.h"
 #include "brellib/system0.h"
+#include "kalkextr/kalknchw.h"
 #include "kalkextr/kalknchw_xchg.h"
 #include "kalkextr/loadcase.h"
 #include "platform/graphics_tools/treeview.h"
@@ -50,10 +52,11 @@ int Tree_Event(TreeView* tree, TreeViewItem* item, int event, int extra) {
             if (Edit_Selected_Sections() == 1) Flag();
             return 0;
         case TREE_SECTION: {
+            // the section list's editor: titled with the section, an
+            // accepted edit renumbers and revalidates
             auto* node = static_cast<BeamSection*>(object);
-            const int r = App_Edit_Section(node, nullptr, 0);
+            const int r = Edit_Section(node);
             if (r == -1) Remove_Section(node);
-            else if (r == 1) Sections_Changed();
             if (r) Flag();
             return 0;
         }
@@ -115,7 +118,9 @@ std::vector<TreeViewItem*> Marked(TreeView* tree, std::initializer_list<int> kin
     } ctx{{}, kinds};
     applyToTreeViewElements(tree, [](TreeViewItem* it, void* u) {
         auto* c = static_cast<Ctx*>(u);
-        if (!it->object || !(it->state & 1)) return 1;
+        // only what the user marked: a parent marked because its items
+        // are goes only with a mark of its own
+        if (!it->object || !(it->state & 1) || !it->own_mark) return 1;
         for (int k : c->kinds)
             if (it->kind == k) c->out.push_back(it);
         return 1;
@@ -162,9 +167,18 @@ void Delete_Marked(TreeView* tree) {
             Delete_Section_Support(node);   // the first and the end node get a fresh support
         }
     }
+    // Parts of the checks leave their owners, terms first; checks and the
+    // check group stay.
+    if (Current_Nachweisgruppe)
+        for (int kind : {TREE_COLLECTIVE_TERM, TREE_EXTREMISATION_TERM, TREE_EXTREMISATION, TREE_COLLECTIVE,
+                         TREE_GENERATION_RULE})
+            for (TreeViewItem* it : Marked(tree, {kind})) {
+                void* o = it->object;
+                if (o && Delete_Check_Tree_Object(kind, o)) Tree_Clear_Object_If(tree, o);
+            }
     applyToTreeViewElements(tree, [](TreeViewItem* it, void* u) {
         auto* t = static_cast<TreeView*>(u);
-        if (it->object && (it->state & 1) && it->kind >= 20 && g_hooks.remove &&
+        if (it->object && (it->state & 1) && it->own_mark && it->kind >= 20 && g_hooks.remove &&
             g_hooks.remove(t, it, it->kind, it->object))
             it->object = nullptr;
         return 1;

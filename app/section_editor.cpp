@@ -9,6 +9,7 @@
 #include "app/global_options.h"
 #include "app/material_page.h"
 #include "app/section_hooks.h"
+#include "app/section_preview.h"
 #include "brelcalc/sectdata.h"
 #include "brellib/system0.h"
 #include "kalkextr/profil/linienmodell.h"
@@ -109,13 +110,14 @@ int Edit_Section_Data(const char* title, SectionData* data, SectionEditContext* 
         int x;
         const char* caption;
     };
-    const Tab tabs[3] = {{10001, 17, "Basisdaten"}, {10002, 105, "Ausrichtung"}, {10006, 195, "Teilung"}};
+    const Tab tabs[4] = {
+        {10001, 17, "Basisdaten"}, {10002, 105, "Ausrichtung"}, {10005, 475, "optische Kontrolle"}, {10006, 605, "Teilung"}};
     for (const Tab& t : tabs) {
         if (!t.caption || (t.code == 10006 && !has_cut_page)) continue;
         Add_Single_Button_to_PS(x0 + t.x, y0 + 40, 1, t.code, t.caption, nullptr, 0);
     }
     if (g_page == 6 && !has_cut_page) g_page = 1;
-    if (g_page != 1 && g_page != 2 && g_page != 6) g_page = 1;
+    if (g_page != 1 && g_page != 2 && g_page != 5 && g_page != 6) g_page = 1;
 
     MaterialPageContext mctx{&factor, &grade, &type, Global_Options().normId == 1 ? 1 : 0};
     const int esc1 = Add_Escape_Area_to_PS(x0 + 15, y0 + 70, x0 + 700, y0 + 465, 0, 101);
@@ -130,6 +132,8 @@ int Edit_Section_Data(const char* title, SectionData* data, SectionEditContext* 
     const int esc2 = Add_Escape_Area_to_PS(x0 + 15, y0 + 70, x0 + 700, y0 + 465, 0, 201);
     const int area2 = Create_Scrollable_View_Area(x0 + 15, y0 + 70, x0 + 700, y0 + 465, 0, 0);
     Set_View_Area_Activity(area2, 0);
+    SectionPreview preview;
+    Create_Section_Preview(&preview, x0, y0, x1, y1);
 
     Move_Mouse_Cursor_to_Button_of_PS(4, 4, 4);
     Activate_Prop_Sheet();
@@ -148,6 +152,14 @@ int Edit_Section_Data(const char* title, SectionData* data, SectionEditContext* 
             if (length_field) Change_Activity_PS(length_field, g_page == 6 ? ((ctx->flags & 1) ? 1 : -1) : 0);
             if (g_page == 1) Draw_Material_Page(area1, data, &mctx);
             if (g_page == 2) Build_Orientation_Page(area2, data, &varying, &angle);
+            if (g_page != 5) Hide_Section_Preview(&preview);
+            if (g_page == 5) {
+                // The preview shows what would be stored: the working values
+                // go into the record first (a cancel still restores it).
+                Clear_View_Area(area1);
+                Apply_Section_Editor_Values(data, ctx, grade, length, angle, factor, type);
+                Build_Section_Preview(&preview, data, ctx, length);
+            }
             if (g_page == 6 && length_label) {
                 Clear_View_Area(area1);
                 Draw_Funny_Text_to_PS(x0 + 107, y0 + 151, "Abschnittsl\x84nge", 4096, 2);
@@ -181,6 +193,8 @@ int Edit_Section_Data(const char* title, SectionData* data, SectionEditContext* 
             }
         } else if (code == 201) {
             if (Edit_View_Area(area2)) Build_Orientation_Page(area2, data, &varying, &angle);
+        } else if (code >= 501 && code <= 507) {
+            if (g_page == 5) Section_Preview_Command(&preview, code, data, length);
         } else if (code >= 10001 && code <= 10007) {
             g_page = code - 10000;
         }
@@ -192,6 +206,7 @@ int Edit_Section_Data(const char* title, SectionData* data, SectionEditContext* 
     KWXSetTimer(old_timer);
     Close_View_Area(area2);
     Close_View_Area(area1);
+    Close_Section_Preview(&preview);
     Undefine_Prop_Sheet();
     return result;
 }

@@ -190,6 +190,19 @@ void Remove_Section_Activity(Activity *entry) {
     Remove_Activity(entry);
 }
 
+void Notify_Activities(void) {
+    for (int id = 1;; ++id) {
+        const PickType *t = Get_Pick_Type(id);
+        if (!t) break;
+        if (t->ignore || !t->callback) continue;
+        // the callbacks take the entries away while the walk goes on
+        std::vector<void *> objects;
+        for (void *o = First_Activity_Of_Type(id); o; o = Next_Activity_Of_Type()) objects.push_back(o);
+        for (void *o : objects) t->callback(o, -1, -1);
+    }
+    Shell_State().tree_flags |= TREE_REDRAW_MARKS;
+}
+
 void Reset_Selection(void) {
     int type = 0;
     for (void *o = First_Activity(&type); o; o = Next_Activity(&type)) {

@@ -10,6 +10,10 @@ int Pick_Span(void *copy, int x, int y);
 int Pick_Node(void *copy, int x, int y);
 int Pick_Action_Title(void *title, int x, int y);
 
+// Hands every selected object to its type's pick callback as a rubber band
+// would (which takes it out of the selection).
+void Notify_Activities(void);
+
 // Removes every selection entry together with the object's own reference;
 // all counts become 0 and the system view is redrawn.
 void Reset_Selection(void);

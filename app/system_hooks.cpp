@@ -18,17 +18,19 @@ int Row_Kind(int row) { return row >= 0 && row <= 2 ? row : -1; }
 int Is_Relayout() { return Shell_State().relayout; }
 int Selected_Result() { return Shell_State().selected_result; }
 
-int Line_Lane_Copy(LineLoad *copy, LineLoad *load, int row, int number) {
-    return LLoad_View_Component(copy, load, View_Code_Of_Kind(Row_Kind(row)), number);
-}
-int Point_Lane_Copy(PointLoad *copy, PointLoad *load, int row, int number) {
-    return SLoad_View_Component(copy, load, View_Code_Of_Kind(Row_Kind(row)), number);
-}
 
 // The view whose cross-section extents a lane row of the kind sketches.
 int Sketched_View(int kind) { return kind == 0 ? 0 : kind == 2 ? 1 : -1; }
 
 }  // namespace
+
+int App_Line_Load_Lane_Copy(LineLoad *copy, LineLoad *load, int row, int number) {
+    return LLoad_View_Component(copy, load, View_Code_Of_Kind(Row_Kind(row)), number);
+}
+
+int App_Point_Load_Lane_Copy(PointLoad *copy, PointLoad *load, int row, int number) {
+    return SLoad_View_Component(copy, load, View_Code_Of_Kind(Row_Kind(row)), number);
+}
 
 void App_View_Band_Settings(int view, BandSettings *s) {
     const int kind = View_Kind_Of(view);
@@ -89,8 +91,8 @@ void Install_Drawn_System_Hooks(void) {
     h.before_free_view_copy = App_Before_Free_View_Copy;
     h.view_band_settings = App_View_Band_Settings;
     h.lane_band_settings = App_Lane_Band_Settings;
-    h.line_load_lane_copy = Line_Lane_Copy;
-    h.point_load_lane_copy = Point_Lane_Copy;
+    h.line_load_lane_copy = App_Line_Load_Lane_Copy;
+    h.point_load_lane_copy = App_Point_Load_Lane_Copy;
     h.support_view = App_Support_View;
     h.is_relayout = Is_Relayout;
     h.scale_factor = Get_Scale_Factor;

@@ -56,8 +56,12 @@ void Set_Pick_Callback(int type, int (*callback)(void *object, int x, int y));
 void Set_Ignore_Pickstate(int type, int state);
 const PickType *Get_Pick_Type(int type);
 
-// Frees every area (clearing its owner's field) and makes a new root.
+// Frees every area (clearing its owner's field) and makes a new root over
+// the rectangle; Reset_Pick_Index does the same over the stored bounds.
 void Init_Pick_Index(int x0, int y0, int x1, int y1);
+void Reset_Pick_Index(void);
+// The root of the index (for tests of its shape).
+const PickNode *Get_Pick_Root(void);
 // The rectangle in drawing coordinates (rotated with the current drawing
 // rotation) or in screen coordinates; stored in the object's field of the
 // type when it overlaps the index bounds.
@@ -65,7 +69,7 @@ void Add_Pick_Area(int type, void *object, int x0, int y0, int x1, int y1, int k
 void Add_Screen_Pick_Area(int type, void *object, int x0, int y0, int x1, int y1, int key);
 void Remove_Pick_Area(PickArea *area);
 
-// Walks every area in insertion order; the callback answers 0 to stop.
+// Walks every area, node by node; the callback answers 0 to stop.
 int Walk_Pick_Areas(int (*callback)(PickArea *area, void *user), void *user);
 int Count_Pick_Areas(void);
 
@@ -76,6 +80,12 @@ int Count_Pick_Areas(void);
 // callbacks handled theirs.
 int Pick_At(int x, int y, int key);
 int Pick_In_Rect(int x0, int y0, int x1, int y1, int key);
+// The same for the areas that touch the rectangle (or the area, which is
+// left out), ignored types included.
+int Pick_Touching_Rect(int x0, int y0, int x1, int y1, int key);
+int Pick_Touching_Area(const PickArea *area, int key);
+// Draws lines through the centres of a node's areas (a look at the index).
+void Draw_Pick_Node_Chain(const PickNode *node);
 
 // Mark list of a rubber-band pass: an object drawn in several views has an
 // area in each, so the callbacks mark the object's selection slot and skip

@@ -1,10 +1,12 @@
-// GArray: a counted array {count, items} of pointer entries, used for the
-// cell stores of the grids.  A bad index is reported as error 0x2002 with
-// the array's class text; storage that cannot be had leaves the count at 0
-// and reports error 0x2003.
+// GArray: a counted array {count, items} of fixed size that only resize
+// changes, used for the cell stores of the grids and the viewer's menus and
+// lists.  A bad index is reported through indexError (error 0x2002 with the
+// array's class text) and never touches the entries; storage that cannot be
+// had goes through noMemory (count 0, error 0x2003).
 #pragma once
 
 #include <algorithm>
+#include <cstdlib>
 #include <new>
 
 #include "objlib/toolerr.h"
@@ -28,7 +30,7 @@ public:
     T& at(int i)
     {
         if (i < 0 || i >= count_) {
-            toolError(0x2002, 3, text, "Unzulaessiger Index");
+            indexError();
             static T dummy;
             dummy = T();
             return dummy;
@@ -37,9 +39,12 @@ public:
     }
     const T& at(int i) const { return const_cast<GArray*>(this)->at(i); }
 
-    // Keeps the first entries; new ones take value.
+    // Keeps the first entries; new ones take value.  The same count keeps
+    // the storage as it is.
     void resize(int n, T value = T())
     {
+        if (n == count_ && items)
+            return;
         if (n <= 0) {
             release();
             return;
@@ -47,7 +52,7 @@ public:
         T* fresh = new (std::nothrow) T[size_t(n)];
         if (!fresh) {
             release();
-            toolError(0x2003, 3);
+            noMemory();
             return;
         }
         int keep = std::min(n, count_);
@@ -58,17 +63,52 @@ public:
         count_ = n;
     }
 
-    // Sorts the first n entries with compare(a, b, context).
-    void sort(int n, int (*compare)(const T& a, const T& b, void* context), void* context)
+    // Sorts the first min(n, count) entries with the C library's qsort;
+    // compare gets pointers to two entries and user.  The pair is held per
+    // element type for the time of the sort, so sorts must not nest.
+    // Answers n.
+    int sort(int n, int (*compare)(const T* a, const T* b, void* user), void* user)
     {
-        n = std::min(n, count_);
-        if (n > 1)
-            std::sort(items, items + n, [&](const T& a, const T& b) { return compare(a, b, context) < 0; });
+        if (compare && n > 1) {
+            const int k = std::min(n, count_);
+            SortState saved = sortState();
+            sortState() = SortState{compare, user};
+            if (k > 1)
+                std::qsort(items, size_t(k), sizeof(T), &qsortCompare);
+            sortState() = saved;
+        }
+        return n;
     }
 
+    // The array's two error hooks.
+    void indexError() const { toolError(0x2002, 3, text, "Unzulaessiger Index"); }
+    void noMemory()
+    {
+        if (!items)
+            count_ = 0;
+        toolError(0x2003, 3);
+    }
+
+    T* data() { return items; }
+    const T* data() const { return items; }
     const char* classText() const { return text; }
 
 private:
+    struct SortState {
+        int (*compare)(const T*, const T*, void*) = nullptr;
+        void* user = nullptr;
+    };
+    static SortState& sortState()
+    {
+        static SortState state;
+        return state;
+    }
+    static int qsortCompare(const void* a, const void* b)
+    {
+        const SortState& s = sortState();
+        return s.compare(static_cast<const T*>(a), static_cast<const T*>(b), s.user);
+    }
+
     void assignFill(int n, T value)
     {
         if (n > 0)
@@ -80,7 +120,7 @@ private:
             return;
         items = new (std::nothrow) T[size_t(other.count_)];
         if (!items) {
-            toolError(0x2003, 3);
+            noMemory();
             return;
         }
         std::copy(other.items, other.items + other.count_, items);

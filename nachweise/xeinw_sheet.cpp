@@ -31,7 +31,7 @@ namespace {
 XEinw_Editor g_editor;
 XEinw_State& M() { return XEinw_Model(); }
 
-constexpr int kWidth = 1030, kHeight = 680;
+constexpr int kWidth = 1090, kHeight = 680;
 
 struct Command {
     int code;
@@ -677,7 +677,8 @@ int Edit_Einwirkungen(EinwirkArgs* args)
         const int b = Add_Single_Button_to_PS(bx, y0 + 28, 1, c.code, c.label, nullptr, 0);
         Set_Comment_to_Button_PS(b, c.tip);
         g_buttons[c.code] = b;
-        bx += static_cast<int>(std::strlen(c.label)) * 8 + 14;
+        // A text button is as wide as its label and 16 pixels.
+        bx += static_cast<int>(std::strlen(c.label)) * RFont_Metrics(0x1000).advance - RFont_Metrics(0x1000).gap + 18;
     }
     g_import_button = -1;
     if (ed.import_callback) {

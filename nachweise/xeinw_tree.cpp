@@ -76,6 +76,8 @@ void fresh_tree()
     int colours[8];
     getTreeViewColours(old, colours);
     colours[0] = Nearest_Color_Index(255, 251, 240);
+    colours[3] = Nearest_Color_Index(255, 255, 255);  // the selected row
+    colours[6] = Nearest_Color_Index(10, 36, 106);
     setTreeViewColours(t, colours);
     setTreeViewImages(t, 10, nullptr, 10, nullptr);
     setTreeViewEventFct(t, XEinw_Tree_Event);

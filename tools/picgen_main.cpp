@@ -905,6 +905,164 @@ bool Write_Dialog_Pictures(const std::string& dir) {
     return ok;
 }
 
+
+// ---- faces of the object popups, the tree dialog and the control points ----
+
+// A button face w x h at x with an icon of the bar centred on it.
+void Draw_Face(cairo_t* cr, double x, int w, int h, Draw draw) {
+    cairo_save(cr);
+    cairo_translate(cr, x, 0);
+    Face(cr, w, h, NORMAL);
+    cairo_rectangle(cr, 2, 2, w - 4, h - 4);
+    cairo_clip(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_translate(cr, (w - 35) / 2.0, (h - 36) / 2.0);
+    draw(Icon{cr, NORMAL});
+    cairo_restore(cr);
+}
+
+void Search(const Icon& k) {   // a magnifier over a tree of rows
+    for (int r = 0; r < 3; ++r) k.Line(8 + 3 * r, 9 + 6 * r, 20, 9 + 6 * r, kInk, 1.2);
+    k.Circle(21, 19, 6, kBlue, 1.8);
+    k.Line(25, 23, 30, 28, kBlue, 2.4);
+}
+
+void Objects(const Icon& k) {   // the rows of the object tree with a pencil
+    k.Line(7, 9, 7, 27, kInk, 1.0);
+    for (int r = 0; r < 4; ++r) {
+        k.Line(7, 9 + 6 * r, 11, 9 + 6 * r, kInk, 1.0);
+        k.Line(13, 9 + 6 * r, 22, 9 + 6 * r, kInk, 1.6);
+    }
+    k.Pencil(18, 29);
+}
+
+struct FaceRow {
+    const char* file;
+    int width, height;
+    int count;
+    int x[7], w;
+    Draw draw[7];
+};
+
+const FaceRow kFaceRows[] = {
+    {"etcbuts.bmp", 69, 29, 1, {0}, 69, {Objects}},
+    {"actobuts.bmp", 272, 29, 7, {1, 39, 77, 115, 153, 201, 239}, 32,
+     {Edit_Sections, Edit_Supports, Edit_Line_Loads, Edit_Point_Loads, Edit_Imperfections, Deselect, Delete}},
+    {"creabuts.bmp", 108, 29, 3, {0, 34, 73}, 33, {Line_Load, Point_Load, Imperfection}},
+    {"breltree.bmp", 223, 36, 6, {0, 37, 74, 111, 148, 185}, 32, {Create, Objects, Delete, Search, Help, End}},
+};
+
+void Tab_Text(cairo_t* cr, double x, double y, const char* text, bool bold) {
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 12);
+    Set(cr, kInk);
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, text);
+}
+
+// The register of the control-point dialog: one strip of 26 rows per
+// current tab, the tabs "Auflager" (x 0 .. 100) and "Abschnitt" (101 .. 200).
+void Draw_CtrlPt_Register(cairo_t* cr) {
+    for (int strip = 0; strip < 2; ++strip) {
+        const double top = strip * 26;
+        cairo_move_to(cr, 0, top + 25.5), cairo_line_to(cr, 783, top + 25.5);
+        Stroke(cr, kShade, 1);
+        for (int tab = 0; tab < 2; ++tab) {
+            const bool current = tab == strip;
+            const double x0 = tab * 101 + 0.5, x1 = x0 + 99;
+            cairo_rectangle(cr, x0, top + (current ? 1.5 : 4.5), x1 - x0, current ? 24.5 : 21);
+            Set(cr, current ? kLight : kFace);
+            cairo_fill_preserve(cr);
+            Stroke(cr, kShade, 1);
+            Tab_Text(cr, x0 + 14, top + 18, tab == 0 ? "Auflager" : "Abschnitt", current);
+        }
+    }
+}
+
+// The three picture buttons of its head, 29 x 29: cancel, help, confirm;
+// columns inactive, normal, under the mouse, pressed.
+void Draw_CtrlPt_Head_Buttons(cairo_t* cr) {
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 4; ++col) {
+            cairo_save(cr);
+            cairo_translate(cr, col * 29, row * 29);
+            Face(cr, 29, 29, col == 2 ? HOVER : NORMAL);
+            const Rgb ink = col == 0 ? kGrey : row == 0 ? kRed : row == 1 ? kBlue : kGreen;
+            const double d = col == 3 ? 1 : 0;
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            if (row == 0) {
+                cairo_move_to(cr, 9 + d, 9 + d), cairo_line_to(cr, 20 + d, 20 + d);
+                cairo_move_to(cr, 20 + d, 9 + d), cairo_line_to(cr, 9 + d, 20 + d);
+            } else if (row == 1) {
+                cairo_arc(cr, 14.5 + d, 11 + d, 4, M_PI, 2.2 * M_PI);
+                cairo_line_to(cr, 14.5 + d, 17 + d);
+                cairo_move_to(cr, 14.5 + d, 21 + d), cairo_line_to(cr, 14.5 + d, 21.5 + d);
+            } else {
+                cairo_move_to(cr, 8 + d, 15 + d), cairo_line_to(cr, 13 + d, 20 + d), cairo_line_to(cr, 21 + d, 9 + d);
+            }
+            Stroke(cr, ink, 2.6);
+            cairo_restore(cr);
+        }
+}
+
+// The four flag colours of the control points, 34 x 12: active in column 0,
+// inactive in column 34.
+void Draw_CtrlPt_Flags(cairo_t* cr) {
+    const uint32_t light[4] = {0xFFFF00, 0xFF9D9D, 0x00FFFF, 0x00FF00}, dark[4] = {0x808000, 0x935757, 0x338472, 0x008000};
+    for (int c = 0; c < 4; ++c)
+        for (int col = 0; col < 2; ++col) {
+            const double x = col * 34, y = c * 12;
+            cairo_rectangle(cr, x + 6.5, y + 1.5, 22, 9);
+            Set(cr, col ? kEmboss : Hex(light[c]));
+            cairo_fill_preserve(cr);
+            Stroke(cr, col ? kGrey : Hex(dark[c]), 1);
+            cairo_move_to(cr, x + 3.5, y), cairo_line_to(cr, x + 3.5, y + 12);
+            Stroke(cr, col ? kGrey : kBeam, 1);
+        }
+}
+
+// The button "Druckoptionen", 27 x 21: a page with rows; columns inactive,
+// normal, under the mouse, pressed.
+void Draw_CtrlPt_Option_Button(cairo_t* cr) {
+    for (int col = 0; col < 4; ++col) {
+        cairo_save(cr);
+        cairo_translate(cr, col * 27, 0);
+        Face(cr, 27, 21, col == 2 ? HOVER : NORMAL);
+        const double d = col == 3 ? 1 : 0;
+        cairo_rectangle(cr, 8.5 + d, 3.5 + d, 10, 14);
+        Set(cr, kLight);
+        cairo_fill_preserve(cr);
+        Stroke(cr, col == 0 ? kGrey : kInk, 1);
+        for (int r = 0; r < 3; ++r) {
+            cairo_move_to(cr, 10.5 + d, 7.5 + 3 * r + d), cairo_line_to(cr, 16.5 + d, 7.5 + 3 * r + d);
+            Stroke(cr, col == 0 ? kGrey : kBlue, 1);
+        }
+        cairo_restore(cr);
+    }
+}
+
+bool Write_Editing_Pictures(const std::string& dir) {
+    bool ok = true;
+    for (const FaceRow& row : kFaceRows)
+        ok &= Write_Picture(row.width, row.height, kKey, dir + "/" + row.file,
+                            [](cairo_t* cr, void* u) {
+                                const auto* r = static_cast<const FaceRow*>(u);
+                                for (int i = 0; i < r->count; ++i) Draw_Face(cr, r->x[i], r->w, r->height, r->draw[i]);
+                            },
+                            const_cast<FaceRow*>(&row));
+    ok &= Write_Picture(783, 52, Hex(0xFFFFFF), dir + "/CtrlPntReg.bmp",
+                        [](cairo_t* cr, void*) { Draw_CtrlPt_Register(cr); }, nullptr);
+    ok &= Write_Picture(4 * 29, 3 * 29, Hex(0xFFFFFF), dir + "/SniSelct.bmp",
+                        [](cairo_t* cr, void*) { Draw_CtrlPt_Head_Buttons(cr); }, nullptr);
+    ok &= Write_Picture(68, 48, Hex(0xFFFFFF), dir + "/CtrlPntFlags.bmp",
+                        [](cairo_t* cr, void*) { Draw_CtrlPt_Flags(cr); }, nullptr);
+    ok &= Write_Picture(4 * 27, 21, Hex(0xE4E4E4), dir + "/CtrlPntButs.bmp",
+                        [](cairo_t* cr, void*) { Draw_CtrlPt_Option_Button(cr); }, nullptr);
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -929,7 +1087,7 @@ int main(int argc, char** argv) {
     cairo_destroy(cr);
     const bool ok2 = Write_Bmp(start, dir + "/startbuts.bmp");
     cairo_surface_destroy(start);
-    const bool ok3 = Write_Dialog_Pictures(dir);
+    const bool ok3 = Write_Dialog_Pictures(dir) && Write_Editing_Pictures(dir);
     const bool ok4 = Write_Sheet_Pictures(dir);
     if (!ok1 || !ok2 || !ok3 || !ok4) {
         std::fprintf(stderr, "picgen: cannot write the pictures into %s\n", dir.c_str());

@@ -29,6 +29,8 @@ void Tangent(const DWQB_Line* l, double s, double* dy, double* dz) {
 // Integral of ds / t from the start to s (5-point rule over the arc length).
 double Flex_To(const DWQB_Line* l, double s) {
   const double u = s + 1.0;
+  // A wall of constant thickness: the integral in closed form.
+  if (l->t_a == l->t_e) return l->t_a != 0.0 ? u / 2.0 * l->geometry.length / l->t_a : 0.0;
   double sum = 0.0;
   for (int i = 0; i < 5; ++i) {
     const double x = -1.0 + (1.0 + kXi[i]) * u / 2.0;

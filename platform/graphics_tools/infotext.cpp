@@ -6,6 +6,7 @@
 
 #include "platform/graphics_tools/styled_text.h"
 #include "platform/ui_runtime/kwxui.h"
+#include "platform/ui_runtime/transcript.h"
 
 namespace {
 std::string Format(const char* format, va_list ap) {
@@ -96,6 +97,7 @@ void redrawInfoText(InfoText* info) {
   }
   pxView(cx0, cy0, cx1, cy1);
   pxFgc(fg);
+  for (const InfoTextRow& row : info->rows) Transcript_Line("info", Plain_Styled_Text(row.text).c_str());
 }
 
 std::string plainInfoTextRow(const InfoText* info, int row) {

@@ -20,12 +20,16 @@ struct TreeView {
   bool changed = false;
   int client = -1;   // handle of the sheet client while active
   TreeViewEventFct event = nullptr;
+  // Images: with tables each row draws its kind's picture; with a count
+  // alone each row draws the library's picture of its item's image.
+  int kinds = 0, images = 0;
+  const int (*kind_table)[4] = nullptr;
+  const TreeViewImage* image_table = nullptr;
   TreeViewItem* activated = nullptr;   // waiting for dispatchTreeViewEvent
   // Selection mode: a click selects or opens, the event waits for dispatch.
   bool select_mode = false;
   TreeViewItem* pending = nullptr;
   int pending_event = 0;
-  int images = 0;    // images set: each row draws its item's image
 };
 
 namespace {
@@ -65,22 +69,25 @@ TreeViewItem* Search(TreeViewItem* it, void* object) {
 // markable item in the chain or below it is marked.
 bool Markable(const TreeViewItem* it) { return (it->state & 0x18) == 0x10; }
 
+bool Placeholder(const TreeViewItem* it);
+
 int Update_Marks(TreeViewItem* it, bool* any) {
   int result = -1;
   for (; it; it = it->next) {
+    if (Placeholder(it)) continue;
     int own;
     if (it->first_child) {
       bool some = false;
       int kids = Update_Marks(it->first_child, &some);
       if (kids == 1) it->state |= 1;
-      else if (kids == 0) it->state &= ~1;
+      else if (kids == 0 && !it->own_mark) it->state &= ~1;
       if (some) it->state |= 4;
       else it->state &= ~4;
-      if (some && any) *any = true;
+      if ((some || (it->state & 1)) && any) *any = true;
       own = kids >= 0 ? kids : (Markable(it) ? (it->state & 1) : -1);
     } else {
       own = Markable(it) ? (it->state & 1) : -1;
-      if (own == 1 && any) *any = true;
+      if ((it->state & 1) && any) *any = true;
     }
     if (own == 0) result = 0;
     else if (own == 1 && result == -1) result = 1;
@@ -91,6 +98,24 @@ int Update_Marks(TreeViewItem* it, bool* any) {
 // A placeholder (state bits 0x18) keeps a place for children that come
 // later; it takes no row.
 bool Placeholder(const TreeViewItem* it) { return (it->state & 0x18) == 0x18; }
+
+const TreeViewImage* Image_Of(const TreeView* t, const TreeViewItem* it) {
+  if (!t->kind_table || !t->image_table || it->image < 0 || it->image >= t->kinds) return nullptr;
+  const int index = t->kind_table[it->image][(it->state & 1) ? 1 : 0];
+  if (index < 0 || index >= t->images) return nullptr;
+  const TreeViewImage& image = t->image_table[index];
+  return image.pixels && image.colours ? &image : nullptr;
+}
+
+void Draw_Image(const TreeViewImage& image, int x, int y) {
+  for (int r = 0; r < image.height; ++r)
+    for (int c = 0; c < image.width; ++c) {
+      const char p = image.pixels[r * image.width + c];
+      if (p < '0' || p > '7') continue;
+      pxFgc(image.colours[p - '0']);
+      pxPixel(x + c, y + r);
+    }
+}
 
 void Draw_Items(TreeView* t, TreeViewItem* it, int depth, int* y) {
   int step = RFont_Height(0x1000);
@@ -111,7 +136,11 @@ void Draw_Items(TreeView* t, TreeViewItem* it, int depth, int* y) {
     }
     if (it->first_child) pxText(x, *y + step - 4, it->open ? "-" : "+");
     int tx = x + 10;
-    if (t->images > 0) {
+    if (const TreeViewImage* image = Image_Of(t, it)) {
+      Draw_Image(*image, tx, *y + (step - image->height) / 2);
+      tx += image->width + 3;
+      pxFgc((it->state & 1) ? t->colours[3] : t->colours[1]);
+    } else if (t->images > 0 && !t->image_table) {
       const int fg = pxQFgc();
       Draw_TreeViewImage(it->image, tx, *y + (step - 12) / 2, t->colours[0]);
       pxFgc(fg);
@@ -131,18 +160,25 @@ void Visible(TreeViewItem* it, int depth, std::vector<std::pair<TreeViewItem*, i
   }
 }
 
-// Toggles the mark of an item; an item with children passes its new mark
-// to every item below it that can be marked.  The parents follow.
+// Toggles the mark of an item; its new mark reaches every item below it.
+// Taking a mark away also takes the own marks of the items above it, which
+// no longer hold only marked items.  The parents follow.
 void Set_Marks_Below(TreeViewItem* it, int on) {
   for (; it; it = it->next) {
-    if (Markable(it)) it->state = on ? (it->state | 1) : (it->state & ~1);
+    if (Placeholder(it)) continue;
+    it->state = on ? (it->state | 1) : (it->state & ~1);
+    it->own_mark = on;
     Set_Marks_Below(it->first_child, on);
   }
 }
 
 void Toggle_Mark(TreeView* t, TreeViewItem* it) {
-  it->state ^= 1;
-  if (it->first_child) Set_Marks_Below(it->first_child, it->state & 1);
+  const int on = (it->state & 1) ? 0 : 1;
+  it->state = on ? (it->state | 1) : (it->state & ~1);
+  it->own_mark = on;
+  Set_Marks_Below(it->first_child, on);
+  if (!on)
+    for (TreeViewItem* p = it->parent; p; p = p->parent) p->own_mark = 0;
   Update_Marks(t->first, nullptr);
 }
 
@@ -252,8 +288,12 @@ int applyToTreeViewElements(TreeView* tree, int (*fct)(TreeViewItem*, void*), vo
   return Walk(tree->first, fct, user, &stop);
 }
 
-void setTreeViewImages(TreeView* tree, int, const void*, int images, const void*) {
-  if (tree) tree->images = images;
+void setTreeViewImages(TreeView* tree, int kinds, const void* kind_table, int images, const void* image_table) {
+  if (!tree) return;
+  tree->images = images;
+  tree->kinds = kind_table && image_table ? kinds : 0;
+  tree->kind_table = static_cast<const int(*)[4]>(kind_table);
+  tree->image_table = static_cast<const TreeViewImage*>(image_table);
 }
 
 void setTreeViewSelectMode(TreeView* tree, int on) {
@@ -293,15 +333,19 @@ void setTreeViewItemState(TreeViewItem* item, int bits, int on) {
   if (!item) return;
   if (on) item->state |= bits;
   else item->state &= ~bits;
+  if (bits & 1) item->own_mark = on ? 1 : 0;
 }
 
 void clearTreeViewItemState(TreeView* tree, TreeViewItem* item, int bits) {
   if (item) {
     item->state &= ~bits;
+    if (bits & 1) item->own_mark = 0;
     return;
   }
   applyToTreeViewElements(tree, [](TreeViewItem* it, void* u) {
-    it->state &= ~*static_cast<int*>(u);
+    const int b = *static_cast<int*>(u);
+    it->state &= ~b;
+    if (b & 1) it->own_mark = 0;
     return 1;
   }, &bits);
 }
@@ -322,6 +366,7 @@ void copyTreeViewState(TreeView* dst, TreeView* src, int (*test)(TreeViewItem*, 
     TreeViewItem* s = searchTreeViewItemID(c->src, nullptr, d->object);
     if (s && (!c->test || c->test(d, s))) {
       d->state = (d->state & ~1) | (s->state & 1);
+      d->own_mark = s->own_mark;
       d->open = s->open;
     }
     return 1;

@@ -15,6 +15,10 @@ struct TreeViewItem {
   int kind = 0, image = 0;
   int state = 0;
   int open = 1;
+  // Set while the item carries a mark of its own: set by the user or the
+  // program on it or on an item above it; a parent that is marked only
+  // because all its items are (bit 0 of the state) has none.
+  int own_mark = 0;
 };
 
 struct TreeView;
@@ -38,10 +42,21 @@ TreeViewItem* searchTreeViewItemID(TreeView* tree, TreeViewItem* item, void* obj
 // Calls fct for every item in order (depth first) until it answers 0; answers the number of calls.
 int applyToTreeViewElements(TreeView* tree, int (*fct)(TreeViewItem* item, void* user), void* user);
 
-// Tables of kinds and images (a tree with images draws each item's image
-// before its text), colours (8 values:
-// background, text, marked background, marked text, lines, inactive,
-// selection, frame).
+// One picture of an image table: width x height pixels in rows, each a
+// digit naming an entry of its colour table, or '.' where it is transparent.
+struct TreeViewImage {
+  int width = 0, height = 0;
+  const char* pixels = nullptr;
+  const int* colours = nullptr;
+};
+// The images of the items: kind_table holds four image indices per item
+// kind (int[kinds][4]: the item unmarked, marked and two more states, -1
+// none), image_table the images (TreeViewImage[images]); an item shows the
+// image of its image kind left of its text.  Without tables and with a
+// count of images, each row draws the library's picture of its item's image
+// (Draw_TreeViewImage).
+// Colours: 8 values (background, text, marked background, marked text,
+// lines, inactive, selection, frame).
 void setTreeViewImages(TreeView* tree, int kinds, const void* kind_table, int images, const void* image_table);
 // A null tree answers the library's default colours.
 void getTreeViewColours(TreeView* tree, int colours[8]);
@@ -64,8 +79,9 @@ TreeViewItem* getTreeViewRoot(TreeView* tree);
 void setTreeViewItemState(TreeViewItem* item, int bits, int on);
 void clearTreeViewItemState(TreeView* tree, TreeViewItem* item, int bits);   // item null: all
 // A parent is marked (bit 0) when the items below it that can be marked
-// (state bit 0x10) are all marked, and has bit 2 while some of them are;
-// placeholders (bits 0x18) and folders do not count.
+// (state bit 0x10) are all marked, and has bit 2 while some item below it
+// is marked; placeholders (bits 0x18) do not count, folders only with a
+// mark of their own.
 void updateTreeViewState(TreeView* tree);
 // Copies marks and open flags from the items of src to the items of dst
 // with the same object (test, when given, must answer nonzero for the pair).

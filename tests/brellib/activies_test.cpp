@@ -2,6 +2,7 @@
 // rubber-band mark list.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <vector>
 
@@ -104,6 +105,77 @@ TEST(PickIndex, SpanBeatsNodeAndTheBandMarksOnce) {
     Set_Pick_Callback(PICK_SPAN, nullptr);
     Set_Pick_Callback(PICK_NODE, nullptr);
     Init_Pick_Index(0, 0, 999, 999);
+}
+
+// Objects that count their hits; the pick-area field is the first member.
+struct Probe {
+    PickArea *area;
+    int hits;
+};
+int Probe_Hit(void *o, int, int) {
+    ++static_cast<Probe *>(o)->hits;
+    return 1;
+}
+
+// The index over 1000 x 1000 pixels splits its root across x at 500 when the
+// 21st area arrives: areas wholly on one side go to the children, an area
+// over the split line stays in the root.  Clicks and bands still find
+// every area, each once.
+TEST(PickIndex, AFullLeafSplitsAndTheSearchesStillFindEveryArea) {
+    Register_Pick_Types();
+    const int type = Register_Pick_Type(Probe_Hit, int(offsetof(Probe, area)));
+    Init_Pick_Index(0, 0, 999, 599);
+    std::vector<Probe> probes(60);
+    // 20 areas in a row, the one at x 490 .. 510 over the middle
+    for (int i = 0; i < 20; ++i)
+        Add_Screen_Pick_Area(type, &probes[size_t(i)], 10 + i * 48, 10, 30 + i * 48, 30, 0);
+    const PickNode *root = Get_Pick_Root();
+    ASSERT_NE(root, nullptr);
+    EXPECT_LT(root->axis, 0) << "20 areas: still a leaf";
+    EXPECT_EQ(root->count, 20);
+    Add_Screen_Pick_Area(type, &probes[20], 10, 200, 30, 220, 0);
+    EXPECT_EQ(root->axis, 2) << "the 21st splits it across x";
+    EXPECT_EQ(root->split, 499);
+    ASSERT_NE(root->left, nullptr);
+    ASSERT_NE(root->right, nullptr);
+    EXPECT_EQ(root->left->x1, 498);
+    EXPECT_EQ(root->right->x0, 499);
+    // x 490 .. 510 (i = 10) crosses the line and stays
+    EXPECT_EQ(probes[10].area->node, root);
+    EXPECT_EQ(probes[0].area->node, root->left);
+    EXPECT_EQ(probes[19].area->node, root->right);
+    EXPECT_EQ(root->count + root->left->count + root->right->count, 21);
+    // 39 more in a grid, then every area is hit at its centre and on its far corner
+    for (int i = 21; i < 60; ++i) {
+        const int col = (i - 21) % 13, row = (i - 21) / 13;
+        Add_Screen_Pick_Area(type, &probes[size_t(i)], 20 + col * 70, 300 + row * 60, 50 + col * 70, 320 + row * 60, 0);
+    }
+    EXPECT_EQ(Count_Pick_Areas(), 60);
+    for (Probe &p : probes) {
+        const PickArea a = *p.area;
+        p.hits = 0;
+        EXPECT_EQ(Pick_At((a.x0 + a.x1) / 2, (a.y0 + a.y1) / 2, 0), 1);
+        EXPECT_EQ(Pick_At(a.x1, a.y1, 0), 1);
+        EXPECT_GE(p.hits, 1) << a.x0 << " " << a.y0;
+    }
+    for (Probe &p : probes) p.hits = 0;
+    EXPECT_EQ(Pick_In_Rect(0, 0, 999, 599, 0), 60);
+    for (const Probe &p : probes) EXPECT_EQ(p.hits, 1);
+    // a band over the left half only: the areas that lie wholly inside
+    int inside = 0;
+    for (Probe &p : probes) {
+        p.hits = 0;
+        inside += p.area->x1 <= 498;
+    }
+    EXPECT_EQ(Pick_In_Rect(0, 0, 498, 599, 0), inside);
+    // touching: the area over the split line and its neighbours on the row
+    for (Probe &p : probes) p.hits = 0;
+    EXPECT_EQ(Pick_Touching_Area(probes[10].area, 0), 0) << "the row's areas stand 18 pixels apart";
+    EXPECT_EQ(Pick_Touching_Rect(480, 0, 520, 40, 0), 1);
+    EXPECT_EQ(probes[10].hits, 1);
+    EXPECT_EQ(Pick_Touching_Rect(28, 28, 60, 35, 0), 2) << "a corner of the first and the edge of the second";
+    Init_Pick_Index(0, 0, 999, 599);
+    for (const Probe &p : probes) EXPECT_EQ(p.area, nullptr) << "a new index clears the owners' fields";
 }
 
 TEST(PickIndex, UnknownTypeIsReported) {

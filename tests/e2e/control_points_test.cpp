@@ -7,6 +7,8 @@
 #include <string>
 
 #include "e2e/brel_run.h"
+#include "e2e/screenshot.h"
+#include "e2e/system_view_util.h"
 
 namespace {
 
@@ -68,6 +70,31 @@ TEST(ControlPoints, CancellingTheDialogLeavesTheFileAsItWas)
     ASSERT_EQ(run.run(script), 0) << run.transcript();
     EXPECT_TRUE(run.logged("sheet: Kontrollpunkte"));
     EXPECT_EQ(testsupport::readFile(comp + "-.INP"), before);
+}
+
+// The example's section point "Stütze B" has flag colour 1: its hatched
+// light red flag stands in the sketch "TRÄGER X-Y-Schnitt" at x = 6 m, with
+// its dark red frame; it is gone once the point is deleted in the dialog.
+TEST(ControlPoints, TheFlagOfASectionPointStandsInTheBeamSketch)
+{
+    BrelRun run;
+    const std::string comp = Use_Two_Span(run, 800);
+    ASSERT_FALSE(comp.empty());
+    // the delete button of the only row of the tab "Abschnitt"
+    const std::string remove = At(kTableX + kRowLeft + 7 + 6, kTableY + kRowTop + 34 + 7);
+    ASSERT_EQ(run.run("screenshot " + run.file("with.png") + "\npress Kontrollpunkte\\nbearbeiten\nclick " + remove +
+                      "\nclick " + kConfirm + "\nscreenshot " + run.file("without.png") + "\n"),
+              0)
+        << run.transcript();
+    Screenshot with(run.file("with.png")), without(run.file("without.png"));
+    ASSERT_TRUE(with.ok() && without.ok());
+    const int x = Beam_Px(with.width(), 6.0, 12.0);
+    auto light = [](uint32_t c) { return c == 0xFF9D9D; };
+    auto dark = [](uint32_t c) { return c == 0x935757; };
+    EXPECT_GT(with.count_if(light, x, 40, x + 17, 850), 10);
+    EXPECT_GT(with.count_if(dark, x, 40, x + 17, 850), 20);
+    EXPECT_EQ(with.count_if(light, 0, 40, x - 1, 850), 0) << "one flag only";
+    EXPECT_EQ(without.count_if(dark, x, 40, x + 17, 850), 0);
 }
 
 }  // namespace

@@ -45,6 +45,24 @@ TEST(ObjectEditing, TheCreationChooserAddsAPointLoadThatTheTreeDeletesAgain)
     EXPECT_EQ(Input(run), before);
 }
 
+// The only load of load case Q1 marked: the load case shows as marked
+// because all it holds is, but deleting takes only the load.
+TEST(ObjectEditing, DeletingTheOnlyLoadOfALoadCaseKeepsTheLoadCase)
+{
+    BrelRun run;
+    run.useExample("two-span");
+    const std::string script = std::string(kOpenDialog) +
+                               "press Gleichlast:  qZ = 5.000 kN/m  von  xa = 0.000 m  bis  xe = 12.000 m\n" +
+                               kDeleteMarked + kSaveAndQuit;
+    ASSERT_EQ(run.run(script), 0) << run.transcript();
+    EXPECT_EQ(run.transcript().find("script:"), std::string::npos) << run.transcript();
+    const std::string after = Input(run);
+    EXPECT_NE(after.find("\xAEQ\xAF"), std::string::npos);
+    EXPECT_NE(after.find("\xAEQ1\xAF"), std::string::npos);
+    EXPECT_EQ(after.find(" 5.000000 5.000000 0.000000 12.000000"), std::string::npos) << "the load is gone";
+    EXPECT_NE(after.find(" 10.000000 10.000000 0.000000 12.000000"), std::string::npos) << "G's load stays";
+}
+
 TEST(ObjectEditing, DeletingTheMiddleSupportJoinsTheSectionsAndTheOnlySectionStays)
 {
     BrelRun run;
@@ -83,9 +101,40 @@ TEST(ObjectEditing, ADoubleClickOnATreeRowOpensTheEditorOfItsObject)
     ASSERT_NE(at, std::string::npos);
     inp.replace(at, stored.size(), "\n560 0 200 0 0 0\n5 0\n");
     run.dir().write(comp.substr(comp.rfind('/') + 1) + "-.INP", inp);
+    const std::string before = Input(run);
     ASSERT_EQ(run.run("dclick 60 " + std::to_string(45 + 5 * 16 + 8) + "\npress Abbrechen\n" + kSaveAndQuit), 0)
         << run.transcript();
     EXPECT_TRUE(run.logged("sheet: Auflager A")) << run.transcript();
+    // the fourth row: section 2 in the section editor, titled with its number
+    ASSERT_EQ(run.run("dclick 60 " + std::to_string(45 + 3 * 16 + 8) + "\npress Abbrechen\n" + kSaveAndQuit), 0)
+        << run.transcript();
+    EXPECT_TRUE(run.logged("sheet: Abschnitt 2")) << run.transcript();
+    EXPECT_EQ(Input(run), before) << "both edits cancelled";
+}
+
+// The checks of the example in the dialog's tree: each check of a type in
+// the catalogue with its generation rule.  Marking the first check marks
+// its parts; deleting the marked objects removes its generation rule, and
+// the check stays.
+TEST(ObjectEditing, TheChecksAppearInTheTreeAndOnlyTheirPartsAreDeleted)
+{
+    BrelRun run;
+    run.useExample("two-span");
+    const std::string before = Input(run);
+    const std::string rule = "\xAEStandardlastkollektive\xAF";
+    ASSERT_NE(before.find(rule), std::string::npos);
+    const std::string script = std::string(kOpenDialog) +
+                               "press Nachweis 1: EC3 Tragf\xC3\xA4higkeit (Th. I. Ord.)\n" +
+                               kDeleteMarked + kSaveAndQuit;
+    ASSERT_EQ(run.run(script), 0) << run.transcript();
+    EXPECT_EQ(run.transcript().find("script:"), std::string::npos) << run.transcript();
+    const std::string after = Input(run);
+    EXPECT_NE(after.find("\xAE" "EC3 Tragf\x84higkeit (Th. I. Ord.)\xAF"), std::string::npos);
+    EXPECT_NE(after.find("\xAE" "Auflagerkr\x84" "fte EN 1990 (Th. I. Ord.)\xAF"), std::string::npos);
+    // the first check's rule went, the second check's stays
+    const size_t first = after.find(rule);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(after.find(rule, first + 1), std::string::npos);
 }
 
 TEST(ObjectEditing, WithNothingSelectedTheSelectionPopupOnlyDeselectsAndDeletes)

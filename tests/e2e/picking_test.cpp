@@ -207,6 +207,25 @@ TEST(Picking, DoubleClickOnTheLineLoadEditsItsValue)
     const std::string line = text.substr(row, text.find('\n', row) - row);
     EXPECT_NE(line.find(" 8.000 "), std::string::npos) << line;
     EXPECT_EQ(line.find("5.000"), std::string::npos) << line;
+    // And the results of Q1: q = 8 kN/m over both 6 m spans gives at the
+    // middle support M = -q L^2 / 8 and V = -+5 q L / 8, at A V = 3 q L / 8.
+    const double q = 8.0, L = 6.0;
+    const size_t q1 = text.find("Einwirkung 2: Lastfall 2: Q1");
+    ASSERT_NE(q1, std::string::npos);
+    const size_t forces = text.find("Schnittgr\xC3\xB6\xC3\x9F" "en der Tr\xC3\xA4gerachse", q1);
+    ASSERT_NE(forces, std::string::npos) << text.substr(q1, 3000);
+    auto row_at = [&](const std::string& start) {
+        const size_t at = text.find(start, forces);
+        return at == std::string::npos ? std::string() : text.substr(at, text.find('\n', at) - at);
+    };
+    char moment[32], shear_b[32], shear_a[32];
+    std::snprintf(moment, sizeof moment, "%.3f", -q * L * L / 8);
+    std::snprintf(shear_b, sizeof shear_b, "%.3f", -5 * q * L / 8);
+    std::snprintf(shear_a, sizeof shear_a, "%.3f", 3 * q * L / 8);
+    const std::string b = row_at("      B    6.000"), a = row_at("      A    0.000");
+    EXPECT_NE(b.find(moment), std::string::npos) << b;
+    EXPECT_NE(b.find(shear_b), std::string::npos) << b;
+    EXPECT_NE(a.find(shear_a), std::string::npos) << a;
 }
 
 // Editing Q's line load after a calculation makes the results out of date:

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -93,6 +96,178 @@ TEST(SectionEditor, CancelLeavesTheFileAsItWas)
     EXPECT_NE(t.run.transcript().find("sheet: Abschnitt 2"), std::string::npos);
     EXPECT_EQ(t.input().find("HEB300"), std::string::npos);
     EXPECT_EQ(t.input(), before);
+}
+
+// Value `slot` (0-based) of a profile's record in the committed profile
+// table: 160-byte records, a 16-byte name, then little-endian floats.
+double Profil_Value(const std::string& name, int slot)
+{
+    const std::string table = testsupport::readFile(sourceRoot() + "/data/data/PROFIL");
+    for (size_t i = 0; i + 160 <= table.size(); i += 160) {
+        std::string n = table.substr(i, 16);
+        n = n.substr(0, n.find(' '));
+        if (n != name) continue;
+        float v = 0.0f;
+        std::memcpy(&v, table.data() + i + 16 + 4 * slot, 4);
+        return v;
+    }
+    return 0.0;
+}
+
+TEST(SectionEditor, HebOnSpanTwoShiftsTheSupportMomentByTheStiffnesses)
+{
+    TwoSpan t;
+    ASSERT_TRUE(t.setUp()) << t.run.transcript();
+    // With both ends pinned and equal spans under equal loads the moment over
+    // B does not depend on the stiffnesses, so end A is clamped first (the
+    // support editor's rotations about Y and Z), then span 2 becomes HEB 300.
+    const std::string clamp = "dclick " + At(t.px(0.0), t.lines.back() + 12) + "\npress #112\npress #115\npress OK\n";
+    ASSERT_EQ(t.run.run(clamp + t.open_span2() + t.name_choice() + "press HEB300\npress OK\n" + kSaveAndQuit), 0)
+        << t.run.transcript();
+    const std::vector<std::string> names = Names_In_Order(t.input());
+    ASSERT_GE(names.size(), 2u) << t.run.transcript();
+    ASSERT_EQ(names[0], "IPE300");
+    ASSERT_EQ(names[1], "HEB300");
+
+    // Load case G1, 10 kN/m over both 6 m spans.  Three-moment equation with
+    // the flexibilities a = 1 / I_1 of span 1 and b = 1 / I_2 of span 2,
+    // hogging moments MA, MB positive, A clamped, C pinned:
+    //   at A: 2 MA + MB = q L^2 / 4
+    //   at B: a (MA + 2 MB - q L^2 / 4) + b (2 MB - q L^2 / 4) = 0
+    // so MB = (a q L^2 / 8 + b q L^2 / 4) / (1.5 a + 2 b).
+    const double i1 = Profil_Value("IPE300", 9), i2 = Profil_Value("HEB300", 9);
+    ASSERT_GT(i1, 8000.0);
+    ASSERT_GT(i2, 2.0 * i1);
+    const double q = 10.0, L = 6.0, a = 1.0 / i1, b = 1.0 / i2;
+    const double mb = (a * q * L * L / 8.0 + b * q * L * L / 4.0) / (1.5 * a + 2.0 * b);
+    const double mb_equal = (q * L * L / 8.0 + q * L * L / 4.0) / 3.5;
+    ASSERT_GT(mb_equal - mb, 1.0);
+    t.run.setEnv("KWX_SCREEN=1280x6000");
+    ASSERT_EQ(t.run.run("press Berechnung\\nstarten\n"), 0) << t.run.transcript();
+    const std::string log = t.run.transcript();
+    char label[32], equal[32];
+    std::snprintf(label, sizeof label, "xyplot: min %.2f at ", -mb);
+    std::snprintf(equal, sizeof equal, "xyplot: min %.2f at ", -mb_equal);
+    EXPECT_NE(log.find(label), std::string::npos) << label << "\n" << log;
+    EXPECT_EQ(log.find(equal), std::string::npos) << "the moment of two IPE 300 spans";
+}
+
+// The number text of a section value as the info panel prints it.
+std::string Two_Decimals(double v)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%.2f", v);
+    return b;
+}
+
+TEST(SectionEditor, PreviewPageShowsTheTableValuesOfTheChosenProfile)
+{
+    TwoSpan t;
+    ASSERT_TRUE(t.setUp()) << t.run.transcript();
+    const std::string before = t.input();
+    // HEB 300 chosen, then the preview page; "Abbrechen" leaves the file alone
+    // although the preview wrote the working values into the record.
+    const std::string script = t.open_span2() + t.name_choice() + "press HEB300\npress \"optische Kontrolle\"\n" +
+                               "screenshot " + t.run.file("preview.png") + "\npress Ende\npress Anfang\npress Abbrechen\n" +
+                               kSaveAndQuit;
+    ASSERT_EQ(t.run.run(script), 0) << t.run.transcript();
+    const std::string log = t.run.transcript();
+    EXPECT_NE(log.find("info: ABSCHNITT 2"), std::string::npos) << log;
+    EXPECT_NE(log.find("info: xa = 6.000 m,  xe = 12.000 m,  l = 6.000 m"), std::string::npos) << log;
+    EXPECT_NE(log.find("info: AUSRICHTUNG IN DER YZ-EBENE"), std::string::npos) << log;
+    EXPECT_NE(log.find("info: Profil:  HEB300"), std::string::npos) << log;
+    // Area and second moment of the profile table's record of HEB 300.
+    const std::string area = "A = " + Two_Decimals(Profil_Value("HEB300", 4)) + " cm2";
+    EXPECT_NE(log.find(area), std::string::npos) << area << "\n" << log;
+    const std::string iy = " = " + Two_Decimals(Profil_Value("HEB300", 9)) + " cm4";
+    EXPECT_NE(log.find(iy), std::string::npos) << iy << "\n" << log;
+    EXPECT_TRUE(t.run.logged("code: 10005")) << log;
+    EXPECT_TRUE(t.run.logged("code: 506")) << log;
+    EXPECT_TRUE(t.run.logged("code: 502")) << log;
+    EXPECT_EQ(t.input(), before);
+
+    // The sketch fills the frame: the web of HEB 300 (drawn in the wall
+    // colour) crosses the middle of the sketch rectangle.
+    Screenshot shot(t.run.file("preview.png"));
+    ASSERT_TRUE(shot.ok());
+    const int x0 = t.W / 2 - 367, y0 = t.H / 2 - 257;
+    EXPECT_GT(shot.count(0x95D0BE, x0 + 30, y0 + 130, x0 + 300, y0 + 420) +
+                  shot.count(0x77A896, x0 + 30, y0 + 130, x0 + 300, y0 + 420),
+              200);
+}
+
+// Hogging moment over B (kNm) of load case G1 (10 kN/m over both 6 m spans)
+// with end A clamped and C pinned, for the second moments i1, i2 (cm4) of
+// the two spans.  Three-moment equation with a = 1 / i1, b = 1 / i2 and the
+// hogging moments MA, MB positive:
+//   at A: 2 MA + MB = q L^2 / 4
+//   at B: a (MA + 2 MB - q L^2 / 4) + b (2 MB - q L^2 / 4) = 0
+double Clamped_Support_Moment(double i1, double i2)
+{
+    const double q = 10.0, L = 6.0, a = 1.0 / i1, b = 1.0 / i2;
+    return (a * q * L * L / 8.0 + b * q * L * L / 4.0) / (1.5 * a + 2.0 * b);
+}
+
+TEST(SectionEditor, TurningSpanTwoByNinetyDegreesBendsItAboutItsWeakAxis)
+{
+    TwoSpan t;
+    ASSERT_TRUE(t.setUp()) << t.run.transcript();
+    const std::string clamp = "dclick " + At(t.px(0.0), t.lines.back() + 12) + "\npress #112\npress #115\npress OK\n";
+    // The angle field of the "Ausrichtung" page: its text stands on the line
+    // y 268 of the page from x 163 on.
+    const std::string turn = "press Ausrichtung\nclick " + At(t.area_x() + 175, t.area_y() + 264) + "\ntype 90\npress OK\n";
+    ASSERT_EQ(t.run.run(clamp + t.open_span2() + turn + kSaveAndQuit), 0) << t.run.transcript();
+    EXPECT_TRUE(t.run.logged("sheet: Abschnitt 2")) << t.run.transcript();
+
+    // Span 2 now carries the load with I_z of IPE 300, span 1 with I_y.
+    const double iy = Profil_Value("IPE300", 9), iz = Profil_Value("IPE300", 10);
+    ASSERT_GT(iy, 10.0 * iz);
+    ASSERT_GT(iz, 500.0);
+    const double turned = Clamped_Support_Moment(iy, iz), upright = Clamped_Support_Moment(iy, iy);
+    ASSERT_GT(turned - upright, 1.0);
+    t.run.setEnv("KWX_SCREEN=1280x6000");
+    ASSERT_EQ(t.run.run("press Berechnung\\nstarten\n"), 0) << t.run.transcript();
+    const std::string log = t.run.transcript();
+    char label[32], before[32];
+    std::snprintf(label, sizeof label, "xyplot: min %.2f at ", -turned);
+    std::snprintf(before, sizeof before, "xyplot: min %.2f at ", -upright);
+    EXPECT_NE(log.find(label), std::string::npos) << label << "\n" << log;
+    EXPECT_EQ(log.find(before), std::string::npos) << "the moment of the upright section";
+}
+
+// A welded I-section of single plates (the section type of flanges bo, to
+// and bu, tu with a web s) typed on the material page.  The type is chosen
+// from the picture list in one visit of the editor, the plates are typed in
+// the next; the preview states A and I_y of the plates, computed here with
+// the web between the flanges:
+//   A   = 2 b t_f + (h - 2 t_f) t_w
+//   I_y = (b h^3 - (b - t_w) (h - 2 t_f)^3) / 12
+TEST(SectionEditor, WeldedISectionTypedOnTheMaterialPageGivesThePlateValues)
+{
+    TwoSpan t;
+    ASSERT_TRUE(t.setUp()) << t.run.transcript();
+    // The picture list of the section types: the welded I is its eleventh entry.
+    std::string type = "click " + At(t.area_x() + 130, t.area_y() + 90) + "\n";
+    for (int i = 0; i < 10; ++i) type += "key Down\n";
+    type += "key Enter\npress OK\n";
+    // The start values h, bo, bu, to, tu, s (cm), one field after the other.
+    const std::string plates = "click " + At(t.area_x() + 115, t.area_y() + 221) +
+                               "\ntype 40\ntype 20\ntype 20\ntype 1.5\ntype 1.5\ntype 0.8\n";
+    const std::string script = t.open_span2() + type + t.open_span2() + plates + "press \"optische Kontrolle\"\npress OK\n" +
+                               kSaveAndQuit;
+    ASSERT_EQ(t.run.run(script), 0) << t.run.transcript();
+    const std::string log = t.run.transcript();
+    EXPECT_NE(log.find("info: h = 40.00 cm,  s = 0.80 cm,  bo = 20.00 cm,  to = 1.50 cm"), std::string::npos) << log;
+    const double h = 40.0, b = 20.0, tf = 1.5, tw = 0.8;
+    const double A = 2.0 * b * tf + (h - 2.0 * tf) * tw;
+    const double Iy = (b * h * h * h - (b - tw) * std::pow(h - 2.0 * tf, 3)) / 12.0;
+    const std::string area = "A = " + Two_Decimals(A) + " cm2", second = " = " + Two_Decimals(Iy) + " cm4";
+    EXPECT_NE(log.find(area), std::string::npos) << area << "\n" << log;
+    EXPECT_NE(log.find(second), std::string::npos) << second << "\n" << log;
+    // The saved span 2 holds the plates instead of IPE 300's.
+    const std::string inp = t.input();
+    const size_t span2 = inp.find("IPE300") == std::string::npos ? 0 : inp.find("IPE300") + 6;
+    EXPECT_NE(inp.find(" 40.000000", span2), std::string::npos) << inp;
 }
 
 }  // namespace

@@ -268,9 +268,18 @@ TEST_F(GraphicsToolsTest, FolderMarksReachTheItemsAndADoubleClickWaitsForDispatc
   EXPECT_EQ(ia->state & 1, 1);
   EXPECT_EQ(ib->state & 1, 1);
   EXPECT_EQ(folder->state & 5, 5);
+  EXPECT_EQ(folder->own_mark, 1);
   EXPECT_EQ(Edit_Prop_Sheet(), 0);
   EXPECT_EQ(ia->state & 1, 0);
   EXPECT_EQ(folder->state & 5, 4);   // some marked, not all
+  EXPECT_EQ(folder->own_mark, 0) << "it no longer holds only marked items";
+  // all its items marked one by one: the folder shows the mark, but has none of its own
+  setTreeViewItemState(ia, 1, 1);
+  updateTreeViewState(tree);
+  EXPECT_EQ(folder->state & 1, 1);
+  EXPECT_EQ(folder->own_mark, 0);
+  setTreeViewItemState(ia, 1, 0);
+  updateTreeViewState(tree);
   EXPECT_EQ(getTreeViewRoot(tree), folder);
   // rows 16 pixels high from y 2: "Lager B" is the third row
   EXPECT_EQ(Edit_Prop_Sheet(), 0);   // the first click of the pair
@@ -281,6 +290,47 @@ TEST_F(GraphicsToolsTest, FolderMarksReachTheItemsAndADoubleClickWaitsForDispatc
   EXPECT_EQ(event, TREE_EVENT_ACTIVATE);
   EXPECT_EQ(ib->state & 1, 0);   // the first click of the pair toggled its mark
   EXPECT_EQ(dispatchTreeViewEvent(tree), 0);
+  deactivateTreeView(tree);
+  deleteTreeView(tree);
+  Undefine_Prop_Sheet();
+}
+
+// An item shows the image of its kind left of its text, the marked image
+// while it is marked; kinds without an image and trees without tables show none.
+TEST_F(GraphicsToolsTest, ItemsShowTheImageOfTheirKind) {
+  int a = 1, b = 2;
+  Define_Prop_Sheet(0, 0, 399, 399, 0, 0, "", 10, -2);
+  Activate_Prop_Sheet();
+  pxBuff(0);
+  static const int red[1] = {Nearest_RGB_Color(255, 0, 0)}, green[1] = {Nearest_RGB_Color(0, 200, 0)};
+  static const char square[] = "0000" "0..0" "0..0" "0000";
+  const TreeViewImage images[2] = {{4, 4, square, red}, {4, 4, square, green}};
+  const int kinds[2][4] = {{0, 1, 0, 0}, {-1, -1, -1, -1}};
+  TreeView* tree = newTreeView();
+  TreeViewItem* ia = addTreeViewItem(tree, nullptr, &a);
+  setTreeViewItemText(ia, "mit Bild");
+  ia->kind = ia->image = 0;
+  TreeViewItem* ib = addTreeViewItem(tree, nullptr, &b);
+  setTreeViewItemText(ib, "ohne Bild");
+  ib->kind = ib->image = 1;
+  setTreeViewImages(tree, 2, kinds, 2, images);
+  setTreeViewRect(tree, 0, 0, 200, 100);
+  activateTreeView(tree);
+  auto count = [](uint32_t pixel, int y0, int y1) {
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+      for (int x = 0; x < 200; ++x) n += Screen_Pixel(x, y) == pixel;
+    return n;
+  };
+  // rows 16 pixels high from y 2; the square's 12 outline pixels
+  EXPECT_EQ(count(Color_To_Pixel(red[0]), 2, 17), 12);
+  EXPECT_EQ(count(Color_To_Pixel(red[0]), 18, 33), 0);
+  setTreeViewItemState(ia, 1, 1);
+  redrawTreeView(tree);
+  EXPECT_EQ(count(Color_To_Pixel(green[0]), 2, 17), 12);
+  setTreeViewImages(tree, 2, kinds, 2, nullptr);
+  redrawTreeView(tree);
+  EXPECT_EQ(count(Color_To_Pixel(green[0]), 2, 17), 0);
   deactivateTreeView(tree);
   deleteTreeView(tree);
   Undefine_Prop_Sheet();
