@@ -4,7 +4,6 @@
 
 #include "app/check_run.h"
 #include "app/input_file.h"
-#include "app/shell_state.h"
 #include "brellib/load.h"
 #include "kalkextr/kalknchw.h"
 #include "kalkextr/kalknchw_xchg.h"
@@ -106,43 +105,4 @@ void Link_Load_Action_Hook(const Load_Link* link) {
         static_cast<PointLoad*>(link->load)->einwirkung = action;
     else if (flags & 2)
         static_cast<LineLoad*>(link->load)->einwirkung = action;
-}
-
-int Delete_Check_Tree_Object(int kind, void* object) {
-    if (!object) return 0;
-    switch (kind) {
-    case 13: {
-        auto* ex = static_cast<Extremierung*>(object);
-        if (!ex->nachweis) return 0;
-        Remove_Extremierung(ex->nachweis, ex);
-        break;
-    }
-    case 14: {
-        auto* lk = static_cast<Lastkollektiv*>(object);
-        if (!lk->nachweis) return 0;
-        Remove_Lastkollektiv(lk->nachweis, lk);
-        break;
-    }
-    case 15: {
-        auto* group = static_cast<Lastkollektivgruppe*>(object);
-        if (!group->nachweis) return 0;
-        Remove_Lastkollektivgruppe(group->nachweis, group);
-        break;
-    }
-    case 16: {
-        auto* term = static_cast<ExtremierungTerm*>(object);
-        if (!term->owner) return 0;
-        Remove_ExtremierungTerm(term->owner, term);
-        break;
-    }
-    case 17: {
-        auto* term = static_cast<LastkollektivTerm*>(object);
-        if (!term->owner) return 0;
-        Remove_LastkollektivTerm(term->owner, term);
-        break;
-    }
-    default: return 0;
-    }
-    Shell_State().tree_flags |= TREE_REBUILD;
-    return 1;
 }

@@ -1,8 +1,7 @@
 // check_module_glue.h - the application's side of the check module: the
 // creation callbacks through which the actions and load cases the module
-// makes while reading get this program's application part, the reading
-// and writing of the checks block through them, and the object tree's
-// removal of check objects.
+// makes while reading get this program's application part, and the reading
+// and writing of the checks block through them.
 #pragma once
 
 #include <cstdio>
@@ -66,7 +65,3 @@ struct Load_Link {
 // The application load learns the action of the source's load case.
 void Link_Load_Action_Hook(const Load_Link* link);
 
-// Removes a check object of the object tree from its owner: 13 an
-// extremisation, 14 a load collective, 15 a generation rule, 16 an
-// extremisation term, 17 a load-collective term.  1 when removed.
-int Delete_Check_Tree_Object(int kind, void* object);

@@ -11,6 +11,7 @@
 #include "app/check_editor_glue.h"
 #include "app/check_module_glue.h"
 #include "app/input_file.h"
+#include "app/objtree_checks.h"
 #include "app/shell_state.h"
 #include "brellib/ctrlpts.h"
 #include "brellib/load.h"
