@@ -2,6 +2,7 @@
 // and the object tree's entry to it.
 #include "app/check_editor_glue.h"
 
+#include "app/objtree.h"
 #include "app/shell_state.h"
 #include "kalkextr/kalknchw.h"
 #include "kalkextr/kalknchw_xchg.h"
@@ -18,6 +19,12 @@ int add_button(const char* bitmap, const char* text, int (*callback)())
     return 1;
 }
 
+// The object tree's event hook: activated check items open the editor.
+int tree_event(TreeViewItem*, int kind, void* object)
+{
+    return kind >= 11 && kind <= 17 ? Edit_Checks_For_Tree_Object(kind, object) : 0;
+}
+
 }  // namespace
 
 void Install_Check_Editor_Operations(Editor_Operations* ops)
@@ -27,6 +34,7 @@ void Install_Check_Editor_Operations(Editor_Operations* ops)
     ops->write_nachweise_section = write_checks;
     ops->get_nachweis_editor_state = Get_Nachweis_Editor_State;
     ops->add_host_button = add_button;
+    Tree_Hooks().event = tree_event;
 }
 
 int Edit_Checks_For_Tree_Object(int kind, void* object)

@@ -251,7 +251,14 @@ __attribute__((always_inline)) inline void subtract_rows(double* __restrict Rs, 
 // factorisation (the same operations as reducing them alongside, in an order
 // that writes each row of R once), and solved backwards.  Nothing is
 // allocated: the source lists hold at most one band width.
-__attribute__((target_clones("arch=haswell", "default")))
+// Clang names the dispatched symbol of a clone set apart from the plain
+// declaration that other files call, so its builds keep the default code.
+#if defined(__clang__)
+#define CLCBREL_BAND_CLONES
+#else
+#define CLCBREL_BAND_CLONES __attribute__((target_clones("arch=haswell", "default")))
+#endif
+CLCBREL_BAND_CLONES
 int ClcBrel_Band_Solve(ClcBrel_Status* status)
 {
     ClcBrel_Status st;

@@ -80,6 +80,9 @@ struct ViewSelectionList {
     ViewSelectionList(const char* title, int helpId, int visibleLines, int popupX, int popupY);
     ViewSelectionList(const char* title, int helpId, int visibleLines, int popupX, int popupY,
                       const ViewSelectionList& other);
+    // Capacity n, then the rows appended in order.
+    ViewSelectionList(const char* title, int helpId, int visibleLines, int popupX, int popupY,
+                      ViewSelectionListRow* const* rows, int n);
     ViewSelectionList(const ViewSelectionList&) = delete;
     ViewSelectionList& operator=(const ViewSelectionList&) = delete;
     ~ViewSelectionList();
@@ -96,6 +99,43 @@ struct ViewSelectionList {
     // A tree view of the shown rows under a root item with the list's
     // title; flags 0x1000 show keys, 0x2000 titles (the viewer's trees).
     ViewTree* makeViewTree(unsigned flags) const;
+
+    // The viewer's list operations (defined with the viewer's sheets).
+    // Appends the row; the capacity grows by 20 when full.
+    void addRow(ViewSelectionListRow* row) { append(row); }
+    void addRows(ViewSelectionListRow* const* rows, int n);
+    // Appends every row of another list; the text lengths take the other
+    // list's when longer.
+    void addList(const ViewSelectionList& other);
+    // Characters of a row text for the display flags (0x1000 keys, 0x2000
+    // titles; neither shows keys).
+    int columnWidth(unsigned flags) const;
+    int shownCount() const;
+    // Index of the n-th shown row (from 0); 0 when there are fewer.
+    int shownRowIndex(int n) const;
+    // Position of row i among the shown rows (0 when none before it).
+    int shownPosition(int i) const;
+    void show(int id);
+    void grey(int id);
+    void showList(const int* ids, int n);
+    void greyList(const int* ids, int n);
+    void showAll();
+    void greyAll();
+    // state = fn(row, data) for every row; true when any state changed.
+    bool setStates(int (*fn)(ViewSelectionListRow* row, void* data), void* data);
+    void setCurrent(int index) { current = index; }
+    // current = the first shown row with that plain id (answer 1), else
+    // count (answer 0).
+    int selectShownById(int id);
+    // The row's text for a string list into buffer (kw + tw + 4 bytes).
+    static void rowText(const ViewSelectionListRow* row, unsigned flags, char* buffer, int kw, int tw);
+    // Fills a property sheet's string list with the shown rows; *selected
+    // gets current's position among them.  Answers the text buffer (the
+    // caller frees it with delete[]), or null when nothing is shown.
+    char* fillStringList(int list, int* selected, unsigned flags) const;
+    // The list dialogs: flag 0x1 a pop-up list at the mouse, otherwise a
+    // paged list of buttons.  True when a row was chosen (it becomes current).
+    bool popup(unsigned flags);
 };
 
 // List n (1 .. 12) of the beam program; null for another n.

@@ -188,6 +188,6 @@ ViewTree* ViewSelectionList::makeViewTree(unsigned flags) const
 {
     auto* tree = new ViewTree(title, helpId);
     auto* root = new ViewTreeItem(tree, nullptr, title, -1, 0x8000 | 2, -1, nullptr);
-    addRows(tree, root, this, flags);
+    ::addRows(tree, root, this, flags);
     return tree;
 }

@@ -288,3 +288,32 @@ TEST(CheckEditor, UserDefinedRuleTakesTheActionsMarkedInTheSelectionArea)
         EXPECT_EQ(saved.compare(at + name.size(), 2, c.rows), 0) << saved.substr(at, 200);
     }
 }
+
+// A new load collective opens the table dialog at once; with all load
+// cases chosen the Eurocode table of the ultimate limit state gives G its
+// upper partial factor 1.35 and the leading Q 1.50 (psi = 1).
+TEST(CheckEditor, NewLoadCollectiveTakesItsTableFromTheTableDialog)
+{
+    e2e::BrelRun run;
+    const std::string comp = run.useExample("two-span");
+    const std::string script = std::string("press Nachweise bearbeiten\n"
+                                           "press einen neuen\\nNachweis erzeugen\n") +
+                               click_row(0) + click_row(2) +
+                               "press OK\n"
+                               "press ein neues\\nLastkollektiv\\nhinzuf\xC3\xBCgen\n"
+                               "press OK\n"
+                               "press alle ausw\xC3\xA4hlen\n"
+                               "press Lastkollektiv\\nentsprechend der\\naktuellen Einstellungen\\nerzeugen\n"
+                               "press Ende Nachweise\n" +
+                               kSaveAndEnd;
+    ASSERT_EQ(run.run(script), 0) << run.transcript();
+    EXPECT_TRUE(run.logged("sheet: ein neues Lastkollektiv hinzuf\xC3\xBCgen")) << run.transcript();
+    EXPECT_TRUE(run.logged("sheet: Programmgest\xC3\xBCtze Erzeugung von Lastkollektiv-Tabellen")) << run.transcript();
+    const std::string saved = testsupport::readFile(comp + "-.INP");
+    const size_t at = saved.find("\xAELastkollektiv 1\xAF");
+    ASSERT_NE(at, std::string::npos);
+    // Two rows (load-case term, load case, then gamma and psi): load case 1
+    // with 1.35, load case 2 with 1.50.
+    EXPECT_NE(saved.find("\n2\n2 1\n1.350000 1.000000\n2 2\n1.500000 1.000000\n", at), std::string::npos)
+        << saved.substr(at, 120);
+}
