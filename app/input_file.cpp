@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/check_module_glue.h"
 #include "app/design_code.h"
 #include "app/global_lines.h"
 #include "app/global_options.h"
@@ -243,9 +244,9 @@ int Read_Checks_Block(FILE* f) {
     int read_flags = 0;
     if (std::fscanf(source, " %d", &read_flags) == 1) {
         flags = read_flags;
-        if (!Read_Nachweise_Block(source)) result = 1;
+        if (!Read_Checks_With_Hooks(source)) result = 1;
         else if ((flags & 8) && !Read_CtrlPts_Block(source)) result = 1;
-    } else if (!Read_Nachweise_Block(source)) {
+    } else if (!Read_Checks_With_Hooks(source)) {
         result = 1;
     }
     flags = (flags & ~(8 | 0x10 | 0x40)) | kept;
@@ -259,7 +260,7 @@ int Write_Checks_Block(FILE* f) {
     if (!(flags & 1)) return 0;
     if (!f) return 1;
     if (std::fprintf(f, "%d\n", flags) < 0) return 1;
-    if (!Write_Nachweise_Block(f)) return 1;
+    if (!Write_Checks(f)) return 1;
     if ((flags & 8) && !Write_CtrlPts_Block(f)) return 1;
     return 0;
 }

@@ -13,6 +13,7 @@
 #include <stdlib.h>
 
 #include "app/calc_driver.h"
+#include "app/check_module_glue.h"
 #include "app/design_code.h"
 #include "app/global_lines.h"
 #include "app/global_options.h"
@@ -260,6 +261,7 @@ int Write_Setup_Input_File(const char* path, const char* template_dir) {
     ok = ok && write_sections(f, w, &total);
     ok = ok && build_actions_and_checks(w, total);
     ok = ok && Write_Einwirkungsgruppe(f, Current_Einwirkungsgruppe);
+    if (ok) Install_Check_Module_Hooks();
     ok = ok && Write_Checks_Block(f) == 0;
     ok = ok && copy_template(f, template_dir, w.norm == 1 ? 102 : 2);
     ok = std::fflush(f) == 0 && ok && !std::ferror(f);

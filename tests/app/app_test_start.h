@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/check_module_glue.h"
 #include "app/design_code.h"
 #include "app/global_options.h"
 #include "app/input_file.h"
@@ -71,6 +72,7 @@ inline void Finish_App_Test(const std::string &dir) {
     Free_Nachweisgruppe(Current_Nachweisgruppe);
     Current_Nachweisgruppe = nullptr;
     Set_Lastfall_Default_Hooks(nullptr);
+    Remove_Check_Module_Hooks();
     Exit_Prop_Sheets();
     Transcript_Set_Path(nullptr);
     std::string cmd = "rm -rf '" + dir + "'";
