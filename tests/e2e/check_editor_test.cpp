@@ -29,7 +29,7 @@ void add_action_s(const std::string& file)
     std::string text = testsupport::readFile(file);
     const size_t q = text.find("0x1 2 \xAEQ\xAF 2 0");
     const size_t end = text.find("\n107\n", q) + 1;
-    const size_t g = text.find("0x1 1 \xAEG\xAF 1 0");
+    const size_t g = text.find("0x0 1 \xAEG\xAF 1 0");
     ASSERT_NE(q, std::string::npos);
     ASSERT_EQ(text.compare(g - 2, 2, "2\n"), 0);
     std::string s = text.substr(q, end - q);

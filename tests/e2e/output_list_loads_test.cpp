@@ -56,10 +56,10 @@ std::string Further_Actions() {
 // The two-span example's input with the further actions after its own two.
 void Add_Further_Actions(const std::string& input_path) {
   std::string text = testsupport::readFile(input_path);
-  const std::string first_action = "\n2\n0x1 1 \xAEG\xAF 1 0\n";
+  const std::string first_action = "\n2\n0x0 1 \xAEG\xAF 1 0\n";
   const size_t at = text.find(first_action);
   ASSERT_NE(at, std::string::npos);
-  text.replace(at, first_action.size(), "\n4\n0x1 1 \xAEG\xAF 1 0\n");
+  text.replace(at, first_action.size(), "\n4\n0x0 1 \xAEG\xAF 1 0\n");
   const std::string checks = "\n107\n";
   const size_t end = text.find(checks, at);
   ASSERT_NE(end, std::string::npos);
