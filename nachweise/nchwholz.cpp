@@ -179,16 +179,14 @@ int Write_Lkom_DIN1052(std::FILE* f, NchwNachweis*, NchwLastkollektiv* l, int si
     std::fprintf(f, "    %d %d %d '%s' 1 /\n", l->number, situation, l->row_count, l->name);
     std::fprintf(f, "    0 2 0 %f %f \n", gm, Lkom_Kmod_DIN1052(l->row_count, l->rows));
     std::fputs(" / #EOF\n", f);
-    for (int r = 0; r < l->row_count; ++r)
-        std::fprintf(f, "        %d %f %f /\n", l->rows[r].lastfall, l->rows[r].psi, l->rows[r].gamma);
+    Write_Lkom_Rows(f, l);
     return 1;
 }
 
 // ---- prints ----------------------------------------------------------------
 
-void Print_Kmod_Cases_DIN1052(std::FILE* f, const NchwExtremierung* e)
+void Print_Kmod_Cases(std::FILE* f, const NchwExtremierung* e, NchwKmodCases c)
 {
-    NchwKmodCases c = Form_Kmod_Cases_DIN1052(e);
     for (int k = 1; k <= c.count; ++k) {
         std::fprintf(f, " \xCE{\xCER0xf00} \xCE" "bGruppe %d: kmod = %.2f\xCEr\n", k, c.kmod[k - 1]);
         for (int r = 0; r < e->row_count; ++r)
@@ -200,6 +198,17 @@ void Print_Kmod_Cases_DIN1052(std::FILE* f, const NchwExtremierung* e)
     }
     std::fputs("#END_OF_TEXT\n\n", f);
     Free_Kmod_Cases(&c);
+}
+
+void Print_Kmod_Cases_DIN1052(std::FILE* f, const NchwExtremierung* e)
+{
+    Print_Kmod_Cases(f, e, Form_Kmod_Cases_DIN1052(e));
+}
+
+void Write_Lkom_Rows(std::FILE* f, const NchwLastkollektiv* l)
+{
+    for (int r = 0; r < l->row_count; ++r)
+        std::fprintf(f, "        %d %f %f /\n", l->rows[r].lastfall, l->rows[r].psi, l->rows[r].gamma);
 }
 
 static const char* id_heading(const NchwExtremierung* e) { return e->param[2] == 0 ? " Einw.\n" : "  LF  \n"; }

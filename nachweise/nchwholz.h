@@ -26,7 +26,12 @@ struct NchwKmodCases {
 NchwKmodCases Form_Kmod_Cases_DIN1052(const NchwExtremierung* rule);
 void Free_Kmod_Cases(NchwKmodCases* cases);
 
+// Writes the rows of a load collective ("lastfall psi gamma /" each).
+void Write_Lkom_Rows(std::FILE* file, const NchwLastkollektiv* lkom);
+
 // Output-list tables of the print of the check definitions.
+// Prints the groups of formed kmod cases with their rows and frees them.
+void Print_Kmod_Cases(std::FILE* file, const NchwExtremierung* rule, NchwKmodCases cases);
 void Print_Kmod_Cases_DIN1052(std::FILE* file, const NchwExtremierung* rule);
 void Print_Deflection_Rule_DIN1052(std::FILE* file, const NchwExtremierung* rule, int check_number);
 void Print_Creep_Rule_DIN1052(std::FILE* file, const NchwExtremierung* rule, int check_number);

@@ -64,12 +64,6 @@ void write_short_row(std::FILE* f, int id, const Factors& x)
     std::fprintf(f, "%4d   %5.2f %5.2f  %5.2f %5.2f\n", id, x.pd, x.ps, x.gs, x.gi);
 }
 
-void write_lkom_rows(std::FILE* f, const NchwLastkollektiv* l)
-{
-    for (int r = 0; r < l->row_count; ++r)
-        std::fprintf(f, "        %d %f %f /\n", l->rows[r].lastfall, l->rows[r].psi, l->rows[r].gamma);
-}
-
 // The switched-on partial checks of a type-222 check (options 1 to 3).
 int partial_checks(const NchwNachweis* check, int parts[3])
 {
@@ -218,7 +212,7 @@ int Write_Lkom_EC5(std::FILE* f, NchwNachweis*, NchwLastkollektiv* l, int situat
     else
         std::fprintf(f, "    0 3 0 %f %f %f \n", p->gamma_M_solid, kmod, p->gamma_M_glulam);
     std::fputs(" / #EOF\n", f);
-    write_lkom_rows(f, l);
+    Write_Lkom_Rows(f, l);
     return 1;
 }
 
@@ -228,7 +222,7 @@ int Write_Lkom_Fire_EC5(std::FILE* f, NchwNachweis*, NchwLastkollektiv* l, int s
     std::fprintf(f, "    %d %d %d '%s' 1 /\n", l->number, situation, l->row_count, l->name);
     std::fprintf(f, "    0 3 0 %.2f 1.00 %.2f \n", gm, gm);
     std::fputs(" / #EOF\n", f);
-    write_lkom_rows(f, l);
+    Write_Lkom_Rows(f, l);
     return 1;
 }
 
@@ -236,18 +230,7 @@ int Write_Lkom_Fire_EC5(std::FILE* f, NchwNachweis*, NchwLastkollektiv* l, int s
 
 void Print_Kmod_Cases_EC5(std::FILE* f, const NchwExtremierung* e)
 {
-    NchwKmodCases c = Form_Kmod_Cases_EC5(e);
-    for (int k = 1; k <= c.count; ++k) {
-        std::fprintf(f, " \xCE{\xCER0xf00} \xCE" "bGruppe %d: kmod = %.2f\xCEr\n", k, c.kmod[k - 1]);
-        for (int r = 0; r < e->row_count; ++r)
-            if (c.row_case[r] > 0 && c.row_case[r] <= k) {
-                const NchwExtrRow& w = e->rows[r];
-                std::fprintf(f, "%4d   %5.2f %5.2f  %5.2f %5.2f", w.id, w.psi_dom, w.psi_sub, w.gamma_sup, w.gamma_inf);
-                std::fputc('\n', f);
-            }
-    }
-    std::fputs("#END_OF_TEXT\n\n", f);
-    Free_Kmod_Cases(&c);
+    Print_Kmod_Cases(f, e, Form_Kmod_Cases_EC5(e));
 }
 
 void Print_Deflection_Rule_EC5(std::FILE* f, const NchwExtremierung* e, int check_number, const int* options)
