@@ -346,3 +346,53 @@ TEST(SectionEditor, SteelGradeS355ReachesTheMemberCheck)
 
 }  // namespace
 
+namespace {
+
+// IPE 300 of span 2 switched to "parametrisch beschrieben": a value that the
+// section cannot have is refused with a message when the page takes it, and
+// the confirmed editor leaves the section as it was before the typing (the
+// file equals that of a run that only switched the description).  A valid
+// height is taken.
+TEST(SectionEditor, WrongDimensionsAreRefusedAndLeaveTheSectionAsItWas)
+{
+    struct Case {
+        int row;             // h, b, s, t of the value table
+        const char* value;
+        const char* line;    // second line of the message, or null: taken
+    };
+    const char* const kNotPositive = "line: H\u00f6hen, Breiten und Dicken m\u00fcssen gr\u00f6\u00dfer als 0 sein,";
+    const char* const kTooThick = "line: Die Blechdicke ist gr\u00f6\u00dfer, als die H\u00f6he";
+    const Case cases[] = {
+        {0, "-40", kNotPositive}, {0, "0", kNotPositive}, {2, "-0.71", kNotPositive},
+        {1, "0", kNotPositive},   {3, "16", kTooThick},   {0, "40", nullptr},
+    };
+    std::string reference;
+    {
+        TwoSpan t;
+        ASSERT_TRUE(t.setUp()) << t.run.transcript();
+        const std::string mode = t.open_span2() + "click " + At(t.area_x() + 10, t.area_y() + 155) + "\n";
+        ASSERT_EQ(t.run.run(mode + "press OK\n" + kSaveAndQuit), 0) << t.run.transcript();
+        reference = t.input();
+        ASSERT_NE(reference.find("\n 1 0 65536"), std::string::npos) << reference;   // span 2 parametric now
+    }
+    for (const Case& c : cases) {
+        TwoSpan t;
+        ASSERT_TRUE(t.setUp()) << t.run.transcript();
+        const std::string script = t.open_span2() + "click " + At(t.area_x() + 10, t.area_y() + 155) + "\nclick " +
+                                   At(t.area_x() + 115, t.area_y() + 221 + 20 * c.row) + "\ntype " + c.value +
+                                   "\npress OK\n" + (c.line ? "press OK\n" : "") + kSaveAndQuit;
+        ASSERT_EQ(t.run.run(script), 0) << t.run.transcript();
+        const std::string log = t.run.transcript();
+        if (c.line) {
+            EXPECT_TRUE(t.run.logged("line: Unzul\u00e4ssige Querschnittsabmessung:")) << c.value << "\n" << log;
+            EXPECT_TRUE(t.run.logged(c.line)) << c.value << "\n" << log;
+            EXPECT_EQ(t.input(), reference) << c.row << " " << c.value;
+        } else {
+            EXPECT_FALSE(t.run.logged("line: Unzul\u00e4ssige Querschnittsabmessung:")) << log;
+            EXPECT_NE(t.input().find(" 40.000000 15.000000"), std::string::npos) << t.input();
+        }
+    }
+}
+
+}  // namespace
+
