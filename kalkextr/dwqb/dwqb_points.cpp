@@ -301,7 +301,7 @@ int DWQB_Get_Value_Summary(DWQB_ValueSummary* out) {
   if (!out) return 0;
   std::memset(out, 0, sizeof *out);
   DWQB_Section* sec = DWQB_Get_Section();
-  const DWQB_ResultNode* root = DWQB_Result_Root();
-  if (!root || !sec || !sec->first_line || sec->gross.A == 0.0) return 0;
+  const DWQB_ResultNode* root = sec ? sec->result_root : nullptr;
+  if (!root || !sec->first_line || sec->gross.A == 0.0) return 0;
   return DWQB_Build_Value_Summary(out, root, &sec->gross, &sec->shear_centre);
 }
