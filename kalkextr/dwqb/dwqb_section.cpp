@@ -65,6 +65,8 @@ void DWQB_Reset_Section() {
   s.n_table_nodes = 0;
   s.cell_count = 0;
   std::memset(&s.values, 0, sizeof s.values);
+  // The result tree of the last calculation refers to the lines just freed.
+  s.result_root = s.result_lines = nullptr;
 }
 
 DWQB_Node* DWQB_Define_Node(int number, double y, double z) {

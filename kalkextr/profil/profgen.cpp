@@ -357,7 +357,12 @@ bool Profgen_Compute(const ProfilDims& d, ProfilGenRecord& out, std::string* err
       if (!Thin_Chain_Values(walls, &c)) return Fail(err, d.name + ": no thin-walled model");
       v.Iw = d.pub_Iw > 0.0 ? d.pub_Iw : c.I_w;
       // The shear centre lies behind the web, on the side away from the flanges.
-      v.dyM = d.pub_yM > 0.0 ? d.pub_yM : c.y_M - c.y_S;
+      if (d.pub_yM > 0.0)
+        v.dyM = d.pub_yM;
+      else if (d.pub_e0 > 0.0)
+        v.dyM = d.pub_e0 + v.ey - s / 2.0;  // from the web's centre line to the centroid
+      else
+        v.dyM = c.y_M - c.y_S;
       v.dzM = 0.0;
       break;
     }

@@ -41,6 +41,9 @@ struct ProfilDims {
   // where given (0: not given): I_T in cm^4, I_w in cm^6, and the distance
   // of the shear centre from the centroid in cm (channels).
   double pub_It = 0, pub_Iw = 0, pub_yM = 0;
+  // Channels: the published distance of the shear centre from the centre
+  // line of the web (cm), where a table prints that instead of yM.
+  double pub_e0 = 0;
 };
 
 struct ProfilGenRecord {

@@ -100,6 +100,7 @@ bool Profgen_Read_Csv(const std::string& path, std::vector<ProfilDims>& out, std
       else if (k == "It") d.pub_It = v;
       else if (k == "Iw") d.pub_Iw = v;
       else if (k == "yM") d.pub_yM = v;
+      else if (k == "e0") d.pub_e0 = v;
       else if (k == "ref") continue;  // a note column, not a value
       else return Fail(err, path + ": unknown column '" + k + "'");
     }

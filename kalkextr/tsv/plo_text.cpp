@@ -3,7 +3,9 @@
 // warping imbalance and utilisation; and the look-up of a line's result.
 #include <cstdio>
 
+#include "kalkextr/dwqb/dwqb_triangulation.h"
 #include "kalkextr/tsv/plo.h"
+#include "kalkextr/tsv/plo_nodes.h"
 
 #define SUB "\xCE\\"
 #define END "\xCE" "r"
@@ -12,6 +14,60 @@
 namespace {
 const char* const SIG = "\xCC";
 const char* const TAU = "\xD6";
+const char* const EPS = "\xBE";
+const char* const PERMILLE = "\x89";
+const char* const MNM2 = " MN/m" SQ;
+
+// The limit strains and stresses at the nodes of the triangulated outline,
+// for the whole section and line by line (stresses in MN/m2).
+void Print_Node_Stresses(FILE* out, const char* p, uint32_t fl, const PLOResult* r,
+                         const PLOLineResults* lines) {
+  DWQB_Triangulation* t = DWQB_Triangulate_Outline(1, 0.0, 0.0, 1, 0.0, 2, 0.0, 0.0, nullptr);
+  if (!t) return;
+  double e0, e1, mn[3], mx[3];
+  if (Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_MinMax(t, r, lines, &e0, &e1, mn, mx)) {
+    if (!(fl & PLO_NO_NORMAL)) {
+      std::fprintf(out, "%sGrenzdehnungen des Querschnitts (plast.):", p);
+      std::fprintf(out, "  %s" SUB "min" END " = %.2f %s, %s" SUB "max" END " = %.2f %s\n", EPS, e0,
+                   PERMILLE, EPS, e1, PERMILLE);
+      std::fprintf(out, "%sGrenznormalspannungen des Querschnitts (plast.):", p);
+      std::fprintf(out, "  %s" SUB "min" END " = %.2f%s, %s" SUB "max" END " = %.2f%s\n", SIG, mn[0] * 10,
+                   MNM2, SIG, mx[0] * 10, MNM2);
+    }
+    if (!(fl & PLO_NO_SHEAR)) {
+      std::fprintf(out, "%sGrenzschubspannungen des Querschnitts (plast.):", p);
+      std::fprintf(out, "  %s" SUB "min" END " = %.2f%s, %s" SUB "max" END " = %.2f%s\n", TAU, mn[1] * 10,
+                   MNM2, TAU, mx[1] * 10, MNM2);
+    }
+    std::fprintf(out, "%sGrenzvergleichsspannungen des Querschnitts (plast.):", p);
+    std::fprintf(out, "  %s" SUB "V,min" END " = %.2f%s, %s" SUB "V,max" END " = %.2f%s\n", SIG,
+                 mn[2] * 10, MNM2, SIG, mx[2] * 10, MNM2);
+  } else {
+    std::fprintf(out, "%sFehler in Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_MinMax !!!\n", p);
+  }
+  std::fprintf(out, "%sGrenzspannungen der Linien des Querschnitts (plast.) in MN/m" SQ ":\n", p);
+  for (int i = 0; i < lines->count; ++i) {
+    const PLOLineResult& l = lines->items[i];
+    if (l.kind == 1) {
+      std::fprintf(out, "%s%3d:  ", p, l.number);
+      std::fprintf(out, "Schweissnaht:  %s = %.2f\n", TAU, r->f_tau * l.shear.tau * 10);
+      continue;
+    }
+    if (!Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_PLO_Result_MinMax(t, l.number, r, lines, &e0, &e1, mn,
+                                                                   mx)) {
+      std::fprintf(out, "%s%3d: Fehler in Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_PLO_Result_MinMax !!!\n", p,
+                   l.number);
+      continue;
+    }
+    std::fprintf(out, "%s%3d:  ", p, l.number);
+    std::fprintf(out, "%s" SUB "min" END " = %.2f,  %s" SUB "max" END " = %.2f", SIG, mn[0] * 10, SIG, mx[0] * 10);
+    std::fprintf(out, ",  %s = %.2f", TAU, mx[1] * 10);
+    std::fprintf(out, ",  %s" SUB "V,min" END " = %.2f,  %s" SUB "V,max" END " = %.2f\n", SIG, mn[2] * 10, SIG,
+                 mx[2] * 10);
+  }
+  DWQB_Free_Triangulation(t);
+}
+
 }  // namespace
 
 PLOLineResult* PLO_Find_Line_Result(PLOLineResults* list, int line) {
@@ -22,7 +78,7 @@ PLOLineResult* PLO_Find_Line_Result(PLOLineResults* list, int line) {
 }
 
 int Print_DWQB_PLO_Result(FILE* out, int, const char* prefix, const double* forces, const PLOResult* r,
-                          const PLOLineResults*) {
+                          const PLOLineResults* lines) {
   if (!out || !r) return 0;
   const char* p = prefix ? prefix : "";
   const uint32_t fl = static_cast<uint32_t>(r->flags);
@@ -34,6 +90,7 @@ int Print_DWQB_PLO_Result(FILE* out, int, const char* prefix, const double* forc
       std::fprintf(out, "%sVerdrillungsableitung des Grenzzustands (plast.):  %s = %.3f %s/cm" SQ "\n", p,
                    "\xCA", r->plane[3] * 1e-4, "\x89");
   }
+  if ((fl & PLO_RESULT) && lines) Print_Node_Stresses(out, p, fl, r, lines);
   if (fl & 0x1000000u) {
     if (fl & PLO_NO_SHEAR) {
       std::fprintf(out, "%sKeine Schubspannungen vorhanden.\n", p);

@@ -13,6 +13,7 @@
 #include "kalkextr/dwqb/dwqb_calc.h"
 #include "kalkextr/dwqb/dwqb_method.h"
 #include "kalkextr/tsv/plo.h"
+#include "kalkextr/tsv/plo_nodes.h"
 #include "kalkextr/xmasque/querschnitt_zustand.h"
 #include "kalkextr/xmasque/resultante.h"
 
@@ -184,6 +185,61 @@ TEST_F(Plo, PreparePoint) {
   EXPECT_EQ(PLO_Prepare_Point(params, &s, &v, &v), 2);
   EXPECT_FLOAT_EQ(v.method[0], 0.0f);
   EXPECT_EQ(PLO_Is_Applicable(&s, nullptr, &v), 0);
+}
+
+// The node block of the result text: the limit stresses at the outline
+// nodes reach f_y in both flanges under a plastic moment, every line gets
+// its row, and the section's and the lines' extremes agree.
+TEST_F(Plo, ResultTextListsTheNodeStresses) {
+  const double F[8] = {0, 0, 50.0, 0, 5000.0, 0, 0, 0};
+  PLOResult r;
+  PLOLineResults* lines = nullptr;
+  ASSERT_EQ(Calc_DWQB_PLO_Result(F, MAT, nullptr, &r, &lines), 1);
+  ASSERT_NE(lines, nullptr);
+  char* buf = nullptr;
+  size_t len = 0;
+  FILE* f = open_memstream(&buf, &len);
+  testing::internal::CaptureStdout();
+  Print_DWQB_PLO_Result(f, 0, "   ", F, &r, lines);
+  const std::string diag = testing::internal::GetCapturedStdout();
+  std::fclose(f);
+  const std::string s(buf, len);
+  std::free(buf);
+  EXPECT_EQ(diag.find("Fehler"), std::string::npos) << diag;
+  const std::string sig = "   Grenznormalspannungen des Querschnitts (plast.):  \xCC\xCE\\min\xCEr = ";
+  const size_t at = s.find(sig);
+  ASSERT_NE(at, std::string::npos) << s;
+  double lo = 0, hi = 0;
+  ASSERT_EQ(std::sscanf(s.c_str() + at + sig.size(), "%lf MN/m\xCE/2\xCEr, \xCC\xCE\\max\xCEr = %lf", &lo, &hi), 2);
+  EXPECT_NEAR(lo, -FY * 10, 0.01 * FY * 10);
+  EXPECT_NEAR(hi, FY * 10, 0.01 * FY * 10);
+  EXPECT_NE(s.find("   Grenzdehnungen des Querschnitts (plast.):  \xBE\xCE\\min\xCEr = "), std::string::npos);
+  EXPECT_NE(s.find("   Grenzschubspannungen des Querschnitts (plast.):"), std::string::npos);
+  EXPECT_NE(s.find("   Grenzvergleichsspannungen des Querschnitts (plast.):"), std::string::npos);
+  EXPECT_NE(s.find("   Grenzspannungen der Linien des Querschnitts (plast.) in MN/m\xCE/2\xCEr:\n"),
+            std::string::npos);
+  for (int k = 1; k <= 5; ++k) {
+    char row[40];
+    std::snprintf(row, sizeof row, "\n   %3d:  \xCC\xCE\\min\xCEr = ", k);
+    EXPECT_NE(s.find(row), std::string::npos) << k;
+  }
+  // Node values straight: tau is the line's limit shear stress times f_tau.
+  DWQB_Triangulation* t = DWQB_Triangulate_Outline(1, 0, 0, 1, 0, 2, 0, 0, nullptr);
+  ASSERT_NE(t, nullptr);
+  const DWQB_TriangulationNode& n = t->nodes[0];
+  double e, v[3];
+  ASSERT_EQ(Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result(&n, &r, lines, &e, v), 1);
+  EXPECT_DOUBLE_EQ(v[1], r.f_tau * PLO_Find_Line_Result(lines, n.line)->shear.tau);
+  EXPECT_DOUBLE_EQ(v[2], std::sqrt(v[0] * v[0] + 3 * v[1] * v[1]));
+  // A line missing from the list carries no shear.
+  PLOLineResults none{};
+  ASSERT_EQ(Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result(&n, &r, &none, &e, v), 1);
+  EXPECT_EQ(v[1], 0.0);
+  EXPECT_DOUBLE_EQ(v[2], std::fabs(v[0]));
+  EXPECT_EQ(Calc_DWQB_PLO_Node_Values(&n, nullptr, nullptr, &r, lines, &e, v), 0);
+  EXPECT_EQ(v[0], 0.0);
+  DWQB_Free_Triangulation(t);
+  PLO_Free_Line_Results(lines);
 }
 
 }  // namespace

@@ -51,29 +51,31 @@ class ProfilTorsion : public ::testing::Test {
   }
 };
 
-// UPN (sloped flanges): I_t, I_w and the distance of the shear centre from
-// the centroid as the product tables print them (EN 10365); UPE (parallel
-// flanges): the shear-centre distance x_M of the DIN 1026-2 table.
+// Channels against the producers' section tables following EN 10365: I_t,
+// I_w and e0, the distance of the shear centre from the centre line of the
+// web, for the sloped UPN and the parallel-flange UPE.  The UPN's table
+// distance from the centroid (yM) is a second printed column; both columns
+// must describe the same point.
 TEST_F(ProfilTorsion, ChannelsCarryThePublishedValues) {
   struct Row {
     const char* name;
-    double It, Iw, yM;  // 0: not published
+    double It, Iw, e0, yM;  // yM 0: not printed
   };
   const Row rows[] = {
-      {"U100", 2.81, 410, 2.93},   {"U200", 11.9, 9070, 3.94}, {"U300", 37.4, 69100, 5.41},
-      {"UPE160", 0, 0, 4.76},      {"UPE240", 0, 0, 5.91},     {"UPE360", 0, 0, 6.12},
+      {"U100", 2.81, 410, 1.68, 2.93},      {"U200", 11.9, 9070, 2.36, 3.94},
+      {"U300", 37.4, 69100, 3.21, 5.41},    {"UPE160", 5.2, 3960, 2.67, 0},
+      {"UPE240", 15.1, 26400, 3.36, 0},     {"UPE360", 58.5, 166000, 3.65, 0},
   };
   for (const Row& r : rows) {
     float v[35];
     ASSERT_GT(Lookup(r.name, v), 0) << r.name;
-    if (r.It > 0) {
-      EXPECT_NEAR(v[23], r.It, 0.01 * r.It) << r.name << " I_t";
-    }
-    if (r.Iw > 0) {
-      EXPECT_NEAR(v[24], r.Iw, 0.02 * r.Iw) << r.name << " I_w";
-    }
-    // Behind the web: on the side of positive y, the flanges run to -b.
-    EXPECT_NEAR(v[28], r.yM, 0.02 * r.yM) << r.name << " y_M";
+    EXPECT_NEAR(v[23], r.It, 0.01 * r.It) << r.name << " I_t";
+    EXPECT_NEAR(v[24], r.Iw, 0.02 * r.Iw) << r.name << " I_w";
+    // Behind the web: on the side of positive y, the flanges run to -b; the
+    // web's centre line lies s/2 inside the back, the centroid e_y inside.
+    const double from_web = v[28] - (v[7] - v[2] / 2);
+    EXPECT_NEAR(from_web, r.e0, 0.02 * r.e0) << r.name << " e0";
+    if (r.yM > 0) EXPECT_NEAR(v[28], r.yM, 0.02 * r.yM) << r.name << " y_M";
     EXPECT_EQ(v[29], 0.0f) << r.name;
   }
   float v[35];
@@ -82,6 +84,73 @@ TEST_F(ProfilTorsion, ChannelsCarryThePublishedValues) {
   EXPECT_FLOAT_EQ(v[31], 3.75f);
   ASSERT_GT(Lookup("UPE240", v), 0);
   EXPECT_EQ(v[30], 0.0f);
+}
+
+// Equal and unequal angles against the producers' tables following
+// EN 10056-1: the torsion constant as printed, and for the unequal angles,
+// which are new to the table, the outline's area, second moments, principal
+// direction and centroid within the printed digits.
+TEST_F(ProfilTorsion, AnglesCarryThePublishedTorsionConstant) {
+  struct Row {
+    const char* name;
+    double It;
+  };
+  const Row rows[] = {
+      {"L60X6", 0.922},      {"L100X10", 6.97},     {"L150X15", 34.6},
+      {"L100X65X10", 5.61},  {"L150X90X10", 8.30},  {"L200X100X12", 18.0},
+  };
+  for (const Row& r : rows) {
+    float v[35];
+    char type[5];
+    ASSERT_GT(Get_Profil_Values(r.name, v, type), 0) << r.name;
+    EXPECT_NEAR(v[23], r.It, 0.005 * r.It) << r.name << " I_t";
+    EXPECT_EQ(type[3], 'L') << r.name;
+    EXPECT_EQ(Get_Profil_Type(r.name), 5) << r.name;
+  }
+  struct Geometry {
+    const char *name, *A, *Iy, *Iz, *Iu, *Iv, *tan_a, *cy, *cz;
+  };
+  const Geometry geo[] = {
+      {"L100X65X10", "15.6", "154", "51.0", "175", "30.1", "0.410", "3.36", "1.63"},
+      {"L150X90X10", "23.2", "533", "146", "591", "88.3", "0.360", "5.00", "2.04"},
+      {"L200X100X12", "34.8", "144e1", "247", "153e1", "159", "0.262", "7.03", "2.10"},
+  };
+  for (const Geometry& g : geo) {
+    float v[35];
+    ASSERT_GT(Lookup(g.name, v), 0) << g.name;
+    const std::string n = g.name;
+    Expect_Printed(v[4], g.A, n + " A");
+    Expect_Printed(v[9], g.Iy, n + " I_y");  // about the axis parallel to the short leg
+    Expect_Printed(v[10], g.Iz, n + " I_z");
+    Expect_Printed(v[13], g.Iu, n + " I_u");
+    Expect_Printed(v[18], g.Iv, n + " I_v");
+    Expect_Printed(std::fabs(v[8]), g.tan_a, n + " tan alpha");
+    Expect_Printed(v[6], g.cy, n + " centroid from the back of the short leg");
+    Expect_Printed(v[7], g.cz, n + " centroid from the back of the long leg");
+  }
+}
+
+// Where no table gives I_t (L20X3), the generator's own value stands: the
+// legs with the edge correction and the heel's fillet term.  Checked on
+// angles the tables do print: within 3 %, the thick L200X24 lowest.
+TEST(ProfilTorsionFormulas, ComputedAngleTorsionAgreesWithThePublished) {
+  struct Row {
+    double h, b, t, r1, r2, It;
+  };
+  const Row rows[] = {
+      {25, 25, 3, 3.5, 2, 0.047},   {60, 60, 6, 8, 4, 0.922},        {100, 100, 10, 12, 6, 6.97},
+      {150, 150, 15, 16, 8, 34.6},  {200, 200, 24, 18, 9, 182},      {100, 65, 10, 10, 5, 5.61},
+      {150, 90, 10, 12, 6, 8.30},   {250, 90, 16, 18, 9, 47.9},
+  };
+  for (const Row& r : rows) {
+    ProfilDims d;
+    d.name = "L";
+    d.shape = 'L';
+    d.h = r.h, d.b = r.b, d.tw = d.tf = r.t, d.r1 = r.r1, d.r2 = r.r2;
+    ProfilGenRecord g;
+    ASSERT_TRUE(Profgen_Compute(d, g, nullptr));
+    EXPECT_NEAR(g.values[23], r.It, 0.03 * r.It) << r.h << "x" << r.b << "x" << r.t;
+  }
 }
 
 // The generator's own values for a channel without published ones: I_t
