@@ -1,6 +1,7 @@
 // Tree views: the item tree, its states and its drawing.
 #include "platform/graphics_tools/treeview.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -107,6 +108,16 @@ const TreeViewImage* Image_Of(const TreeView* t, const TreeViewItem* it) {
   return image.pixels && image.colours ? &image : nullptr;
 }
 
+// The height of a row: the line step of the tree font, more when the
+// pictures of the image table are taller.
+int Row_Step(const TreeView* t) {
+  int step = RFont_Height(0x1000);
+  if (t->image_table)
+    for (int i = 0; i < t->images; ++i)
+      if (t->image_table[i].pixels && t->image_table[i].height + 1 > step) step = t->image_table[i].height + 1;
+  return step;
+}
+
 void Draw_Image(const TreeViewImage& image, int x, int y) {
   for (int r = 0; r < image.height; ++r)
     for (int c = 0; c < image.width; ++c) {
@@ -118,7 +129,7 @@ void Draw_Image(const TreeViewImage& image, int x, int y) {
 }
 
 void Draw_Items(TreeView* t, TreeViewItem* it, int depth, int* y) {
-  int step = RFont_Height(0x1000);
+  const int step = Row_Step(t);
   for (; it; it = it->next) {
     if (*y > t->y1) return;
     if (Placeholder(it)) continue;
@@ -134,7 +145,8 @@ void Draw_Items(TreeView* t, TreeViewItem* it, int depth, int* y) {
     } else {
       pxFgc(t->colours[1]);
     }
-    if (it->first_child) pxText(x, *y + step - 4, it->open ? "-" : "+");
+    const int base = *y + (step + RFont_Height(0x1000)) / 2 - 4;  // text line, centred in the row
+    if (it->first_child) pxText(x, base, it->open ? "-" : "+");
     int tx = x + 10;
     if (const TreeViewImage* image = Image_Of(t, it)) {
       Draw_Image(*image, tx, *y + (step - image->height) / 2);
@@ -146,7 +158,7 @@ void Draw_Items(TreeView* t, TreeViewItem* it, int depth, int* y) {
       pxFgc(fg);
       tx += 16;
     }
-    Draw_Styled_Text(it->text ? it->text : "", tx, *y + step - 4, 0x1000, t->x1);
+    Draw_Styled_Text(it->text ? it->text : "", tx, base, 0x1000, t->x1);
     *y += step;
     if (it->open) Draw_Items(t, it->first_child, depth + 1, y);
   }
@@ -189,7 +201,7 @@ int Tree_Click(void* self, int x, int y) {
   if (!t->active || x < t->x0 || x > t->x1 || y < t->y0 || y > t->y1) return 0;
   std::vector<std::pair<TreeViewItem*, int>> rows;
   Visible(t->first, 0, &rows);
-  int step = RFont_Height(0x1000);
+  const int step = Row_Step(t);
   int r = (y - t->y0 - 2) / step;
   if (r < 0 || r >= int(rows.size())) return 1;  // inside the tree: taken, nothing changes
   TreeViewItem* it = rows[size_t(r)].first;
@@ -479,6 +491,76 @@ int TreeViewPropSheet(TreeView* tree, const char* title, int x0, int y0, int x1,
   deactivateTreeView(tree);
   Undefine_Prop_Sheet();
   setTreeViewRect(tree, sx0, sy0, sx1, sy1);
+  tree->active = was_active;
+  tree->client = was_client;
+  return code == 1 ? 1 : 0;
+}
+
+namespace {
+bool Inside(const TreeViewItem* item, const TreeViewItem* top) {
+  for (const TreeViewItem* p = item; p; p = p->parent)
+    if (p == top) return true;
+  return false;
+}
+}  // namespace
+
+void* removeTreeViewElement(TreeView* tree, TreeViewItem* item) {
+  if (!tree || !item) return nullptr;
+  TreeViewItem** link = item->parent ? &item->parent->first_child : &tree->first;
+  while (*link && *link != item) link = &(*link)->next;
+  if (*link != item) return nullptr;
+  *link = item->next;
+  item->next = nullptr;
+  if (tree->selection && Inside(tree->selection, item)) tree->selection = nullptr;
+  if (tree->pending && Inside(tree->pending, item)) tree->pending = nullptr;
+  if (tree->activated && Inside(tree->activated, item)) tree->activated = nullptr;
+  void* object = item->object;
+  Free_Items(item);
+  tree->changed = true;
+  Update_Marks(tree->first, nullptr);
+  redrawTreeView(tree);
+  return object;
+}
+
+const unsigned char TREEVIEW_CLEAR_RGB[3] = {255, 255, 255};
+
+int TreeViewPropSheetEx(const char* title, int helpId, TreeView* tree, TreeViewSheetProps* props, int) {
+  if (!tree) return 0;
+  static TreeViewSheetProps defaults;
+  const TreeViewSheetProps& p = props ? *props : defaults;
+  const bool readOnly = p.flags & 0x1000, pick = p.flags & 0x4000;
+  int x0 = p.x0, y0 = p.y0, x1 = p.x1, y1 = p.y1;
+  Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
+  Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, title ? title : "", 6, 1);
+  Set_Windows_Break_Button(readOnly ? 1 : 2);
+  Add_Single_Button_to_PS(x1 - 60, y1 - 34, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
+  if (!readOnly) Add_Single_Button_to_PS(x0 + 14, y1 - 34, 1, 2, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+  if (helpId > 0) {
+    char key[32];
+    std::snprintf(key, sizeof key, "TREE:%d", helpId);
+    Add_Help_to_PS((x0 + x1) / 2 - 20, y1 - 34, 1, 0, 0, key);
+  }
+  Activate_Prop_Sheet();
+  const int sx0 = tree->x0, sy0 = tree->y0, sx1 = tree->x1, sy1 = tree->y1;
+  const bool was_active = tree->active, was_select = tree->select_mode;
+  const int was_client = tree->client;
+  tree->client = -1;
+  tree->select_mode = pick;
+  setTreeViewRect(tree, x0 + 8, y0 + 28, x1 - 8, y1 - 42);
+  activateTreeView(tree);
+  int code = 0;
+  while (code != 1 && code != 2) code = Edit_Prop_Sheet_As_Viewer(1);
+  deactivateTreeView(tree);
+  Undefine_Prop_Sheet();
+  tree->pending = nullptr;
+  // A pick leaves the picked item as the tree's only mark.
+  if (pick && code == 1) {
+    clearTreeViewItemState(tree, nullptr, 1);
+    if (tree->selection) setTreeViewItemState(tree->selection, 1, 1);
+    Update_Marks(tree->first, nullptr);
+  }
+  setTreeViewRect(tree, sx0, sy0, sx1, sy1);
+  tree->select_mode = was_select;
   tree->active = was_active;
   tree->client = was_client;
   return code == 1 ? 1 : 0;

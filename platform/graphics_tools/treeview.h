@@ -113,3 +113,34 @@ int getTreeViewInfo(TreeView* tree);
 void Draw_TreeViewImage(int image, int x, int y, int background);
 // Shows the tree in a modal sheet with OK; answers 1 (OK) or 0.
 int TreeViewPropSheet(TreeView* tree, const char* title, int x0, int y0, int x1, int y1);
+
+// Removes an item with everything below it from the tree (the selection
+// and a waiting event forget it); answers the removed item's object, null
+// when the item is not in the tree.
+void* removeTreeViewElement(TreeView* tree, TreeViewItem* item);
+
+// The record of the extended tree sheet.  flags: 0x1000 shows the tree for
+// reading only (OK alone, no cancel), 0x4000 picks one item: a press or a
+// click selects an item instead of marking it, and OK leaves the picked
+// item as the only marked item of the tree.  The sheet stands in rect
+// (moved back inside the screen); the colour sets, their size and the
+// styles are the caller's substitutions (kept, not drawn by this library);
+// user1 and user2 are handed back untouched.
+struct TreeViewSheetProps {
+  int flags = 0;
+  int x0 = 0, y0 = 0, x1 = 639, y1 = 479;
+  int cx = 319, cy = 239;
+  int field = 1;
+  int colourSetCount = 0, colourSetSize = 0, styleCount = 0;
+  const int* colourSets = nullptr;
+  const int* colourUsage = nullptr;
+  const int* styles = nullptr;
+  int user1 = 0, user2 = 0;
+};
+// The RGB record that stands for the clear colour in colour descriptions.
+extern const unsigned char TREEVIEW_CLEAR_RGB[3];
+
+// Shows the tree in a modal sheet described by props (null: defaults) with
+// the title and the help key number; extra is reserved (0).  Answers 1 for
+// OK, 0 for cancel or without a tree.
+int TreeViewPropSheetEx(const char* title, int helpId, TreeView* tree, TreeViewSheetProps* props, int extra);

@@ -6,12 +6,14 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "feview/resultdesc.h"
 #include "geometry/geogroup.h"
 #include "kwxlib/workfile.h"
+#include "platform/graphics_tools/treeview.h"
 #include "platform/graphics_tools/joxtable.h"
 #include "viewer/table_props.h"
 #include "viewer/viewtree.h"
@@ -141,4 +143,107 @@ TEST(TableDisplay, TableWithoutValuesReadsBackNothingAndLeavesNoWorkFile)
     ASSERT_NE(Make_Workfile_Name(path, "TAB.TMP", sizeof path), nullptr);
     EXPECT_FALSE(std::filesystem::exists(path));
     std::filesystem::remove_all(dir);
+}
+
+namespace {
+
+// A group of two groups, the second holding one more: the callback names
+// each object by its place in a table and descends into every group.
+struct GroupFixture {
+    GroupFixture()
+    {
+        top.add(&a);
+        top.add(&b);
+        b.add(&c);
+    }
+    // The first ask makes the item, the second descends, the third ends.
+    static int item(ViewTree*, Geometric* object, void* data, int previous, ViewTreeItemOut* out)
+    {
+        auto* f = static_cast<GroupFixture*>(data);
+        if (previous == -1 && f->done.insert(object).second) {
+            const Geometric* objects[] = {&f->top, &f->a, &f->b, &f->c};
+            for (int i = 0; i < 4; ++i)
+                if (objects[i] == object) {
+                    out->text = f->names[i];
+                    out->value = 10 + i;
+                    out->state = object->asGroup()->count() ? 2 : 16;
+                }
+            return 1;
+        }
+        return previous > 0 ? -1 : 0;
+    }
+    GeoGroup top, a, b, c;
+    std::set<const Geometric*> done;
+    const char* names[4] = {"Tr\x84ger", "A", "B", "C"};
+};
+
+} // namespace
+
+TEST(ViewTrees, TreeOfAGroupFindsRemovesAndCollectsItsItems)
+{
+    GroupFixture f;
+    EXPECT_EQ(newTreeFromGroup("T", 0, &f.top, nullptr, &f), nullptr);
+    ViewTree* tree = newTreeFromGroup("T", 0, &f.top, &GroupFixture::item, &f);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(texts(tree), (std::vector<std::string>{"0:Tr\x84ger", "1:A", "1:B", "2:C"}));
+    ViewTreeItem* c = tree->findByValue(13, nullptr, -1);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->data, static_cast<void*>(&f.c));
+    EXPECT_EQ(c->owned, 0x8000);
+    EXPECT_EQ(tree->findByValueAndData(&f.c, 13, nullptr, -1), c);
+    EXPECT_EQ(tree->findByValueAndData(&f.a, 13, nullptr, -1), nullptr);
+
+    // Marked leaves are collected; a left-out one (0x8) is not.
+    ViewTreeSelection sel(&f.top, tree);
+    EXPECT_EQ(sel.selection->count(), 0);
+    ViewTreeItem* a = tree->findByValue(11, nullptr, -1);
+    a->setState(0x11, 0xFF);
+    c->setState(0x19, 0xFF);
+    const int before = sel.serial;
+    sel.refresh();
+    EXPECT_GT(sel.serial, before);
+    ASSERT_EQ(sel.selection->count(), 1);
+    EXPECT_EQ(sel.selection->child(0), &f.a);
+
+    // Removing the current item (owned) frees it and clears current; an item
+    // of the caller's stays his.
+    ViewTreeItem* b = tree->findByValue(12, nullptr, -1);
+    tree->current = b->element;
+    EXPECT_EQ(tree->removeItem(b), nullptr);
+    EXPECT_EQ(tree->current, nullptr);
+    EXPECT_EQ(tree->findByValue(13, nullptr, -1), nullptr);
+    EXPECT_EQ(tree->itemCount(), 2);
+    ViewTreeItem mine(tree, nullptr, "mine", -1, 16, 99, nullptr);
+    EXPECT_EQ(tree->removeItem(&mine), &mine);
+    EXPECT_EQ(tree->removeItem(&mine), nullptr);
+    delete tree;
+}
+
+TEST(ViewTrees, ColourRegistryKeepsSubstitutesOfUsedIndices)
+{
+    const int styles[] = {5, 300, -2, 199};
+    registerTreeStyles(3, styles);
+    EXPECT_EQ(std::vector<int>(treeStyle(3), treeStyle(3) + 4), (std::vector<int>{5, -1, -1, 199}));
+    registerTreeStyles(50, styles);  // outside: ignored
+    registerTreeStyles(4, nullptr);
+    EXPECT_EQ(treeStyle(4)[0], -1);
+
+    const int indices[] = {-1, 3, 16};
+    const int values[] = {70, 71, 72};
+    TreeColourDesc desc{3, indices, nullptr, values};
+    registerTreeColours(7, &desc);
+    EXPECT_EQ(treeColourSet(7)[0], 70);
+    EXPECT_EQ(treeColourSet(7)[4], 71);
+    EXPECT_EQ(treeColourUsage()[4], 3);
+    EXPECT_EQ(treeColourUsage()[0], -1);
+    // Index 16 is no palette index of the substitutions.
+    for (int w = 5; w < TREE_COLOUR_SET_WORDS; ++w)
+        EXPECT_EQ(treeColourSet(7)[w], 0);
+    // RGB triples: the clear record stands for the clear colour.
+    const unsigned char* rgb[] = {TREEVIEW_CLEAR_RGB, nullptr};
+    TreeColourDesc byRgb{2, nullptr, rgb, values};
+    registerTreeColours(8, &byRgb);
+    EXPECT_EQ(treeColourSet(8)[0], 70);
+    registerTreeColours(200, &desc);  // outside: ignored
+    EXPECT_EQ(treeColourSet(200), nullptr);
 }
