@@ -21,3 +21,5 @@ bool Write_Picture(int w, int h, const Rgb& background, const std::string& path,
 
 // The pictures of the sheets (picgen_sheets.cpp).
 bool Write_Sheet_Pictures(const std::string& dir);
+// The pictures of the section editor's spring pages and preview (picgen_editor.cpp).
+bool Write_Editor_Pictures(const std::string& dir);
