@@ -396,8 +396,8 @@ void Integrate_Line(DWQB_ResultNode* r) {
     r->z_min = all.ci.z_min;
     r->z_max = all.ci.z_max;
   }
-  r->t_min = std::fmin(l->t_a, l->t_e);
-  r->t_max = std::fmax(l->t_a, l->t_e);
+  r->t_min = DWQB_Min(l->t_a, l->t_e);
+  r->t_max = DWQB_Max(l->t_a, l->t_e);
 
   double A, Sy, Sz, Syy, Szz, Syz;
   DWQB_Line_Integrals(l, 1.0, &A, &Sy, &Sz, &Syy, &Szz, &Syz);

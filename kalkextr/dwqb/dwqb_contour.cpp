@@ -12,6 +12,8 @@
 #include <cstring>
 #include <numbers>
 
+#include "kalkextr/dwqb/dwqb_util.h"
+
 namespace {
 
 // Binomial coefficients C(a, k) for a = 0..4.
@@ -82,16 +84,16 @@ void DWQB_Add_Edge(DWQB_ContourIntegrals* rec, int* started, double y1, double z
 
   int flag = started ? *started : 0;
   if (!flag) {
-    rec->y_min = std::fmin(y1, y2);
-    rec->y_max = std::fmax(y1, y2);
-    rec->z_min = std::fmin(z1, z2);
-    rec->z_max = std::fmax(z1, z2);
+    rec->y_min = DWQB_Min(y1, y2);
+    rec->y_max = DWQB_Max(y1, y2);
+    rec->z_min = DWQB_Min(z1, z2);
+    rec->z_max = DWQB_Max(z1, z2);
     if (started) *started = 1;
   } else {
-    rec->y_min = std::fmin(rec->y_min, std::fmin(y1, y2));
-    rec->y_max = std::fmax(rec->y_max, std::fmax(y1, y2));
-    rec->z_min = std::fmin(rec->z_min, std::fmin(z1, z2));
-    rec->z_max = std::fmax(rec->z_max, std::fmax(z1, z2));
+    rec->y_min = DWQB_Min(rec->y_min, DWQB_Min(y1, y2));
+    rec->y_max = DWQB_Max(rec->y_max, DWQB_Max(y1, y2));
+    rec->z_min = DWQB_Min(rec->z_min, DWQB_Min(z1, z2));
+    rec->z_max = DWQB_Max(rec->z_max, DWQB_Max(z1, z2));
   }
 }
 

@@ -496,8 +496,8 @@ int DWQB_Line_Warping_Flow(DWQB_ShearLink* link, void* user) {
   if (l->end) l->end->flags |= DWQB_NODE_OMEGA_KNOWN;
   if (linear) {
     // The extremes of a linear omega lie at the ends.
-    f.omega_min = std::fmin(oa, oe);
-    f.omega_max = std::fmax(oa, oe);
+    f.omega_min = DWQB_Min(oa, oe);
+    f.omega_max = DWQB_Max(oa, oe);
   } else {
     bool first = true;
     for (int j = -11; j <= 11; j += 2) {
@@ -506,8 +506,8 @@ int DWQB_Line_Warping_Flow(DWQB_ShearLink* link, void* user) {
         f.omega_min = f.omega_max = w;
         first = false;
       } else {
-        f.omega_min = std::fmin(f.omega_min, w);
-        f.omega_max = std::fmax(f.omega_max, w);
+        f.omega_min = DWQB_Min(f.omega_min, w);
+        f.omega_max = DWQB_Max(f.omega_max, w);
       }
     }
   }
@@ -516,8 +516,8 @@ int DWQB_Line_Warping_Flow(DWQB_ShearLink* link, void* user) {
     W.omega_max = f.omega_max;
     W.omega_started = 1;
   } else {
-    W.omega_min = std::fmin(W.omega_min, f.omega_min);
-    W.omega_max = std::fmax(W.omega_max, f.omega_max);
+    W.omega_min = DWQB_Min(W.omega_min, f.omega_min);
+    W.omega_max = DWQB_Max(W.omega_max, f.omega_max);
   }
   return 1;
 }
@@ -611,8 +611,8 @@ int DWQB_Part_Warping_Flows(DWQB_ResultNode* part, void* user) {
       rf.omega_max = W.omega_max;
       W.root_started = 1;
     } else {
-      rf.omega_min = std::fmin(rf.omega_min, W.omega_min);
-      rf.omega_max = std::fmax(rf.omega_max, W.omega_max);
+      rf.omega_min = DWQB_Min(rf.omega_min, W.omega_min);
+      rf.omega_max = DWQB_Max(rf.omega_max, W.omega_max);
     }
   }
   return 1;

@@ -30,6 +30,11 @@ inline double DWQB_Weighted_Line_Value(const DWQB_LineWeights& w, double v_minus
          w.p[3] * p[3];
 }
 
+// std::fmin and std::fmax (a NaN yields the other value) without the call
+// into the maths library.
+inline double DWQB_Min(double a, double b) { return (b < a || a != a) ? b : a; }
+inline double DWQB_Max(double a, double b) { return (b > a || a != a) ? b : a; }
+
 // qsort comparison of entries that begin with an int: ascending by it.
 int DWQB_Compare_First_Int(const void* a, const void* b);
 
