@@ -127,6 +127,88 @@ struct Sampling {
 
 }  // namespace
 
+namespace {
+
+void Keep_Extremes(Sampling& c, const double r[5]) {
+  for (int j = 0; j < 5; ++j) {
+    if (!c.started) {
+      c.mn[j] = c.mx[j] = r[j];
+    } else if (r[j] < c.mn[j]) {
+      c.mn[j] = r[j];
+    } else if (r[j] > c.mx[j]) {
+      c.mx[j] = r[j];
+    }
+  }
+  c.started = 1;
+}
+
+// Flows (c[0]) and stresses (c[1]) sampled together: the interpolation is
+// shared, the values are those of the two samplings on their own.
+int Sample_Line_Shear_Both(DWQB_Line* l, int, void* user) {
+  Sampling* c = static_cast<Sampling*>(user);
+  if (!l) return 1;
+  if (!l->result) {
+    double zero[5] = {};
+    for (int i = 0; i < c[0].k; ++i) {
+      Keep_Extremes(c[0], zero);
+      Keep_Extremes(c[1], zero);
+    }
+    return 1;
+  }
+  const DWQB_FlowValues& f = l->result->flow;
+  const ShearTurn& tr = c[0].turn;
+  const double L = l->geometry.length;
+  for (int i = 0; i < c[0].k; ++i) {
+    const double s = -1.0 + 2.0 * i / (c[0].k - 1);
+    const DWQB_LineWeights& w = c[0].weights[static_cast<size_t>(i)];
+    double qy = DWQB_Weighted_Line_Value(w, f.qy_a, f.qy_e, f.qy_in);
+    double qz = DWQB_Weighted_Line_Value(w, f.qz_a, f.qz_e, f.qz_in);
+    const double t = DWQB_Thickness_At(l, s);
+    const double it = t != 0.0 ? 1.0 / t : 0.0;
+    if (tr.turn) {
+      const double a = qy * tr.c + qz * tr.sn, b = qz * tr.c - qy * tr.sn;
+      qy = a;
+      qz = b;
+    }
+    double flow[5] = {qy, qz, f.qt, 0.0, it};
+    double stress[5] = {qy * it, qz * it, f.qt * it, 0.0, it};
+    if (tr.root && tr.IT > 0.0) {
+      if (L != 0.0) flow[3] = l->result->I_T_open / (tr.IT * L);
+      stress[3] = t / tr.IT;
+    }
+    Keep_Extremes(c[0], flow);
+    Keep_Extremes(c[1], stress);
+  }
+  return 1;
+}
+
+}  // namespace
+
+int DWQB_Shear_Extremes_Both(int mode, int k, double angle, double flow_min[5],
+                             double flow_max[5], double stress_min[5], double stress_max[5]) {
+  Sampling c[2]{};
+  for (int m = 0; m < 2; ++m) {
+    c[m].k = k < 2 ? 11 : k;
+    c[m].mode = mode;
+    c[m].angle = angle;
+    c[m].stress = m;
+  }
+  c[0].turn = Shear_Turn(mode, angle);
+  for (int i = 0; i < c[0].k; ++i)
+    c[0].weights.push_back(DWQB_Line_Weights(-1.0 + 2.0 * i / (c[0].k - 1)));
+  DWQB_PartCallbacks cb{};
+  cb.child = Sample_Line_Shear_Both;
+  cb.child_user = c;
+  DWQB_Walk_Parts(&cb);
+  for (int j = 0; j < 5; ++j) {
+    flow_min[j] = c[0].mn[j];
+    flow_max[j] = c[0].mx[j];
+    stress_min[j] = c[1].mn[j];
+    stress_max[j] = c[1].mx[j];
+  }
+  return 1;
+}
+
 int DWQB_Sample_Line_Shear(DWQB_Line* l, int, void* user) {
   Sampling& c = *static_cast<Sampling*>(user);
   if (!l) return 1;

@@ -19,11 +19,31 @@ const double kXi[5] = {0.0, -0.538469310105683, 0.538469310105683, -0.9061798459
 const double kWs[5] = {0.5688888888888889, 0.478628670499366, 0.478628670499366,
                        0.236926885056189, 0.236926885056189};
 
-// Tangent dP/ds of the mid-line scaled to the line's length.
+// Tangent dP/ds of the mid-line scaled to the line's length (a straight
+// line's the same everywhere, as the wall derivative gives it).
 void Tangent(const DWQB_Line* l, double s, double* dy, double* dz) {
-  DWQB_Wall_Derivative(s, 0.0, &l->geometry, dy, dz);
+  const DWQB_LineGeometry& g = l->geometry;
+  if (g.n < 1) {
+    const double a = g.half_chord, b = 0.0 * g.tau1;
+    *dy = 2.0 * (g.cos_phi * a - g.sin_phi * b);
+    *dz = 2.0 * (g.sin_phi * a + g.cos_phi * b);
+    return;
+  }
+  DWQB_Wall_Derivative(s, 0.0, &g, dy, dz);
   *dy *= 2.0;
   *dz *= 2.0;
+}
+
+// The mid-line point at s (DWQB_Line_Mid_Point_At, a straight line at hand).
+void Mid_Point(const DWQB_Line* l, double s, double* y, double* z) {
+  const DWQB_LineGeometry& g = l->geometry;
+  if (g.n < 1) {
+    const double u = s * g.half_chord, v = 0.0;
+    *y = g.m_y + u * g.cos_phi - v * g.sin_phi;
+    *z = g.m_z + u * g.sin_phi + v * g.cos_phi;
+    return;
+  }
+  DWQB_Line_Mid_Point_At(l, s, y, z);
 }
 
 // Integral of ds / t from the start to s (5-point rule over the arc length).
@@ -64,7 +84,7 @@ double DWQB_Line_Omega(const DWQB_Line* l, double s) {
 double DWQB_Omega_About(const DWQB_Line* l, double s, double w0, double w1) {
   if (!l || !l->result) return 0.0;
   double y, z;
-  DWQB_Line_Mid_Point_At(l, s, &y, &z);
+  Mid_Point(l, s, &y, &z);
   const DWQB_FlowValues& f = l->result->flow;
   return DWQB_Line_Omega(l, s) + w1 * (y - f.y_P) - w0 * (z - f.z_P);
 }
@@ -215,7 +235,7 @@ void DWQB_Line_Shear_Point(const DWQB_Line* l, int k, double s, DWQB_ShearPoint*
   double dy = 0.0, dz = 0.0, y = 0.0, z = 0.0;
   if (k > 3) {
     Tangent(l, s, &dy, &dz);
-    DWQB_Line_Mid_Point_At(l, s, &y, &z);
+    Mid_Point(l, s, &y, &z);
   }
   const double all[11] = {c[0] * L * it, c[1] * L * it, L * it,      c[0] * dy,
                           c[1] * dy,     c[0] * dz,     c[1] * dz,   c[2] * (y * dz - z * dy),
@@ -380,7 +400,7 @@ void Line_Sectorial(DWQB_ResultNode* r) {
   const int n = DWQB_Line_Rule(l, s, wt);
   for (int i = 0; i < n; ++i) {
     double y, z;
-    DWQB_Line_Mid_Point_At(l, s[i], &y, &z);
+    Mid_Point(l, s[i], &y, &z);
     const double om = linear ? ((1.0 - s[i]) * r->flow.omega_a + (1.0 + s[i]) * r->flow.omega_e) / 2.0
                              : DWQB_Line_Omega(l, s[i]);
     const double dA = wt[i] * DWQB_Thickness_At(l, s[i]) * g.length;
@@ -552,7 +572,7 @@ void DWQB_Line_Warping_Point(const DWQB_Line* l, int mode, double s, double out[
   if (mode < 2) return;
   double dy, dz, y, z;
   Tangent(l, s, &dy, &dz);
-  DWQB_Line_Mid_Point_At(l, s, &y, &z);
+  Mid_Point(l, s, &y, &z);
   out[1] = y * q * dz - z * q * dy;
   if (mode >= 3) out[2] = q * dy;
   if (mode >= 4) out[3] = q * dz;
