@@ -12,6 +12,8 @@
 #include <cstdlib>
 
 #include "app/calc_driver.h"
+#include "app/ctrlpt_dialog.h"
+#include "kalkextr/kalknchw.h"
 #include "app/design_code.h"
 #include "app/button_bar.h"
 #include "app/edit_hooks.h"
@@ -125,6 +127,13 @@ int Init_Application() {
     Apply_Plastic_Method_Options();
     Set_Lkom_Generation_Limits(5000, 5000, 2000, 2000);
     Set_Nachweis_Editor_Flags(43);
+    // The check editor is called with option 128; its host button for the
+    // control points (bits 0x8 and 0x40 of the check options) opens the
+    // control-point dialog.
+    Exchange_Settings* exchange = Get_Exchange_Settings();
+    exchange->nachweis_request_flags = 128;
+    exchange->options |= CHECK_FLAGS_INITIAL & 0x48;
+    exchange->edit_detail_points = App_Check_Editor_CtrlPts;
     // The check editor's option-order converters and generation receivers
     // in the calculation side's section code.
     Install_Nachweis_Editor_Services();

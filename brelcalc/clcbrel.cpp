@@ -568,13 +568,18 @@ int ClcBrel_DefineStuev(void* loadcase, double x, void* client)
 int ClcBrel_Neighbour_Sections(const ClcBrel_SectionData* sd, ClcBrel_SectionData** prev,
                                ClcBrel_SectionData** next)
 {
-    for (ClcBrel_Section* s = g_clc.head; s; s = s->next) {
-        if (&s->data != sd) continue;
-        if (prev) *prev = s->prev ? &s->prev->data : nullptr;
-        if (next) *next = s->next ? &s->next->data : nullptr;
-        return 1;
+    // The data sits inside its section: a section linked into the list at
+    // both sides is found without a walk along the list.
+    ClcBrel_Section* s = clcbrel_section_of(sd);
+    const bool linked = s && (s->prev ? s->prev->next == s : g_clc.head == s) &&
+                        (!s->next || s->next->prev == s);
+    if (!linked) {
+        for (s = g_clc.head; s && &s->data != sd; s = s->next) {}
+        if (!s) return 0;
     }
-    return 0;
+    if (prev) *prev = s->prev ? &s->prev->data : nullptr;
+    if (next) *next = s->next ? &s->next->data : nullptr;
+    return 1;
 }
 
 int ClcBrel_Walk_Springs(const ClcBrel_SectionData* sd, int (*fn)(ClcBrel_SpringItem*, void*),

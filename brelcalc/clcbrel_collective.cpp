@@ -3,6 +3,7 @@
 // passes until the element reports convergence (second-order effects), with
 // the optional hooks that add loads of the special cases 501 and 502.
 #include <cstring>
+#include <vector>
 
 #include "brelcalc/clcbrel_intern.h"
 #include "kalkextr/loadcase.h"
@@ -28,26 +29,70 @@ int special_index(const void* object)
     return -1;
 }
 
-void add_terms(const Lastkollektiv* lk)
-{
-    const int nt = Count_LastkollektivTerms(lk);
-    for (int t = 0; t < nt; ++t) {
-        const LastkollektivTerm* term = Get_LastkollektivTerm(lk, t);
-        if (!term) continue;
-        const double f = term->f1 * term->f2;
-        if (f == 0.0) continue;
-        if (term->kind == 1) {
-            for (int j = 0; j < g_clc.nloadcases; ++j) {
-                const Lastfall* lf = static_cast<const Lastfall*>(g_clc.loadcases[j]);
-                if (lf && special_index(lf) < 0 && lf->einwirkung == term->object) add_case(j, f);
+// The load terms of one collective: the engine load cases with their
+// factors in the order of the terms, and the load items of every case in
+// the order of the sections, gathered once so that the passes do not search
+// the load lists again.  The items of case 502, which the second hook puts
+// anew in every pass, are looked up in every pass.
+struct Terms {
+    struct Case {
+        int index;
+        double f;
+    };
+    std::vector<Case> cases;
+    std::vector<std::vector<ClcBrel_LoadItem*>> items;  // by engine index
+    std::vector<int> filled;
+
+    void gather(const Lastkollektiv* lk)
+    {
+        for (int i : filled) items[std::size_t(i)].clear();
+        filled.clear();
+        cases.clear();
+        if (items.size() < 503) items.resize(503);
+        for (ClcBrel_Section* s = g_clc.head; s; s = s->next)
+            for (ClcBrel_LoadEntry* e = s->loads; e; e = e->next) {
+                const int i = e->item.index;
+                if (i < 0 || i >= 503) continue;
+                if (items[std::size_t(i)].empty()) filled.push_back(i);
+                items[std::size_t(i)].push_back(&e->item);
             }
-        } else if (term->kind == 2) {
-            int index = special_index(term->object);
-            if (index < 0) index = ClcBrel_Loadcase_Index(term->object);
-            if (index >= 0) add_case(index, f);
+        const int nt = Count_LastkollektivTerms(lk);
+        for (int t = 0; t < nt; ++t) {
+            const LastkollektivTerm* term = Get_LastkollektivTerm(lk, t);
+            if (!term) continue;
+            const double f = term->f1 * term->f2;
+            if (f == 0.0) continue;
+            if (term->kind == 1) {
+                for (int j = 0; j < g_clc.nloadcases; ++j) {
+                    const Lastfall* lf = static_cast<const Lastfall*>(g_clc.loadcases[j]);
+                    if (lf && special_index(lf) < 0 && lf->einwirkung == term->object)
+                        cases.push_back({j, f});
+                }
+            } else if (term->kind == 2) {
+                int index = special_index(term->object);
+                if (index < 0) index = ClcBrel_Loadcase_Index(term->object);
+                if (index >= 0) cases.push_back({index, f});
+            }
         }
     }
-}
+
+    void add(int index, double f) const
+    {
+        if (!g_clc.cb.load_add) return;
+        if (index == 502 || index < 0 || std::size_t(index) >= items.size()) {
+            add_case(index, f);
+            return;
+        }
+        for (ClcBrel_LoadItem* it : items[std::size_t(index)]) g_clc.cb.load_add(it, 0, f);
+    }
+
+    void add_all() const
+    {
+        for (const Case& c : cases) add(c.index, c.f);
+    }
+};
+
+Terms g_terms;
 
 // Keeps the worse of two family records (deviation and ratio).
 void keep_worse(ClcBrel_ConvergenceFamily* best, const ClcBrel_ConvergenceFamily& cand)
@@ -130,12 +175,14 @@ int ClcBrel_Solve_Lastkollektiv_Ex(const Lastkollektiv* lk, const ClcBrel_Collec
                 for (ClcBrel_Section* s = g_clc.head; s && s != g_clc.end; s = s->next)
                     cb.section_pass_start(&s->data);
             clcbrel_clear_equations();
-            add_terms(lk);
-            if (h.first) add_case(501, 1.0);
+            if (r == 0) g_terms.gather(lk);
+            g_terms.add_all();
+            if (h.first) g_terms.add(501, 1.0);
             if (h.second) add_case(502, 1.0);
             ClcBrel_Assemble_Stiffness();
             ClcBrel_Assemble_Loads(0);
-            ClcBrel_Band_Solve(&local);
+            if (r == 0) clcbrel_band_solve_kept(&local);
+            else ClcBrel_Band_Solve(&local);
             ClcBrel_Section_End_Results();
             if (!cb.section_converged) {
                 if (cb.pass_end) cb.pass_end();

@@ -85,6 +85,10 @@ void clcbrel_define_message(const char* latin1, const char* cp850);
 
 void clcbrel_status_template(ClcBrel_Status* s);
 void clcbrel_free_equations();
+// Band solution that keeps its factorisation and reuses it while the band
+// stays the same (the first pass of one load collective after another).
+int clcbrel_band_solve_kept(ClcBrel_Status* status);
+void clcbrel_forget_kept_band();
 void clcbrel_free_families();
 
 // Section of a section-data pointer (the data is embedded in the section).

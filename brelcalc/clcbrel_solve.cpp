@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "brelcalc/clcbrel_intern.h"
 
@@ -31,8 +32,12 @@ inline double& kb(int r, int c)
 // Adds the upper triangle of an m x m block (row length ld) at equation `eq0`.
 void add_upper(const double* M, int m, int ld, int eq0)
 {
-    for (int i = 0; i < m; ++i)
-        for (int j = i; j < m; ++j) kb(eq0 + i, eq0 + j) += M[i * ld + j];
+    const int w = g_clc.width;
+    for (int i = 0; i < m; ++i) {
+        double* __restrict row = g_clc.K + (std::size_t)(eq0 + i) * w;  // row[k] = K(eq0 + i, eq0 + i + k)
+        const double* __restrict src = M + i * ld + i;
+        for (int k = 0; k < m - i; ++k) row[k] += src[k];
+    }
 }
 
 // Hinge spring between nodes p and p + 1: [K, -K; -K, K].
@@ -57,6 +62,7 @@ void clcbrel_status_template(ClcBrel_Status* s)
 
 void clcbrel_free_equations()
 {
+    clcbrel_forget_kept_band();
     clcbrel_free(g_clc.eqblock);
     g_clc.eqblock = nullptr;
     g_clc.K = g_clc.D1 = g_clc.D2 = g_clc.R = g_clc.F = g_clc.U = nullptr;
@@ -246,11 +252,12 @@ __attribute__((always_inline)) inline void subtract_rows(double* __restrict Rs, 
 // built for processors with AVX2 and FMA as well, chosen when the program
 // starts.
 //
-// The band is factorised first; the right-hand sides are then reduced row by
-// row with the factors f = K(r, s) / K(r, r) left in place by the
-// factorisation (the same operations as reducing them alongside, in an order
-// that writes each row of R once), and solved backwards.  Nothing is
-// allocated: the source lists hold at most one band width.
+// The band is factorised first: each row keeps its pivot K(r, r) and, in
+// place of K(r, s), the multiplier f = K(r, s) / K(r, r), worked out once.
+// The right-hand sides are then reduced row by row with these multipliers
+// (the same operations as reducing them alongside, in an order that writes
+// each row of R once), and solved backwards.  Nothing is allocated: the
+// source lists hold at most one band width.
 // Clang names the dispatched symbol of a clone set apart from the plain
 // declaration that other files call, so its builds keep the default code.
 #if defined(__clang__)
@@ -258,14 +265,15 @@ __attribute__((always_inline)) inline void subtract_rows(double* __restrict Rs, 
 #else
 #define CLCBREL_BAND_CLONES __attribute__((target_clones("arch=haswell", "default")))
 #endif
-CLCBREL_BAND_CLONES
-int ClcBrel_Band_Solve(ClcBrel_Status* status)
+
+namespace {
+
+__attribute__((always_inline)) inline void band_factorise(ClcBrel_Status* status)
 {
     ClcBrel_Status st;
     clcbrel_status_template(&st);
-    const int neq = g_clc.neq, w = g_clc.width, n = g_clc.ncols;
+    const int neq = g_clc.neq, w = g_clc.width;
     double* __restrict K = g_clc.K;
-    double* __restrict R = g_clc.R;
     const double* __restrict D1 = g_clc.D1;
     const double* __restrict D2 = g_clc.D2;
     const double e = g_clc.threshold;
@@ -281,7 +289,6 @@ int ClcBrel_Band_Solve(ClcBrel_Status* status)
         for (int r = c - w + 1 > 0 ? c - w + 1 : 0; r < c; ++r) K[(std::size_t)r * w + (c - r)] = 0.0;
     }
 
-    // Factorisation of the band.
     for (int r = 0; r < neq && K; ++r) {
         const int E = r + w < neq ? r + w : neq;
         double* Kr = K + (std::size_t)r * w;  // Kr[c - r] = K(r, c)
@@ -311,43 +318,8 @@ int ClcBrel_Band_Solve(ClcBrel_Status* status)
             double* __restrict Ks = K + (std::size_t)s * w;
             const double* __restrict Kq = Kr + (s - r);
             for (int c = 0; c < E - s; ++c) Ks[c] -= f * Kq[c];
+            Kr[s - r] = f;  // the entries behind s are still K(r, .)
         }
-    }
-
-    // Reduction of the right-hand sides.
-    const double* rows[2 * CLCBREL_MAX_DOFS];
-    double fac[2 * CLCBREL_MAX_DOFS];
-    for (int s = 0; s < neq && K && n > 0; ++s) {
-        if (D2[s] == 0.0) continue;
-        int cnt = 0;
-        for (int r = s - w + 1 > 0 ? s - w + 1 : 0; r < s; ++r) {
-            const double* Kr = K + (std::size_t)r * w;
-            if (Kr[0] == 0.0 || Kr[s - r] == 0.0) continue;  // no pivot, or no coupling
-            rows[cnt] = R + (std::size_t)r * n;
-            fac[cnt++] = Kr[s - r] / Kr[0];
-        }
-        subtract_rows(R + (std::size_t)s * n, rows, fac, cnt, n);
-    }
-
-    // Back substitution.
-    for (int r = neq - 1; r >= 0 && K && n > 0; --r) {
-        const int E = r + w < neq ? r + w : neq;
-        const double* Kr = K + (std::size_t)r * w;
-        double* __restrict Rr = R + (std::size_t)r * n;
-        if (Kr[0] == 0.0) {
-            for (int j = 0; j < n; ++j) Rr[j] = 0.0;
-            continue;
-        }
-        int cnt = 0;
-        for (int c = r + 1; c < E; ++c) {
-            const double krc = Kr[c - r];
-            if (krc == 0.0 || K[(std::size_t)c * w] == 0.0) continue;
-            rows[cnt] = R + (std::size_t)c * n;
-            fac[cnt++] = krc;
-        }
-        subtract_rows(Rr, rows, fac, cnt, n);
-        const double inv = 1.0 / Kr[0];
-        for (int j = 0; j < n; ++j) Rr[j] *= inv;
     }
     if (singular >= 0) {
         st.flags |= CLCBREL_STATUS_SINGULAR;
@@ -360,7 +332,101 @@ int ClcBrel_Band_Solve(ClcBrel_Status* status)
         st.unstable_reciprocal = g;
     }
     if (status) *status = st;
+}
+
+// Reduction and back substitution of R with the factors in F (the layout of K).
+__attribute__((always_inline)) inline void band_substitute(const double* __restrict F)
+{
+    const int neq = g_clc.neq, w = g_clc.width, n = g_clc.ncols;
+    double* __restrict R = g_clc.R;
+    const double* __restrict D2 = g_clc.D2;
+    const double* rows[2 * CLCBREL_MAX_DOFS];
+    double fac[2 * CLCBREL_MAX_DOFS];
+    for (int s = 0; s < neq && F && n > 0; ++s) {
+        if (D2[s] == 0.0) continue;
+        int cnt = 0;
+        for (int r = s - w + 1 > 0 ? s - w + 1 : 0; r < s; ++r) {
+            const double* Fr = F + (std::size_t)r * w;
+            if (Fr[0] == 0.0 || Fr[s - r] == 0.0) continue;  // no pivot, or no coupling
+            rows[cnt] = R + (std::size_t)r * n;
+            fac[cnt++] = Fr[s - r];
+        }
+        subtract_rows(R + (std::size_t)s * n, rows, fac, cnt, n);
+    }
+    for (int r = neq - 1; r >= 0 && F && n > 0; --r) {
+        const int E = r + w < neq ? r + w : neq;
+        const double* Fr = F + (std::size_t)r * w;
+        double* __restrict Rr = R + (std::size_t)r * n;
+        if (Fr[0] == 0.0) {
+            for (int j = 0; j < n; ++j) Rr[j] = 0.0;
+            continue;
+        }
+        const double inv = 1.0 / Fr[0];
+        for (int j = 0; j < n; ++j) Rr[j] *= inv;
+        int cnt = 0;
+        for (int c = r + 1; c < E; ++c) {
+            const double frc = Fr[c - r];
+            if (frc == 0.0 || F[(std::size_t)c * w] == 0.0) continue;
+            rows[cnt] = R + (std::size_t)c * n;
+            fac[cnt++] = frc;
+        }
+        subtract_rows(Rr, rows, fac, cnt, n);
+    }
+}
+
+// The factorisation of the first pass of a load collective, kept for the
+// next collectives: their first pass mostly has the same band (the
+// first-order stiffness), and then only its right-hand side is new.
+struct KeptBand {
+    std::vector<double> K, F, D1, D2;
+    double threshold = 0.0;
+    ClcBrel_Status status{};
+    bool valid = false;
+};
+KeptBand g_kept;
+
+bool same(const std::vector<double>& v, const double* p, std::size_t n)
+{
+    return v.size() == n && (n == 0 || std::memcmp(v.data(), p, n * sizeof(double)) == 0);
+}
+
+}  // namespace
+
+CLCBREL_BAND_CLONES
+int ClcBrel_Band_Solve(ClcBrel_Status* status)
+{
+    band_factorise(status);
+    band_substitute(g_clc.K);
     return 1;
+}
+
+CLCBREL_BAND_CLONES
+int clcbrel_band_solve_kept(ClcBrel_Status* status)
+{
+    const std::size_t nk = std::size_t(g_clc.neq) * g_clc.width, nd = std::size_t(g_clc.neq);
+    if (!g_clc.K || nk == 0) return ClcBrel_Band_Solve(status);
+    if (g_kept.valid && g_kept.threshold == g_clc.threshold && same(g_kept.K, g_clc.K, nk) &&
+        same(g_kept.D1, g_clc.D1, nd) && same(g_kept.D2, g_clc.D2, nd)) {
+        std::memcpy(g_clc.K, g_kept.F.data(), nk * sizeof(double));
+        band_substitute(g_clc.K);
+        if (status) *status = g_kept.status;
+        return 1;
+    }
+    g_kept.K.assign(g_clc.K, g_clc.K + nk);
+    g_kept.D1.assign(g_clc.D1, g_clc.D1 + nd);
+    g_kept.D2.assign(g_clc.D2, g_clc.D2 + nd);
+    g_kept.threshold = g_clc.threshold;
+    band_factorise(&g_kept.status);
+    g_kept.F.assign(g_clc.K, g_clc.K + nk);
+    g_kept.valid = true;
+    band_substitute(g_clc.K);
+    if (status) *status = g_kept.status;
+    return 1;
+}
+
+void clcbrel_forget_kept_band()
+{
+    g_kept.valid = false;
 }
 
 int ClcBrel_Section_End_Results()

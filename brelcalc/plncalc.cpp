@@ -286,19 +286,23 @@ int Fe_Node_Stiffness(ClcBrel_SectionData* s, int flags, double* vector, double*
     int n = 0;
     if (s->kind != -1) ends[n++] = {s, 0};
     if (prev) ends[n++] = {prev, 1};
-    double sum[FE_NC * FE_NC] = {}, K[FE_NC * FE_NC];
+    const Fe_ColumnState* cols[2] = {};
     bool offset = false;
     for (int e = 0; e < n; ++e) {
-        const Fe_SectionRecord* r = Fe_Get_Section_Record(ends[e].s);
-        const Fe_ColumnState* cs = r && r->nstates > 0 ? &r->states[0] : nullptr;
-        if (cs && (cs->flags & 0x20)) offset = true;
-        double A[FE_NC * FE_NC];
-        Fe_Node_Offset_Transform(cs, A, ends[e].node);
-        node_congruence(A, matrix, K);
-        for (int i = 0; i < d * d; ++i) sum[i] += K[i];
+        const Fe_SectionRecord* r = fe_record(ends[e].s);
+        cols[e] = r && r->nstates > 0 ? &r->states[0] : nullptr;
+        if (cols[e] && (cols[e]->flags & 0x20)) offset = true;
     }
-    if (offset && n > 0)
+    if (offset && n > 0) {
+        double sum[FE_NC * FE_NC] = {}, K[FE_NC * FE_NC];
+        for (int e = 0; e < n; ++e) {
+            double A[FE_NC * FE_NC];
+            Fe_Node_Offset_Transform(cols[e], A, ends[e].node);
+            node_congruence(A, matrix, K);
+            for (int i = 0; i < d * d; ++i) sum[i] += K[i];
+        }
         for (int i = 0; i < d * d; ++i) matrix[i] = sum[i] / n;
+    }
     return (flags & ~CLCBREL_NODE_VECTOR) | CLCBREL_NODE_MATRIX;
 }
 
@@ -382,7 +386,7 @@ void Fe_Section_Values_At(ClcBrel_SectionData* s, Fe_SectionValues* v, double xi
 // position within 1e-6, else computed (and with keep set, cached).
 void Fe_Section_Values_Cached(ClcBrel_SectionData* s, int keep, Fe_SectionValues* v, double xi)
 {
-    Fe_SectionRecord* r = Fe_Get_Section_Record(s);
+    Fe_SectionRecord* r = fe_record(s);
     if (!r) return;
     if (!r->haunch || std::fabs(xi) <= 1e-6) {
         *v = r->start;
@@ -647,6 +651,8 @@ Fe_SectionRecord* Fe_Get_Section_Record(ClcBrel_SectionData* s)
     r->haunch = m.haunch;
     r->length = s->xe - s->xa;
     r->cache.clear();
+    r->terms.clear();
+    r->term_items.clear();
     r->k1_ready = 0;
     Fe_Section_Values_At(s, &r->start, 0.0);
     if (r->haunch) Fe_Section_Values_At(s, &r->end, 1.0);

@@ -145,7 +145,7 @@ void initial_shape_at(const double* a, const double* e, double Ll, double t, dou
 
 Fe_SectionRecord* record(ClcBrel_SectionData* s)
 {
-    return s ? Fe_Get_Section_Record(s) : nullptr;
+    return s ? fe_record(s) : nullptr;
 }
 
 Fe_ColumnState* state(Fe_SectionRecord* r, int j)
@@ -155,22 +155,25 @@ Fe_ColumnState* state(Fe_SectionRecord* r, int j)
 }
 
 // Local 14x14 -> engine 2d x 2d, and vectors both ways.
-void to_engine_matrix(const double* K14, double* K)
-{
-    const int d = g_fe.d, d2 = 2 * d;
-    for (int a = 0; a < d2; ++a) {
-        const int i = (a < d ? 0 : FE_NC) + g_fe.map[a % d];
-        for (int b = 0; b < d2; ++b) {
-            const int k = (b < d ? 0 : FE_NC) + g_fe.map[b % d];
-            K[a * d2 + b] = K14[i * FE_NE + k];
-        }
-    }
-}
-
 int local_index(int a)
 {
     const int d = g_fe.d;
-    return (a < d ? 0 : FE_NC) + g_fe.map[a % d];
+    return a < d ? g_fe.map[a] : FE_NC + g_fe.map[a - d];
+}
+
+void to_engine_matrix(const double* K14, double* K)
+{
+    const int d = g_fe.d, d2 = 2 * d;
+    if (d == FE_NC) {  // every component active: the engine's order is the element's
+        std::memcpy(K, K14, sizeof(double) * FE_NE * FE_NE);
+        return;
+    }
+    int idx[FE_NE];
+    for (int a = 0; a < d2; ++a) idx[a] = local_index(a);
+    for (int a = 0; a < d2; ++a) {
+        const double* row = K14 + idx[a] * FE_NE;
+        for (int b = 0; b < d2; ++b) K[a * d2 + b] = row[idx[b]];
+    }
 }
 
 void mat_vec14(const double* K, const double* u, double* out)
@@ -412,15 +415,25 @@ int Fe_Element_Stiffness(ClcBrel_SectionData* s, double* K)
         // deformations (slot 9, slot 12).
         if (!Fe_Geometric_Stiffness(s, cs->er, H1, H2, r->KG))
             Fe_Integrate_Stiffness(s, cs->er, H1, H2, FE_STIFF_SECOND, Fe_Stiffness_Integrand, r->KG);
+        const bool heights = (cs->flags & 4) != 0;
+        if (g_fe.d == FE_NC && !heights && !(r->tflags & 0x20)) {
+            for (int i = 0; i < FE_NE * FE_NE; ++i) K[i] = r->Kloc[i] = r->K1[i] + r->KG[i];
+            return 1;
+        }
         for (int i = 0; i < FE_NE * FE_NE; ++i) r->Kloc[i] = r->K1[i] + r->KG[i];
     } else {
         std::memset(r->KG, 0, sizeof r->KG);
         std::memcpy(r->Kloc, r->K1, sizeof r->Kloc);
     }
+    const bool heights = second && (cs->flags & 4);
+    if (!heights && !(r->tflags & 0x20)) {
+        to_engine_matrix(r->Kloc, K);
+        return 1;
+    }
     double Kax[FE_NE * FE_NE];
     std::memcpy(Kax, r->Kloc, sizeof Kax);
     // Point loads away from the reference axis: their height terms at the nodes.
-    if (second && (cs->flags & 4))
+    if (heights)
         for (int n = 0; n < 2; ++n)
             for (int i = 0; i < FE_NC; ++i)
                 for (int j = 0; j < FE_NC; ++j)
@@ -437,6 +450,10 @@ namespace {
 // H += factor * Hl over the active components (7 x 7).
 void add_height(double* H, const double* Hl, double factor)
 {
+    if (g_fe.d == FE_NC) {
+        for (int i = 0; i < FE_NC * FE_NC; ++i) H[i] += factor * Hl[i];
+        return;
+    }
     for (int i = 0; i < FE_NC; ++i)
         for (int j = 0; j < FE_NC; ++j)
             if (fe_active(i) && fe_active(j)) H[i * FE_NC + j] += factor * Hl[i * FE_NC + j];
@@ -474,13 +491,17 @@ void turn_only(const Fe_SectionRecord* r, double* v7)
 
 }  // namespace
 
-void Fe_Load_Term(ClcBrel_LoadItem* item, int column, double factor)
+namespace {
+
+// The factor-free part of a load item's contribution (see Fe_ItemTerms).
+void item_terms(ClcBrel_LoadItem* item, Fe_SectionRecord* r, Fe_ItemTerms* it)
 {
-    if (!item || !item->client || g_fe.pass >= 1) return;
-    Fe_SectionRecord* r = record(item->section);
-    Fe_ColumnState* cs = state(r, column);
-    if (!cs) return;
     const auto* def = static_cast<const Fe_LoadRecord*>(item->client);
+    it->ready = 0;
+    it->height = 0;
+    it->q = 0.0;
+    std::memset(it->t, 0, sizeof it->t);
+    const bool so = (g_fe.order & 1) != 0;
     const int d = g_fe.d;
     double a[FE_NC] = {}, e[FE_NC] = {};
     for (int p = 0; p < d; ++p) {
@@ -496,23 +517,18 @@ void Fe_Load_Term(ClcBrel_LoadItem* item, int column, double factor)
     switch (def->kind) {
     case 1: {  // point force
         if (side != 1 && side != 2) return;
-        double t[FE_NC];
+        std::memset(it->H[0], 0, sizeof it->H[0]);
+        it->height = so;
         to_reference(item->section, r, side - 1, side == 2 ? e : a, side == 2 ? ee : ea, false,
-                     t, cs->Hp[side - 1], factor, true);
-        for (int c = 0; c < FE_NC; ++c) cs->pl[(side == 2 ? FE_NC : 0) + c] += factor * t[c];
-        cs->flags |= 4;
+                     it->t[0], it->H[0], 1.0, true);
+        it->ready = 1;
         break;
     }
     case 4:  // imposed displacement at a point
     case 5: {  // imposed relative displacement across a point
         if (side != 1 && side != 2) return;
-        double t[FE_NC];
-        to_reference(item->section, r, side - 1, a, ea, true, t);
-        for (int c = 0; c < FE_NC; ++c) {
-            const double sgn = (def->kind == 5 && side == 2) ? -1.0 : 1.0;
-            cs->ui[(side == 2 ? FE_NC : 0) + c] += sgn * 0.001 * factor * t[c];
-        }
-        cs->flags |= 8;
+        to_reference(item->section, r, side - 1, a, ea, true, it->t[0]);
+        it->ready = 1;
         break;
     }
     case 2:
@@ -532,25 +548,23 @@ void Fe_Load_Term(ClcBrel_LoadItem* item, int column, double factor)
         if (def->kind == 3) {
             turn_only(r, v1);
             turn_only(r, v2);
-            for (int c = 0; c < FE_NC; ++c) {
-                cs->temp[0][c] += factor * r->alpha_t * v1[c];
-                cs->temp[1][c] += factor * r->alpha_t * v2[c];
-            }
-            cs->flags |= 0x10;
+            std::memcpy(it->t[0], v1, sizeof v1);
+            std::memcpy(it->t[1], v2, sizeof v2);
         } else if (def->kind == 6) {
             // Initial deformation (mm, mrad): the cubic shape of the whole load
             // taken at the two ends of the piece, carried to the reference axis.
             const double Ll = re != rs ? (item->section->xe - item->section->xa) / (re - rs) : 0.0;
-            double n[FE_NE];
+            double* n = it->t[0];  // 14 values over both rows
             initial_shape_at(a, e, Ll, rs, n);
             initial_shape_at(a, e, Ll, re, n + FE_NC);
             if (r->tflags & 0x20) transform_in_place(r->T, true, n);
-            for (int i = 0; i < FE_NE; ++i) cs->imp[i] += 0.001 * factor * n[i];
-            cs->flags |= 0x20;
         } else {
             // Line loads per m of the section, spread over the chord.
-            const double q = r->length > 0 ? (item->section->xe - item->section->xa) / r->length : 1.0;
-            double t1[FE_NC], t2[FE_NC];
+            it->q = r->length > 0 ? (item->section->xe - item->section->xa) / r->length : 1.0;
+            double* t1 = it->t[0];
+            double* t2 = it->t[1];
+            std::memset(it->H, 0, sizeof it->H);
+            it->height = so;
             if (def->kind == 10) {
                 for (int c = 0; c < FE_NC; ++c) {
                     t1[c] = v1[c] * r->start.A;
@@ -564,38 +578,120 @@ void Fe_Load_Term(ClcBrel_LoadItem* item, int column, double factor)
                 double o1[11] = {}, o2[11] = {}, i1[11] = {}, i2[11] = {};
                 for (int c = 0; c < FE_NC; ++c) i1[c] = t1[c], i2[c] = t2[c];
                 double K1[11 * 11] = {}, K2[11 * 11] = {};
-                const bool height = (g_fe.order & 1) != 0;
-                Apply_Load_Eccentricity(c1, 0.0, i1, o1, height ? K1 : nullptr, 11);
-                Apply_Load_Eccentricity(c2, 0.0, i2, o2, height ? K2 : nullptr, 11);
-                if (height) {
-                    double h1[FE_NC * FE_NC], h2[FE_NC * FE_NC];
+                Apply_Load_Eccentricity(c1, 0.0, i1, o1, so ? K1 : nullptr, 11);
+                Apply_Load_Eccentricity(c2, 0.0, i2, o2, so ? K2 : nullptr, 11);
+                if (so)
                     for (int i = 0; i < FE_NC; ++i)
                         for (int j = 0; j < FE_NC; ++j) {
-                            h1[i * FE_NC + j] = K1[i * 11 + j];
-                            h2[i * FE_NC + j] = K2[i * 11 + j];
+                            it->H[0][i * FE_NC + j] = K1[i * 11 + j];
+                            it->H[1][i * FE_NC + j] = K2[i * 11 + j];
                         }
-                    add_height(cs->Hl[0], h1, factor * q);
-                    add_height(cs->Hl[1], h2, factor * q);
-                }
                 for (int c = 0; c < FE_NC; ++c) {
                     t1[c] = fe_active(c) ? o1[c] : 0.0;
                     t2[c] = fe_active(c) ? o2[c] : 0.0;
                 }
             } else {
                 const bool warp = def->kind == 2;
-                to_reference(item->section, r, 0, v1, e1, false, t1, cs->Hl[0], factor * q, warp);
-                to_reference(item->section, r, 1, v2, e2, false, t2, cs->Hl[1], factor * q, warp);
+                to_reference(item->section, r, 0, v1, e1, false, t1, it->H[0], 1.0, warp);
+                to_reference(item->section, r, 1, v2, e2, false, t2, it->H[1], 1.0, warp);
             }
-            for (int c = 0; c < FE_NC; ++c) {
-                cs->ql[0][c] += factor * q * t1[c];
-                cs->ql[1][c] += factor * q * t2[c];
-            }
-            cs->flags |= 2;
         }
+        it->ready = 1;
         break;
     }
     default:
         return;
+    }
+}
+
+// The terms of an item, from the section record's list while they still
+// belong to the item as it is; worked out anew otherwise.
+const Fe_ItemTerms& cached_terms(ClcBrel_LoadItem* item, Fe_SectionRecord* r)
+{
+    const auto* def = static_cast<const Fe_LoadRecord*>(item->client);
+    const ClcBrel_SectionData* s = item->section;
+    const int order = g_fe.order & 1;
+    Fe_ItemTerms* found = nullptr;
+    for (std::size_t k = 0; k < r->term_items.size(); ++k)
+        if (r->term_items[k] == item) {
+            found = &r->terms[k];
+            break;
+        }
+    if (found && found->work == item->work && found->kind == def->kind &&
+        found->side == item->side && found->order == order && found->options == g_fe.options &&
+        found->rs == item->rel_start && found->re == item->rel_end && found->xa == s->xa &&
+        found->xe == s->xe)
+        return *found;
+    if (!found) {
+        r->terms.emplace_back();
+        r->term_items.push_back(item);
+        found = &r->terms.back();
+    }
+    found->item = item;
+    found->work = item->work;
+    found->kind = def->kind;
+    found->side = item->side;
+    found->order = order;
+    found->options = g_fe.options;
+    found->rs = item->rel_start;
+    found->re = item->rel_end;
+    found->xa = s->xa;
+    found->xe = s->xe;
+    item_terms(item, r, found);
+    return *found;
+}
+
+}  // namespace
+
+void Fe_Load_Term(ClcBrel_LoadItem* item, int column, double factor)
+{
+    if (!item || !item->client || g_fe.pass >= 1) return;
+    Fe_SectionRecord* r = record(item->section);
+    Fe_ColumnState* cs = state(r, column);
+    if (!cs) return;
+    const Fe_ItemTerms& it = cached_terms(item, r);
+    if (!it.ready) return;
+    const int side = item->side;
+    switch (it.kind) {
+    case 1:  // point force
+        if (it.height) add_height(cs->Hp[side - 1], it.H[0], factor);
+        for (int c = 0; c < FE_NC; ++c) cs->pl[(side == 2 ? FE_NC : 0) + c] += factor * it.t[0][c];
+        cs->flags |= 4;
+        break;
+    case 4:
+    case 5:
+        for (int c = 0; c < FE_NC; ++c) {
+            const double sgn = (it.kind == 5 && side == 2) ? -1.0 : 1.0;
+            cs->ui[(side == 2 ? FE_NC : 0) + c] += sgn * 0.001 * factor * it.t[0][c];
+        }
+        cs->flags |= 8;
+        break;
+    case 3:
+        for (int c = 0; c < FE_NC; ++c) {
+            cs->temp[0][c] += factor * r->alpha_t * it.t[0][c];
+            cs->temp[1][c] += factor * r->alpha_t * it.t[1][c];
+        }
+        cs->flags |= 0x10;
+        break;
+    case 6: {
+        const double* n = &it.t[0][0];  // both rows: one 14-vector
+        for (int i = 0; i < FE_NE; ++i) cs->imp[i] += 0.001 * factor * n[i];
+        cs->flags |= 0x20;
+        break;
+    }
+    default: {  // line loads and self weight
+        const double fq = factor * it.q;
+        if (it.height) {
+            add_height(cs->Hl[0], it.H[0], fq);
+            add_height(cs->Hl[1], it.H[1], fq);
+        }
+        for (int c = 0; c < FE_NC; ++c) {
+            cs->ql[0][c] += factor * it.q * it.t[0][c];
+            cs->ql[1][c] += factor * it.q * it.t[1][c];
+        }
+        cs->flags |= 2;
+        break;
+    }
     }
 }
 
@@ -727,8 +823,10 @@ void Fe_End_Record(const Fe_SectionRecord* r, Fe_ColumnState* cs, int node, Fe_E
     if (so && (cs->flags & 2))
         for (int i = 0; i < FE_NC; ++i)
             for (int j = 0; j < FE_NC; ++j) q[i] -= cs->Hl[node][i * FE_NC + j] * u[j];
-    std::memset(er, 0, sizeof *er);
     for (int c = 0; c < FE_NC; ++c) er->u[c] = u[c];
+    std::memset(er->slope, 0, sizeof er->slope);
+    std::memset(er->F, 0, sizeof er->F);
+    std::memset(er->dF, 0, sizeof er->dF);
     er->slope[2] = -L * u[4];
     er->slope[1] = L * u[5];
     er->slope[3] = -L * u[6];
@@ -744,8 +842,14 @@ void Fe_End_Record(const Fe_SectionRecord* r, Fe_ColumnState* cs, int node, Fe_E
         py += cs->imp[node * FE_NC + 4];
         pz += cs->imp[node * FE_NC + 5];
     }
-    Fe_SectionValues v = node == 0 ? r->start : r->end;
-    Fe_Turn_Section_Values(r, &v);
+    const Fe_SectionValues* vp = node == 0 ? &r->start : &r->end;
+    Fe_SectionValues turned;
+    if (r->tflags & 8) {
+        turned = *vp;
+        Fe_Turn_Section_Values(r, &turned);
+        vp = &turned;
+    }
+    const Fe_SectionValues& v = *vp;
     const bool wagner = so && (g_fe.options & FE_OPT_WAGNER);
     const double kw_prev = wagner ? cs->kw[node] : 0.0;
     er->dF[0] = -L * q[0];

@@ -44,6 +44,21 @@ struct Fe_ColumnState {
     int fn_ready;          // fn holds the loads of this column (they stay through the passes)
 };
 
+// The part of a load item's contribution to its column that does not depend
+// on the factor of the load case: worked out once and kept with the section
+// record while the item, its piece of the section and the element options
+// stay as they were.
+struct Fe_ItemTerms {
+    const void* item;
+    int work, kind, side, order, options;
+    double rs, re, xa, xe;
+    int ready;     // 0 nothing to add (an item that does not apply)
+    int height;    // H holds load-height matrices
+    double q;      // line loads: length of the section per chord length
+    double t[2][FE_NC];  // per end; an initial deformation uses both as one 14-vector
+    double H[2][FE_NC * FE_NC];
+};
+
 struct Fe_SectionRecord {
     int state;
     int haunch;
@@ -70,6 +85,8 @@ struct Fe_SectionRecord {
     int k1_options;
     double k1_k;
     std::vector<Fe_SectionValues> cache;  // values at further positions of a haunched section
+    std::vector<Fe_ItemTerms> terms;      // load items of the section (cleared with the record)
+    std::vector<const void*> term_items;  // the item of every entry of terms, for the look-up
     std::vector<Fe_ColumnState> states;
     int nstates;
     struct Fe_SpringSums* sums;  // line-spring sums (plncalc_spring.h), null until slot 6
@@ -104,6 +121,16 @@ inline bool fe_warping()
 }
 
 Fe_SectionRecord* Fe_Get_Section_Record(ClcBrel_SectionData* s);
+// The record of a section whose values are in place, else through
+// Fe_Get_Section_Record.
+inline Fe_SectionRecord* fe_record(ClcBrel_SectionData* s)
+{
+    if (s && s->work) {
+        auto* r = static_cast<Fe_SectionRecord*>(s->work);
+        if (r->state != 0 || !s->client) return r;
+    }
+    return Fe_Get_Section_Record(s);
+}
 void Fe_Fill_Load_Definition(Fe_LoadRecord* r, const double* va, const double* ea,
                              const double* ve, const double* ee);
 void Fe_End_Record(const Fe_SectionRecord* r, Fe_ColumnState* cs, int node, Fe_EndRecord* er);

@@ -104,6 +104,7 @@ struct Assembly {
     double* K;
     double L;
     const FamilyDofs* fam[3];  // W, V, T (null when not in the element)
+    const double* D;           // from xi-DOFs (slopes d/dxi) back to the element DOFs
 
     // Adds the term of order pair (a, b) between families fa and fb whose
     // coefficient is sum c[q] * basis q over the given bases.
@@ -123,8 +124,13 @@ struct Assembly {
             for (int k = 0; k < 16; ++k) m[k] += cq * bq[k];
         }
         if (!any) return;
-        for (int i = 0; i < A->nf; ++i)
-            for (int j = 0; j < B->nf; ++j) K[A->dofs[i] * FE_NE + B->dofs[j]] += m[i * 4 + j];
+        for (int i = 0; i < A->nf; ++i) {
+            const int a = A->dofs[i];
+            for (int j = 0; j < B->nf; ++j) {
+                const int b = B->dofs[j];
+                K[a * FE_NE + b] += m[i * 4 + j] * (D[a] * D[b]);
+            }
+        }
     }
     void add_sym(int a, int b, int fa, int fb, const double* c, int first, int count)
     {
@@ -139,11 +145,20 @@ int Fe_Geometric_Stiffness(ClcBrel_SectionData* s, const Fe_EndRecord* er, const
                            const double* Hl2, double* K)
 {
     std::memset(K, 0, sizeof(double) * FE_NE * FE_NE);
-    Fe_SectionRecord* r = s ? Fe_Get_Section_Record(s) : nullptr;
+    Fe_SectionRecord* r = s ? fe_record(s) : nullptr;
     if (!r || !er || r->haunch) return 0;
     enum { W = 0, V = 1, T = 2 };
-    Assembly as{K, r->length, {fe_active(2) ? &kW : nullptr, fe_active(1) ? &kV : nullptr,
-                               fe_active(3) ? (fe_warping() ? &kTwarp : &kTplain) : nullptr}};
+    const double L = r->length;
+    double D[FE_NE];
+    for (int n = 0; n < 2; ++n) {
+        double* d = D + n * FE_NC;
+        d[0] = d[1] = d[2] = d[3] = 1.0;
+        d[4] = -L;
+        d[5] = L;
+        d[6] = -L;
+    }
+    Assembly as{K, L, {fe_active(2) ? &kW : nullptr, fe_active(1) ? &kV : nullptr,
+                       fe_active(3) ? (fe_warping() ? &kTwarp : &kTplain) : nullptr}, D};
     // Hermite coefficients of the end forces, per component.
     double F[FE_NC][4];
     for (int c = 0; c < FE_NC; ++c) {
@@ -183,16 +198,5 @@ int Fe_Geometric_Stiffness(ClcBrel_SectionData* s, const Fe_EndRecord* er, const
         }
         as.add(1, 1, T, T, k, H0, 4);
     }
-    // From xi-DOFs (slopes d/dxi) back to the element DOFs.
-    const double L = r->length;
-    double D[FE_NE];
-    for (int n = 0; n < 2; ++n) {
-        double* d = D + n * FE_NC;
-        d[0] = d[1] = d[2] = d[3] = 1.0;
-        d[4] = -L;
-        d[5] = L;
-        d[6] = -L;
-    }
-    Scale_Matrix_Both_Sides(D, K, FE_NE);
     return 1;
 }

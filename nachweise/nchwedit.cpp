@@ -31,6 +31,7 @@
 #include "nachweise/nchwupdate.h"
 #include "platform/graphics_tools/treeview.h"
 #include "platform/ui_runtime/environment.h"
+#include "platform/ui_runtime/events.h"
 #include "platform/ui_runtime/message.h"
 #include "platform/ui_runtime/propsheet.h"
 #include "platform/ui_runtime/screen.h"
@@ -315,6 +316,42 @@ void tree_event()
     Nchw_Tree_Event(s.tree, it, event, nullptr);
 }
 
+// Whether "aktuelles Objekt löschen" may delete the current object.
+bool delete_allowed()
+{
+    const bool auto_rule = Cur_NchwExtremierung && Cur_NchwExtremierung->auto_kind && Nchw_Settings.auto_mask;
+    return !auto_rule && !Nchw_Sheet().delete_lock;
+}
+
+// A key on the sheet: Delete deletes the current object, the cursor keys
+// walk the tree to the element above or below and open its panel.
+void key_command()
+{
+    if (hitkey() < 0) return;
+    const int key = getkey();
+    NchwSheet& s = Nchw_Sheet();
+    if (key == 339) {
+        if (delete_allowed()) Delete_Current_Nchw_Object();
+        return;
+    }
+    if ((key != 328 && key != 336) || !s.tree) return;
+    TreeViewItem* sel = getTreeViewSelection(s.tree);
+    int kind = -1;
+    void* next = nullptr;
+    if (sel && Nchw_Tree_Item_Kind(sel) >= 0) {
+        next = Nchw_Tree_Neighbour(sel->object, key == 328 ? -1 : 1, &kind);
+    } else if (key == 336 && First_NchwNachweis()) {
+        next = First_NchwNachweis();
+        kind = NCHW_ITEM_CHECK;
+    }
+    if (!next) return;
+    TreeViewItem* it = searchTreeViewItemID(s.tree, nullptr, next);
+    if (!it) return;
+    setTreeViewSelection(s.tree, it);
+    redrawTreeView(s.tree);
+    Nchw_Show_Object(next, kind);
+}
+
 }  // namespace
 
 int Edit_Nachweise_Default() { return Edit_Nachweise(nullptr); }
@@ -360,6 +397,8 @@ int Edit_Nachweise(NchwArgs* args)
     s.py1 = y1 - 10;
     Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Verwaltung der Nachweise", 160, 1);
     Set_Windows_Break_Button(8);
+    Set_Keyboard_Event_to_PS(9);
+    Set_OK_Short_Key_to_PS(11);
     int bx = x0 + 10;
     for (const ToolButton& t : kTools) {
         int act = 1;
@@ -419,8 +458,7 @@ int Edit_Nachweise(NchwArgs* args)
         }
     }
     while (open) {
-        const bool auto_rule = Cur_NchwExtremierung && Cur_NchwExtremierung->auto_kind && Nchw_Settings.auto_mask;
-        Change_Activity_PS(g_buttons[6], auto_rule || s.delete_lock ? -1 : 1);
+        Change_Activity_PS(g_buttons[6], delete_allowed() ? 1 : -1);
         Change_Activity_PS(s.check_items[1], Cur_NchwNachweis && Get_Nachweis_User_Comments() ? 1 : (s.shown == 1 ? -1 : 0));
         const int code = Edit_Prop_Sheet();
         switch (code) {
@@ -436,6 +474,7 @@ int Edit_Nachweise(NchwArgs* args)
         case 6: Delete_Current_Nchw_Object(); break;
         case 7: Check_State_Dialog(); break;
         case 8: open = false; result = 0; break;
+        case 9: key_command(); break;
         case 10: Helpview(Get_Nachweis_Editor_Help_Key()); break;
         case 11: open = false; result = 1; break;
         case 12:

@@ -49,19 +49,8 @@ std::vector<int> g_ordinal;
 
 // ---- the ordered set ---------------------------------------------------------
 
-struct RBNode {
-    NchwLastkollektiv* key;
-    int red;
-    RBNode* left;
-    RBNode* right;
-    RBNode* parent;
-};
-
-struct RBTree {
-    RBNode* nil;
-    RBNode* root;  // sentinel; its left child is the real root
-    int n_nodes;
-};
+using RBNode = LkomRBNode;
+using RBTree = LkomRBTree;
 
 RBTree* g_tree = nullptr;
 
@@ -178,20 +167,10 @@ bool rb_insert(RBTree* t, RBNode* x)
     return true;
 }
 
-void destroy_subtree(RBTree* t, RBNode* n)
-{
-    while (n != t->nil) {
-        destroy_subtree(t, n->left);
-        RBNode* right = n->right;
-        std::free(n);
-        n = right;
-    }
-}
-
 void rb_destroy(RBTree* t)
 {
     if (!t) return;
-    destroy_subtree(t, t->root->left);
+    Destroy_Lkom_Subtree(t, t->root->left);
     std::free(t->root);
     std::free(t->nil);
     std::free(t);
@@ -794,4 +773,15 @@ void Do_Generate_Lkoms_Keeping_Flags()
     for (int i = 0; i < n; ++i) saved[i] = ew[i].flag;
     Do_Generate_Lkoms();
     for (int i = 0; i < n; ++i) ew[i].flag = saved[i];
+}
+
+void Destroy_Lkom_Subtree(LkomRBTree* tree, LkomRBNode* node)
+{
+    if (!tree || !node) return;
+    while (node != tree->nil) {
+        Destroy_Lkom_Subtree(tree, node->left);
+        LkomRBNode* right = node->right;
+        std::free(node);
+        node = right;
+    }
 }

@@ -41,6 +41,22 @@ int Next_Lkom_Combination(int first);
 int Check_Lkom_Groupings();
 NchwLastkollektiv* Build_Auto_Lkom(int n, int leading);
 int RBTreeInsert();
+// The ordered set of a run: a red-black tree with one shared sentinel for
+// every leaf and a root sentinel whose left child is the real root.
+struct LkomRBNode {
+    NchwLastkollektiv* key;
+    int red;
+    LkomRBNode* left;
+    LkomRBNode* right;
+    LkomRBNode* parent;
+};
+struct LkomRBTree {
+    LkomRBNode* nil;
+    LkomRBNode* root;
+    int n_nodes;
+};
+// Frees the nodes of a subtree (never their collectives).
+void Destroy_Lkom_Subtree(LkomRBTree* tree, LkomRBNode* node);
 int Compare_Lkoms(const NchwLastkollektiv* a, const NchwLastkollektiv* b);
 
 // Maximum of the generation limits (nchwrule.cpp).

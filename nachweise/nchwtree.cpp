@@ -6,14 +6,13 @@
 
 #include "kwxlib/kwxtext.h"
 #include "nachweise/nchwdef.h"
+#include "nachweise/nchwicons.h"
 #include "nachweise/nchwmodel.h"
 #include "nachweise/nchwpanel.h"
 #include "nachweise/nchwsheet.h"
 #include "platform/graphics_tools/treeview.h"
 
 namespace {
-
-int g_palettes_done = 0;
 
 TreeViewItem* add_item(TreeViewItem* parent, void* object, int kind, const char* text, int open)
 {
@@ -101,16 +100,10 @@ void Build_Nchw_Tree(int rebuild)
             }
         }
     }
-    if (!g_palettes_done) {
-        Init_NchwIcon_Colors_Green();
-        Init_NchwIcon_Colors_Blue();
-        Init_NchwIcon_Colors_Red();
-        Init_NchwIcon_Colors_Yellow();
-        g_palettes_done = 1;
-    }
-    // Four item states per kind, all drawn with the kind's icon.
+    // Four item states per kind, all drawn with the kind's icon; the icons
+    // look their palettes up on first use.
     static const int kinds[4][4] = {{0, 0, 0, 0}, {1, 1, 1, 1}, {2, 2, 2, 2}, {3, 3, 3, 3}};
-    setTreeViewImages(s.tree, 4, kinds, 4, nullptr);
+    setTreeViewImages(s.tree, 4, kinds, 4, Nchw_Tree_Icons());
     if (select) setTreeViewSelection(s.tree, select);
 }
 

@@ -108,6 +108,16 @@ const TreeViewImage* Image_Of(const TreeView* t, const TreeViewItem* it) {
   return image.pixels && image.colours ? &image : nullptr;
 }
 
+// The height of a row: the line step of the tree font, more when the
+// pictures of the image table are taller.
+int Row_Step(const TreeView* t) {
+  int step = RFont_Height(0x1000);
+  if (t->image_table)
+    for (int i = 0; i < t->images; ++i)
+      if (t->image_table[i].pixels && t->image_table[i].height + 1 > step) step = t->image_table[i].height + 1;
+  return step;
+}
+
 void Draw_Image(const TreeViewImage& image, int x, int y) {
   for (int r = 0; r < image.height; ++r)
     for (int c = 0; c < image.width; ++c) {
@@ -119,7 +129,7 @@ void Draw_Image(const TreeViewImage& image, int x, int y) {
 }
 
 void Draw_Items(TreeView* t, TreeViewItem* it, int depth, int* y) {
-  int step = RFont_Height(0x1000);
+  const int step = Row_Step(t);
   for (; it; it = it->next) {
     if (*y > t->y1) return;
     if (Placeholder(it)) continue;
@@ -135,7 +145,8 @@ void Draw_Items(TreeView* t, TreeViewItem* it, int depth, int* y) {
     } else {
       pxFgc(t->colours[1]);
     }
-    if (it->first_child) pxText(x, *y + step - 4, it->open ? "-" : "+");
+    const int base = *y + (step + RFont_Height(0x1000)) / 2 - 4;  // text line, centred in the row
+    if (it->first_child) pxText(x, base, it->open ? "-" : "+");
     int tx = x + 10;
     if (const TreeViewImage* image = Image_Of(t, it)) {
       Draw_Image(*image, tx, *y + (step - image->height) / 2);
@@ -147,7 +158,7 @@ void Draw_Items(TreeView* t, TreeViewItem* it, int depth, int* y) {
       pxFgc(fg);
       tx += 16;
     }
-    Draw_Styled_Text(it->text ? it->text : "", tx, *y + step - 4, 0x1000, t->x1);
+    Draw_Styled_Text(it->text ? it->text : "", tx, base, 0x1000, t->x1);
     *y += step;
     if (it->open) Draw_Items(t, it->first_child, depth + 1, y);
   }
@@ -190,7 +201,7 @@ int Tree_Click(void* self, int x, int y) {
   if (!t->active || x < t->x0 || x > t->x1 || y < t->y0 || y > t->y1) return 0;
   std::vector<std::pair<TreeViewItem*, int>> rows;
   Visible(t->first, 0, &rows);
-  int step = RFont_Height(0x1000);
+  const int step = Row_Step(t);
   int r = (y - t->y0 - 2) / step;
   if (r < 0 || r >= int(rows.size())) return 1;  // inside the tree: taken, nothing changes
   TreeViewItem* it = rows[size_t(r)].first;

@@ -199,7 +199,19 @@ int Get_Mouse_Event() {
 }
 
 int hitkey() {
-  if (g_keys.empty()) Pull_Keys();
+  if (g_keys.empty()) {
+    // A working program part that polls the keyboard uses up a "polls"
+    // line one poll at a time before it sees the keys behind it.
+    UIEvent* e = Peek_Event(0);
+    if (e && e->kind == UIEvent::Polls) {
+      if (e->x > 0) {
+        --e->x;
+        return -1;
+      }
+      Take_Event();
+    }
+    Pull_Keys();
+  }
   return g_keys.empty() ? -1 : g_keys.front();
 }
 
@@ -273,6 +285,10 @@ int GetKWXMessage(int mask) {
         Take_Event();
         Advance_Script_Clock(copy.x);
         return KWX_MSG_TIMER;
+      case UIEvent::Polls:
+        // no working part polled for keys: the line has nothing left to do
+        Take_Event();
+        continue;
       default:
         // Sheet-level script events wait for the sheet that takes them.
         Pointer_Away();

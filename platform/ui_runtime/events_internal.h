@@ -19,6 +19,7 @@ struct UIEvent {
     Close,       // the close box
     Scroll,      // text: area selector, x, y: scroll position
     Wait,        // x: milliseconds that pass without input
+    Polls,       // x: keyboard polls (hitkey) that find no key before the next lines
   } kind = MouseMove;
   int x = 0, y = 0, code = 0;
   std::string text, text2;

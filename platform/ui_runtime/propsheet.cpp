@@ -224,6 +224,14 @@ void Set_ClickOutsideEvent_to_PS(int code) {
   if (Sheet* s = Top_Sheet()) s->outside_code = code;
 }
 
+void Set_Keyboard_Event_to_PS(int code) {
+  if (Sheet* s = Top_Sheet()) s->key_code = code;
+}
+
+void Set_OK_Short_Key_to_PS(int code) {
+  if (Sheet* s = Top_Sheet()) s->ok_key_code = code;
+}
+
 void Draw_Prop_Sheet_Box(int x0, int y0, int x1, int y1) {
   if (Record_Decoration([=] { Draw_Prop_Sheet_Box(x0, y0, x1, y1); })) return;
   int fg = pxQFgc();

@@ -77,6 +77,12 @@ void Set_Prop_Sheet_Edit_Float_Auto_Mode();
 void Set_Windows_Break_Button(int code);
 // A click outside the sheet answers this code.
 void Set_ClickOutsideEvent_to_PS(int code);
+// A key that no item of the sheet takes (not Tab, F1, Esc or Enter, nor a
+// key typed into a field) answers this code; the key stays waiting for
+// hitkey/getkey, so the caller reads it.
+void Set_Keyboard_Event_to_PS(int code);
+// Enter answers this code when no OK picture button of the sheet takes it.
+void Set_OK_Short_Key_to_PS(int code);
 // Draws the runtime's raised sheet box.
 void Draw_Prop_Sheet_Box(int x0, int y0, int x1, int y1);
 

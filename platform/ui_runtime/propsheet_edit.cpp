@@ -362,7 +362,13 @@ bool Handle(Sheet& s, const UIEvent& e, int* code) {
       if (e.code == 13) {
         if (s.is_message) { *code = s.default_code; return true; }
         if (Item* b = Raster_Button(s, SYMBOLIC_OK_RASTER)) return Activate(s, *b, -1, -1, code);
+        if (s.ok_key_code >= 0) { *code = s.ok_key_code; return true; }
         return false;
+      }
+      if (s.key_code >= 0 && !f) {
+        Queue_Key(e.code);
+        *code = s.key_code;
+        return true;
       }
       return false;
     }
@@ -436,6 +442,8 @@ bool Handle(Sheet& s, const UIEvent& e, int* code) {
       return false;
     case UIEvent::Wait:
       Advance_Script_Clock(e.x);
+      return false;
+    case UIEvent::Polls:
       return false;
   }
   return false;

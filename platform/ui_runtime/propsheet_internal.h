@@ -78,6 +78,8 @@ struct Sheet {
   bool active = false;
   int break_code = -1;
   int outside_code = -1;
+  int key_code = -1;             // a key no item takes answers this code (the key stays waiting)
+  int ok_key_code = -1;          // Enter answers this code when no OK picture button takes it
   int* dx = nullptr;
   int* dy = nullptr;
   int focus = 0;                // handle of the field being edited

@@ -227,6 +227,11 @@ int Parse_Script(const std::string& text, void (*add)(const UIEvent&)) {
       e.kind = UIEvent::Wait;
       e.x = v[0];
       if (ok) add(e);
+    } else if (cmd == "polls") {
+      ok = ints(1, v) && v[0] >= 0;
+      e.kind = UIEvent::Polls;
+      e.x = v[0];
+      if (ok) add(e);
     } else if (cmd == "close") {
       e.kind = UIEvent::Close;
       add(e);

@@ -442,6 +442,38 @@ TEST(BeamElement, RepeatedAndRedefinedSecondOrderSolutions)
     EXPECT_LT(col.mid_moment(), first);
 }
 
+TEST(BeamElement, CollectivesInSequenceGiveTheBitsOfEachAlone)
+{
+    // A collective solved after others (its load terms and first band kept
+    // from before) gives the same bits as when it is solved alone.
+    ClcBrel_Set_Iteration_Parameter(1);
+    const double L = 5.0, Ncr = M_PI * M_PI * kEd * kI / (L * L);
+    Column col(0.4 * Ncr, 5.0);
+    Lastkollektiv* other = Create_Lastkollektiv(0, 2, 2, "LK2");
+    Add_LastkollektivTerm(other, 2, col.axial, 1.5, 1.0);
+    Add_LastkollektivTerm(other, 2, col.lateral, 0.5, 1.0);
+    Lastkollektiv* lateral = Create_Lastkollektiv(0, 3, 3, "LK3");
+    Add_LastkollektivTerm(lateral, 2, col.lateral, 2.0, 1.0);
+    ASSERT_EQ(Check_System_and_Loadcases(5), 1);
+    std::vector<double> alone;
+    for (Lastkollektiv* lk : {col.lk, other, lateral}) {
+        ASSERT_EQ(ClcBrel_Prepare_Single(0.5), 1);
+        ASSERT_EQ(ClcBrel_Solve_Lastkollektiv(lk), 1);
+        alone.push_back(col.mid_moment());
+    }
+    ASSERT_EQ(ClcBrel_Prepare_Single(0.5), 1);
+    for (int round = 0; round < 2; ++round) {
+        int k = 0;
+        for (Lastkollektiv* lk : {col.lk, other, lateral}) {
+            ASSERT_EQ(ClcBrel_Solve_Lastkollektiv(lk), 1);
+            EXPECT_EQ(col.mid_moment(), alone[std::size_t(k++)]) << round << " " << k;
+        }
+    }
+    EXPECT_NEAR(alone[2], 2.0 * 5.0 * L * L / 8, 1e-6 * alone[2]);
+    Free_Lastkollektiv(other);
+    Free_Lastkollektiv(lateral);
+}
+
 TEST(BeamElement, TabulatedGeometricStiffnessIsTheGaussIntegral)
 {
     // Random end forces and load-height matrices on one element: the

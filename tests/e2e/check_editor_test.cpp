@@ -10,6 +10,7 @@
 #include <string>
 
 #include "e2e/brel_run.h"
+#include "e2e/screenshot.h"
 
 namespace {
 
@@ -192,6 +193,108 @@ TEST(CheckEditor, GenerateNowAndEscDuringTheGeneration)
         ASSERT_NE(saved.find(" 3 \xAE" "EC3 Tragf\x84higkeit (Th. II. Ord.)\xAF"), std::string::npos);
         EXPECT_EQ(saved.find("LK 1 (auto)"), std::string::npos);
     }
+}
+
+// An Esc that arrives while the generator is under way (after some of its
+// keyboard polls, one per combination) stops it there: the collectives
+// found so far stay, and "Generierung jetzt durchführen" moves exactly those
+// into the check, the same collectives the whole run begins with.
+TEST(CheckEditor, EscDuringALongGenerationKeepsTheCollectivesFoundSoFar)
+{
+    // The generated collective "LK n (auto)" of the saved file: its name and rows.
+    auto collective = [](const std::string& saved, int n) {
+        const std::string name = "\xAELK " + std::to_string(n) + " (auto)\xAF";
+        const size_t at = saved.find(name);
+        if (at == std::string::npos) return std::string();
+        size_t end = saved.find("\n0x2 ", at);
+        const size_t close = saved.find("\n0\n\n", at);
+        if (end == std::string::npos || close < end) end = close;
+        return saved.substr(at, end - at);
+    };
+    auto generate = [](const std::string& keys) {
+        e2e::BrelRun run;
+        const std::string comp = run.useExample("two-span");
+        add_action_s(comp + "-.INP");
+        EXPECT_EQ(run.run(new_check_and_generation() + "press OK\n" + keys + "choose #1 #0\npress OK\npress Ende Nachweise\n" +
+                          kSaveAndEnd),
+                  0)
+            << run.transcript();
+        return testsupport::readFile(comp + "-.INP");
+    };
+    const std::string whole = generate("");
+    const std::string stopped = generate("polls 5\nkey Esc\n");
+    ASSERT_FALSE(collective(whole, 8).empty()) << whole;
+    int kept = 0;
+    while (!collective(stopped, kept + 1).empty()) ++kept;
+    EXPECT_GT(kept, 0) << stopped;
+    EXPECT_LT(kept, 8) << stopped;
+    for (int n = 1; n <= kept; ++n) EXPECT_EQ(collective(stopped, n), collective(whole, n)) << n;
+}
+
+// The keys of the editor sheet: the cursor keys walk the tree (check 1,
+// down to its generation rule, down to check 2, up to the rule again),
+// Delete deletes the current object after the question and Enter leaves
+// as "Ende Nachweise" does.  The tree draws each kind with its icon.
+TEST(CheckEditor, KeysWalkTheTreeDeleteAndLeave)
+{
+    e2e::BrelRun run;
+    const std::string comp = run.useExample("two-span");
+    const std::string shot = run.file("tree.png");
+    const std::string script = "press Nachweise bearbeiten\n"
+                               "screenshot " + shot + "\n"
+                               "press \"1: EC3 Tragf\xC3\xA4higkeit (Th. I. Ord.)\"\n"
+                               "key Down\nkey Down\nkey Up\n"
+                               "key Del\n"
+                               "answer yes\n"
+                               "key Enter\n" +
+                               std::string(kSaveAndEnd);
+    ASSERT_EQ(run.run(script), 0) << run.transcript();
+    EXPECT_TRUE(run.logged("line: aktuelle Lastkollektiv-Generierungsvorschrift l\xC3\xB6schen?")) << run.transcript();
+    const std::string saved = testsupport::readFile(comp + "-.INP");
+    EXPECT_NE(saved.find("\xAE" "EC3 Tragf\x84higkeit (Th. I. Ord.)\xAF"), std::string::npos);
+    // Only check 2 keeps its generation rule.
+    const size_t second = saved.find("\xAE" "Auflagerkr\x84" "fte EN 1990 (Th. I. Ord.)\xAF");
+    const size_t rule = saved.find("\xAEStandardlastkollektive\xAF");
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_GT(rule, second);
+    EXPECT_NE(rule, std::string::npos);
+    EXPECT_EQ(saved.find("\xAEStandardlastkollektive\xAF", rule + 1), std::string::npos);
+
+    // The editor (1100 x 800, centred) has its tree 10 pixels in and 90
+    // down: the check icons are light green, the generation rules' yellow.
+    e2e::Screenshot tree(shot);
+    ASSERT_TRUE(tree.ok());
+    const int x0 = 640 - 550 + 10, y0 = 512 - 400 + 90;
+    using S = e2e::Screenshot;
+    const int green = tree.count_if([](uint32_t c) { return S::green(c) > S::red(c) + 40 && S::green(c) > S::blue(c) + 40; },
+                                    x0, y0, x0 + 350, y0 + 300);
+    const int yellow = tree.count_if([](uint32_t c) { return S::red(c) > 200 && S::green(c) > 200 && S::blue(c) < 80; },
+                                     x0, y0, x0 + 350, y0 + 300);
+    EXPECT_GT(green, 40);
+    EXPECT_GT(yellow, 40);
+}
+
+// The check editor's host button for the control points opens the dialog
+// "Kontrollpunkte"; the point added there is stored with the component.
+TEST(CheckEditor, ControlPointButtonOpensTheControlPointDialog)
+{
+    e2e::BrelRun run;
+    const std::string comp = run.useExample("two-span");
+    // The dialog (780 x 470, centred): the append button below the first
+    // row of the section tab, the row's distance field, the confirm button.
+    const std::string script = "press Nachweise bearbeiten\n"
+                               "press Kontrollpunkte\\nbearbeiten\n"
+                               "click 283 431\n"
+                               "click 523 439\n"
+                               "type 4,5\n"
+                               "key Esc\n"
+                               "click 998 323\n"
+                               "press Ende Nachweise\n" +
+                               std::string(kSaveAndEnd);
+    ASSERT_EQ(run.run(script), 0) << run.transcript();
+    EXPECT_TRUE(run.logged("sheet: Kontrollpunkte")) << run.transcript();
+    const std::string saved = testsupport::readFile(comp + "-.INP");
+    EXPECT_NE(saved.find(" 4.500 "), std::string::npos) << saved.substr(saved.find("CONTROLPOINTS"));
 }
 
 // The tool bar's sheets open over the editor, and a check chosen in the

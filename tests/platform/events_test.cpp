@@ -41,6 +41,21 @@ TEST_F(EventsTest, KeysLeftByAPollingLoopGoToTheNextSheet) {
   Undefine_Prop_Sheet();
 }
 
+// A "polls" line holds the keys behind it back from a polling worker for
+// that many polls; a sheet that meets an unused one drops it.
+TEST_F(EventsTest, PollsLineLetsAWorkerPollBeforeTheKeyArrives) {
+  KWXUI_Use_Script_Text("polls 3\nkey Esc\npolls 5\npress OK\n");
+  int polls = 0;
+  while (hitkey() == -1 && polls < 100) ++polls;
+  EXPECT_EQ(polls, 3);
+  EXPECT_EQ(getkey(), 27);
+  Define_Prop_Sheet(0, 0, 300, 200, 1, 1, "Ende", 4, 1);
+  Add_Single_Button_to_PS(10, 150, 1, 7, nullptr, SYMBOLIC_OK_RASTER, 0);
+  Activate_Prop_Sheet();
+  EXPECT_EQ(Edit_Prop_Sheet(), 7);
+  Undefine_Prop_Sheet();
+}
+
 TEST_F(EventsTest, DragHoldsTheButtonUntilReleasedAndAnEndedScriptReleasesIt) {
   KWXUI_Use_Script_Text("drag 5 5 50 60\n");
   int polls = 0;
