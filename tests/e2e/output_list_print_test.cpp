@@ -54,6 +54,13 @@ TEST(OutputListPrint, TwoSpanExamplePrintsTheInputDataInOrder) {
                          "Lastkollektive der Generierungsvorschrift",
                          // the result tables: the moment over support B under G, -q L^2 / 8 = -10 * 36 / 8
                          "-45.000", "Max. Ausnutzung: U ="});
+  // Every picture the list includes is found and drawn (a missing one would
+  // show its name), the icons of the load structure among them; the
+  // calculation names no alternative groups, so there is no table of them.
+  EXPECT_NE(text.find("Beschreibung der Belastungsstruktur"), std::string::npos);
+  EXPECT_EQ(text.find(".OCM"), std::string::npos) << text;
+  EXPECT_EQ(text.find(".ocm"), std::string::npos);
+  EXPECT_EQ(text.find("Bezeichnungen der alternativen Gruppen"), std::string::npos);
 }
 
 TEST(OutputListPrint, PreviewWritesPagesAndRemovesTheList) {
