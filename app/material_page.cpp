@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/design_code.h"
+#include "app/section_dims.h"
 #include "brelcalc/sectdata.h"
 #include "kalkextr/profil/profil.h"
 #include "kalkextr/profil/profseries.h"
@@ -148,6 +149,26 @@ void Text(int a, int x, int y, const char* t, int colour = -1) {
     Add_Text_to_View_Area(a, x, y, t, 4096, colour < 0 ? BLACK_CI : colour, 0);
 }
 
+// Typed values that the section cannot have (a height, width or thickness
+// of 0 or less, plates thicker than the height) are refused with a message:
+// the page takes the record's values back, so the section stays as it was.
+void Refuse_Wrong_Dimensions(Page& p, const QTyp* q, int type) {
+    if (!q || q->type != type || !(Always_Parametric(type) || p.mode == 2)) return;
+    QTyp trial = *q;
+    trial.import = nullptr;
+    trial.parametric = 1;
+    trial.haunch = p.haunched;
+    Profilabmessungen s{}, e{};
+    for (int k = 0; k < 10; ++k) s.d[k] = p.start[k], e.d[k] = p.haunched ? p.end[k] : p.start[k];
+    QTyp_Set_Profile_Dimensions(&trial, &s, &e);
+    const int fault = Section_Dimension_Fault(&trial);
+    if (fault == SECTION_DIMS_OK) return;
+    Show_Section_Dimension_Fault(fault);
+    QTyp_Get_Profile_Dimensions(q, &s, &e);
+    for (int k = 0; k < 10; ++k) p.start[k] = s.d[k], p.end[k] = e.d[k];
+    p.haunched = q->haunch != 0 && q->parametric;
+}
+
 }  // namespace
 
 int Material_Page_Type_Count() { return 13; }
@@ -237,6 +258,7 @@ int Draw_Material_Page(int area, SectionData* data, MaterialPageContext* context
     if (Has_Family(p) && p.mode == 1) Set_Profile_Dimensions();
     if ((type == 6 || type == 11) && p.mode == 2) p.haunched = 0;
     if (p.mode == 1 && Has_Family(p)) p.haunched = 0;
+    Refuse_Wrong_Dimensions(p, Q(data), type);
 
     Clear_View_Area(area);
     static View_Area_Choice kMaterial[1] = {{0, "Stahl"}};

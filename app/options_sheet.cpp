@@ -13,7 +13,9 @@
 #include "app/design_code.h"
 #include "app/global_options.h"
 #include "kalkextr/kalknchw_xchg.h"
+#include "app/material_factors.h"
 #include "nad/nad_active.h"
+#include "nad/nad_select.h"
 #include "platform/ui_runtime/kwxui.h"
 #include "ui/uiutil.h"
 #include "ui/viewarea.h"
@@ -270,7 +272,9 @@ void Show_Page(Sheet& s) {
             Text(x + 98, y + 213, "zugeh\x94riges nationales Anwendungsdokument:");
             {
                 const char* name = Get_NAD_Name();
+                Draw_Funny_Area_to_PS(4, x + 157, y + 230, s.x1 - 8, y + 243, 0);
                 Text(x + 160, y + 240, name ? name : "");
+                Draw_NAD_Flag(x + 122, y + 226, x + 146, y + 244, 201, Get_NAD_Country());
             }
             Text(x + 48, y + 270, "Beim Wechsel der Norm m\x81ssen folgende Anpassungen");
             Text(x + 48, y + 283, "durchgef\x81hrt werden:");
@@ -448,7 +452,8 @@ int Edit_Global_Options() {
     // Norm.
     Add(s, 6, Add_Alternativ_Button_to_PS(x + 57, y + 119, 0, 504, 0, 0, nullptr, RADIO_BUTTON_LAYOUT, &w.norm));
     Add(s, 6, Add_Alternativ_Button_to_PS(x + 57, y + 166, 0, 504, 0, 1, nullptr, RADIO_BUTTON_LAYOUT, &w.norm));
-    Add(s, 6, Add_Single_Button_to_PS(x + 118, y + 223, 0, 111, "NAD", nullptr, 0));
+    const int annex_button = Add(s, 6, Add_Single_Button_to_PS(x + 118, y + 223, 0, 111, nullptr, nullptr, 0));
+    Set_Comment_to_Button_PS(annex_button, "NAD");
     Activate_Prop_Sheet();
     Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
     Show_Page(s);
@@ -483,7 +488,11 @@ int Edit_Global_Options() {
                 if (Edit_View_Area(s.area)) Show_View_Area(s.area);
                 break;
             case 111:
-                // The national-annex selection sheet is not part of this program.
+                // The annex chosen here stays chosen when the sheet is cancelled.
+                Prepare_NAD_Selection(5);
+                Run_NAD_Selection();
+                Apply_NAD_GammaM();
+                Show_Page(s);
                 break;
             default:
                 if (code >= 401) Show_Page(s);

@@ -19,6 +19,7 @@
 #include "kalkextr/qtyp/qtyp_calc.h"
 #include "kwxlib/workfile.h"
 #include "nad/nad_active.h"
+#include "nad/nad_select.h"
 #include "platform/ui_runtime/kwxui.h"
 #include "ui/viewarea.h"
 
@@ -170,9 +171,14 @@ void Build_Wizard_Page(int area, int page) {
             Add_Radio_Button_to_View_Area(area, 105, 148, "DIN 18800", 4096, BLACK_CI, 0, &w.norm, nullptr);
             Add_Radio_Button_to_View_Area(area, 105, 195, "Eurocode", 4096, BLACK_CI, 1, &w.norm, nullptr);
             g_norm_enabled = w.norm == 1 ? 1 : 0;
-            Add_Picture_Button_to_View_Area(area, 150, 244, 25, 19, "NADFlag.bmp", 0, bg, kHotCursor,
-                                            "Parameter der nationalen\nAnwendungsdokumente", 1, &g_nad_button,
-                                            &g_norm_enabled);
+            // The flag of the active annex is the button of the annex selection
+            // (usable under the Eurocode only).
+            Add_Drawing_to_View_Area(area, 150, 244, 175, 263, nullptr, Draw_Active_NAD_Flag_Callback);
+            if (g_norm_enabled) {
+                Add_Hot_Area_to_View_Area(area, 150, 244, 175, 263, 1, &g_nad_button);
+                Set_Hot_Area_Cursor(area, kHotCursor);
+                Set_Hot_Area_Hint(area, "Parameter der nationalen\nAnwendungsdokumente", 4096, BLACK_CI, 0);
+            }
             const char* name = Get_NAD_Name();
             Add_Text_to_View_Area(area, 190, 256, name ? name : "", 4096, BLACK_CI, 0);
             break;
@@ -329,9 +335,10 @@ int Setup_New_Component() {
             run_action_editor();
             Build_Wizard_Page(area, page);
         } else if (g_nad_button) {
-            // The annex selection sheet is not part of this program: the
-            // default annex stays active.
             g_nad_button = 0;
+            Prepare_NAD_Selection(5);
+            Run_NAD_Selection();
+            Build_Wizard_Page(area, page);
         }
         const int code = Edit_Prop_Sheet();
         if (code == 2) break;

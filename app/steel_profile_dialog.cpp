@@ -3,6 +3,7 @@
 // section-type chooser.
 #include "app/steel_profile_dialog.h"
 
+#include "app/section_dims.h"
 #include "app/steel_special_dialogs.h"
 
 #include <algorithm>
@@ -234,6 +235,20 @@ void Edit_Steel_Profile(int type, QTyp* q) {
     int code = 0;
     for (;;) {
         code = Edit_Prop_Sheet();
+        if (code == 2 && parametric) {
+            QTyp trial = *q;
+            trial.import = nullptr;
+            trial.type = type;
+            trial.parametric = 1;
+            trial.haunch = haunch;
+            const int slots[4] = {0, 1, 6, 5};
+            for (int k = 0; k < 4; ++k) trial.start_values[slots[k]] = start[k], trial.end_values[slots[k]] = end[k];
+            const int fault = Section_Dimension_Fault(&trial);
+            if (fault != SECTION_DIMS_OK) {
+                Show_Section_Dimension_Fault(fault);
+                continue;
+            }
+        }
         if (code == 2 || code == 3) break;
         if (code == 24) parametric = !named, named = !parametric;
         if (code == 23) named = !parametric;

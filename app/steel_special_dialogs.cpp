@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/section_dims.h"
 #include "app/steel_profile_dialog.h"
 #include "kalkextr/profil/profmanager.h"
 #include "kalkextr/qtyp/qtyp.h"
@@ -69,7 +70,7 @@ void Place(const Member& m, Centre* kept, int* x0, int* y0, int* x1, int* y1) {
     if (kept) kept->x = *x0 + (m.width + 1) / 2, kept->y = *y0 + (m.height + 1) / 2;
 }
 
-void Run_Member(const Member& m, Centre* kept, QTyp* q) {
+void Run_Member(const Member& m, int type, Centre* kept, QTyp* q) {
     if (!q) return;
     const int n = m.row_count;
     double start[8], end[8];
@@ -128,6 +129,22 @@ void Run_Member(const Member& m, Centre* kept, QTyp* q) {
     int code = 0;
     for (;;) {
         code = Edit_Prop_Sheet();
+        if (code == 2) {
+            QTyp trial = *q;
+            trial.import = nullptr;
+            trial.type = type;
+            trial.parametric = 1;
+            trial.haunch = haunch;
+            for (int k = 0; k < n; ++k) {
+                trial.start_values[m.rows[k].index] = start[k];
+                trial.end_values[m.rows[k].index] = end[k];
+            }
+            const int fault = Section_Dimension_Fault(&trial);
+            if (fault != SECTION_DIMS_OK) {
+                Show_Section_Dimension_Fault(fault);
+                continue;
+            }
+        }
         if (code == 2 || code == 3 || (code == 0 && KWXUI_Input_Used_Up())) break;
         if (code == 4 || code == 5 || code == 6) {
             for (int k = 0; k < n; ++k) {
@@ -203,6 +220,20 @@ void Edit_Steel_Tube_Profile(int type, QTyp* q) {
     int code = 0;
     for (;;) {
         code = Edit_Prop_Sheet();
+        if (code == 2 && parametric) {
+            QTyp trial = *q;
+            trial.import = nullptr;
+            trial.type = 6;
+            trial.parametric = 1;
+            trial.haunch = 0;
+            trial.start_values[0] = d;
+            trial.start_values[5] = t;
+            const int fault = Section_Dimension_Fault(&trial);
+            if (fault != SECTION_DIMS_OK) {
+                Show_Section_Dimension_Fault(fault);
+                continue;
+            }
+        }
         if (code == 2 || code == 3 || (code == 0 && KWXUI_Input_Used_Up())) break;
         if (code == 8) named = !parametric;
         if (code == 9) parametric = !named;
@@ -235,8 +266,8 @@ void Edit_Steel_Tube_Profile(int type, QTyp* q) {
     Undefine_Prop_Sheet();
 }
 
-void Edit_Steel_Special_Profile_7(int, QTyp* q) { Run_Member(kProfile7, &g_centre7, q); }
-void Edit_Steel_Special_Profile_8(int, QTyp* q) { Run_Member(kProfile8, nullptr, q); }
-void Edit_Steel_Special_Profile_9(int, QTyp* q) { Run_Member(kProfile9, &g_centre9, q); }
-void Edit_Flat_Steel(int, QTyp* q) { Run_Member(kFlat, &g_flat, q); }
-void Edit_Steel_Special_Profile_12(int, QTyp* q) { Run_Member(kProfile12, &g_centre12, q); }
+void Edit_Steel_Special_Profile_7(int, QTyp* q) { Run_Member(kProfile7, 7, &g_centre7, q); }
+void Edit_Steel_Special_Profile_8(int, QTyp* q) { Run_Member(kProfile8, 8, nullptr, q); }
+void Edit_Steel_Special_Profile_9(int, QTyp* q) { Run_Member(kProfile9, 9, &g_centre9, q); }
+void Edit_Flat_Steel(int, QTyp* q) { Run_Member(kFlat, 10, &g_flat, q); }
+void Edit_Steel_Special_Profile_12(int, QTyp* q) { Run_Member(kProfile12, 12, &g_centre12, q); }

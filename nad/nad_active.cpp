@@ -6,12 +6,14 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 #include "kwxlib/kwxmem.h"
 #include "kwxlib/kwxtext.h"
 #include "nad/nad_file.h"
 #include "nad/nad_paths.h"
 #include "nad/nad_programs.h"
+#include "nad/nad_select.h"
 
 namespace {
 
@@ -35,6 +37,7 @@ char* g_active_name = nullptr;
 int g_active_country = kGermanCountry;
 bool g_definitions_pending = true;
 char g_display_name[160];
+NAD_Warning_Function g_warning = Show_NAD_Missing_Warning;
 
 void set_active_name(const char* name) {
     char* copy = KWXStrdup(__FILE__, __LINE__, "char", name);
@@ -123,6 +126,12 @@ const char* Load_NAD_List() {
     return g_active_name;
 }
 
+void Set_NAD_Warning_Function(NAD_Warning_Function warning) { g_warning = warning; }
+
+void Set_NAD_Active_Name(const char* name) {
+    if (name) set_active_name(name);
+}
+
 int Get_NAD_List_Count() { return g_list_count; }
 
 const NADListEntry* Get_NAD_List_Entry(int index) {
@@ -161,7 +170,8 @@ int Set_NAD(const char* name) {
     Load_Active_NAD();
     if (local || std::strcmp(g_active_name, name) == 0) return 0;
     // The requested annex is missing and "Deutschland" is active instead.
-    return 0;
+    const std::string requested = name, active = g_active_name;
+    return g_warning ? g_warning(requested.c_str(), active.c_str()) : 0;
 }
 
 const char* Get_NAD_Name() {

@@ -22,6 +22,16 @@ struct NADListEntry {
 // directory is not configured.
 const char* Load_NAD_List();
 
+// The warning shown when a requested annex is missing ("Deutschland" is
+// active instead); it answers what Set_NAD answers.  The program uses the
+// warning sheet; tests of the module install their own.
+using NAD_Warning_Function = int (*)(const char* requested, const char* active);
+void Set_NAD_Warning_Function(NAD_Warning_Function warning);
+
+// Replaces the active name without loading the annex (the selection sheet
+// marks the clicked entry with it; Load_Active_NAD then loads it).
+void Set_NAD_Active_Name(const char* name);
+
 // Number of entries and one entry of the list (null outside the list).
 int Get_NAD_List_Count();
 const NADListEntry* Get_NAD_List_Entry(int index);

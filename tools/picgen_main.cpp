@@ -1066,8 +1066,8 @@ bool Write_Editing_Pictures(const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: picgen DIRECTORY\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: picgen DIRECTORY [ANNEX-DIRECTORY]\n");
         return 2;
     }
     const std::string dir = argv[1];
@@ -1089,7 +1089,8 @@ int main(int argc, char** argv) {
     cairo_surface_destroy(start);
     const bool ok3 = Write_Dialog_Pictures(dir) && Write_Editing_Pictures(dir);
     const bool ok4 = Write_Sheet_Pictures(dir);
-    if (!ok1 || !ok2 || !ok3 || !ok4) {
+    const bool ok5 = argc < 3 || Write_Annex_Pictures(argv[2]);
+    if (!ok1 || !ok2 || !ok3 || !ok4 || !ok5) {
         std::fprintf(stderr, "picgen: cannot write the pictures into %s\n", dir.c_str());
         return 1;
     }

@@ -288,6 +288,11 @@ int run_popup(Popup &p, View_Area_Item *item, bool pictures) {
       draw_popup(p, item, pictures);
       continue;
     }
+    if (e->kind == UIEvent::LeftDown && !(e->x >= p.x0 && e->x <= p.x1 && e->y >= p.y0 && e->y <= p.y1)) {
+      // A click beside the list closes it unchanged and stays for the
+      // sheet, as a click ends a number field: it is not swallowed.
+      break;
+    }
     if (e->kind == UIEvent::MouseMove || e->kind == UIEvent::LeftDown || e->kind == UIEvent::LeftUp) {
       UIEvent ev = *e;
       kwxui::Take_Event();

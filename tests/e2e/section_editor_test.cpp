@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "e2e/brel_run.h"
+#include "e2e/plastic_reference.h"
 #include "e2e/screenshot.h"
 #include "e2e/system_view_util.h"
 
@@ -271,3 +272,127 @@ TEST(SectionEditor, WeldedISectionTypedOnTheMaterialPageGivesThePlateValues)
 }
 
 }  // namespace
+
+namespace {
+
+// Enter in the picture list of the section types chooses the type and goes
+// on to the next field of the page as it was drawn; the click that follows
+// (onto the first plate field of the new type) must reach the page instead
+// of being taken by the list that Enter went on to.
+TEST(SectionEditor, AClickAfterEnterInThePictureListReachesItsField)
+{
+    TwoSpan t;
+    ASSERT_TRUE(t.setUp()) << t.run.transcript();
+    std::string script = t.open_span2() + "click " + At(t.area_x() + 130, t.area_y() + 90) + "\n";
+    for (int i = 0; i < 10; ++i) script += "key Down\n";
+    script += "key Enter\nclick " + At(t.area_x() + 115, t.area_y() + 221) +
+              "\ntype 40\ntype 20\ntype 20\ntype 1.5\ntype 1.5\ntype 0.8\npress \"optische Kontrolle\"\npress OK\n" +
+              kSaveAndQuit;
+    ASSERT_EQ(t.run.run(script), 0) << t.run.transcript();
+    EXPECT_TRUE(t.run.logged("info: h = 40.00 cm,  s = 0.80 cm,  bo = 20.00 cm,  to = 1.50 cm")) << t.run.transcript();
+    const std::string inp = t.input();
+    EXPECT_NE(inp.find(" 40.000000"), std::string::npos) << inp;
+}
+
+}  // namespace
+namespace {
+
+// gamma_M0 of the annex "Deutschland": the first value of its EC3-1 line.
+double Gamma_M0_Of_Annex()
+{
+    const std::string text = testsupport::readFile(sourceRoot() + "/data/data/NAD/Deutschland.NAD");
+    const size_t at = text.find("EC3-1 Parameter\n");
+    if (at == std::string::npos) return 0.0;
+    int count = 0;
+    double g = 0.0;
+    if (std::sscanf(text.c_str() + at + 16, "%d %lf", &count, &g) != 2) return 0.0;
+    return g;
+}
+
+// S355 chosen on the material page of span 1: the member check at the
+// middle support (the end of span 1) states the grade and reaches the
+// plastic utilisation of the partial-internal-forces method with
+// f_y = 355 N/mm2 (EN 1993-1-1 Table 3.1, t <= 40 mm) instead of 235.
+TEST(SectionEditor, SteelGradeS355ReachesTheMemberCheck)
+{
+    TwoSpan t;
+    ASSERT_TRUE(t.setUp()) << t.run.transcript();
+    const std::string grade = "dclick " + At(t.px(3.0), t.lines.back()) + "\nclick " +
+                              At(t.area_x() + 120, t.area_y() + 34) + "\npress S355\npress OK\n";
+    ASSERT_EQ(t.run.run(grade + "press Berechnung\\nstarten\n" + kSaveAndQuit), 0) << t.run.transcript();
+    EXPECT_TRUE(t.run.logged("sheet: Abschnitt 1")) << t.run.transcript();
+    EXPECT_TRUE(t.run.logged("choice: S355")) << t.run.transcript();
+    const std::string nwlb = testsupport::readFile(t.comp + "NWLB.JOX");
+    const std::string at_b = point_section(nwlb, " Abschnitt 1 bei x = 6.00 m");
+    ASSERT_FALSE(at_b.empty()) << t.run.transcript() << nwlb;
+    EXPECT_NE(at_b.find("Stahl S355"), std::string::npos) << at_b;
+    EXPECT_EQ(at_b.find("Stahl S235"), std::string::npos) << at_b;
+    const std::string collectives = at_b.substr(0, at_b.find("Zusammenfassung:"));
+    const std::vector<double> u = values_after(collectives, "Max. Ausnutzung:  U = ");
+    ASSERT_FALSE(u.empty()) << at_b;
+    double governing = 0.0;
+    for (double v : u) governing = std::fmax(governing, v);
+    // 1.35 G + 1.5 Q over both spans of 6 m: M_B = q_d L^2 / 8, V_B = 5 q_d L / 8.
+    const double L = 6.0, q_d = 1.35 * 10.0 + 1.5 * 5.0;
+    const double M = q_d * L * L / 8.0, V = 5.0 * q_d * L / 8.0;
+    const std::vector<double> p = profile("ipe.csv", "IPE300");
+    ASSERT_EQ(p.size(), 4u);
+    const double gM0 = Gamma_M0_Of_Annex();
+    ASSERT_GT(gM0, 0.0);
+    const double U355 = plastic_utilisation(p, 355.0 / gM0, M, V);
+    EXPECT_NEAR(governing, U355, 0.005 * U355);
+    EXPECT_LT(governing, 0.9 * plastic_utilisation(p, 235.0 / gM0, M, V));
+}
+
+}  // namespace
+
+namespace {
+
+// IPE 300 of span 2 switched to "parametrisch beschrieben": a value that the
+// section cannot have is refused with a message when the page takes it, and
+// the confirmed editor leaves the section as it was before the typing (the
+// file equals that of a run that only switched the description).  A valid
+// height is taken.
+TEST(SectionEditor, WrongDimensionsAreRefusedAndLeaveTheSectionAsItWas)
+{
+    struct Case {
+        int row;             // h, b, s, t of the value table
+        const char* value;
+        const char* line;    // second line of the message, or null: taken
+    };
+    const char* const kNotPositive = "line: H\u00f6hen, Breiten und Dicken m\u00fcssen gr\u00f6\u00dfer als 0 sein,";
+    const char* const kTooThick = "line: Die Blechdicke ist gr\u00f6\u00dfer, als die H\u00f6he";
+    const Case cases[] = {
+        {0, "-40", kNotPositive}, {0, "0", kNotPositive}, {2, "-0.71", kNotPositive},
+        {1, "0", kNotPositive},   {3, "16", kTooThick},   {0, "40", nullptr},
+    };
+    std::string reference;
+    {
+        TwoSpan t;
+        ASSERT_TRUE(t.setUp()) << t.run.transcript();
+        const std::string mode = t.open_span2() + "click " + At(t.area_x() + 10, t.area_y() + 155) + "\n";
+        ASSERT_EQ(t.run.run(mode + "press OK\n" + kSaveAndQuit), 0) << t.run.transcript();
+        reference = t.input();
+        ASSERT_NE(reference.find("\n 1 0 65536"), std::string::npos) << reference;   // span 2 parametric now
+    }
+    for (const Case& c : cases) {
+        TwoSpan t;
+        ASSERT_TRUE(t.setUp()) << t.run.transcript();
+        const std::string script = t.open_span2() + "click " + At(t.area_x() + 10, t.area_y() + 155) + "\nclick " +
+                                   At(t.area_x() + 115, t.area_y() + 221 + 20 * c.row) + "\ntype " + c.value +
+                                   "\npress OK\n" + (c.line ? "press OK\n" : "") + kSaveAndQuit;
+        ASSERT_EQ(t.run.run(script), 0) << t.run.transcript();
+        const std::string log = t.run.transcript();
+        if (c.line) {
+            EXPECT_TRUE(t.run.logged("line: Unzul\u00e4ssige Querschnittsabmessung:")) << c.value << "\n" << log;
+            EXPECT_TRUE(t.run.logged(c.line)) << c.value << "\n" << log;
+            EXPECT_EQ(t.input(), reference) << c.row << " " << c.value;
+        } else {
+            EXPECT_FALSE(t.run.logged("line: Unzul\u00e4ssige Querschnittsabmessung:")) << log;
+            EXPECT_NE(t.input().find(" 40.000000 15.000000"), std::string::npos) << t.input();
+        }
+    }
+}
+
+}  // namespace
+

@@ -32,3 +32,23 @@ TEST(SteelSheets, ChooserOpensTheSheetOfTheChosenShapeWithItsPicture) {
     EXPECT_FALSE(run.logged("picture missing: QTSTHL07.RPC")) << run.transcript();
     EXPECT_FALSE(run.logged("picture missing: FR3DQS06.RPC")) << run.transcript();
 }
+
+// The flanged box sheet refuses a negative height on OK with the message
+// and stays open; "Abbrechen" then leaves the set-up's section alone.
+TEST(SteelSheets, SpecialSheetRefusesANegativeHeight) {
+    e2e::BrelRun run;
+    run.setEnv("KWX_SCREEN=1280x1024");
+    run.setComponent(run.dir().file("B0043"));
+    const std::string next = Click(450, 363);
+    std::string script = next + next + next + next;
+    script += Click(162, 181) + Click(97, 133) + "type -40\npress OK\npress OK\npress Abbrechen\n";
+    script += "key Esc\nanswer yes\n";
+    run.run(script);
+    const std::string log = run.transcript();
+    ASSERT_TRUE(run.logged("sheet: STAHLBAU-SONDERPROFIL")) << log;
+    EXPECT_TRUE(run.logged("line: Unzul\u00e4ssige Querschnittsabmessung:")) << log;
+    // Cancel (code 3) follows the refused OK (2) on the same sheet.
+    const size_t refused = log.find("line: Unzul\u00e4ssige Querschnittsabmessung:");
+    ASSERT_NE(refused, std::string::npos);
+    EXPECT_NE(log.find("code: 3", refused), std::string::npos) << log;
+}

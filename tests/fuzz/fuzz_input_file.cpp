@@ -8,6 +8,7 @@
 #include "fuzz_support.h"
 #include "kalkextr/kalknchw.h"
 #include "kwxlib/workfile.h"
+#include "nad/nad_active.h"
 #include "platform/ui_runtime/kwxui.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -20,6 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Reset_Shell_State(1280, 1024);
         Set_Lastfall_Default_Hooks(Get_Load_Model_Hooks());
         Init_Control_Points();
+        // A file naming a missing annex falls back to "Deutschland"; the
+        // warning sheet would wait for a user.
+        Set_NAD_Warning_Function(nullptr);
         return true;
     }();
     (void)started;

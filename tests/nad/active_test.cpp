@@ -32,8 +32,10 @@ TEST(NadActive, UserFilesUpToTheFirstGap) {
     write_file(env.user_annex(1), annex_header(3, "Testland", 0));
     write_file(env.user_annex(2), annex_header(4, "Zweitland", 0));
     write_file(env.user_annex(4), annex_header(5, "Viertland", 0));
+    missing_warnings().clear();
     EXPECT_EQ(Set_NAD("lokale Definitionen"), 0);
     EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
+    EXPECT_TRUE(missing_warnings().empty());
     ASSERT_EQ(Get_NAD_List_Count(), 4);
     struct Expected {
         const char* name;
@@ -72,8 +74,12 @@ TEST(NadActive, SelectingAnnexesAndTheirRecords) {
     EXPECT_DOUBLE_EQ(Get_NAD_EC3()->EC3_1.gamma_M0, 1.05);
     EXPECT_STREQ(Get_NAD_Display_Name(), "Testland (benutzerdefiniert)");
 
-    // A missing annex falls back to "Deutschland".
+    // A missing annex falls back to "Deutschland" with the warning.
+    missing_warnings().clear();
     EXPECT_EQ(Set_NAD("Gibtsnicht"), 0);
+    ASSERT_EQ(missing_warnings().size(), 1u);
+    EXPECT_EQ(missing_warnings()[0].first, "Gibtsnicht");
+    EXPECT_EQ(missing_warnings()[0].second, "Deutschland");
     EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
     EXPECT_STREQ(Get_NAD_Display_Name(), "Deutschland");
     EXPECT_DOUBLE_EQ(Get_NAD_EC3()->EC3_1.gamma_M1, 1.1);

@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kwxlib/kwxui.h"
+#include "nad/nad_active.h"
 #include "nad_test_util.h"
 
 namespace nadtest {
@@ -25,6 +27,20 @@ inline void catch_message_boxes() {
     };
     Set_KWX_UI_Hooks(&hooks);
 }
+
+// The missing-annex warnings of the module, as (requested, active) pairs;
+// the program shows a sheet instead.
+inline std::vector<std::pair<std::string, std::string>>& missing_warnings() {
+    static std::vector<std::pair<std::string, std::string>> seen;
+    return seen;
+}
+inline const bool kWarningsCaught = [] {
+    Set_NAD_Warning_Function([](const char* requested, const char* active) {
+        missing_warnings().emplace_back(requested, active);
+        return 0;
+    });
+    return true;
+}();
 
 class AnnexEnv {
 public:

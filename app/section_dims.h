@@ -1,0 +1,19 @@
+// section_dims.h - the sanity test of the dimensions of a parametric steel
+// cross-section before the section editor's page or a steel section sheet
+// stores them: every height, width and thickness positive, no distance
+// negative, and the plates no thicker than the height leaves room for.
+#pragma once
+
+struct QTyp;
+
+enum {
+    SECTION_DIMS_OK = 0,
+    SECTION_DIMS_NOT_POSITIVE = 1,   // a height, width or thickness <= 0, or a distance < 0
+    SECTION_DIMS_TOO_THICK = 2,      // the plates are thicker than the height allows
+};
+
+// The fault of the record's start values (and end values when haunched);
+// named profiles and imported sections are not tested (SECTION_DIMS_OK).
+int Section_Dimension_Fault(const QTyp* q);
+// Shows the message box of a fault (nothing for SECTION_DIMS_OK).
+void Show_Section_Dimension_Fault(int fault);
