@@ -673,9 +673,11 @@ int Write_EINWIRK_2003(FILE* file)
     }
     std::fputs(" -1\n", file);
 
+    // The calculation keeps no group names: the ten are written empty, so
+    // that the editor's side does not take a blank for a name.
     for (int g = 0; g < 10; ++g) {
         std::fprintf(file, " %d ", g);
-        put_name(file, nullptr);
+        Write_Quoted_String(file, "");
         std::fputc('\n', file);
     }
     std::fputs(" -1\n", file);

@@ -219,6 +219,102 @@ def nchwopts():
     return p.block("NCHWOPTS", 15.5, 1.2)
 
 
+# The icons of the load-structure description: drawn in the units of its
+# stripes (the list's width is 2200 of them, a row 58), y upwards; the list
+# hangs each icon from its top left corner.
+GOLD_DARK, GOLD, GOLD_LIGHT = (128, 128, 64), (192, 160, 64), (224, 192, 64)
+
+
+def outline(p, rgb):
+    p.add("50 %d %d %d" % rgb)
+
+
+def folder(p, fill, edge):
+    p.width(0.02)
+    outline(p, edge)
+    p.fill(*fill)
+    p.poly([(2, 4), (2, 38), (6, 42), (20, 42), (24, 37), (50, 37), (50, 4)])
+    p.fill(*[min(255, c + 24) for c in fill])
+    p.poly([(2, 4), (8, 30), (56, 30), (50, 4)])
+    p.nofill()
+
+
+def sheet(p):
+    p.width(0.02)
+    outline(p, (0, 0, 0))
+    p.fill(255, 255, 255)
+    p.poly([(6, 2), (6, 44), (30, 44), (40, 34), (40, 2)])
+    p.nofill()
+    p.path([(30, 44), (30, 34), (40, 34)])
+
+
+def arrow(p, x, y_top, y_tip, rgb):
+    outline(p, rgb)
+    p.line(x, y_top, x, y_tip + 5)
+    p.fill(*rgb)
+    p.poly([(x, y_tip), (x - 3.5, y_tip + 7), (x + 3.5, y_tip + 7)])
+    p.nofill()
+
+
+def wave(p, x0, x1, y, amplitude, rgb, steps=12):
+    outline(p, rgb)
+    p.width(0.03)
+    p.path([(x0 + (x1 - x0) * k / steps, y + amplitude * math.sin(math.pi * k / steps)) for k in range(steps + 1)])
+    p.width(0.02)
+
+
+def einwirkung_icon():
+    # an action: a load block pressing on a beam
+    p = Pic()
+    p.width(0.02)
+    outline(p, GOLD_DARK)
+    p.fill(*GOLD_LIGHT)
+    p.poly([(4, 30), (4, 42), (56, 42), (56, 30)])
+    p.nofill()
+    for x in (12, 30, 48):
+        arrow(p, x, 30, 10, (0, 0, 255))
+    outline(p, (0, 0, 0))
+    p.width(0.05)
+    p.line(2, 6, 58, 6)
+    return p.block("EINWIRKUNG", 60, 45)
+
+
+def lcsefolder_icon():
+    # a load-case folder
+    p = Pic()
+    folder(p, GOLD_LIGHT, GOLD_DARK)
+    return p.block("LCSEFOLDER", 58, 45)
+
+
+def loadcase_icon():
+    # a load case: a sheet with a load on a beam
+    p = Pic()
+    sheet(p)
+    arrow(p, 23, 34, 14, (0, 0, 255))
+    outline(p, (0, 0, 0))
+    p.width(0.03)
+    p.line(11, 10, 35, 10)
+    return p.block("LOADCASE", 44, 45)
+
+
+def imprfolder_icon():
+    # the folder of the imperfection cases: a grey folder with a bow
+    p = Pic()
+    folder(p, (176, 176, 176), (96, 96, 96))
+    wave(p, 12, 46, 12, 10, (255, 0, 0))
+    return p.block("IMPRFOLDER", 58, 45)
+
+
+def imperfektion_icon():
+    # an imperfection case: a sheet with the bow of a pre-deformed member
+    p = Pic()
+    sheet(p)
+    outline(p, (0, 0, 0))
+    p.line(11, 10, 35, 10)
+    wave(p, 11, 35, 10, 16, (255, 0, 0))
+    return p.block("IMPERFEKTION", 44, 45)
+
+
 def box(p, checked):
     p.nofill()
     p.poly([(0.0, -0.15), (0.0, 0.15), (0.3, 0.15), (0.3, -0.15)])
@@ -327,6 +423,11 @@ def main():
         "IMPERLOAD.OCM": imperload(),
         "NCHWOPTS.OCM": nchwopts(),
         "UserCommentLogo.ocm": user_comment_logo(),
+        "EINWIRKUNG.OCM": einwirkung_icon(),
+        "LCSEFOLDER.OCM": lcsefolder_icon(),
+        "LOADCASE.OCM": loadcase_icon(),
+        "IMPRFOLDER.OCM": imprfolder_icon(),
+        "IMPERFEKTION.OCM": imperfektion_icon(),
         "brel_jox.mac": symbols(),
         "MASKEN.JOX": "",
     }

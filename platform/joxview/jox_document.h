@@ -28,6 +28,11 @@ struct Graphic {
     int sizeCode = 0;
     double window[4] = {0, 0, 0, 0};
     std::vector<std::vector<Command>> stripes;   // a plain graphic has one
+    // A graphic of stripes: every stripe after the first is opened by a line
+    // of two integers, the first its height in window units (the first
+    // stripe's height is the window's).
+    bool striped = false;
+    std::vector<double> stripeHeights;
 };
 
 struct Curve {

@@ -4,6 +4,8 @@
 // damaged line: it keeps what it has, notes the first bad line and goes on at
 // the next directive.
 #include <climits>
+#include <cmath>
+#include <sstream>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -452,13 +454,19 @@ private:
         g.stripes.emplace_back();
         if (!commands(g.stripes.back())) return false;
         if (!stripes) return true;
+        g.striped = true;
+        g.stripeHeights.push_back(std::fabs(g.window[3] - g.window[2]));
         // Further stripes, each opened by a line of two integers, up to the
         // next directive.
         while (!atEnd() && !isDirective(lines_[pos_])) {
             std::string t = trim(lines_[pos_]);
             ++pos_;
             if (t.empty()) continue;
+            double height = 0;
+            std::istringstream opener(t);
+            if (!(opener >> height) || !std::isfinite(height) || height <= 0 || height > 1e4) height = 0;
             g.stripes.emplace_back();
+            g.stripeHeights.push_back(height);
             if (!commands(g.stripes.back())) return false;
         }
         return true;

@@ -149,6 +149,7 @@ private:
 
     std::map<std::string, std::vector<Command>> macros_;
     int depth_ = 0;
+    bool hang_ = false;   // included pictures hang from their corner (stripes)
     std::vector<Page> pages_;
     cairo_t* cr_ = nullptr;
     double y_ = kBodyTop;
@@ -166,6 +167,13 @@ private:
         cairo_rectangle_t extents = {0, 0, kPageW, kPageH};
         cairo_surface_t* s = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
         cr_ = cairo_create(s);
+        // Glyphs keep their unhinted advances, so that table text stays on
+        // its character grid however long the line.
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_set_font_options(cr_, options);
+        cairo_font_options_destroy(options);
         pages_.push_back({s, cr_});
         y_ = kBodyTop;
         maxY_ = 0;
@@ -345,8 +353,25 @@ private:
         double size = kMonoSize;
         const double advance = 0.6021;   // DejaVu Sans Mono advance per point of size
         if (chars > 0 && chars * advance * size > width()) size = width() / (chars * advance);
-        double cw = advance * size;
+        if (!cr_) newPage();
+        font(kMono, size, false);
+        cairo_text_extents_t ten;
+        cairo_text_extents(cr_, "0000000000", &ten);
+        const double cw = ten.x_advance > 0 ? ten.x_advance / 10 : advance * size;
         double top = y_;
+        // The column rules of the part of the table on the current page.
+        auto rules = [&] {
+            if (t.columns.empty() || !cr_ || y_ <= top) return;
+            cairo_set_line_width(cr_, 0.3);
+            // Positions count from the row text, which starts after the
+            // blank that begins every line.
+            for (double c : t.columns) {
+                double x = left() + ruleColumn(cells, c + 1) * cw;
+                cairo_move_to(cr_, x, std::min(top + 2, y_));
+                cairo_line_to(cr_, x, y_ + 2);
+            }
+            cairo_stroke(cr_);
+        };
         for (const auto& r : t.columnTitles) gridLine(r, size, cw, true);
         for (const auto& r : t.unitLines) gridLine(r, size, cw);
         if (!t.columnTitles.empty() || !t.unitLines.empty()) {
@@ -355,20 +380,16 @@ private:
             cairo_line_to(cr_, left() + chars * cw, y_ + 1.5);
             cairo_stroke(cr_);
         }
-        for (const auto& r : t.rows) {
-            if (y_ + size * 1.35 > kPageH - kBottom) top = kBodyTop;   // rules restart on the new page
-            gridLine(r, size, cw);
-        }
-        for (const auto& r : t.footer) gridLine(r, size, cw);
-        if (!t.columns.empty() && cr_) {
-            cairo_set_line_width(cr_, 0.3);
-            for (double c : t.columns) {
-                double x = left() + ruleColumn(cells, c) * cw;
-                cairo_move_to(cr_, x, std::min(top + 2, y_));
-                cairo_line_to(cr_, x, y_ + 2);
+        auto row = [&](const std::string& r) {
+            if (y_ + size * 1.35 > kPageH - kBottom && !pageEmpty_) {
+                rules();   // the rules of this page end here and restart on the next
+                top = kBodyTop;
             }
-            cairo_stroke(cr_);
-        }
+            gridLine(r, size, cw);
+        };
+        for (const auto& r : t.rows) row(r);
+        for (const auto& r : t.footer) row(r);
+        rules();
         y_ += 4;
     }
 
@@ -572,9 +593,10 @@ private:
             const double* w = b.graphic.window;
             const double minx = std::min(w[0], w[1]), miny = std::min(w[2], w[3]);
             ++depth_;
+            const double maxy = std::max(w[2], w[3]);
             drawCommands(mapped(b.graphic.stripes[0], [&](double& px, double& py) {
                              px = x + px - minx;
-                             py = y + py - miny;
+                             py = hang_ ? y + py - maxy : y + py - miny;
                          }),
                          f, down);
             --depth_;
@@ -611,6 +633,10 @@ private:
             scale *= (kPageH - kBodyTop - kBottom) / stripeH;
             stripeH = wh * scale;
         }
+        if (g.striped) {
+            stripes(g, scale);
+            return;
+        }
         bool down = y1 < y2;   // section pictures run their y axis downwards
         for (const auto& stripe : g.stripes) {
             need(stripeH);
@@ -622,6 +648,31 @@ private:
             cairo_restore(cr_);
             y_ += stripeH;
         }
+        y_ += 6;
+    }
+
+    // A graphic of stripes stacks its stripes down the page, each as high as
+    // its opening line says, x across the window's width and y upwards from
+    // the stripe's bottom; a picture hangs from its corner.
+    void stripes(const Graphic& g, double scale)
+    {
+        const double x1 = std::min(g.window[0], g.window[1]);
+        const double slack = 10 * scale;   // pictures may reach a little above their stripe
+        hang_ = true;
+        for (size_t k = 0; k < g.stripes.size(); ++k) {
+            double h = k < g.stripeHeights.size() ? g.stripeHeights[k] : 0;
+            if (h <= 0) h = std::fabs(g.window[3] - g.window[2]);
+            const double stripeH = std::min(h * scale, kPageH - kBodyTop - kBottom);
+            need(stripeH);
+            Frame f{left(), y_, scale, x1, h};
+            cairo_save(cr_);
+            cairo_rectangle(cr_, left() - 2, y_ - slack, width() + 4, stripeH + slack + 2);
+            cairo_clip(cr_);
+            drawCommands(g.stripes[k], f, false);
+            cairo_restore(cr_);
+            y_ += stripeH;
+        }
+        hang_ = false;
         y_ += 6;
     }
 

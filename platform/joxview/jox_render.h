@@ -7,8 +7,9 @@
 //    page carries the list's name on the left and "Seite n von m" on the right
 //    above a thin rule.
 //  - Tables, plain text and the rows of a table are set in DejaVu Sans Mono so
-//    that character columns hold; column positions (in character widths) get
-//    thin vertical rules from the column titles to the last row.  A table
+//    that character columns hold; column positions (in character widths,
+//    counted after the blank that begins every line) get thin vertical rules
+//    from the column titles to the last row, on every page the table covers.  A table
 //    wider than the text width (last position 107 or more) is set in a smaller
 //    size until it fits.  Titles are bold, heading lines normal, notes small.
 //  - Paragraphs are set in DejaVu Sans: style 5 as a bold heading, style 3
@@ -16,9 +17,10 @@
 //  - Graphics: the window (x1, x2, y1, y2) maps x1 to the left and y1 to the
 //    top edge; a window narrower than the text width is drawn in centimetres,
 //    a wider one is scaled to the text width.  Stripes of a stripe graphic are
-//    stacked downwards, each in the height of the window.  Pictures that are
-//    not PNG files, named symbols and support symbols are drawn as a frame
-//    with their name.  The anchor codes of command 9 read 1/2/4 as left,
+//    stacked downwards, the first as high as the window, every further one as
+//    high as the first number of its opening line, each with y upwards from
+//    its bottom; a picture in a stripe hangs from its corner.  Pictures and
+//    symbols that cannot be found are drawn as a frame with their name.  The anchor codes of command 9 read 1/2/4 as left,
 //    centre, right and 0x08/0x10/0x20 as baseline, middle, top.
 //  - "#SETMARGINS" with mode 257 sets the left and right indent (cm) of the
 //    following blocks; "#SETYPOS", "#SETFLAGS" and the bracketed escapes are

@@ -4,6 +4,7 @@
 // line load of G is a filled block over both spans.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -67,7 +68,9 @@ TEST(OutputListGraphics, SketchAndLoadGraphicShowTheBeamItsSupportsAndTheLoadBlo
 
 // The three-span example: the band runs over all three spans (A to D), the
 // line load of its one action only over the first two (A to C, 9 of 12 m),
-// and the sketch marks four supports.
+// and the sketch draws a support symbol at each of the four nodes (x = 0, 4,
+// 9 and 12 m), dark strokes across the band that the middles of the spans
+// do not have.
 TEST(OutputListGraphics, ThreeSpanLoadBlockCoversTheFirstTwoSpans) {
   e2e::BrelRun run;
   const std::string comp = run.useExample("three-span");
@@ -75,7 +78,7 @@ TEST(OutputListGraphics, ThreeSpanLoadBlockCoversTheFirstTwoSpans) {
   const double px_per_cm = 150.0 / 2.54;
   const int beam_x0 = int((2.0 + 1.8) * px_per_cm), beam_x1 = int((2.0 + 16.5) * px_per_cm);
   const int load_x1 = int((2.0 + 1.8 + 14.7 * 9.0 / 12.0) * px_per_cm);
-  bool band_found = false, load_found = false;
+  bool band_found = false, load_found = false, supports_checked = false;
   for (int n = 1; std::filesystem::exists(comp + "VIEW-00" + std::to_string(n) + ".png"); ++n) {
     e2e::Screenshot page(comp + "VIEW-00" + std::to_string(n) + ".png");
     ASSERT_TRUE(page.ok());
@@ -84,6 +87,31 @@ TEST(OutputListGraphics, ThreeSpanLoadBlockCoversTheFirstTwoSpans) {
       band_found = true;
       EXPECT_NEAR(band.first, beam_x0, 3);
       EXPECT_NEAR(band.second, beam_x1, 3);
+      if (!supports_checked) {
+        supports_checked = true;
+        // the rows of the first band on the page: the side view of the sketch
+        int top = -1, bottom = -1;
+        for (int y = 0; y < page.height(); ++y) {
+          const bool in_band = page.count(kBand, beam_x0, y, beam_x1, y) > 0;
+          if (in_band && top < 0) top = y;
+          if (!in_band && top >= 0) {
+            bottom = y - 1;
+            break;
+          }
+        }
+        ASSERT_GE(top, 0);
+        auto dark = [](uint32_t c) {
+          return e2e::Screenshot::red(c) < 90 && e2e::Screenshot::green(c) < 90 && e2e::Screenshot::blue(c) < 90;
+        };
+        auto strokes_at = [&](double x_m) {
+          const int x = int((2.0 + 1.8 + 14.7 * x_m / 12.0) * px_per_cm);
+          return page.count_if(dark, x - 10, top, x + 10, bottom);
+        };
+        int least_at_support = 1 << 30, most_in_span = 0;
+        for (double x : {0.0, 4.0, 9.0, 12.0}) least_at_support = std::min(least_at_support, strokes_at(x));
+        for (double x : {2.0, 6.5, 10.5}) most_in_span = std::max(most_in_span, strokes_at(x));
+        EXPECT_GT(least_at_support, 2 * most_in_span + 10) << least_at_support << " " << most_in_span;
+      }
     }
     const auto load = Extent(page, kLoadFill);
     if (load.first >= 0) {
@@ -93,6 +121,7 @@ TEST(OutputListGraphics, ThreeSpanLoadBlockCoversTheFirstTwoSpans) {
     }
   }
   EXPECT_TRUE(band_found) << run.transcript();
+  EXPECT_TRUE(supports_checked);
   EXPECT_TRUE(load_found) << run.transcript();
   const std::string text = testsupport::readFile(comp + "VIEW.JOX.view");
   for (const char* letter : {"\xAE" "A\xAF", "\xAE" "B\xAF", "\xAE" "C\xAF", "\xAE" "D\xAF"})

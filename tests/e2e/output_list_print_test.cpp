@@ -54,6 +54,13 @@ TEST(OutputListPrint, TwoSpanExamplePrintsTheInputDataInOrder) {
                          "Lastkollektive der Generierungsvorschrift",
                          // the result tables: the moment over support B under G, -q L^2 / 8 = -10 * 36 / 8
                          "-45.000", "Max. Ausnutzung: U ="});
+  // Every picture the list includes is found and drawn (a missing one would
+  // show its name), the icons of the load structure among them; the
+  // calculation names no alternative groups, so there is no table of them.
+  EXPECT_NE(text.find("Beschreibung der Belastungsstruktur"), std::string::npos);
+  EXPECT_EQ(text.find(".OCM"), std::string::npos) << text;
+  EXPECT_EQ(text.find(".ocm"), std::string::npos);
+  EXPECT_EQ(text.find("Bezeichnungen der alternativen Gruppen"), std::string::npos);
 }
 
 TEST(OutputListPrint, PreviewWritesPagesAndRemovesTheList) {
@@ -82,7 +89,7 @@ TEST(OutputListPrint, DesignOptionsListTheSectionsThePlasticCheckCannotHandle) {
         inp.replace(at, from.size(), to);
     };
     if (parametric) {
-      replace_all("\n0 5 110\n 0 5 32 0 0 187 0 0 0 7319\n", "\n1 5 110\n 1 0 0 0 0 0 0 0 0 7319\n");
+      replace_all("\n0 5 110\n 0 5 32 0 0 260 0 0 0 7319\n", "\n1 5 110\n 1 0 0 0 0 0 0 0 0 7319\n");
     }
     // the plastic check by partial internal forces with redistribution
     const size_t options = inp.find("\n3 1 1 1 0 1 1 0 1 0\n");

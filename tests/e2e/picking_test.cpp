@@ -5,6 +5,7 @@
 // leaves it byte for byte as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -214,15 +215,22 @@ TEST(Picking, DoubleClickOnTheLineLoadEditsItsValue)
     ASSERT_NE(q1, std::string::npos);
     const size_t forces = text.find("Schnittgr\xC3\xB6\xC3\x9F" "en der Tr\xC3\xA4gerachse", q1);
     ASSERT_NE(forces, std::string::npos) << text.substr(q1, 3000);
-    auto row_at = [&](const std::string& start) {
-        const size_t at = text.find(start, forces);
-        return at == std::string::npos ? std::string() : text.substr(at, text.find('\n', at) - at);
-    };
     char moment[32], shear_b[32], shear_a[32];
     std::snprintf(moment, sizeof moment, "%.3f", -q * L * L / 8);
     std::snprintf(shear_b, sizeof shear_b, "%.3f", -5 * q * L / 8);
     std::snprintf(shear_a, sizeof shear_a, "%.3f", 3 * q * L / 8);
-    const std::string b = row_at("      B    6.000"), a = row_at("      A    0.000");
+    // A row by its first two fields, however pdftotext spaces them.
+    auto row_of = [&](const std::string& node, const std::string& x) {
+        for (size_t at = text.find(x, forces); at != std::string::npos; at = text.find(x, at + 1)) {
+            const size_t start = text.rfind('\n', at) + 1;
+            std::string head = text.substr(start, at - start);
+            head.erase(0, std::min(head.size(), head.find_first_not_of(' ')));
+            head.erase(head.find_last_not_of(' ') + 1);
+            if (head == node) return text.substr(start, text.find('\n', at) - start);
+        }
+        return std::string();
+    };
+    const std::string b = row_of("B", "6.000"), a = row_of("A", "0.000");
     EXPECT_NE(b.find(moment), std::string::npos) << b;
     EXPECT_NE(b.find(shear_b), std::string::npos) << b;
     EXPECT_NE(a.find(shear_a), std::string::npos) << a;

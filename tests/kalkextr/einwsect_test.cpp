@@ -98,7 +98,7 @@ TEST_F(EinwirkSection, EmptySetIsWrittenExactly)
     const std::string text = write_section(&ok);
     EXPECT_EQ(ok, 1);
     std::string expected = "\nEINWIRK-2003 7\n 0 0 0 0 0 0 0 3\n -1\n -1\n -1\n -1\n";
-    for (int i = 0; i < 10; ++i) expected += " " + std::to_string(i) + " \xAE \xAF\n";
+    for (int i = 0; i < 10; ++i) expected += " " + std::to_string(i) + " \xAE\xAF\n";  // the ten empty group names
     expected += " -1\n -1\n";
     EXPECT_EQ(text, expected);
     EXPECT_EQ(read_section(text), 1);
