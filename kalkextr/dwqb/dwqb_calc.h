@@ -106,6 +106,9 @@ struct DWQB_CompactTables {
   float line_t[100];
 };
 const DWQB_CompactTables* DWQB_Get_Compact_Tables();
+// The same tables for a reader that fills them before the section is
+// defined from them (an imported section's block).
+DWQB_CompactTables* DWQB_Edit_Compact_Tables();
 
 // ---- plate elements --------------------------------------------------------
 

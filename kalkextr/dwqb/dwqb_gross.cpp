@@ -443,6 +443,7 @@ void DWQB_Line_Torsion_Term(const DWQB_Line* l, double* term) {
 }
 
 const DWQB_CompactTables* DWQB_Get_Compact_Tables() { return &g_tables; }
+DWQB_CompactTables* DWQB_Edit_Compact_Tables() { return &g_tables; }
 
 int DWQB_Fill_Compact_Tables() {
   DWQB_Section* s = DWQB_Get_Section();

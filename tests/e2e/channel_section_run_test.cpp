@@ -4,6 +4,7 @@
 // table's record of U200 and its dimensions.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -124,4 +125,36 @@ TEST(ChannelSectionRun, SpansOfU200AreCalculatedWithTheTableProfile)
     EXPECT_NE(saved.find(" 20.000000 7.500000 0.000000 0.000000 0.000000 1.150000 0.850000"),
               std::string::npos)
         << saved;
+}
+
+// The output list of the U200 run prints the section values the beam
+// element works with: the table's torsion and warping constants of U200
+// (I_T 11.9 cm4, I_w 9070 cm6) and its shear centre 3.94 cm behind the
+// centroid, not the values of a model with parallel flanges.
+TEST(ChannelSectionRun, OutputListCarriesTheTableValuesOfU200)
+{
+    e2e::BrelRun run;
+    const std::string comp = Use_Channel_Example(run);
+    const std::string script = "press Berechnung\\nstarten\npress #-14\npress #9\nset #3 no\npress OK\n";
+    ASSERT_EQ(run.run(script), 0) << run.transcript();
+    ASSERT_TRUE(std::filesystem::exists(comp + "-.JOX")) << run.transcript();
+    const std::string list = testsupport::readFile(comp + "-.JOX");
+    const size_t table = list.find("Querschnittswerte der Stababschnitte");
+    ASSERT_NE(table, std::string::npos) << list;
+    // The first row after the two heading lines: section 1.
+    std::istringstream in(list.substr(table));
+    std::string line;
+    std::vector<std::string> row;
+    bool units = false;
+    while (std::getline(in, line)) {
+        row = Fields(line);
+        if (units && !row.empty() && row[0] == "1") break;
+        units = units || line.find("cm6") != std::string::npos;
+    }
+    // Abs., eY, eZ, angle, YSM, ZSM, A, I1, I2, IT, Iw, iM, r1, r2, rw
+    ASSERT_GE(row.size(), 11u) << list.substr(table, 1200);
+    EXPECT_NEAR(std::fabs(std::stod(row[4]) + std::stod(row[5])), 3.94, 0.005) << line;
+    EXPECT_NEAR(std::stod(row[6]), 32.2, 0.05) << line;
+    EXPECT_NEAR(std::stod(row[9]), 11.90, 0.005) << line;
+    EXPECT_NEAR(std::stod(row[10]), 9070, 0.5) << line;
 }

@@ -227,6 +227,36 @@ TEST_F(ProfilTorsion, ExtraWideFlangeBeamsMatchTheTables) {
   }
 }
 
+// HD columns and HP piles: dimensions, I_t and I_w from the producers' tables
+// following EN 10365; area, second moments and plastic moduli from the
+// outline, within the printed digits of the same tables.
+TEST_F(ProfilTorsion, ColumnsAndBearingPilesMatchTheTables) {
+  struct Row {
+    const char *name, *A, *Iy, *Iz, *Wply, *Wplz, *It, *Iw;
+  };
+  const Row rows[] = {
+      {"HD260X54.1", "69.0", "798e1", "279e1", "714", "328", "30.1", "383e3"},
+      {"HD320X127", "161", "308e2", "924e1", "215e1", "939", "230", "207e4"},
+      {"HD400X1299", "1655", "755e3", "254e3", "332e2", "167e2", "944e2", "1331e5"},
+      {"HP220X57", "72.9", "573e1", "208e1", "614", "286", "37.6", "205e3"},
+      {"HP360X180", "230", "530e2", "191e2", "331e1", "155e1", "367", "558e4"},
+  };
+  for (const Row& r : rows) {
+    float v[35];
+    char type[5];
+    ASSERT_GT(Get_Profil_Values(r.name, v, type), 0) << r.name;
+    const std::string n = r.name;
+    Expect_Printed(v[4], r.A, n + " A");
+    Expect_Printed(v[13], r.Iy, n + " I_y");
+    Expect_Printed(v[18], r.Iz, n + " I_z");
+    Expect_Printed(v[16], r.Wply, n + " W_pl,y");
+    Expect_Printed(v[21], r.Wplz, n + " W_pl,z");
+    Expect_Printed(v[23], r.It, n + " I_t");
+    Expect_Printed(v[24], r.Iw, n + " I_w");
+    EXPECT_EQ(type[3], 'D') << n;
+  }
+}
+
 // Hot finished square hollow sections (EN 10210-2): the printed values of
 // the section tables, each within its printed digits.
 TEST_F(ProfilTorsion, SquareHollowSectionsMatchTheTables) {
