@@ -25,6 +25,7 @@
 #include "app/screen_layout.h"
 #include "app/system_hooks.h"
 #include "app/viewer_section.h"
+#include "kalkextr/profil/qimport_xchg.h"
 #include "app/outlist.h"
 #include "app/outsel.h"
 #include "app/result_block_tables.h"
@@ -95,6 +96,10 @@ int Init_Application() {
     Install_Calculation_Hooks();
     // The result viewer's mesh takes its lines from the thin-walled analysis.
     Install_Viewer_Section_Values();
+    // The cross-section program is told who calls it, and the extended line
+    // data of imported sections are exchanged.
+    Set_QImport_Caller_Name("9T-BRELS");
+    Enable_QImport_Newlines();
     // The result chapter of the output list: the result tables of the beam
     // view, each written when the print selection holds its item.
     Set_Result_List_Writer(Write_Result_Block_Tables);

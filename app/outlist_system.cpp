@@ -9,6 +9,7 @@
 #include "app/outsel_chapter.h"
 #include "brelcalc/beambond.h"
 #include "brellib/system0.h"
+#include "kalkextr/profil/qimport_print.h"
 #include "kalkextr/qtyp/qtyp.h"
 #include "kalkextr/stguete.h"
 #include "kwxlib/kwxtext.h"
@@ -224,6 +225,7 @@ void Write_Cross_Section_Tables(FILE* file) {
     std::fputs(" 1 1 -1 -1 4\n 9.9 24.9 30.9 43.0\n", file);
     std::fputs(" Abschnitt   Material      \xC0\xCE\\M,E\xCEr     Typ       Querschnittsbezeichnung\n", file);
     std::fputs("      -         -           -        -                 -\n", file);
+    Clear_Imported_Section_Marks();
     int number = 0;
     for (BeamSection* n = Get_First_Section(); n && n->next; n = n->next) {
       ++number;
@@ -233,8 +235,12 @@ void Write_Cross_Section_Tables(FILE* file) {
       std::fprintf(file, "%s  %4.2f", Grade_Name(q), Gamma(q));
       std::fputs("  d\x81nnwandig", file);
       std::fprintf(file, "  %s\n", q->name);
+      Mark_Imported_Section(q->import);
     }
     std::fputs("#END_OF_TEXT\n\n", file);
+    // The description of every imported section the table names.
+    Set_QImport_Picture_Size(1000);
+    Print_Marked_Imported_Sections(file, QIMPORT_PRINT_NEWLINES | QIMPORT_PRINT_SHEAR_CENTRE);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "kalkextr/dwqb/dwqb.h"
@@ -14,6 +15,8 @@
 #include "kalkextr/profil/linienmodell.h"
 #include "kalkextr/profil/lmshapes.h"
 #include "kalkextr/profil/profil.h"
+#include "kalkextr/profil/qimport.h"
+#include "kwxlib/kwxtext.h"
 #include "kalkextr/shapevals.h"
 
 namespace {
@@ -322,6 +325,43 @@ int Fill_Store(const LinienmodellShape* shape, int axis_type) {
   return 0;
 }
 
+// An imported special section: its block in the working file, found by the
+// key's name (#Q and six digits), defines the section.
+int Imported_Model(const LinienmodellKey& key, int axis_type, FILE* working_file,
+                   FILE* message_file) {
+  char label[37];
+  Name_String(key, label);
+  if (!working_file || !label[0] || !Seek_Keyword_Line(working_file, label, 1)) return 99;
+  static int kinds[100];
+  static double records[100 * 9];
+  int flags = 0;
+  if (Read_Sonderquerschnitt_Block(working_file, message_file, kinds, records, &flags) != 0) return 99;
+  DWQB_Section* sec = DWQB_Get_Section();
+  const DWQB_CompactTables* t = DWQB_Get_Compact_Tables();
+  const int n = sec->n_table_nodes, m = sec->n_table_lines;
+  for (int i = 0; i < n; ++i) DWQB_Define_Node(t->node_number[i], t->node_y[i], t->node_z[i]);
+  for (int i = 0; i < m; ++i) {
+    DWQB_LineData d;
+    std::memcpy(&d, &records[9 * i], sizeof d);
+    DWQB_Define_Line(t->line_number[i], kinds[i], t->node_number[t->line_start[i]],
+                     t->node_number[t->line_end[i]], &d);
+  }
+  if (key.ref_flag) {
+    const DWQB_ModelShift place{key.ref[0], key.ref[1], key.ref[2]};
+    DWQB_Transform_Model(&place);
+    DWQB_SectionValues& v = sec->values;
+    v.alpha += key.ref[2];
+    if (sec->options & (32 | DWQB_GIVEN_SHEAR_CENTRE)) Place(key.ref, &v.y_M, &v.z_M);
+  }
+  int rc = DWQB_Calc_Section_Values();
+  if (rc <= 0) rc = Fill_Store(nullptr, axis_type);
+  if (rc > 0) {
+    Clear_Linienmodell();
+    return rc;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int Get_Linienmodell_Value_Options() { return g_value_options; }
@@ -330,7 +370,6 @@ void Set_Linienmodell_Value_Options(int options) { g_value_options = options; }
 int Build_Profil_Linienmodell(const double* reference, const CalcSection* section,
                               const char* name_text, const CalcSectionValues* values,
                               int axis_type, FILE* working_file, FILE* message_file) {
-  (void)working_file;
   if (!section) return 1;
   static const CalcSectionValues kNoValues{};
   const float* V = values ? values->dim : kNoValues.dim;
@@ -400,8 +439,11 @@ int Build_Profil_Linienmodell(const double* reference, const CalcSection* sectio
   Clear_Linienmodell();
 
   if (key.kind < 0) return Values_Only_Model(key, axis_type);
-  // The block reader of imported sections is not part of this builder yet.
-  if (key.kind == CALC_SECTION_IMPORTED) return 99;
+  if (key.kind == CALC_SECTION_IMPORTED) {
+    const int rc = Imported_Model(key, axis_type, working_file, message_file);
+    if (rc > 0) Clear_Linienmodell();
+    return rc;
+  }
 
   Name_String(key, name);
   LinienmodellShape shape{};

@@ -3,6 +3,7 @@
 // list and the current-line position of the text helpers live here.
 #include "kalkextr/profil/qimport.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -196,6 +197,40 @@ int Get_Imported_Section_Value(const QImportSection* record, const char* key, do
       g_line = nullptr;
       return 1;
     }
+  }
+  return 0;
+}
+
+int Rename_Imported_Section(QImportSection* record, const char* name) {
+  if (!record || !name) return 0;
+  char padded[25];
+  std::snprintf(padded, sizeof padded, "%-24.24s", name);
+  std::memset(record->name, 0, sizeof record->name);
+  std::memcpy(record->name, padded, 24);
+  if (!record->text || record->length < 1) return 0;
+  char* text = record->text;
+  char* end = text + std::strlen(text);
+  // The OBJECT keyword at the start of a line.
+  char* p = text;
+  while (p < end && std::strncmp(p, "OBJECT", 6) != 0) {
+    char* nl = std::strchr(p, '\n');
+    if (!nl) return 0;
+    p = nl + 1;
+  }
+  if (p >= end) return 0;
+  for (char* line = p; line < end;) {
+    char* nl = std::strchr(line, '\n');
+    char* stop = nl ? nl : end;
+    char* open = static_cast<char*>(std::memchr(line, '\xAE', static_cast<size_t>(stop - line)));
+    char* close = open ? static_cast<char*>(std::memchr(open + 1, '\xAF', static_cast<size_t>(stop - open - 1)))
+                       : nullptr;
+    if (open && close) {
+      const size_t width = static_cast<size_t>(close - open - 1);
+      for (size_t i = 0; i < width; ++i) open[1 + i] = i < 24 ? padded[i] : ' ';
+      return 1;
+    }
+    if (!nl) break;
+    line = nl + 1;
   }
   return 0;
 }

@@ -36,6 +36,11 @@ QImportSection* Mark_Imported_Section(QImportSection* record);
 // Gives the record its text (copied, `length` bytes including the zero);
 // the record's kind and name are set by the caller.
 void Set_Imported_Section_Text(QImportSection* record, const char* text, int length);
+// New name (blank padded or cut to 24 characters), also written into the
+// text's OBJECT block at the width of the old quoted name.  1, or 0 for a
+// null argument or a text without OBJECT block and quoted name (the
+// record's name is changed all the same).
+int Rename_Imported_Section(QImportSection* record, const char* name);
 
 // --- reading a section's text ------------------------------------------------
 int Find_Imported_Section_Block(const QImportSection* record, const char* keyword, int* count);
@@ -61,5 +66,11 @@ const char* Get_Imported_Section_Store_Name(int number);
 int Write_Sonderquerschnitt_File();
 FILE* Open_Sonderquerschnitt_File(const char* mode);
 void Set_Sonderquerschnitt_File_Name(const char* text);
+// Reads the block at the file's position (the line after its label) into
+// the current thin-walled section (header, import tables) and the caller's
+// per-line kinds and nine-value line records (100 entries each).  0 when
+// read, 1 when refused; the limit messages go to the message file.
+int Read_Sonderquerschnitt_Block(FILE* file, FILE* message_file, int* line_kinds,
+                                 double* line_records, int* flags);
 // 1 when <EXEC>/9T-MOLT/Q.EXE and <EXEC>/9T-MOLT/Sorbakule.exe both exist.
 int Is_Newer_Molt_Installed();

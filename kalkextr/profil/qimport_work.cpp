@@ -87,11 +87,11 @@ void Write_Line_Model(FILE* f, const QImportSection* r, int newer) {
     std::fprintf(f, " %d %d %d %f /\n", k, a, b, t);
   }
   if (newer != 1) return;
-  int nl = 0;
-  if (!Find_Imported_Section_Block(r, "NEWLINES", &nl)) {
+  if (!Find_Imported_Section_Block(r, "NEWLINES", nullptr)) {
     std::fprintf(f, " -1\n");
   } else {
-    nl = Held_Count(nl);
+    // The NEWLINES block has no count of its own: one row per line.
+    const int nl = Held_Count(m);
     std::fprintf(f, " %d /\n", nl);
     const double rad = M_PI / 180.0;
     for (int i = 0; i < nl; ++i) {

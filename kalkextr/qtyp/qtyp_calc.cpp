@@ -2,6 +2,8 @@
 // record, its line model, and the imported-section store of the component.
 #include "kalkextr/qtyp/qtyp_calc.h"
 
+#include "kalkextr/profil/qimport_xchg.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -93,6 +95,27 @@ int Load_Imported_Section_Store() {
 int Save_Imported_Section_Store() {
   Purge_Imported_Sections();
   Save_Imported_Sections(-1);
+  Write_Sonderquerschnitt_File();
+  return 1;
+}
+
+int QTyp_Edit_Import(QTyp* q) {
+  if (!q || q->type != SECTION_TYPE_QIMPORT) return 0;
+  // The program works on a copy, so that the record keeps its section when
+  // the edit is left or fails.
+  QImportSection* work = nullptr;
+  if (q->import) {
+    work = Copy_Imported_Section(q->import);
+    if (!work) return 1;
+  }
+  QImportSection* result = Run_QImport(1, work);
+  if (result) result = Merge_Imported_Section(result);
+  if (result && result != q->import) {
+    Add_Imported_Section_Uses(result, 1);
+    if (q->import) Add_Imported_Section_Uses(q->import, -1);
+    q->import = result;
+  }
+  Purge_Imported_Sections();
   Write_Sonderquerschnitt_File();
   return 1;
 }

@@ -21,3 +21,7 @@ int QTyp_Calc_Section_Values(const QTyp* q, double x, const double* p, int mode)
 
 int Load_Imported_Section_Store();
 int Save_Imported_Section_Store();
+// Runs the cross-section program on the imported section of a type-999
+// record (a new one when it has none) and keeps its answer; 0 for another
+// type.
+int QTyp_Edit_Import(QTyp* q);
