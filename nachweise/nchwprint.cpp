@@ -345,6 +345,25 @@ void Set_Nachweis_Print_Bookmarks(int flag, const char* prefix) {
   std::snprintf(g_print.prefix, sizeof g_print.prefix, "%s", prefix ? prefix : "");
 }
 
+namespace {
+
+// kmod of a collective of the timber check types (DIN 1052 or EN 1995).
+double Collective_Kmod(int typ, const NchwLastkollektiv* lk) {
+  return typ == 121 || typ == 125 ? Lkom_Kmod_DIN1052(lk->row_count, lk->rows) : Lkom_Kmod_EC5(lk->row_count, lk->rows);
+}
+
+// gamma_M of a collective of the timber check types: DIN 1052 from the
+// timber settings by its design situation, EN 1995 from the annex (the
+// accidental value for A, the value of the fundamental combinations else).
+double Collective_Gamma_M(int typ, const NchwLastkollektiv* lk) {
+  const int situation = Lkom_Has_Sonderlast(lk) == 1 ? 1 : Lkom_Has_Erdbeben(lk) == 1 ? 2 : 0;
+  if (typ == 121 || typ == 125) return Timber_Gamma(situation);
+  const NAD_EC5_Parameter* ec5 = Get_NAD_EC5();
+  return !ec5 ? 0.0 : situation == 1 ? ec5->gamma_M_accidental : ec5->gamma_M_solid;
+}
+
+}  // namespace
+
 int Print_Lkom_Table(const NchwNachweis* check, const NchwLkomRule* rule, std::FILE* f) {
   if (!check || !f) return 1;
   const int typ = check->typ ? check->typ->id : 0;
@@ -373,6 +392,7 @@ int Print_Lkom_Table(const NchwNachweis* check, const NchwLkomRule* rule, std::F
       std::fprintf(f, " \xCE{\xCER0xf00} \xCE\x62LK %d:", lk->number);
       if (group) std::fprintf(f, " (%s)", Design_Situation(lk));
       std::fputs("\xCEr\n", f);
+      if (In_Group_T(typ)) std::fprintf(f, " \xCE{\xCER0xf00} kmod=%.2f\xCEr\n", Collective_Kmod(typ, lk));
       for (int i = 0; i < lk->row_count; ++i) std::fprintf(f, " %3d %5.2f\n", lk->rows[i].lastfall, lk->rows[i].factor);
     }
     std::fputs("#END_OF_TEXT\n\n", f);
@@ -407,6 +427,7 @@ int Print_Lkom_Table(const NchwNachweis* check, const NchwLkomRule* rule, std::F
       for (int i = 0; i < imp_count; ++i) cell(lk, -imps[i].number);
     }
     if (group) std::fprintf(f, "  %s", Design_Situation(lk));
+    if (In_Group_T(typ)) std::fprintf(f, "  %.2f %.2f", Collective_Kmod(typ, lk), Collective_Gamma_M(typ, lk));
     std::fputs("\n", f);
   }
   std::fputs("#END_OF_TEXT\n\n", f);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp850.h"
+#include "platform/joxview/jox_text.h"
 #include "platform/ui_runtime/screen.h"
 #include "platform/ui_runtime/screen_internal.h"
 
@@ -127,7 +127,9 @@ cairo_surface_t* Render_Line(const char* text, int n, const RFontMetrics& m) {
   for (int i = 0; i < n; ++i) {
     unsigned char c = static_cast<unsigned char>(text[i]);
     if (c == ' ' || c < 0x20) continue;
-    std::string u = Cp850_To_Utf8(std::string_view(text + i, 1));
+    // The font's symbol bytes (gamma, psi, <= and the others the output
+    // lists use) are drawn as their signs, every other byte as code page 850.
+    std::string u = joxview::listTextToUtf8(std::string(1, text[i]));
     cairo_move_to(cr, i * m.advance, m.ascent);
     cairo_show_text(cr, u.c_str());
   }

@@ -10,37 +10,14 @@
 #include <string>
 
 #include "e2e/brel_run.h"
+#include "e2e/check_editor_util.h"
 #include "e2e/screenshot.h"
 
 namespace {
 
-// The type-tree dialog is centred on the 1280 x 1024 screen: 700 x 470
-// pixels, its tree area 20 pixels in and 45 down, the first row's box
-// 30 pixels into the area, one row every 14 pixels.
-constexpr int kTreeX = 640 - 350 + 20 + 30;
-constexpr int kFirstRowY = 512 - 235 + 45 + 36;
-constexpr int kRow = 14;
-
-std::string click_row(int row) { return "click " + std::to_string(kTreeX) + " " + std::to_string(kFirstRowY + kRow * row) + "\n"; }
-
-// Adds a third action S (a copy of Q with its load case S1 of 2 kN/m) to
-// the component file.
-void add_action_s(const std::string& file)
-{
-    std::string text = testsupport::readFile(file);
-    const size_t q = text.find("0x1 2 \xAEQ\xAF 2 0");
-    const size_t end = text.find("\n107\n", q) + 1;
-    const size_t g = text.find("0x0 1 \xAEG\xAF 1 0");
-    ASSERT_NE(q, std::string::npos);
-    ASSERT_EQ(text.compare(g - 2, 2, "2\n"), 0);
-    std::string s = text.substr(q, end - q);
-    const std::string action = "0x1 2 \xAEQ\xAF 2 0", lastfall = "0x1 2 \xAEQ1\xAF 2 0";
-    s.replace(s.find(action), action.size(), "0x1 3 \xAES\xAF 3 0");
-    s.replace(s.find(lastfall), lastfall.size(), "0x1 3 \xAES1\xAF 3 0");
-    for (size_t at = s.find("5.000000"); at != std::string::npos; at = s.find("5.000000", at)) s.replace(at, 8, "2.000000");
-    text = text.substr(0, g - 2) + "3\n" + text.substr(g, end - g) + s + text.substr(end);
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-}
+std::string click_row(int row) { return e2e::Type_Tree_Row(row); }
+void add_action_s(const std::string& file) { e2e::Add_Action_S(file); }
+using e2e::kSaveAndEnd;
 
 // New check of type 212, then the generation sheet for it.
 std::string new_check_and_generation()
@@ -65,12 +42,6 @@ std::string line_after(const std::string& transcript, const std::string& line)
     const size_t from = at + line.size() + 2;
     return transcript.substr(from, transcript.find('\n', from) - from);
 }
-
-const char kSaveAndEnd[] =
-    "click 200 20\n"
-    "click 650 20\n"
-    "set #3 no\n"
-    "press OK\n";
 
 }  // namespace
 

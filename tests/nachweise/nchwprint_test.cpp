@@ -15,6 +15,8 @@
 #include "nachweise/nchwlists.h"
 #include "nachweise/nchwmodel.h"
 #include "nachweise/nchwsettings.h"
+#include "nad/nad_active.h"
+#include "nad/nad_ec5.h"
 #include "nachweise/nchwsetup.h"
 #include "support.h"
 
@@ -133,6 +135,59 @@ TEST_F(CheckPrint, TimberRuleWithAnAccidentalActionIsOneCaseWithItsKmod)
               std::string::npos)
         << s;
     EXPECT_EQ(s.find("Gruppe 1"), std::string::npos);
+}
+
+// The table of a timber check's collectives gives each collective its
+// design situation, the largest kmod of its rows and gamma_M: for DIN 1052
+// from the timber settings by the situation, for EN 1995 from the annex
+// (its accidental value for A, its value of the fundamental combinations
+// else).
+TEST_F(CheckPrint, TimberCollectiveTableShowsKmodAndGammaMPerCollective)
+{
+    // Load case 1 of G ("ständig"), 2 of Q ("mittel"), 5 of the accidental A ("sehr kurz").
+    Init_NchwLastfall_List(3);
+    Add_NchwLastfall(1, "G1", nullptr, 0, 0);
+    Add_NchwLastfall(2, "Q1", nullptr, 1, 0);
+    Add_NchwLastfall(5, "A1", nullptr, 3, 0);
+    Link_Nchw_Object_Lists();
+    NAD_EC5_Parameter* ec5 = Get_NAD_EC5();
+    ASSERT_NE(ec5, nullptr);
+    const NAD_EC5_Parameter saved = *ec5;
+    ec5->gamma_M_solid = 1.3;
+    ec5->gamma_M_accidental = 1.05;
+    struct Case {
+        int type;
+        const char* persistent;  // the collective of G and Q
+        const char* accidental;  // the collective of G and A
+    };
+    // DIN 1052: kmod and gamma_M of the timber settings (SV 1.30, A 1.00);
+    // EN 1995: the annex's kmod table for service class 1 and its gamma_M.
+    char en_sv[64], en_a[64];
+    std::snprintf(en_sv, sizeof en_sv, "  SV  %.2f 1.30\n", ec5->k_mod[2][0]);
+    std::snprintf(en_a, sizeof en_a, "  A   %.2f 1.05\n", ec5->k_mod[4][0]);
+    const Case cases[] = {{121, "  SV  0.80 1.30\n", "  A   1.10 1.00\n"}, {221, en_sv, en_a}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        Free_NchwNachweise();
+        Check(c.type, {{1, 1.0, 1.0, 1.35, 1.0}});
+        NchwNachweis* n = First_NchwNachweis();
+        const int rows[2][2] = {{1, 2}, {1, 5}};
+        for (int k = 0; k < 2; ++k) {
+            NchwLastkollektiv* lk = New_NchwLastkollektiv(n);
+            ASSERT_NE(lk, nullptr);
+            lk->number = k + 1;
+            lk->row_count = 2;
+            lk->rows = static_cast<NchwLkomRow*>(std::calloc(2, sizeof(NchwLkomRow)));
+            for (int i = 0; i < 2; ++i) lk->rows[i] = {rows[k][i], 0, 1.0, 1.0, 1.0};
+        }
+        n->n_lkom = 2;
+        const std::string s = Print();
+        const size_t table = s.find("Lastkollektive zum Nachweis 1");
+        ASSERT_NE(table, std::string::npos) << s;
+        EXPECT_NE(s.find(c.persistent, table), std::string::npos) << s.substr(table);
+        EXPECT_NE(s.find(c.accidental, table), std::string::npos) << s.substr(table);
+    }
+    *ec5 = saved;
 }
 
 // A check's user comment goes through the comment print with its logo.

@@ -235,6 +235,61 @@ TEST_F(DrawingTest, TextHasFixedMetricsAndTurnsWithItsAlignment) {
   EXPECT_EQ(red_outside, 0);
 }
 
+// The screen font draws the symbol bytes of the system's texts as their
+// signs (as the output-list font does): 0xB8 psi, 0xC0 gamma, 0xF3 <=, not
+// the code-page glyphs (copyright sign, box corner, three quarters).
+TEST_F(DrawingTest, SymbolBytesAreDrawnAsTheirSigns) {
+  // The ink of one character cell: drawn by the screen font at (x, y), and
+  // the reference: the sign itself rendered as the font renders a cell.
+  const RFontMetrics m = RFont_Metrics(5);
+  auto drawn = [&](const char* byte) {
+    pxFgc(WHITE_CI);
+    pxRect(0, 0, 399, 399);
+    Pop_RFont(5);
+    pxFgc(BLACK_CI);
+    pxText(100, 100, byte);
+    Push_RFont();
+    std::vector<bool> ink;
+    for (int v = 0; v < m.ascent + m.descent; ++v)
+      for (int u = 0; u < m.advance; ++u) ink.push_back(Screen_Pixel(100 + u, 100 - m.ascent + v) != 0xFFFFFFu);
+    return ink;
+  };
+  auto reference = [&](const char* utf8) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, m.advance, m.ascent + m.descent);
+    cairo_t* cr = cairo_create(s);
+    cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, m.advance / 0.602);
+    cairo_font_options_t* fo = cairo_font_options_create();
+    cairo_font_options_set_antialias(fo, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(cr, fo);
+    cairo_font_options_destroy(fo);
+    cairo_move_to(cr, 0, m.ascent);
+    cairo_show_text(cr, utf8);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    std::vector<bool> ink;
+    const unsigned char* d = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int v = 0; v < m.ascent + m.descent; ++v)
+      for (int u = 0; u < m.advance; ++u) ink.push_back(d[v * stride + u] != 0);
+    cairo_surface_destroy(s);
+    return ink;
+  };
+  const struct { const char* byte; const char* sign; const char* code_page; } cases[] = {
+      {"\xB8", "\u03C8", "\u00A9"},  // psi, not the copyright sign
+      {"\xC0", "\u03B3", "\u2514"},  // gamma, not the box corner
+      {"\xF3", "\u2264", "\u00BE"},  // less or equal, not three quarters
+  };
+  for (const auto& c : cases) {
+    const std::vector<bool> ink = drawn(c.byte);
+    EXPECT_EQ(ink, reference(c.sign)) << c.sign;
+    EXPECT_NE(ink, reference(c.code_page)) << c.sign;
+  }
+  // Letters stay the code page's: an umlaut is drawn as itself.
+  EXPECT_EQ(drawn("\x84"), reference("\u00E4"));
+}
+
 TEST_F(DrawingTest, PicturesByNameAndTheFrameOfAMissingOne) {
   Write("Bild.bmp", Small_Bmp());
   setenv("KWX_CUROB_PROGRAMPATH", dir_.c_str(), 1);

@@ -1,0 +1,50 @@
+// Script pieces of the check-editor runs on the two-span example: the rows
+// of the type tree in the new-check dialog, a third action S in the
+// component file, and saving at the end.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "e2e/brel_run.h"
+
+namespace e2e {
+
+// The type-tree dialog is centred on the 1280 x 1024 screen: 700 x 470
+// pixels, its tree area 20 pixels in and 45 down, the first row's box
+// 30 pixels into the area, one row every 14 pixels.
+inline std::string Type_Tree_Row(int row)
+{
+    const int x = 640 - 350 + 20 + 30, first_y = 512 - 235 + 45 + 36, step = 14;
+    return "click " + std::to_string(x) + " " + std::to_string(first_y + step * row) + "\n";
+}
+
+// Adds a third action S (a copy of Q with its load case S1 of 2 kN/m) to
+// the component file.
+inline void Add_Action_S(const std::string& file)
+{
+    std::string text = testsupport::readFile(file);
+    const size_t q = text.find("0x1 2 \xAEQ\xAF 2 0");
+    const size_t end = text.find("\n107\n", q) + 1;
+    const size_t g = text.find("0x0 1 \xAEG\xAF 1 0");
+    ASSERT_NE(q, std::string::npos);
+    ASSERT_EQ(text.compare(g - 2, 2, "2\n"), 0);
+    std::string s = text.substr(q, end - q);
+    const std::string action = "0x1 2 \xAEQ\xAF 2 0", lastfall = "0x1 2 \xAEQ1\xAF 2 0";
+    s.replace(s.find(action), action.size(), "0x1 3 \xAES\xAF 3 0");
+    s.replace(s.find(lastfall), lastfall.size(), "0x1 3 \xAES1\xAF 3 0");
+    for (size_t at = s.find("5.000000"); at != std::string::npos; at = s.find("5.000000", at)) s.replace(at, 8, "2.000000");
+    text = text.substr(0, g - 2) + "3\n" + text.substr(g, end - g) + s + text.substr(end);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+// Saves the component from the main window and ends the program.
+inline const char kSaveAndEnd[] =
+    "click 200 20\n"
+    "click 650 20\n"
+    "set #3 no\n"
+    "press OK\n";
+
+}  // namespace e2e
