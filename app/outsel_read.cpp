@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/outsel_load.h"
+#include "app/outsel_tree.h"
 #include "kwxlib/workfile.h"
 #include "viewer/table_kind_ops.h"
 
@@ -374,6 +375,7 @@ OutputSelection* Read_Output_Selection_Definition(FILE* file, OutputControl* con
 
 void Free_Output_Control(OutputControl* c) {
   if (!c) return;
+  Free_Object_Kind_Trees(c);
   for (int i = 0; i < c->objectCount; ++i) std::free(c->objects[i]);
   std::free(c->objects);
   std::free(c->objectKinds);
@@ -383,6 +385,7 @@ void Free_Output_Control(OutputControl* c) {
 
 void Free_Output_Selection(OutputSelection* sel) {
   if (!sel) return;
+  Free_Selection_Trees(sel);
   for (int i = 0; i < sel->entryCount; ++i) {
     SelectionEntry* e = sel->entries[i];
     if (!e) continue;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -110,4 +111,23 @@ TEST(OutputListPrint, DesignOptionsListTheSectionsThePlasticCheckCannotHandle) {
       EXPECT_NE(list.find("F\x81r diese Abschnitte wird der elastische Querschnittsnachweis", at), std::string::npos);
     }
   }
+}
+
+// The list cannot be written (a directory stands where its temporary file
+// goes): the print reports the failure, prints nothing and the previous
+// list stays as it was.
+TEST(OutputListPrint, AFailedWriteKeepsThePreviousListAndPrintsNothing) {
+  e2e::BrelRun run;
+  const std::string comp = run.useExample("two-span");
+  {
+    std::ofstream old(comp + "-.JOX", std::ios::binary);
+    old << "alte Liste\n";
+  }
+  std::filesystem::create_directory(comp + "-.JOX.TMP");
+  const std::string script = "press Berechnung\\nstarten\n" + Popup_Press(-14) + kQuitWithoutSaving;
+  ASSERT_EQ(run.run(script), 0) << run.transcript();
+  EXPECT_EQ(testsupport::readFile(comp + "-.JOX"), "alte Liste\n");
+  EXPECT_FALSE(std::filesystem::exists(comp + "-.pdf"));
+  EXPECT_EQ(run.transcript().find("print: "), std::string::npos) << run.transcript();
+  EXPECT_NE(run.transcript().find("Fehler beim Schreiben"), std::string::npos) << run.transcript();
 }
