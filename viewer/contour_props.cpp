@@ -9,6 +9,8 @@
 #include "geometry/geogroup.h"
 #include "geometry/geometric.h"
 #include "objlib/toolerr.h"
+#include "platform/ui_runtime/colourscale.h"
+#include "platform/ui_runtime/numformat_label.h"
 #include "platform/ui_runtime/numstep.h"
 
 namespace {
@@ -36,6 +38,21 @@ double roundedStep(double a, double b, int intervals)
 }
 
 } // namespace
+
+const PaletteProps* Default_Contour_Palette()
+{
+    static int colours[30];
+    static bool made = false;
+    if (!made) {
+        made = true;
+        for (int i = 0; i < 15; ++i)
+            colours[i] = (255 << 16) | ((17 * i) << 8) | (17 * i);
+        for (int i = 15; i < 30; ++i)
+            colours[i] = ((17 * (29 - i)) << 16) | ((17 * (29 - i)) << 8) | 255;
+    }
+    static const PaletteProps palette(30, colours, 0);
+    return &palette;
+}
 
 int Contour_Settings_Size() { return int(sizeof(ContourSettings)); }
 
@@ -288,4 +305,18 @@ void ContourProps::computeLevels()
             for (int i = 0; i < n; ++i)
                 levels[i] = float(double(firstLevel) + i * double(step));
     }
+    const double low = n > 0 ? std::fmin(double(valueMin), double(levels[0])) : double(valueMin);
+    const double high = n > 0 ? std::fmax(double(valueMax), double(levels[n - 1])) : double(valueMax);
+    numberFormat(low, high, 0, formatKind, digits, digits, labelFormat);
+}
+
+void ContourProps::installColourScale() const
+{
+    if (!palette)
+        return;
+    const int n = int(levelCount > uint32_t(CONTOUR_MAX_LEVELS) ? CONTOUR_MAX_LEVELS : levelCount);
+    const bool explicitLevels = flags & CONTOUR_EXPLICIT;
+    const float pair[2] = {firstLevel, step};
+    pxSCnt(scaleKind, n, explicitLevels ? levels : pair, palette->colourCount, palette->colours,
+           palette->subdivisions | (explicitLevels ? 0 : 0x100));
 }

@@ -55,6 +55,10 @@ public:
     void update(ViewSelectionList* list);
     void refresh(bool force);
     void computeLevels();
+    // Hands the levels and the palette to the runtime's colour scale.
+    void installColourScale() const;
+    // A new change stamp.
+    void touch();
 
     // Levels for the palette: (colours - 1) x (subdivisions + 1), one more
     // under flag 0x1, never more than the level list holds.
@@ -85,8 +89,12 @@ public:
 private:
     void computeRange();
     void rebind();
-    void touch();
 };
+
+// The program's contour palette: 30 colours from red over pale red and pale
+// blue to blue (packed 0xRRGGBB), no intermediate shades.  Its 29 levels are
+// more than a contour holds; a contour on it has 20.
+const PaletteProps* Default_Contour_Palette();
 
 // -1, 0 or 1 for a below, equal to or above b; the order of explicit levels.
 int Compare_Floats(const void* a, const void* b);

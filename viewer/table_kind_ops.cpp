@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "viewer/contour_kind_ops.h"
 #include "viewer/table_props.h"
 #include "viewer/table_sheets.h"
 
@@ -170,6 +171,7 @@ const TableKindOps* Get_Table_Kind_Ops(int kind) {
   switch (kind) {
     case 1: return &SettingsOps<&g_default_area, Edit_Area_Table_Settings>::kOps;
     case 2: return &SettingsOps<&g_default_line, Edit_Line_Table_Settings>::kOps;
+    case 30: return Contour_Kind_Ops();
     default: return &kNoSettingsOps;
   }
 }

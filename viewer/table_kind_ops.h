@@ -17,9 +17,8 @@ struct TableKindOps {
   void* (*edit)(void* record);              // null when cancelled or absent
 };
 
-// The operation set of a table kind: 1 area tables, 2 line tables, any
-// other kind (the contour kind 30 included, until it has its own) the set
-// without settings.  Never null.
+// The operation set of a table kind: 1 area tables, 2 line tables, 30
+// contours, any other kind the set without settings.  Never null.
 const TableKindOps* Get_Table_Kind_Ops(int kind);
 
 // The set of kinds without settings: one shared properties object stands

@@ -20,6 +20,7 @@ int NPIXEL_Y = 1024;
 int BLACK_CI = 0, WHITE_CI = 1, DGREY_CI = 3, MGREY_CI = 9, YELLOW_CI = 5, RED_CI = 6, BLUE_CI = 7,
     GREEN_CI = 8;
 int BUTTON_CI = 10, MENUE_CI = 11, MENUE_SHAD_CI = 12, MENUE_SUN_CI = 13, MENUE_LIN_CI = 14;
+int INFO_FG_CI = 0, INFO_BG_CI = 1;
 
 namespace kwxui {
 namespace {

@@ -24,6 +24,8 @@ constexpr int KWX_PALETTE_SIZE = 256;
 // close colour.
 extern int BLACK_CI, WHITE_CI, DGREY_CI, MGREY_CI, YELLOW_CI, RED_CI, BLUE_CI, GREEN_CI;
 extern int BUTTON_CI, MENUE_CI, MENUE_SHAD_CI, MENUE_SUN_CI, MENUE_LIN_CI;
+// Text and background of info boxes.
+extern int INFO_FG_CI, INFO_BG_CI;
 
 // Start and end of graphics mode.  Init_Grafik_Mode makes the surfaces (a
 // second call keeps them), fills them with the background colour and chooses

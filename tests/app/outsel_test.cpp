@@ -85,7 +85,7 @@ TEST_F(OutselTest, UnsetStatesCountAsSelected) {
   EXPECT_EQ(State(0, 1)->selected, -1);
   EXPECT_EQ(State(0, 1)->tableKindOps, Get_Table_Kind_Ops(2));
   EXPECT_EQ(State(0, 1)->properties, Get_Table_Kind_Ops(2)->defaults());
-  EXPECT_EQ(State(1, 1)->tableKindOps, Default_Table_Kind_Ops());  // kind 30 for now
+  EXPECT_EQ(State(1, 1)->tableKindOps, Get_Table_Kind_Ops(30));  // the contour settings
   EXPECT_EQ(State(0, 0)->tableKindOps, Default_Table_Kind_Ops());
 }
 

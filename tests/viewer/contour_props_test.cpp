@@ -77,8 +77,9 @@ TEST(ContourLevels, EvenLevelsOverTheRange)
     for (uint32_t i = 0; i < c.levelCount; ++i) {
         const double q = c.levels[i] / c.step;
         EXPECT_NEAR(q, std::round(q), 1e-5) << i;
-        if (i)
+        if (i) {
             EXPECT_FLOAT_EQ(c.levels[i] - c.levels[i - 1], c.step);
+        }
     }
     EXPECT_LE(c.levels[0], 10);
     EXPECT_GE(c.levels[4], 0);

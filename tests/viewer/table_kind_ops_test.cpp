@@ -37,7 +37,7 @@ TEST(TableKindOps, KindsAndDefaultRecords) {
   const TableKindOps* area = Get_Table_Kind_Ops(1);
   const TableKindOps* line = Get_Table_Kind_Ops(2);
   EXPECT_NE(area, line);
-  for (int kind : {0, 3, 30, -1, 9999}) EXPECT_EQ(Get_Table_Kind_Ops(kind), Default_Table_Kind_Ops());
+  for (int kind : {0, 3, 29, -1, 9999}) EXPECT_EQ(Get_Table_Kind_Ops(kind), Default_Table_Kind_Ops());
   // The two kinds edit through their sheets; the unselected sets have none.
   EXPECT_NE(area->edit, nullptr);
   EXPECT_NE(line->edit, nullptr);
