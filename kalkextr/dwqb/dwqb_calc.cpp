@@ -192,6 +192,60 @@ bool Build_Chains(DWQB_ResultNode* part, DWQB_ShearLink* first_link, int max_lin
   return true;
 }
 
+// The shear chains depend on the topology alone: which lines meet at which
+// nodes, the parts and the cells on the sides of the lines.  They are kept
+// with that topology and laid again while only coordinates or thicknesses
+// change.
+struct TopologyEntry {
+  const DWQB_Line* line;
+  const DWQB_Node *start, *end;
+  int start_uses, end_uses, kind;
+  const DWQB_Line* part;
+  const DWQB_Line* owner[2];
+  int side_flags[2];
+  bool operator==(const TopologyEntry& o) const {
+    return line == o.line && start == o.start && end == o.end && start_uses == o.start_uses &&
+           end_uses == o.end_uses && kind == o.kind && part == o.part && owner[0] == o.owner[0] &&
+           owner[1] == o.owner[1] && side_flags[0] == o.side_flags[0] &&
+           side_flags[1] == o.side_flags[1];
+  }
+};
+
+struct KeptChains {
+  std::vector<TopologyEntry> topology;
+  std::vector<int> part_links;                 // links of every part
+  std::vector<std::pair<int, int>> links;      // flags, index of the line record
+  bool valid = false;
+};
+KeptChains g_chains;
+
+void Section_Topology(const DWQB_Section* s, std::vector<TopologyEntry>* out) {
+  out->clear();
+  for (const DWQB_Line* l = s->first_line; l; l = l->next)
+    out->push_back({l, l->start, l->end, l->start ? l->start->use_count : 0,
+                    l->end ? l->end->use_count : 0, l->kind, l->part,
+                    {l->loop_owner[0], l->loop_owner[1]},
+                    {l->side_flags[0], l->side_flags[1]}});
+}
+
+// The kept chains of a part laid again: the same links, and the same count
+// of the nodes' free ends as building them leaves.
+void Lay_Kept_Chains(DWQB_ResultNode* part, DWQB_ResultNode* lines, DWQB_ShearLink* first_link,
+                     int count, const std::pair<int, int>* kept, int* placed) {
+  for (int k = 0; k < count; ++k) {
+    DWQB_ResultNode* r = &lines[kept[k].second];
+    DWQB_ShearLink* link = &first_link[k];
+    --r->line->start->index;
+    --r->line->end->index;
+    link->flags = kept[k].first;
+    link->line = r;
+    r->links = link;
+  }
+  part->links = first_link;
+  part->link_count = count;
+  *placed += count;
+}
+
 // Result tree and shear chains.  0, DWQB_STATUS_NO_MEMORY or
 // DWQB_STATUS_NO_SHEAR_GROUP.
 int Init_Result_Buffer() {
@@ -223,6 +277,15 @@ int Init_Result_Buffer() {
   DWQB_ResultNode* parts = &g_records[2];
   DWQB_ResultNode* lines = &g_records[2 + n_parts];
   int placed_parts = 0, placed_lines = 0, placed_links = 0;
+  static std::vector<TopologyEntry> topology;
+  Section_Topology(s, &topology);
+  const bool kept = g_chains.valid && topology == g_chains.topology &&
+                    static_cast<int>(g_chains.part_links.size()) == n_parts;
+  if (!kept) {
+    g_chains.valid = false;
+    g_chains.part_links.clear();
+    g_chains.links.clear();
+  }
   for (DWQB_Line* rep = s->first_line; rep; rep = rep->next) {
     if (rep->part != rep || placed_parts >= n_parts) continue;
     DWQB_ResultNode* part = &parts[placed_parts++];
@@ -238,10 +301,29 @@ int Init_Result_Buffer() {
       l->result = r;
       part->children[part->count++] = r;
     }
+    const int first = placed_links;
+    if (kept) {
+      const int count = g_chains.part_links[static_cast<size_t>(placed_parts - 1)];
+      if (count > n_lines - placed_links) {
+        g_lines->count = 0;
+        g_chains.valid = false;
+        return DWQB_STATUS_NO_SHEAR_GROUP;
+      }
+      Lay_Kept_Chains(part, lines, g_links + placed_links, count, g_chains.links.data() + first,
+                      &placed_links);
+      continue;
+    }
     if (!Build_Chains(part, g_links + placed_links, n_lines - placed_links, &placed_links)) {
       g_lines->count = 0;
       return DWQB_STATUS_NO_SHEAR_GROUP;
     }
+    g_chains.part_links.push_back(placed_links - first);
+    for (int k = first; k < placed_links; ++k)
+      g_chains.links.emplace_back(g_links[k].flags, static_cast<int>(g_links[k].line - lines));
+  }
+  if (!kept) {
+    g_chains.topology.swap(topology);
+    g_chains.valid = true;
   }
   g_lines->count = placed_lines;
   g_lines->links = g_links;
@@ -314,8 +396,8 @@ void Integrate_Line(DWQB_ResultNode* r) {
     r->z_min = all.ci.z_min;
     r->z_max = all.ci.z_max;
   }
-  r->t_min = std::fmin(l->t_a, l->t_e);
-  r->t_max = std::fmax(l->t_a, l->t_e);
+  r->t_min = DWQB_Min(l->t_a, l->t_e);
+  r->t_max = DWQB_Max(l->t_a, l->t_e);
 
   double A, Sy, Sz, Syy, Szz, Syz;
   DWQB_Line_Integrals(l, 1.0, &A, &Sy, &Sz, &Syy, &Szz, &Syz);

@@ -83,6 +83,10 @@ int DWQB_Line_Shear_Coefficients(const DWQB_Line* line, int mode, double out[5],
 void DWQB_Normal_Stress_Coefficients(double out[3], double y, double z);
 int DWQB_Shear_Extremes(int mode, int k, double out_min[5], double angle, double out_max[5],
                         int stress);
+// The extremes of the flows and of the stresses (stress 0 and 1 above) in one
+// walk over the lines.
+int DWQB_Shear_Extremes_Both(int mode, int k, double angle, double flow_min[5],
+                             double flow_max[5], double stress_min[5], double stress_max[5]);
 
 // ---- gross values, part pass, torsion terms, copy --------------------------
 

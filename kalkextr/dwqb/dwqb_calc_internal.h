@@ -43,6 +43,9 @@ void DWQB_Keep_Given(const DWQB_SectionValues* v, int options);
 void DWQB_Set_Given_Gross(const DWQB_GrossValues* g);
 // Sectorial coordinate at s about the pole (w0, w1).
 double DWQB_Omega_About(const DWQB_Line* line, double s, double w0, double w1);
+// Unit shear flows qy, qz, the torsion flow and 1 / t of a line at s.
+void DWQB_Line_Unit_Flows(const DWQB_Line* line, double s, double* qy, double* qz, double* qt,
+                          double* it);
 // Thickness of a line at s.
 inline double DWQB_Thickness_At(const DWQB_Line* l, double s) {
   return ((1.0 - s) * l->t_a + (1.0 + s) * l->t_e) / 2.0;

@@ -3,26 +3,52 @@
 // stresses per unit shear force and torque at a line parameter, and their
 // extremes sampled over all lines.
 #include <cmath>
+#include <vector>
 
 #include "kalkextr/dwqb/dwqb_calc_internal.h"
 #include "kalkextr/dwqb/dwqb_topo.h"
 #include "kalkextr/dwqb/dwqb_util.h"
 
-int DWQB_Line_Shear_Coefficients(const DWQB_Line* l, int mode, double out[5], double s,
-                                 double angle, int stress) {
+namespace {
+
+// What the coefficients of every line share for one angle and kind: the
+// turning of the flows and the torsion constant of the section.
+struct ShearTurn {
+  bool turn = false;
+  double c = 1.0, sn = 0.0;
+  double IT = 0.0;
+  bool root = false;
+};
+
+ShearTurn Shear_Turn(int mode, double angle) {
+  ShearTurn t;
+  if (mode == 1) angle += DWQB_Current_Gross()->alpha;
+  if (angle != 0.0) {
+    t.turn = true;
+    t.c = std::cos(angle);
+    t.sn = std::sin(angle);
+  }
+  const DWQB_ResultNode* root = DWQB_Result_Root();
+  if (root) {
+    t.root = true;
+    t.IT = root->I_T_open + root->I_T_closed;
+  }
+  return t;
+}
+
+void Shear_Coefficients(const DWQB_Line* l, const ShearTurn& tr, double out[5], double s,
+                        int stress, const DWQB_LineWeights& w) {
   for (int i = 0; i < 5; ++i) out[i] = 0.0;
-  if (!l || !l->result) return 1;
+  if (!l || !l->result) return;
   const DWQB_FlowValues& f = l->result->flow;
-  double qy = DWQB_Interpolate_Line_Value(f.qy_a, f.qy_e, s, f.qy_in);
-  double qz = DWQB_Interpolate_Line_Value(f.qz_a, f.qz_e, s, f.qz_in);
+  double qy = DWQB_Weighted_Line_Value(w, f.qy_a, f.qy_e, f.qy_in);
+  double qz = DWQB_Weighted_Line_Value(w, f.qz_a, f.qz_e, f.qz_in);
   double qt = f.qt;
   const double t = DWQB_Thickness_At(l, s);
   const double it = t != 0.0 ? 1.0 / t : 0.0;
   out[4] = it;
-  if (mode == 1) angle += DWQB_Current_Gross()->alpha;
-  if (angle != 0.0) {
-    const double c = std::cos(angle), sn = std::sin(angle);
-    const double a = qy * c + qz * sn, b = qz * c - qy * sn;
+  if (tr.turn) {
+    const double a = qy * tr.c + qz * tr.sn, b = qz * tr.c - qy * tr.sn;
     qy = a;
     qz = b;
   }
@@ -34,9 +60,8 @@ int DWQB_Line_Shear_Coefficients(const DWQB_Line* l, int mode, double out[5], do
   out[0] = qy;
   out[1] = qz;
   out[2] = qt;
-  const DWQB_ResultNode* root = DWQB_Result_Root();
-  if (root) {
-    const double IT = root->I_T_open + root->I_T_closed;
+  if (tr.root) {
+    const double IT = tr.IT;
     const double L = l->geometry.length;
     if (IT > 0.0) {
       if (!stress) {
@@ -46,7 +71,29 @@ int DWQB_Line_Shear_Coefficients(const DWQB_Line* l, int mode, double out[5], do
       }
     }
   }
+}
+
+}  // namespace
+
+int DWQB_Line_Shear_Coefficients(const DWQB_Line* l, int mode, double out[5], double s,
+                                 double angle, int stress) {
+  for (int i = 0; i < 5; ++i) out[i] = 0.0;
+  if (!l || !l->result) return 1;
+  Shear_Coefficients(l, Shear_Turn(mode, angle), out, s, stress, DWQB_Line_Weights(s));
   return 1;
+}
+
+void DWQB_Line_Unit_Flows(const DWQB_Line* l, double s, double* qy, double* qz, double* qt,
+                          double* it) {
+  *qy = *qz = *qt = *it = 0.0;
+  if (!l || !l->result) return;
+  const DWQB_FlowValues& f = l->result->flow;
+  const DWQB_LineWeights w = DWQB_Line_Weights(s);
+  *qy = DWQB_Weighted_Line_Value(w, f.qy_a, f.qy_e, f.qy_in);
+  *qz = DWQB_Weighted_Line_Value(w, f.qz_a, f.qz_e, f.qz_in);
+  *qt = f.qt;
+  const double t = DWQB_Thickness_At(l, s);
+  *it = t != 0.0 ? 1.0 / t : 0.0;
 }
 
 void DWQB_Normal_Stress_Coefficients(double out[3], double y, double z) {
@@ -74,16 +121,101 @@ struct Sampling {
   double angle;
   int stress;
   double mn[5], mx[5];
+  ShearTurn turn;
+  std::vector<DWQB_LineWeights> weights;  // of the k places
 };
 
 }  // namespace
+
+namespace {
+
+void Keep_Extremes(Sampling& c, const double r[5]) {
+  for (int j = 0; j < 5; ++j) {
+    if (!c.started) {
+      c.mn[j] = c.mx[j] = r[j];
+    } else if (r[j] < c.mn[j]) {
+      c.mn[j] = r[j];
+    } else if (r[j] > c.mx[j]) {
+      c.mx[j] = r[j];
+    }
+  }
+  c.started = 1;
+}
+
+// Flows (c[0]) and stresses (c[1]) sampled together: the interpolation is
+// shared, the values are those of the two samplings on their own.
+int Sample_Line_Shear_Both(DWQB_Line* l, int, void* user) {
+  Sampling* c = static_cast<Sampling*>(user);
+  if (!l) return 1;
+  if (!l->result) {
+    double zero[5] = {};
+    for (int i = 0; i < c[0].k; ++i) {
+      Keep_Extremes(c[0], zero);
+      Keep_Extremes(c[1], zero);
+    }
+    return 1;
+  }
+  const DWQB_FlowValues& f = l->result->flow;
+  const ShearTurn& tr = c[0].turn;
+  const double L = l->geometry.length;
+  for (int i = 0; i < c[0].k; ++i) {
+    const double s = -1.0 + 2.0 * i / (c[0].k - 1);
+    const DWQB_LineWeights& w = c[0].weights[static_cast<size_t>(i)];
+    double qy = DWQB_Weighted_Line_Value(w, f.qy_a, f.qy_e, f.qy_in);
+    double qz = DWQB_Weighted_Line_Value(w, f.qz_a, f.qz_e, f.qz_in);
+    const double t = DWQB_Thickness_At(l, s);
+    const double it = t != 0.0 ? 1.0 / t : 0.0;
+    if (tr.turn) {
+      const double a = qy * tr.c + qz * tr.sn, b = qz * tr.c - qy * tr.sn;
+      qy = a;
+      qz = b;
+    }
+    double flow[5] = {qy, qz, f.qt, 0.0, it};
+    double stress[5] = {qy * it, qz * it, f.qt * it, 0.0, it};
+    if (tr.root && tr.IT > 0.0) {
+      if (L != 0.0) flow[3] = l->result->I_T_open / (tr.IT * L);
+      stress[3] = t / tr.IT;
+    }
+    Keep_Extremes(c[0], flow);
+    Keep_Extremes(c[1], stress);
+  }
+  return 1;
+}
+
+}  // namespace
+
+int DWQB_Shear_Extremes_Both(int mode, int k, double angle, double flow_min[5],
+                             double flow_max[5], double stress_min[5], double stress_max[5]) {
+  Sampling c[2]{};
+  for (int m = 0; m < 2; ++m) {
+    c[m].k = k < 2 ? 11 : k;
+    c[m].mode = mode;
+    c[m].angle = angle;
+    c[m].stress = m;
+  }
+  c[0].turn = Shear_Turn(mode, angle);
+  for (int i = 0; i < c[0].k; ++i)
+    c[0].weights.push_back(DWQB_Line_Weights(-1.0 + 2.0 * i / (c[0].k - 1)));
+  DWQB_PartCallbacks cb{};
+  cb.child = Sample_Line_Shear_Both;
+  cb.child_user = c;
+  DWQB_Walk_Parts(&cb);
+  for (int j = 0; j < 5; ++j) {
+    flow_min[j] = c[0].mn[j];
+    flow_max[j] = c[0].mx[j];
+    stress_min[j] = c[1].mn[j];
+    stress_max[j] = c[1].mx[j];
+  }
+  return 1;
+}
 
 int DWQB_Sample_Line_Shear(DWQB_Line* l, int, void* user) {
   Sampling& c = *static_cast<Sampling*>(user);
   if (!l) return 1;
   for (int i = 0; i < c.k; ++i) {
     double r[5];
-    DWQB_Line_Shear_Coefficients(l, c.mode, r, -1.0 + 2.0 * i / (c.k - 1), c.angle, c.stress);
+    Shear_Coefficients(l, c.turn, r, -1.0 + 2.0 * i / (c.k - 1), c.stress,
+                       c.weights[static_cast<size_t>(i)]);
     for (int j = 0; j < 5; ++j) {
       if (!c.started) {
         c.mn[j] = c.mx[j] = r[j];
@@ -106,6 +238,8 @@ int DWQB_Shear_Extremes(int mode, int k, double out_min[5], double angle, double
   c.mode = mode;
   c.angle = angle;
   c.stress = stress;
+  c.turn = Shear_Turn(mode, angle);
+  for (int i = 0; i < c.k; ++i) c.weights.push_back(DWQB_Line_Weights(-1.0 + 2.0 * i / (c.k - 1)));
   DWQB_PartCallbacks cb{};
   cb.child = DWQB_Sample_Line_Shear;
   cb.child_user = &c;

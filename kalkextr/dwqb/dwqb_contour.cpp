@@ -12,6 +12,8 @@
 #include <cstring>
 #include <numbers>
 
+#include "kalkextr/dwqb/dwqb_util.h"
+
 namespace {
 
 // Binomial coefficients C(a, k) for a = 0..4.
@@ -60,29 +62,38 @@ void DWQB_Add_Edge(DWQB_ContourIntegrals* rec, int* started, double y1, double z
                    double z2) {
   if (!rec) return;
   double* I = rec->I;
-  I[DWQB_CI_A] += DWQB_Edge_Integral_Z(0, y1, z1, y2, z2);
-  I[DWQB_CI_Y] += DWQB_Edge_Integral_YZ(0, y1, z1, y2, z2);
-  I[DWQB_CI_Z] += DWQB_Edge_Integral_Z(1, y1, z1, y2, z2);
-  I[DWQB_CI_YY] += DWQB_Edge_Integral_Y2Z(0, y1, z1, y2, z2);
-  I[DWQB_CI_YZ] += DWQB_Edge_Integral_YZ(1, y1, z1, y2, z2);
-  I[DWQB_CI_ZZ] += DWQB_Edge_Integral_Z(2, y1, z1, y2, z2);
-  I[DWQB_CI_YYY] += DWQB_Edge_Integral_Y3(y1, z1, y2, z2);
-  I[DWQB_CI_YYZ] += DWQB_Edge_Integral_Y2Z(1, y1, z1, y2, z2);
-  I[DWQB_CI_YZZ] += DWQB_Edge_Integral_YZ(2, y1, z1, y2, z2);
-  I[DWQB_CI_ZZZ] += DWQB_Edge_Integral_Z(3, y1, z1, y2, z2);
+  // The sums of the triangle moments above, written out for every order.
+  const double D = y1 * z2 - y2 * z1;
+  const double yy = y1 * y1 + y1 * y2 + y2 * y2, zz = z1 * z1 + z1 * z2 + z2 * z2;
+  I[DWQB_CI_A] += D / 2.0;
+  I[DWQB_CI_Y] += D * (y1 + y2) / 6.0;
+  I[DWQB_CI_Z] += D * (z1 + z2) / 6.0;
+  I[DWQB_CI_YY] += D * (2.0 * yy) / 24.0;
+  I[DWQB_CI_YZ] += D * (2.0 * y1 * z1 + y1 * z2 + y2 * z1 + 2.0 * y2 * z2) / 24.0;
+  I[DWQB_CI_ZZ] += D * (2.0 * zz) / 24.0;
+  I[DWQB_CI_YYY] += D * (6.0 * (y1 + y2) * (y1 * y1 + y2 * y2)) / 120.0;
+  I[DWQB_CI_YYZ] += D *
+                    (6.0 * y2 * y2 * z2 + 2.0 * y2 * y2 * z1 + 4.0 * y1 * y2 * (z1 + z2) +
+                     2.0 * y1 * y1 * z2 + 6.0 * y1 * y1 * z1) /
+                    120.0;
+  I[DWQB_CI_YZZ] += D *
+                    (6.0 * z2 * z2 * y2 + 2.0 * z2 * z2 * y1 + 4.0 * z1 * z2 * (y1 + y2) +
+                     2.0 * z1 * z1 * y2 + 6.0 * z1 * z1 * y1) /
+                    120.0;
+  I[DWQB_CI_ZZZ] += D * (6.0 * (z1 + z2) * (z1 * z1 + z2 * z2)) / 120.0;
 
   int flag = started ? *started : 0;
   if (!flag) {
-    rec->y_min = std::fmin(y1, y2);
-    rec->y_max = std::fmax(y1, y2);
-    rec->z_min = std::fmin(z1, z2);
-    rec->z_max = std::fmax(z1, z2);
+    rec->y_min = DWQB_Min(y1, y2);
+    rec->y_max = DWQB_Max(y1, y2);
+    rec->z_min = DWQB_Min(z1, z2);
+    rec->z_max = DWQB_Max(z1, z2);
     if (started) *started = 1;
   } else {
-    rec->y_min = std::fmin(rec->y_min, std::fmin(y1, y2));
-    rec->y_max = std::fmax(rec->y_max, std::fmax(y1, y2));
-    rec->z_min = std::fmin(rec->z_min, std::fmin(z1, z2));
-    rec->z_max = std::fmax(rec->z_max, std::fmax(z1, z2));
+    rec->y_min = DWQB_Min(rec->y_min, DWQB_Min(y1, y2));
+    rec->y_max = DWQB_Max(rec->y_max, DWQB_Max(y1, y2));
+    rec->z_min = DWQB_Min(rec->z_min, DWQB_Min(z1, z2));
+    rec->z_max = DWQB_Max(rec->z_max, DWQB_Max(z1, z2));
   }
 }
 

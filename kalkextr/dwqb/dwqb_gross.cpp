@@ -10,6 +10,7 @@
 #include "kalkextr/dwqb/dwqb_query.h"
 #include "kalkextr/dwqb/dwqb_summary.h"
 #include "kalkextr/dwqb/dwqb_topo.h"
+#include "kalkextr/dwqb/dwqb_util.h"
 
 namespace {
 
@@ -69,14 +70,14 @@ void Extent_Point(DWQB_ExtentContext& x, double y, double z) {
     x.started = 1;
     return;
   }
-  x.cy_min = std::fmin(x.cy_min, cy);
-  x.cy_max = std::fmax(x.cy_max, cy);
-  x.cz_min = std::fmin(x.cz_min, cz);
-  x.cz_max = std::fmax(x.cz_max, cz);
-  x.e_min = std::fmin(x.e_min, eta);
-  x.e_max = std::fmax(x.e_max, eta);
-  x.z_min = std::fmin(x.z_min, zeta);
-  x.z_max = std::fmax(x.z_max, zeta);
+  x.cy_min = DWQB_Min(x.cy_min, cy);
+  x.cy_max = DWQB_Max(x.cy_max, cy);
+  x.cz_min = DWQB_Min(x.cz_min, cz);
+  x.cz_max = DWQB_Max(x.cz_max, cz);
+  x.e_min = DWQB_Min(x.e_min, eta);
+  x.e_max = DWQB_Max(x.e_max, eta);
+  x.z_min = DWQB_Min(x.z_min, zeta);
+  x.z_max = DWQB_Max(x.z_max, zeta);
 }
 
 }  // namespace
@@ -418,7 +419,7 @@ void DWQB_Line_Torsion_Term(const DWQB_Line* l, double* term) {
     const DWQB_Node* node = at_end ? l->end : l->start;
     const double D = std::hypot(qyn - yn, qzn - zn);
     const double dn = node ? std::hypot(yn - node->y, zn - node->z) : 0.0;
-    const double t1 = std::fmin(D, 2.0 * dn);
+    const double t1 = DWQB_Min(D, 2.0 * dn);
     const double tb = (t1 + t2) / 2.0;
     *tbar = tb;
     *t2_out = t2;
@@ -533,7 +534,7 @@ void DWQB_Copy_Section_Values() {
   }
   if ((opt & 0x8) && G.C_M > 0.0) {
     m.C_M = G.C_M;
-    m.C_S = std::fmax(G.C_M + (m.y_M - m.y_S) * m.I_omega_z + (m.z_S - m.z_M) * m.I_omega_y,
+    m.C_S = DWQB_Max(G.C_M + (m.y_M - m.y_S) * m.I_omega_z + (m.z_S - m.z_M) * m.I_omega_y,
                       G.C_M);
   }
   if (opt & 0x20) {
@@ -585,15 +586,14 @@ void DWQB_Copy_Section_Values() {
   v.Q_z = v.A * v.z_S;
   v.I_p = v.I_eta + v.I_zeta;
   v.i_p2 = std::fabs(v.A) > 0.001 ? v.I_p / v.A : 0.0;
-  double mn[5], mx[5];
-  DWQB_Shear_Extremes(2, 11, mn, 0.0, mx, 1);
-  v.S_ext[0] = mn[2];
-  v.S_ext[1] = mx[2];
-  v.S_ext[4] = -std::fmax(mx[0], mx[1]);
-  v.S_ext[5] = -std::fmin(mn[0], mn[1]);
-  DWQB_Shear_Extremes(2, 11, mn, 0.0, mx, 0);
-  v.S_ext[2] = -std::fmax(mx[0], mx[1]);
-  v.S_ext[3] = -std::fmin(mn[0], mn[1]);
+  double mn[5], mx[5], smn[5], smx[5];
+  DWQB_Shear_Extremes_Both(2, 11, 0.0, mn, mx, smn, smx);
+  v.S_ext[0] = smn[2];
+  v.S_ext[1] = smx[2];
+  v.S_ext[4] = -DWQB_Max(smx[0], smx[1]);
+  v.S_ext[5] = -DWQB_Min(smn[0], smn[1]);
+  v.S_ext[2] = -DWQB_Max(mx[0], mx[1]);
+  v.S_ext[3] = -DWQB_Min(mn[0], mn[1]);
   DWQB_Plastic_Axes(v.A, v.y_S, v.z_S);
   if ((opt & 0x10) && G.W_pl_y != 0.0 && G.W_pl_z != 0.0) {
     v.W_pl_y = G.W_pl_y;

@@ -19,11 +19,31 @@ const double kXi[5] = {0.0, -0.538469310105683, 0.538469310105683, -0.9061798459
 const double kWs[5] = {0.5688888888888889, 0.478628670499366, 0.478628670499366,
                        0.236926885056189, 0.236926885056189};
 
-// Tangent dP/ds of the mid-line scaled to the line's length.
+// Tangent dP/ds of the mid-line scaled to the line's length (a straight
+// line's the same everywhere, as the wall derivative gives it).
 void Tangent(const DWQB_Line* l, double s, double* dy, double* dz) {
-  DWQB_Wall_Derivative(s, 0.0, &l->geometry, dy, dz);
+  const DWQB_LineGeometry& g = l->geometry;
+  if (g.n < 1) {
+    const double a = g.half_chord, b = 0.0 * g.tau1;
+    *dy = 2.0 * (g.cos_phi * a - g.sin_phi * b);
+    *dz = 2.0 * (g.sin_phi * a + g.cos_phi * b);
+    return;
+  }
+  DWQB_Wall_Derivative(s, 0.0, &g, dy, dz);
   *dy *= 2.0;
   *dz *= 2.0;
+}
+
+// The mid-line point at s (DWQB_Line_Mid_Point_At, a straight line at hand).
+void Mid_Point(const DWQB_Line* l, double s, double* y, double* z) {
+  const DWQB_LineGeometry& g = l->geometry;
+  if (g.n < 1) {
+    const double u = s * g.half_chord, v = 0.0;
+    *y = g.m_y + u * g.cos_phi - v * g.sin_phi;
+    *z = g.m_z + u * g.sin_phi + v * g.cos_phi;
+    return;
+  }
+  DWQB_Line_Mid_Point_At(l, s, y, z);
 }
 
 // Integral of ds / t from the start to s (5-point rule over the arc length).
@@ -64,15 +84,33 @@ double DWQB_Line_Omega(const DWQB_Line* l, double s) {
 double DWQB_Omega_About(const DWQB_Line* l, double s, double w0, double w1) {
   if (!l || !l->result) return 0.0;
   double y, z;
-  DWQB_Line_Mid_Point_At(l, s, &y, &z);
+  Mid_Point(l, s, &y, &z);
   const DWQB_FlowValues& f = l->result->flow;
   return DWQB_Line_Omega(l, s) + w1 * (y - f.y_P) - w0 * (z - f.z_P);
 }
 
 namespace {
 
+// On a straight line omega varies linearly when the closed-cell term does
+// too (no closed flow, or a wall of constant thickness): with the linear
+// thickness its moments are quadratic polynomials, integrated exactly from
+// the values at the two ends.
+bool Omega_Is_Linear(const DWQB_Line* l) {
+  return l && l->result && l->geometry.n < 1 && (l->result->flow.qt2 == 0.0 || l->t_a == l->t_e);
+}
+
+// Sectorial static moment from the start to 2b - 1 of a line whose omega
+// runs linearly from oa to oe.
+double Linear_Omega_Moment(const DWQB_Line* l, double b, double oa, double oe) {
+  const double ta = l->t_a, dt = l->t_e - l->t_a, dw = oe - oa;
+  return l->geometry.length * b * (ta * oa + b * ((ta * dw + dt * oa) / 2.0 + b * dt * dw / 3.0));
+}
+
 // Sectorial static moment of the line from its start to 2b - 1 about (w0, w1).
 double Omega_Moment(const DWQB_Line* l, double b, double w0, double w1) {
+  if (Omega_Is_Linear(l))
+    return Linear_Omega_Moment(l, b, DWQB_Omega_About(l, -1.0, w0, w1),
+                               DWQB_Omega_About(l, 1.0, w0, w1));
   double s[20], w[20];
   const int n = DWQB_Line_Rule(l, s, w);
   const DWQB_OmegaMomentContext c{l, 0, b, w0, w1};
@@ -192,11 +230,13 @@ namespace {
 
 void DWQB_Line_Shear_Point(const DWQB_Line* l, int k, double s, DWQB_ShearPoint* out) {
   double c[5];
-  DWQB_Line_Shear_Coefficients(l, 0, c, s, 0.0, 0);
+  DWQB_Line_Unit_Flows(l, s, &c[0], &c[1], &c[2], &c[4]);
   const double L = l->geometry.length, it = c[4];
-  double dy, dz, y, z;
-  Tangent(l, s, &dy, &dz);
-  DWQB_Line_Mid_Point_At(l, s, &y, &z);
+  double dy = 0.0, dz = 0.0, y = 0.0, z = 0.0;
+  if (k > 3) {
+    Tangent(l, s, &dy, &dz);
+    Mid_Point(l, s, &y, &z);
+  }
   const double all[11] = {c[0] * L * it, c[1] * L * it, L * it,      c[0] * dy,
                           c[1] * dy,     c[0] * dz,     c[1] * dz,   c[2] * (y * dz - z * dy),
                           c[0] * c[0] * L * it, c[1] * c[1] * L * it, c[0] * c[1] * L * it};
@@ -360,7 +400,7 @@ void Line_Sectorial(DWQB_ResultNode* r) {
   const int n = DWQB_Line_Rule(l, s, wt);
   for (int i = 0; i < n; ++i) {
     double y, z;
-    DWQB_Line_Mid_Point_At(l, s[i], &y, &z);
+    Mid_Point(l, s[i], &y, &z);
     const double om = linear ? ((1.0 - s[i]) * r->flow.omega_a + (1.0 + s[i]) * r->flow.omega_e) / 2.0
                              : DWQB_Line_Omega(l, s[i]);
     const double dA = wt[i] * DWQB_Thickness_At(l, s[i]) * g.length;
@@ -451,10 +491,15 @@ int DWQB_Line_Warping_Flow(DWQB_ShearLink* link, void* user) {
   if (!l) return 1;
   DWQB_FlowValues& f = l->result->flow;
   const double yM = W.part.y_M, zM = W.part.z_M;
-  const double S1 = Omega_Moment(l, 1.0, yM, zM);
+  const bool linear = Omega_Is_Linear(l);
+  const double oa = linear ? DWQB_Omega_About(l, -1.0, yM, zM) : 0.0;
+  const double oe = linear ? DWQB_Omega_About(l, 1.0, yM, zM) : 0.0;
+  auto moment = [&](double b) {
+    return linear ? Linear_Omega_Moment(l, b, oa, oe) : Omega_Moment(l, b, yM, zM);
+  };
+  const double S1 = moment(1.0);
   const double sk[4] = {-0.6, -0.2, 0.2, 0.6};
-  for (int i = 0; i < 4; ++i)
-    f.qs_in[i] = Omega_Moment(l, (sk[i] + 1.0) / 2.0, yM, zM) - (1.0 + sk[i]) / 2.0 * S1;
+  for (int i = 0; i < 4; ++i) f.qs_in[i] = moment((sk[i] + 1.0) / 2.0) - (1.0 + sk[i]) / 2.0 * S1;
   const bool branch = link->flags & DWQB_LINK_BRANCH;
   if (!(link->flags & DWQB_LINK_BACKWARD)) {
     const double D = branch || !l->start ? 0.0 : l->start->work[2];
@@ -469,15 +514,21 @@ int DWQB_Line_Warping_Flow(DWQB_ShearLink* link, void* user) {
   }
   if (l->start) l->start->flags |= DWQB_NODE_OMEGA_KNOWN;
   if (l->end) l->end->flags |= DWQB_NODE_OMEGA_KNOWN;
-  bool first = true;
-  for (int j = -11; j <= 11; j += 2) {
-    const double w = DWQB_Omega_About(l, j / 11.0, yM, zM);
-    if (first) {
-      f.omega_min = f.omega_max = w;
-      first = false;
-    } else {
-      f.omega_min = std::fmin(f.omega_min, w);
-      f.omega_max = std::fmax(f.omega_max, w);
+  if (linear) {
+    // The extremes of a linear omega lie at the ends.
+    f.omega_min = DWQB_Min(oa, oe);
+    f.omega_max = DWQB_Max(oa, oe);
+  } else {
+    bool first = true;
+    for (int j = -11; j <= 11; j += 2) {
+      const double w = DWQB_Omega_About(l, j / 11.0, yM, zM);
+      if (first) {
+        f.omega_min = f.omega_max = w;
+        first = false;
+      } else {
+        f.omega_min = DWQB_Min(f.omega_min, w);
+        f.omega_max = DWQB_Max(f.omega_max, w);
+      }
     }
   }
   if (!W.omega_started) {
@@ -485,8 +536,8 @@ int DWQB_Line_Warping_Flow(DWQB_ShearLink* link, void* user) {
     W.omega_max = f.omega_max;
     W.omega_started = 1;
   } else {
-    W.omega_min = std::fmin(W.omega_min, f.omega_min);
-    W.omega_max = std::fmax(W.omega_max, f.omega_max);
+    W.omega_min = DWQB_Min(W.omega_min, f.omega_min);
+    W.omega_max = DWQB_Max(W.omega_max, f.omega_max);
   }
   return 1;
 }
@@ -508,18 +559,23 @@ void Warping_Integrals(const DWQB_Line* l, int mode, double r[5]) {
 
 void DWQB_Line_Warping_Point(const DWQB_Line* l, int mode, double s, double out[5]) {
   for (int i = 0; i < 5; ++i) out[i] = 0.0;
-  if (!l) return;
-  double p[5];
-  DWQB_Line_Flow_Point(l, 0, s, 0.0, 0.0, 0, p);
+  if (!l || !l->result) return;
+  // The warping flow and the reciprocal thickness at s (the flow point about
+  // the origin; its omega is not needed here).
+  const DWQB_FlowValues& f = l->result->flow;
+  const double q = DWQB_Interpolate_Line_Value(f.qs_a, f.qs_e, s, f.qs_in);
+  const double t = DWQB_Thickness_At(l, s);
+  const double it = t != 0.0 ? 1.0 / t : 0.0;
+  const double L = l->geometry.length;
+  out[0] = q * L * it;
+  if (mode >= 5) out[4] = q * q * L * it;
+  if (mode < 2) return;
   double dy, dz, y, z;
   Tangent(l, s, &dy, &dz);
-  DWQB_Line_Mid_Point_At(l, s, &y, &z);
-  const double q = p[3], L = l->geometry.length;
-  out[0] = q * L * p[4];
-  if (mode >= 2) out[1] = (y - p[1]) * q * dz - (z - p[2]) * q * dy;
+  Mid_Point(l, s, &y, &z);
+  out[1] = y * q * dz - z * q * dy;
   if (mode >= 3) out[2] = q * dy;
   if (mode >= 4) out[3] = q * dz;
-  if (mode >= 5) out[4] = q * q * L * p[4];
 }
 
 int DWQB_Part_Warping_Flows(DWQB_ResultNode* part, void* user) {
@@ -575,8 +631,8 @@ int DWQB_Part_Warping_Flows(DWQB_ResultNode* part, void* user) {
       rf.omega_max = W.omega_max;
       W.root_started = 1;
     } else {
-      rf.omega_min = std::fmin(rf.omega_min, W.omega_min);
-      rf.omega_max = std::fmax(rf.omega_max, W.omega_max);
+      rf.omega_min = DWQB_Min(rf.omega_min, W.omega_min);
+      rf.omega_max = DWQB_Max(rf.omega_max, W.omega_max);
     }
   }
   return 1;

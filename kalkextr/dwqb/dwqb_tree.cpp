@@ -55,12 +55,12 @@ void DWQB_Sum_Tree(DWQB_ResultNode* g) {
       g->t_max = c->t_max;
       first = false;
     } else {
-      g->y_min = std::fmin(g->y_min, c->y_min);
-      g->y_max = std::fmax(g->y_max, c->y_max);
-      g->z_min = std::fmin(g->z_min, c->z_min);
-      g->z_max = std::fmax(g->z_max, c->z_max);
-      g->t_min = std::fmin(g->t_min, c->t_min);
-      g->t_max = std::fmax(g->t_max, c->t_max);
+      g->y_min = DWQB_Min(g->y_min, c->y_min);
+      g->y_max = DWQB_Max(g->y_max, c->y_max);
+      g->z_min = DWQB_Min(g->z_min, c->z_min);
+      g->z_max = DWQB_Max(g->z_max, c->z_max);
+      g->t_min = DWQB_Min(g->t_min, c->t_min);
+      g->t_max = DWQB_Max(g->t_max, c->t_max);
     }
   }
 }

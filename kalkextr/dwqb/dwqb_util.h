@@ -14,6 +14,27 @@ void DWQB_Message(const char* format, ...) __attribute__((format(printf, 1, 2)))
 // 0.6: the degree-5 polynomial through those six points.
 double DWQB_Interpolate_Line_Value(double v_minus, double v_plus, double s, const double p[4]);
 
+// The same polynomial as weights of its six values at one s, for several
+// values along a line at the same place.
+struct DWQB_LineWeights {
+  double minus, plus, p[4];
+};
+inline DWQB_LineWeights DWQB_Line_Weights(double s) {
+  const double s2 = s * s, e = 1.0 - s2;
+  const double a = e * (0.36 - s2) * (3125.0 / 384.0), b = e * (0.04 - s2) * (-3125.0 / 768.0);
+  return {(1.0 - s) / 2.0, (1.0 + s) / 2.0, {b * (0.6 - s), a * (0.2 - s), a * (0.2 + s), b * (s + 0.6)}};
+}
+inline double DWQB_Weighted_Line_Value(const DWQB_LineWeights& w, double v_minus, double v_plus,
+                                       const double p[4]) {
+  return w.plus * v_plus + w.minus * v_minus + w.p[0] * p[0] + w.p[1] * p[1] + w.p[2] * p[2] +
+         w.p[3] * p[3];
+}
+
+// std::fmin and std::fmax (a NaN yields the other value) without the call
+// into the maths library.
+inline double DWQB_Min(double a, double b) { return (b < a || a != a) ? b : a; }
+inline double DWQB_Max(double a, double b) { return (b > a || a != a) ? b : a; }
+
 // qsort comparison of entries that begin with an int: ascending by it.
 int DWQB_Compare_First_Int(const void* a, const void* b);
 

@@ -1,0 +1,159 @@
+// The section calculation against values it gave before its straight-line
+// shortcuts (closed-form warping moments, sampled extremes taken at the
+// line ends, the chains kept while only coordinates change): the whole value
+// record of sections with cells, branches, tapered walls, arcs and fillets
+// agrees to rounding.  The reference figures were written by the calculation
+// that integrated and sampled every line.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "kalkextr/dwqb/dwqb.h"
+#include "kalkextr/dwqb/dwqb_calc.h"
+#include "kalkextr/dwqb_ipe_fixture.h"
+
+namespace {
+
+// 13 cells in a row: two chords of 13 walls and 14 webs.
+int Build_Cells(int cells, double w, double h) {
+  DWQB_Reset_Section();
+  for (int i = 0; i <= cells; ++i) {
+    DWQB_Define_Node(100 + i, i * w, 0.0);
+    DWQB_Define_Node(200 + i, i * w, h);
+  }
+  int n = 1;
+  for (int i = 0; i < cells; ++i) {
+    DWQB_Define_Straight_Line(n++, 100 + i, 100 + i + 1, 1.2);
+    DWQB_Define_Straight_Line(n++, 200 + i + 1, 200 + i, 1.2);
+  }
+  for (int i = 0; i <= cells; ++i) DWQB_Define_Straight_Line(n++, 100 + i, 200 + i, 0.8);
+  return DWQB_Calc_Section_Values();
+}
+
+// Two cells of unequal size, one web tapered, an outstanding lip at a corner
+// and a slanted wall: closed and open parts, branches, varying thickness.
+int Build_Two_Cells_With_Lip() {
+  DWQB_Reset_Section();
+  DWQB_Define_Node(1, 0, 0);
+  DWQB_Define_Node(2, 15, 0);
+  DWQB_Define_Node(3, 35, 2);
+  DWQB_Define_Node(4, 35, 25);
+  DWQB_Define_Node(5, 15, 25);
+  DWQB_Define_Node(6, 0, 25);
+  DWQB_Define_Node(7, -8, 25);
+  DWQB_Define_Straight_Line(1, 1, 2, 1.0);
+  DWQB_Define_Straight_Line(2, 2, 3, 1.1);
+  DWQB_Define_Straight_Line(3, 3, 4, 0.9);
+  DWQB_Define_Straight_Line(4, 4, 5, 1.3);
+  DWQB_Define_Straight_Line(5, 5, 6, 1.3);
+  DWQB_Define_Straight_Line(6, 6, 1, 0.7);
+  DWQB_LineData web{0.6, 1.4, 0, 0, 0, 0, 0, 0, 0};
+  DWQB_Define_Line(7, 0, 2, 5, &web);
+  DWQB_Define_Straight_Line(8, 6, 7, 0.8);
+  return DWQB_Calc_Section_Values();
+}
+
+// An open channel with tapered flanges and an arc as its web.
+int Build_Tapered_Channel_With_Arc() {
+  DWQB_Reset_Section();
+  DWQB_Define_Node(1, 9, 12);
+  DWQB_Define_Node(2, 0, 10);
+  DWQB_Define_Node(3, 0, -10);
+  DWQB_Define_Node(4, 9, -12);
+  DWQB_LineData f1{0.8, 1.4, 0, 0, 0, 0, 0, 0, 0};
+  DWQB_LineData f2{1.4, 0.8, 0, 0, 0, 0, 0, 0, 0};
+  DWQB_LineData arc{0.9, 0.9, -3.0, 0, 0, 0, 0, 0, 0};
+  DWQB_Define_Line(1, 0, 1, 2, &f1);
+  DWQB_Define_Line(2, 0, 2, 3, &arc);
+  DWQB_Define_Line(3, 0, 3, 4, &f2);
+  return DWQB_Calc_Section_Values();
+}
+
+// A closed cell with an arc for one side and a plate across it.
+int Build_Arc_Cell() {
+  DWQB_Reset_Section();
+  DWQB_Define_Node(1, -10, 0);
+  DWQB_Define_Node(2, 10, 0);
+  DWQB_Define_Node(3, -16, 0);
+  DWQB_Define_Node(4, 16, 0);
+  DWQB_LineData arc{1.0, 1.0, 8.0, 0, 0, 0, 0, 0, 0};
+  DWQB_Define_Line(1, 0, 1, 2, &arc);
+  DWQB_Define_Straight_Line(2, 2, 1, 1.5);
+  DWQB_Define_Straight_Line(3, 3, 1, 1.5);
+  DWQB_Define_Straight_Line(4, 2, 4, 1.5);
+  return DWQB_Calc_Section_Values();
+}
+
+int Build_Ipe() {
+  IpeDims d{};
+  if (!Read_Ipe_Dims("IPE300", &d)) return -1;
+  return Build_Ipe_With_Fillets(d);
+}
+
+struct Fixture {
+  const char* name;
+  int (*build)();
+  double values[49];
+};
+
+int Cells13() { return Build_Cells(13, 12.0, 40.0); }
+int Cells3() { return Build_Cells(3, 20.0, 30.0); }
+
+#include "kalkextr/dwqb_fast_paths_reference.h"
+
+}  // namespace
+
+TEST(DwqbFastPaths, ValuesAgreeWithTheIntegratedAndSampledCalculation) {
+  const bool print = std::getenv("DWQB_PRINT_REFERENCE") != nullptr;
+  for (const Fixture& f : kFixtures) {
+    SCOPED_TRACE(f.name);
+    ASSERT_EQ(f.build(), 0);
+    const double* v = reinterpret_cast<const double*>(&DWQB_Get_Section()->values);
+    if (print) {
+      std::printf("    {\"%s\", %s, {", f.name, f.name);
+      for (int i = 0; i < 49; ++i) std::printf("%s%.17g", i ? ", " : "", v[i]);
+      std::printf("}},\n");
+      continue;
+    }
+    double scale = 0.0;
+    for (int i = 0; i < 49; ++i) scale = std::fmax(scale, std::fabs(f.values[i]));
+    for (int i = 0; i < 49; ++i)
+      EXPECT_NEAR(v[i], f.values[i], 1e-10 * std::fabs(f.values[i]) + 1e-13 * scale) << "value " << i;
+  }
+}
+
+TEST(DwqbFastPaths, MovedNodesGiveTheValuesOfAFreshDefinition) {
+  // The same topology with other coordinates and thicknesses, calculated
+  // after the first: the same values as the section defined anew.
+  ASSERT_EQ(Build_Cells(3, 20.0, 30.0), 0);
+  DWQB_Section* s = DWQB_Get_Section();
+  for (DWQB_Node* n = s->first_node; n; n = n->next) {
+    n->y *= 0.6;
+    n->z = n->z * 1.25 + 0.1 * n->y;
+  }
+  for (DWQB_Line* l = s->first_line; l; l = l->next) {
+    l->t_a = l->t_e = l->t_a * 1.5;
+    l->t_mean = l->t_a;
+    DWQB_Build_Line_Geometry(l);
+  }
+  s->status = 0;
+  ASSERT_EQ(DWQB_Calc_Section_Values(), 0);
+  const DWQB_SectionValues moved = s->values;
+  DWQB_Reset_Section();
+  for (int i = 0; i <= 3; ++i) {
+    DWQB_Define_Node(100 + i, i * 12.0, 0.1 * i * 12.0);
+    DWQB_Define_Node(200 + i, i * 12.0, 37.5 + 0.1 * i * 12.0);
+  }
+  int n = 1;
+  for (int i = 0; i < 3; ++i) {
+    DWQB_Define_Straight_Line(n++, 100 + i, 100 + i + 1, 1.8);
+    DWQB_Define_Straight_Line(n++, 200 + i + 1, 200 + i, 1.8);
+  }
+  for (int i = 0; i <= 3; ++i) DWQB_Define_Straight_Line(n++, 100 + i, 200 + i, 1.2);
+  ASSERT_EQ(DWQB_Calc_Section_Values(), 0);
+  const double* a = reinterpret_cast<const double*>(&moved);
+  const double* b = reinterpret_cast<const double*>(&DWQB_Get_Section()->values);
+  for (int i = 0; i < 49; ++i) EXPECT_NEAR(a[i], b[i], 1e-9 * (1.0 + std::fabs(b[i]))) << i;
+}
