@@ -36,6 +36,7 @@
 #include "app/shell_state.h"
 #include "brelcalc/beam_services.h"
 #include "brelcalc/clcbrel.h"
+#include "brelcalc/plncalc.h"
 #include "brellib/ctrlpts.h"
 #include "app/objtree.h"
 #include "app/objtree_checks.h"
@@ -123,6 +124,7 @@ int Init_Application() {
     Install_Selection_Hooks();
     // Every section's cross-section is a cross-section type record.
     Set_Default_SectionDataOps(QTyp_Section_Data_Ops());
+    Fe_Set_Warping_Function(Section_Value_At_Hook);
     Set_Steel_Check_Options(1);
     Enable_Profil_Database();
     // Curved lines, end cuts and corner radii of line models, and the

@@ -3,6 +3,7 @@
 #include "app/qtyp_ops.h"
 #include "app/qtyp_draw.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "app/section_editor.h"
 #include "brelcalc/sectdata.h"
 #include "kalkextr/dwqb/dwqb.h"
+#include "kalkextr/profil/linienmodell.h"
 #include "kalkextr/qtyp/qtyp.h"
 #include "kalkextr/qtyp/qtyp_calc.h"
 #include "kalkextr/stguete.h"
@@ -168,4 +170,66 @@ int QTyp_Values_At(const QTyp* q, double x, void* context, SectionValuesAtX* out
     out->ref_z = v.z_M;
     Section_Values_Refer(out);
     return 1;
+}
+
+namespace {
+
+// The 5-point Gauss rule on [-1, 1] of the thin-walled analysis.
+const double kGaussS[5] = {0.0, -0.538469310105683, 0.538469310105683, -0.906179845938664, 0.906179845938664};
+const double kGaussW[5] = {0.2844444444444445, 0.239314335249683, 0.239314335249683, 0.1184634425280945,
+                           0.1184634425280945};
+
+}  // namespace
+
+int QTyp_Point_Value(const QTyp* q, double x, void* context, double y, double z, double out[3]) {
+    if (!out) return 0;
+    out[0] = y, out[1] = z, out[2] = 0.0;
+    if (!q || !QTyp_Calc_Section_Values(q, x, static_cast<const double*>(context), 1)) return 0;
+    const Linienmodell* lm = Get_Linienmodell();
+    if (!lm || lm->axis_type == 0) return 0;
+    const int n = std::min(lm->n_lines, LINIENMODELL_MAX_LINES);
+    int best = -1;
+    double best_e = 0.0, best_value = 0.0, weights = 0.0, weighted = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const int a = lm->line_start[i], b = lm->line_end[i];
+        if (a < 0 || b < 0 || a >= lm->n_nodes || b >= lm->n_nodes) return 0;
+        const double t = lm->line_t[i];
+        const double ya = lm->node_y[a], za = lm->node_z[a];
+        const double dy = lm->node_y[b] - ya, dz = lm->node_z[b] - za;
+        const double L = std::sqrt(dy * dy + dz * dz);
+        if (!(t > 0.0) || !(L > 0.0)) continue;
+        const double va = lm->omega_a[i], ve = lm->omega_e[i];
+        const double tau = ((y - ya) * dy + (z - za) * dz) / (L * L);
+        const double e = ((z - za) * dy - (y - ya) * dz) / L;
+        const double reach = 0.75 * t / L;
+        if (tau >= -reach && tau <= 1.0 + reach && std::fabs(e) <= 0.75 * t) {
+            if (best < 0 || std::fabs(e) < best_e) {
+                best = i;
+                best_e = std::fabs(e);
+                best_value = va + tau * (ve - va);
+            }
+            continue;
+        }
+        if (best >= 0) continue;
+        for (int k = 0; k < 5; ++k) {
+            const double n1 = (1.0 - kGaussS[k]) / 2.0, n2 = (1.0 + kGaussS[k]) / 2.0;
+            const double py = ya + n2 * dy, pz = za + n2 * dz;
+            const double d2 = (py - y) * (py - y) + (pz - z) * (pz - z);
+            const double w = L * t * kGaussW[k] / (d2 / (t * t) + 0.0001);
+            weights += w;
+            weighted += w * (n1 * va + n2 * ve);
+        }
+    }
+    if (best >= 0) out[2] = best_value;
+    else out[2] = weights != 0.0 ? weighted / weights : 0.0;
+    return 1;
+}
+
+int Section_Value_At_Hook(void* section_data, double x, double y, double z, double* out) {
+    if (!out) return 0;
+    const auto* data = static_cast<const SectionData*>(section_data);
+    double r[3] = {0.0, 0.0, 0.0};
+    const int found = data ? QTyp_Point_Value(Q(data), x, nullptr, y, z, r) : 0;
+    *out = found ? r[2] : 0.0;
+    return found;
 }

@@ -5,11 +5,14 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "app/global_options.h"
 #include "app/material_page.h"
 #include "app/section_hooks.h"
 #include "app/section_preview.h"
+#include "app/section_spring_pages.h"
+#include "app/section_subdivision.h"
 #include "brelcalc/sectdata.h"
 #include "brellib/system0.h"
 #include "kalkextr/profil/linienmodell.h"
@@ -25,12 +28,13 @@ constexpr double kRad = 0.017453292519943295;
 
 int g_cx = -1, g_cy = -1;   // sheet centre
 int g_page = 1;             // remembered page
+SpringPages* g_springs = nullptr;   // the spring pages of the open editor
 
 QTyp* Q(SectionData* d) { return d ? static_cast<QTyp*>(d->cross_section) : nullptr; }
 
-const View_Area_Choice kRefY[5] = {
+View_Area_Choice kRefY[5] = {
     {-1, "Nullpunkt"}, {-1, "rechts"}, {-1, "links"}, {-1, "Schwerpkt."}, {-1, "Schubm.pkt."}};
-const View_Area_Choice kRefZ[5] = {
+View_Area_Choice kRefZ[5] = {
     {-1, "Nullpunkt"}, {-1, "oben"}, {-1, "unten"}, {-1, "Schwerpkt."}, {-1, "Schubm.pkt."}};
 
 }  // namespace
@@ -38,6 +42,7 @@ const View_Area_Choice kRefZ[5] = {
 void Build_Orientation_Page(int area, SectionData* data, int* varying, double* angle_degrees) {
     Clear_View_Area(area);
     if (!data) return;
+    for (int i = 0; i < 5; ++i) kRefY[i].colour = kRefZ[i].colour = BLACK_CI;   // drawn in black
     Add_Bitmap_File_to_View_Area(area, "edt_ausr.bmp", 40, 20, 622, 283, Nearest_RGB_Color(255, 251, 240));
     Add_Checkbox_to_View_Area(area, 68, 77, "linear ver\x84nderlich \x81" "ber die Abschnittsl\x84nge", 4096, BLACK_CI,
                               varying, nullptr);
@@ -72,6 +77,7 @@ int Apply_Section_Editor_Values(SectionData* data, SectionEditContext* context, 
         q->gamma = int(partial_factor * 100.0);
         if (q->type == type || QTyp_Change_Type(type, q)) q->type = type;
     }
+    if (g_springs) Store_Spring_Pages(g_springs, data, length);
     return SectionData_Refresh(data);
 }
 
@@ -110,28 +116,37 @@ int Edit_Section_Data(const char* title, SectionData* data, SectionEditContext* 
         int x;
         const char* caption;
     };
-    const Tab tabs[4] = {
-        {10001, 17, "Basisdaten"}, {10002, 105, "Ausrichtung"}, {10005, 475, "optische Kontrolle"}, {10006, 605, "Teilung"}};
+    const Tab tabs[7] = {{10001, 17, "Basisdaten"},   {10002, 105, "Ausrichtung"},        {10003, 195, "Punktfedern"},
+                         {10004, 285, "Linienfedern"}, {10007, 375, "Gelenkfedern"},
+                         {10005, 475, "optische Kontrolle"}, {10006, 605, "Teilung"}};
     for (const Tab& t : tabs) {
         if (!t.caption || (t.code == 10006 && !has_cut_page)) continue;
         Add_Single_Button_to_PS(x0 + t.x, y0 + 40, 1, t.code, t.caption, nullptr, 0);
     }
     if (g_page == 6 && !has_cut_page) g_page = 1;
-    if (g_page != 1 && g_page != 2 && g_page != 5 && g_page != 6) g_page = 1;
+    if (g_page < 1 || g_page > 7) g_page = 1;
 
     MaterialPageContext mctx{&factor, &grade, &type, Global_Options().normId == 1 ? 1 : 0};
     const int esc1 = Add_Escape_Area_to_PS(x0 + 15, y0 + 70, x0 + 700, y0 + 465, 0, 101);
     const int area1 = Create_Scrollable_View_Area(x0 + 15, y0 + 70, x0 + 700, y0 + 465, 0, 0);
     Set_View_Area_Activity(area1, 0);
     Init_Material_Page(area1, data, &mctx);
-    int length_field = 0, length_label = 0;
+    int length_field = 0, length_label = 0, cut_button = 0;
+    const bool may_cut = (ctx->flags & 2) && ctx->cuts && ctx->cut_count > 0;
+    const int capacity = may_cut ? ctx->cut_count : 0;
+    std::vector<double> distances;   // of the subdivision sheet, kept within this call
     if (has_cut_page) {
         length_label = 1;
         length_field = Add_Float_to_PS(x0 + 107, y0 + 172, 7, "%7.3f", 0, 0, &length);
+        cut_button = Add_Single_Button_to_PS(x0 + 106, y0 + 206, 0, 601, "1|2|3", nullptr, 0);
+        Set_Comment_to_Button_PS(cut_button, "Abschnitt unterteilen");
     }
     const int esc2 = Add_Escape_Area_to_PS(x0 + 15, y0 + 70, x0 + 700, y0 + 465, 0, 201);
     const int area2 = Create_Scrollable_View_Area(x0 + 15, y0 + 70, x0 + 700, y0 + 465, 0, 0);
     Set_View_Area_Activity(area2, 0);
+    SpringPages springs;
+    Create_Spring_Pages(&springs, x0, y0, data, ctx->length);
+    g_springs = &springs;
     SectionPreview preview;
     Create_Section_Preview(&preview, x0, y0, x1, y1);
 
@@ -150,6 +165,8 @@ int Edit_Section_Data(const char* title, SectionData* data, SectionEditContext* 
             Set_View_Area_Activity(area2, g_page == 2 ? 1 : 0);
             Change_Activity_PS(esc2, g_page == 2 ? 1 : 0);
             if (length_field) Change_Activity_PS(length_field, g_page == 6 ? ((ctx->flags & 1) ? 1 : -1) : 0);
+            if (cut_button) Change_Activity_PS(cut_button, g_page == 6 ? (may_cut ? 1 : -1) : 0);
+            Build_Spring_Page(&springs, g_page);
             if (g_page == 1) Draw_Material_Page(area1, data, &mctx);
             if (g_page == 2) Build_Orientation_Page(area2, data, &varying, &angle);
             if (g_page != 5) Hide_Section_Preview(&preview);
@@ -161,8 +178,18 @@ int Edit_Section_Data(const char* title, SectionData* data, SectionEditContext* 
                 Build_Section_Preview(&preview, data, ctx, length);
             }
             if (g_page == 6 && length_label) {
+                // The page's texts on the empty page, under the length field
+                // and the subdivision button.
                 Clear_View_Area(area1);
+                const int old = pxFgc(WHITE_CI);
+                pxRect(x0 + 15, y0 + 70, x0 + 700, y0 + 465);
+                pxFgc(old);
                 Draw_Funny_Text_to_PS(x0 + 107, y0 + 151, "Abschnittsl\x84nge", 4096, 2);
+                Draw_Funny_Text_to_PS(x0 + 106, y0 + 151, "Abschnittsl\x84nge", 4096, 2);
+                Draw_Funny_Text_to_PS(x0 + 151, y0 + 216, "Abschnitt", 4096, 2);
+                Draw_Funny_Text_to_PS(x0 + 151, y0 + 232, "unterteilen", 4096, 2);
+                Change_Activity_PS(length_field, (ctx->flags & 1) ? 1 : -1);
+                if (cut_button) Change_Activity_PS(cut_button, may_cut ? 1 : -1);
             }
             pxBuff(b);
             built = g_page;
@@ -193,6 +220,17 @@ int Edit_Section_Data(const char* title, SectionData* data, SectionEditContext* 
             }
         } else if (code == 201) {
             if (Edit_View_Area(area2)) Build_Orientation_Page(area2, data, &varying, &angle);
+        } else if (code == 301 || code == 401 || code == 701) {
+            if (Spring_Page_Mouse(&springs, code) != 0) built = 0;
+        } else if (code == 601) {
+            if (Run_Subdivision_Sheet(length, capacity, &distances)) {
+                g_cx += dx, g_cy += dy;
+                Apply_Section_Editor_Values(data, ctx, grade, length, angle, factor, type);
+                if (ctx->cuts) ctx->cut_count = Subdivision_Cuts(length, distances, ctx->cuts, capacity);
+                result = 1;
+                break;
+            }
+            built = 0;
         } else if (code >= 501 && code <= 507) {
             if (g_page == 5) Section_Preview_Command(&preview, code, data, length);
         } else if (code >= 10001 && code <= 10007) {
@@ -205,6 +243,8 @@ int Edit_Section_Data(const char* title, SectionData* data, SectionEditContext* 
     Reset_Linienmodell_Cache();
     KWXSetTimer(old_timer);
     Close_View_Area(area2);
+    Close_Spring_Pages(&springs);
+    g_springs = nullptr;
     Close_View_Area(area1);
     Close_Section_Preview(&preview);
     Undefine_Prop_Sheet();

@@ -21,6 +21,8 @@ bool Write_Picture(int w, int h, const Rgb& background, const std::string& path,
 
 // The pictures of the sheets (picgen_sheets.cpp).
 bool Write_Sheet_Pictures(const std::string& dir);
+// The pictures of the section editor's spring pages and preview (picgen_editor.cpp).
+bool Write_Editor_Pictures(const std::string& dir);
 // The pictures of the national-annex sheets, into the NAD folder of the
 // data directory (picgen_annex.cpp).
 bool Write_Annex_Pictures(const std::string& nad_dir);

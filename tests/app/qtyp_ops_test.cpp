@@ -4,6 +4,7 @@
 // reads back, and a record without values gets the fixed default values.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -14,6 +15,7 @@
 #include "kalkextr/dwqb/dwqb.h"
 #include "kalkextr/profil/linienmodell.h"
 #include "kalkextr/qtyp/qtyp.h"
+#include "kalkextr/qtyp/qtyp_calc.h"
 
 namespace {
 
@@ -85,4 +87,85 @@ TEST_F(QTypOps, TextFormReadsBackAndUnknownProfileGivesTheDefaultRecord) {
     EXPECT_DOUBLE_EQ(v.i_1, 2000.0);
     EXPECT_DOUBLE_EQ(v.i_omega, 100000.0);
     SectionData_Destroy(&back);
+}
+
+namespace {
+
+// The node of the line model farthest out in +y and +z: a flange tip.
+int Flange_Tip(const Linienmodell* lm) {
+    int tip = -1;
+    for (int k = 0; k < lm->n_nodes; ++k)
+        if (tip < 0 || lm->node_y[k] + std::fabs(lm->node_z[k]) > lm->node_y[tip] + std::fabs(lm->node_z[tip]))
+            tip = k;
+    return tip;
+}
+
+}  // namespace
+
+// The unit warping of IPE 300 at a flange tip: about the shear centre of
+// the mid-line model it is (b / 2) (h - t_f) / 2; it is the value of the
+// stress-point table there, and over C_M the table's bimoment coefficient.
+TEST_F(QTypOps, PointValueAtTheFlangeTipIsTheSectionsWarpingOrdinate) {
+    const QTyp* q = static_cast<const QTyp*>(data.cross_section);
+    ASSERT_TRUE(QTyp_Calc_Section_Values(q, 0.5, nullptr, 1));
+    const Linienmodell* lm = Get_Linienmodell();
+    const int tip = Flange_Tip(lm);
+    ASSERT_GE(tip, 0);
+    const double y = lm->node_y[tip], z = lm->node_z[tip];
+    // The table line that ends or starts at the tip and its station there.
+    int station = -1;
+    for (int i = 0; i < lm->n_lines; ++i) {
+        if (lm->line_start[i] == tip) station = 11 * i;
+        if (lm->line_end[i] == tip) station = 11 * i + 10;
+    }
+    ASSERT_GE(station, 0);
+    const LinienmodellPunkt& point = lm->point[3 * station];
+    const double C_M = DWQB_Get_Section()->values.C_M;
+    ASSERT_GT(C_M, 0.0);
+
+    double out[3] = {};
+    ASSERT_EQ(QTyp_Point_Value(q, 0.5, nullptr, y, z, out), 1);
+    EXPECT_EQ(out[0], y);
+    EXPECT_EQ(out[1], z);
+    const double b = 15.0, h = 30.0, tf = 1.07;   // IPE 300, EN 10365
+    EXPECT_NEAR(std::fabs(out[2]), b / 2 * (h - tf) / 2, 0.01 * b / 2 * (h - tf) / 2);
+    EXPECT_NEAR(out[2], point.omega, 1e-6 * std::fabs(point.omega));
+    EXPECT_NEAR(out[2] / C_M, point.c_B, 1e-6 * std::fabs(point.c_B));
+    // Half a flange thickness off the mid-line the point is still on the
+    // flange; the opposite tip has the opposite sign; the web is not warped.
+    double off[3] = {}, other[3] = {}, web[3] = {};
+    ASSERT_EQ(QTyp_Point_Value(q, 0.5, nullptr, y, z + 0.5 * tf, off), 1);
+    EXPECT_NEAR(off[2], out[2], 1e-9 * std::fabs(out[2]));
+    ASSERT_EQ(QTyp_Point_Value(q, 0.5, nullptr, -y, z, other), 1);
+    EXPECT_NEAR(other[2], -out[2], 0.01 * std::fabs(out[2]));
+    const double yS = DWQB_Get_Section()->values.y_S, zS = DWQB_Get_Section()->values.z_S;
+    ASSERT_EQ(QTyp_Point_Value(q, 0.5, nullptr, yS, zS, web), 1);
+    EXPECT_NEAR(web[2], 0.0, 1e-6 * std::fabs(out[2]));
+    // Far from every wall: the nearness-weighted mean, within the extremes.
+    double far[3] = {};
+    ASSERT_EQ(QTyp_Point_Value(q, 0.5, nullptr, y + 40.0, z + 40.0, far), 1);
+    EXPECT_LE(std::fabs(far[2]), std::fabs(out[2]) + 1e-9);
+    EXPECT_GT(std::fabs(far[2]), 0.0);
+}
+
+TEST_F(QTypOps, SectionValueHookGivesThePointValueOfTheRecord) {
+    const QTyp* q = static_cast<const QTyp*>(data.cross_section);
+    ASSERT_TRUE(QTyp_Calc_Section_Values(q, 0.0, nullptr, 1));
+    const Linienmodell* lm = Get_Linienmodell();
+    const int tip = Flange_Tip(lm);
+    ASSERT_GE(tip, 0);
+    const double y = lm->node_y[tip], z = lm->node_z[tip];
+    double expected[3] = {};
+    ASSERT_EQ(QTyp_Point_Value(q, 0.0, nullptr, y, z, expected), 1);
+    double w = 1.0;
+    EXPECT_EQ(Section_Value_At_Hook(&data, 0.0, y, z, &w), 1);
+    EXPECT_EQ(w, expected[2]);
+    w = 1.0;
+    EXPECT_EQ(Section_Value_At_Hook(nullptr, 0.0, y, z, &w), 0);
+    EXPECT_EQ(w, 0.0);
+    EXPECT_EQ(Section_Value_At_Hook(&data, 0.0, y, z, nullptr), 0);
+    double none[3] = {1, 1, 1};
+    EXPECT_EQ(QTyp_Point_Value(nullptr, 0.0, nullptr, 2.0, 3.0, none), 0);
+    EXPECT_EQ(none[0], 2.0);
+    EXPECT_EQ(none[2], 0.0);
 }

@@ -396,3 +396,89 @@ TEST(SectionEditor, WrongDimensionsAreRefusedAndLeaveTheSectionAsItWas)
 
 }  // namespace
 
+namespace {
+
+// The "Teilung" page of span 2 and its sheet "Abschnitt unterteilen": two
+// intermediate points in equal parts cut the 6 m span into three of 2 m
+// (the new node's support sheet is confirmed as it opens); a count below 0
+// is refused with the hint and cuts nothing.
+TEST(SectionEditor, SubdivisionSheetCutsTheSpanIntoEqualParts)
+{
+    struct Case {
+        const char* count;
+        bool refused;
+        int sections;   // IPE 300 records in the saved file
+    };
+    const Case cases[] = {{"2", false, 5}, {"-3", true, 3}, {"0", false, 3}};
+    for (const Case& c : cases) {
+        TwoSpan t;
+        ASSERT_TRUE(t.setUp()) << t.run.transcript();
+        // The sheet is centred: its count field stands at (25, 90) of the
+        // view area that starts 11 and 42 pixels into the sheet.
+        const std::string field = At(t.W / 2 - 188 + 11 + 30, t.H / 2 - 161 + 42 + 86);
+        std::string script = t.open_span2() + "press Teilung\npress #601\nclick " + field + "\ntype " + c.count +
+                             "\npress OK\n";
+        if (c.refused || c.sections > 3) script += "press OK\n";   // the hint, or the new node's support
+        ASSERT_EQ(t.run.run(script + kSaveAndQuit), 0) << t.run.transcript();
+        const std::string log = t.run.transcript();
+        EXPECT_TRUE(t.run.logged("sheet: Abschnitt unterteilen")) << log;
+        EXPECT_EQ(t.run.logged("line: Bitte w\u00e4hlen Sie eine Zahl zwischen 0 und 99"), c.refused) << log;
+        const std::string inp = t.input();
+        int names = 0;
+        for (size_t at = inp.find("IPE300"); at != std::string::npos; at = inp.find("IPE300", at + 1)) ++names;
+        EXPECT_EQ(names, c.sections) << c.count << "\n" << log;
+        if (c.sections == 5) {
+            EXPECT_NE(inp.find("\n6.000000\n"), std::string::npos);
+            size_t twos = 0;
+            for (size_t at = inp.find("\n2.000000\n"); at != std::string::npos; at = inp.find("\n2.000000\n", at + 1)) ++twos;
+            EXPECT_EQ(twos, 3u) << inp;
+        }
+    }
+}
+
+// A point spring typed on the "Punktfedern" page of span 2 (a z spring of
+// 5000 kN/m at 3 m) is stored with the section and carries load in the next
+// calculation: with A and C pinned, the spring force X under span 2 follows
+// from the deflection of the two-span beam there and its flexibility,
+//   X = delta_0 / (f + 1 / k),  delta_0 = q L^4 / (192 EI),  f = 3.234375 / EI
+// (unit load at 9 m of the 12 m beam on three supports), and raises the
+// moment over B by 0.5625 X.  EI is the design stiffness E I / gamma_M.
+TEST(SectionEditor, PointSpringOfTheSpringPageReachesTheFileAndTheCalculation)
+{
+    TwoSpan t;
+    ASSERT_TRUE(t.setUp()) << t.run.transcript();
+    // The append button of the empty table, then the fields of the new row
+    // in their order: x, y reference, y offset, z reference, z offset, kind
+    // (z spring: the third entry), constant, angle.
+    const std::string spring = "press Punktfedern\nclick " + At(t.area_x() + 55, t.area_y() + 112) + "\nclick " +
+                               At(t.area_x() + 95, t.area_y() + 114) +
+                               "\ntype 3\nkey Enter\ntype 0\nkey Enter\ntype 0\nkey Down\nkey Down\nkey Enter\n"
+                               "type 5000\ntype 0\npress OK\n";
+    ASSERT_EQ(t.run.run(t.open_span2() + spring + kSaveAndQuit), 0) << t.run.transcript();
+    EXPECT_TRUE(t.run.logged("sheet: Abschnitt 2")) << t.run.transcript();
+    // Span 2's spring set: one point spring, kind 3 (z) of the long record
+    // form, 5000 at the relative position 0.5.
+    const std::string inp = t.input();
+    EXPECT_NE(inp.find("\n3 1 0\n65539\n5000.000000 0.500000 "), std::string::npos) << inp;
+
+    t.run.setEnv("KWX_SCREEN=1280x6000");
+    ASSERT_EQ(t.run.run("press Berechnung\\nstarten\n"), 0) << t.run.transcript();
+    const double q = 10.0, L = 6.0, k = 5000.0;
+    const double EI = 2.1e8 * Profil_Value("IPE300", 9) * 1e-8 / 1.1;   // kNm2
+    ASSERT_GT(EI, 1.0e4);
+    const double delta0 = q * L * L * L * L / (192.0 * EI), f = 3.234375 / EI;
+    const double X = delta0 / (f + 1.0 / k);
+    const double mb = q * L * L / 8.0 - 0.5625 * X;
+    ASSERT_GT(q * L * L / 8.0 - mb, 3.0);
+    // The moment curve of G1: its minimum is the moment over B.
+    const std::string log = t.run.transcript();
+    bool found = false;
+    for (size_t at = log.find("xyplot: min "); at != std::string::npos; at = log.find("xyplot: min ", at + 1)) {
+        const double v = std::atof(log.c_str() + at + 12);
+        if (std::fabs(v + mb) < 0.005 * mb) found = true;
+    }
+    EXPECT_TRUE(found) << -mb << "\n" << log;
+}
+
+}  // namespace
+

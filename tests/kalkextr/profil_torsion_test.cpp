@@ -395,6 +395,25 @@ TEST_F(ProfilTorsion, SlopedChannelLineModelAgreesWithTheTable) {
   EXPECT_NEAR(w.z_M - w.z_S, 0.0, 1e-6);
 }
 
+// The line models of a parallel-flange channel and of an unequal angle take
+// the table's warping constant and shear centre as well.
+TEST_F(ProfilTorsion, LineModelsTakeTheTableShearCentre) {
+  for (const char* name : {"UPE240", "L150X90X10"}) {
+    float t[35];
+    CalcSection s{};
+    s.kind = CALC_SECTION_ROLLED;
+    s.profile = Lookup(name, t);
+    ASSERT_GT(s.profile, 0) << name;
+    const std::string key = std::string("    ") + name;
+    ASSERT_EQ(Get_Profil_Linienmodell(&s, key.c_str(), nullptr, 1, nullptr, nullptr), 0) << name;
+    const DWQB_SectionValues& v = DWQB_Get_Section()->values;
+    EXPECT_NEAR(v.C_M, t[24], 1e-3 * t[24]) << name;
+    EXPECT_NEAR(v.I_T, t[23], 1e-3 * t[23]) << name;
+    EXPECT_NEAR(v.y_M - v.y_S, t[28], 1e-4) << name;
+    EXPECT_NEAR(v.z_M - v.z_S, t[29], 1e-4) << name;
+  }
+}
+
 // Values answered by the profile database (result 65536) use the slots
 // beyond the named values for their own figures: neither a flange slope nor
 // a shear centre is read from them.
