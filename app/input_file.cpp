@@ -24,8 +24,10 @@
 #include "kalkextr/kalknchw.h"
 #include "kalkextr/kalknchw_xchg.h"
 #include "kalkextr/loadcase_text.h"
+#include "kalkextr/qtyp/qtyp_calc.h"
 #include "kwxlib/workfile.h"
 #include "nad/nad_active.h"
+#include "nad/nad_old.h"
 #include "platform/ui_runtime/environment.h"
 #include "platform/ui_runtime/message.h"
 
@@ -101,8 +103,9 @@ int Write_Table_Settings_Line(FILE* f, void*) { return Write_Result_Table_Settin
 
 int Read_Global_Data(FILE* f) {
     if (!f) return 1;
-    // The imported cross-section store of the component is loaded here once
-    // that store is part of the program; it is not yet.
+    // The component's imported cross-sections first: the section records
+    // refer to them by number.
+    Load_Imported_Section_Store();
 
     // Everything is read into a copy that replaces the options only when the
     // whole block was read, so a damaged block leaves the options as they were.
@@ -140,9 +143,14 @@ int Read_Global_Data(FILE* f) {
     }
     if (v >= 9) {
         if (!Read_Keyword(f, "#NAD_BEGIN")) return 1;
-        // Version 9 stored the annex as a concrete-code record, whose reader
-        // is not part of the program; such a block reads no annex entry.
-        if (v >= 10) Read_Activ_NADName(f);
+        // Version 9 stored the annex values themselves; they name the
+        // annex of the older annex list that holds the same values.
+        if (v >= 10) {
+            Read_Activ_NADName(f);
+        } else {
+            Read_Activ_NAD_EC2(f);
+            Set_NAD(Get_NAD_EC2_Name());
+        }
         if (!Read_Keyword(f, "#NAD_END")) return 1;
         Load_NAD_GammaM();
     }
@@ -162,8 +170,7 @@ int Write_Global_Data(FILE* f) {
     if (!f) return 1;
     // The export file of the saved state is kept: the start-up backup goes.
     Remove_Workfile("EX2.TMP");
-    // The imported cross-sections are saved here once their store is part of
-    // the program; it is not yet.
+    Save_Imported_Section_Store();
     Write_Output_Selections();
     Write_Component_Output_List();
     if (std::fprintf(f, "%d\n", GLOBAL_DATA_VERSION) < 0) return 1;
