@@ -26,6 +26,7 @@
 #include "kalkextr/loadcase_text.h"
 #include "kwxlib/workfile.h"
 #include "nad/nad_active.h"
+#include "nad/nad_old.h"
 #include "platform/ui_runtime/environment.h"
 #include "platform/ui_runtime/message.h"
 
@@ -140,9 +141,14 @@ int Read_Global_Data(FILE* f) {
     }
     if (v >= 9) {
         if (!Read_Keyword(f, "#NAD_BEGIN")) return 1;
-        // Version 9 stored the annex as a concrete-code record, whose reader
-        // is not part of the program; such a block reads no annex entry.
-        if (v >= 10) Read_Activ_NADName(f);
+        // Version 9 stored the annex values themselves; they name the
+        // annex of the older annex list that holds the same values.
+        if (v >= 10) {
+            Read_Activ_NADName(f);
+        } else {
+            Read_Activ_NAD_EC2(f);
+            Set_NAD(Get_NAD_EC2_Name());
+        }
         if (!Read_Keyword(f, "#NAD_END")) return 1;
         Load_NAD_GammaM();
     }

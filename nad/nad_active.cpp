@@ -11,6 +11,7 @@
 #include "kwxlib/kwxmem.h"
 #include "kwxlib/kwxtext.h"
 #include "nad/nad_file.h"
+#include "nad/nad_old.h"
 #include "nad/nad_paths.h"
 #include "nad/nad_programs.h"
 #include "nad/nad_select.h"
@@ -89,14 +90,12 @@ void Reset_NAD_Record(NADRecord* r) {
     Init_NAD_EC2_Parameter(&r->EC2);
     Init_NAD_EC3_Parameter(&r->EC3);
     Init_NAD_EC5_Parameter(&r->EC5);
+    Init_NAD_EC6_Parameter(&r->EC6);
     Init_NAD_EC9_Parameter(&r->EC9);
-    for (NAD_Kept_Section* s : {&r->EC6}) {
-        Free_NAD_Kept_Section(s);
-        s->Flag_Word = 0;
-    }
 }
 
 const char* Load_NAD_List() {
+    Safeguard_Proper_Version();
     if (g_list_count == 0) {
         add_entry(kStandardName, kStandardCountry, 0);
         add_entry(kGermanName, kGermanCountry, 0);
@@ -200,13 +199,17 @@ NAD_Lasttabellen* Get_NAD_Lasttabellen() { return &active_record()->Lasttabellen
 NAD_EC2_Parameter* Get_NAD_EC2() { return &active_record()->EC2; }
 NAD_EC3_Parameter* Get_NAD_EC3() { return &active_record()->EC3; }
 NAD_EC5_Parameter* Get_NAD_EC5() { return &active_record()->EC5; }
+NAD_EC6_Parameter* Get_NAD_EC6() { return &active_record()->EC6; }
 NAD_EC9_Parameter* Get_NAD_EC9() { return &active_record()->EC9; }
 int Get_NAD_Flag_Word() { return active_record()->Flag_Word; }
 
 int Read_Activ_NADName(FILE* file) {
     char name[128] = {};
+    const long at = file ? std::ftell(file) : -1;
     if (file && Find_Section_Keyword("ACTIV_NADNAME", file, nullptr) && Read_Quoted_String(file, name) > 0)
         return Set_NAD(name);
+    // Without the entry the reader of the file goes on where it stood.
+    if (file && at >= 0) std::fseek(file, at, SEEK_SET);
     Load_NAD_List();
     set_active_name(kGermanName);
     return Load_Active_NAD();

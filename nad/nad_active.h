@@ -56,6 +56,7 @@ NAD_Lasttabellen* Get_NAD_Lasttabellen();
 NAD_EC2_Parameter* Get_NAD_EC2();
 NAD_EC3_Parameter* Get_NAD_EC3();
 NAD_EC5_Parameter* Get_NAD_EC5();
+NAD_EC6_Parameter* Get_NAD_EC6();
 NAD_EC9_Parameter* Get_NAD_EC9();
 int Get_NAD_Flag_Word();
 

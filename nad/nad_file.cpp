@@ -16,44 +16,6 @@
 namespace {
 
 constexpr int kPathMax = 1024;
-// A kept section longer than this cannot come from an annex file.
-constexpr size_t kKeptSectionMax = 1 << 20;
-
-const char* const kSectionKeywords[] = {"#EC0", "#EC2", "#EC3", "#EC5", "#EC6", "#EC9"};
-
-bool is_section_line(const std::string& line) {
-    for (const char* k : kSectionKeywords)
-        if (line.compare(0, std::strlen(k), k) == 0) return true;
-    return false;
-}
-
-// Reads the body of a section that is kept as text: everything behind its
-// keyword line up to the next section keyword line or the end of the file,
-// without the two line ends that the writer puts before the next keyword.
-bool read_kept_text(FILE* f, std::string* text) {
-    text->clear();
-    std::string line;
-    int c;
-    bool at_keyword = false;
-    for (;;) {
-        line.clear();
-        while ((c = std::fgetc(f)) != EOF) {
-            line.push_back(static_cast<char>(c));
-            if (c == '\n') break;
-        }
-        if (line.empty()) break;
-        if (is_section_line(line)) {
-            at_keyword = true;
-            break;
-        }
-        *text += line;
-        if (text->size() > kKeptSectionMax) return false;
-        if (c == EOF) break;
-    }
-    if (at_keyword)
-        for (int i = 0; i < 2 && !text->empty() && text->back() == '\n'; ++i) text->pop_back();
-    return true;
-}
 
 void report_damaged(const char* name, const char* part) {
     char line1[160], line2[160];
@@ -63,26 +25,7 @@ void report_damaged(const char* name, const char* part) {
     KWX_Message_Box(lines, 3);
 }
 
-void replace_kept(NAD_Kept_Section* section, const std::string& text) {
-    char* copy = KWXStrdup(__FILE__, __LINE__, "char", text.c_str());
-    if (!copy) return;
-    Free_NAD_Kept_Section(section);
-    section->Text = copy;
-}
-
-int write_kept(FILE* f, const char* keyword, const NAD_Kept_Section& section, int last) {
-    if (!section.Text) return last;
-    std::fprintf(f, "\n\n%s\n", keyword);
-    return std::fprintf(f, "%s", section.Text);
-}
-
 }  // namespace
-
-void Free_NAD_Kept_Section(NAD_Kept_Section* section) {
-    if (!section) return;
-    KWXFree(__FILE__, __LINE__, "char", section->Text);
-    section->Text = nullptr;
-}
 
 int Write_NAD_File(FILE* f, const NADRecord* record) {
     if (!f || !record) return 0;
@@ -98,7 +41,8 @@ int Write_NAD_File(FILE* f, const NADRecord* record) {
     r = Write_NAD_EC3_Section(f, &record->EC3);
     std::fprintf(f, "\n\n#EC5\n");
     r = Write_NAD_EC5_Section(f, &record->EC5);
-    r = write_kept(f, "#EC6", record->EC6, r);
+    std::fprintf(f, "\n\n#EC6\n");
+    r = Write_NAD_EC6_Section(f, &record->EC6);
     std::fprintf(f, "\n\n#EC9\n");
     r = Write_NAD_EC9_Section(f, &record->EC9);
     return r;
@@ -142,16 +86,9 @@ int Read_NAD_File(FILE* f, NADRecord* record) {
     NAD_EC2_Parameter ec2 = record->EC2;
     NAD_EC3_Parameter ec3 = record->EC3;
     NAD_EC5_Parameter ec5 = record->EC5;
+    NAD_EC6_Parameter ec6 = record->EC6;
     NAD_EC9_Parameter ec9 = record->EC9;
-    bool have_ec2 = false, have_ec3 = false, have_ec5 = false, have_ec9 = false;
-    struct Kept {
-        const char* keyword;
-        NAD_Kept_Section* target;
-        bool found;
-        std::string text;
-    } kept[] = {
-        {"#EC6", &record->EC6, false, {}},
-    };
+    bool have_ec2 = false, have_ec3 = false, have_ec5 = false, have_ec6 = false, have_ec9 = false;
 
     if (Find_Section_Keyword("#EC0", f, nullptr)) {
         bool damaged = false;
@@ -182,15 +119,12 @@ int Read_NAD_File(FILE* f, NADRecord* record) {
         }
         have_ec5 = true;
     }
-    for (Kept* k = kept; k != kept + 1; ++k) {
-        if (!Find_Section_Keyword(k->keyword, f, nullptr)) continue;
-        k->found = read_kept_text(f, &k->text);
-        if (!k->found) {
-            char part[32];
-            std::snprintf(part, sizeof part, "Abschnitt %s", k->keyword);
-            report_damaged(name, part);
+    if (Find_Section_Keyword("#EC6", f, nullptr)) {
+        if (!Read_NAD_EC6_Section(f, &ec6)) {
+            report_damaged(name, "Abschnitt #EC6");
             return 0;
         }
+        have_ec6 = true;
     }
     if (Find_Section_Keyword("#EC9", f, nullptr)) {
         if (!Read_NAD_EC9_Section(f, &ec9)) {
@@ -207,9 +141,8 @@ int Read_NAD_File(FILE* f, NADRecord* record) {
     if (have_ec2) record->EC2 = ec2;
     if (have_ec3) record->EC3 = ec3;
     if (have_ec5) record->EC5 = ec5;
+    if (have_ec6) record->EC6 = ec6;
     if (have_ec9) record->EC9 = ec9;
-    for (Kept& k : kept)
-        if (k.found) replace_kept(k.target, k.text);
     return 1;
 }
 
@@ -242,7 +175,7 @@ int Load_NAD_File(int number, const char* name, NADRecord* record) {
     Set_NAD_EC3_Flag_Word(&record->EC3.Flag_Word, record->Flag_Word);
     Set_NAD_EC2_Flag_Word(&record->EC2, record->Flag_Word);
     Set_NAD_EC5_Flag_Word(&record->EC5.Flag_Word, record->Flag_Word);
-    record->EC6.Flag_Word = record->Flag_Word;
+    Set_NAD_EC6_Flag_Word(&record->EC6, record->Flag_Word);
     Set_NAD_EC9_Flag_Word(&record->EC9, record->Flag_Word);
     std::fclose(f);
     return 1;

@@ -5,6 +5,7 @@
 
 #include "nad/nad_active.h"
 #include "nad/nad_ec0.h"
+#include "nad/nad_ec6.h"
 #include "nad/nad_print.h"
 #include "nad/nad_programs.h"
 #include "platform/graphics_tools/jox_layout.h"
@@ -228,8 +229,8 @@ int Print_NAD_Tables(FILE* f) {
 }
 
 int Print_NAD_Part_Tables(FILE* f) {
-    // The EN 1992, 1995, 1996 and 1999 tables come with their parameter sets.
     int r = 0;
     if (Uses_EC3_Checks()) r = Print_NAD_EC3_Tables(f);
+    if (Uses_EC6_Checks()) Print_NAD_EC6(f);
     return r;
 }

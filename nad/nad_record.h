@@ -1,23 +1,16 @@
 // The national-annex parameter record: header fields, the EN 1990, EN 1992, EN 1993,
-// EN 1995 and EN 1999 sets, the load tables, and the sections of the other Eurocode parts, which
-// this module keeps as text so that writing an annex back loses none of them.
+// EN 1995, EN 1996 and EN 1999 sets and the load tables.
 #pragma once
 
 #include "nad/nad_ec0.h"
 #include "nad/nad_ec2.h"
 #include "nad/nad_ec3.h"
 #include "nad/nad_ec5.h"
+#include "nad/nad_ec6.h"
 #include "nad/nad_ec9.h"
 #include "nad/nad_lasttab.h"
 
 constexpr int NAD_NAME_SIZE = 28;  // at most 27 characters
-
-// A section of an annex file whose parameter set is not read here: its body
-// text as the file holds it, and the annex flag word handed to it.
-struct NAD_Kept_Section {
-    int Flag_Word;
-    char* Text;  // null when the file had no such section
-};
 
 struct NADRecord {
     int Country;        // flag row; 19 "EC-Standardparameter", 18 "Deutschland"; -1 never initialised
@@ -29,9 +22,7 @@ struct NADRecord {
     NAD_EC2_Parameter EC2;
     NAD_EC3_Parameter EC3;
     NAD_EC5_Parameter EC5;
-    NAD_Kept_Section EC6;
+    NAD_EC6_Parameter EC6;
     NAD_EC9_Parameter EC9;
 };
 
-// Frees a kept section's text.
-void Free_NAD_Kept_Section(NAD_Kept_Section* section);

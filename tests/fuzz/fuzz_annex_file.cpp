@@ -8,7 +8,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FILE* f = fuzz::openBytes(data, size);
     Read_NAD_File(f, &record);
     std::fclose(f);
-    Free_NAD_Kept_Section(&record.EC6);
     record = NADRecord{};
     return 0;
 }

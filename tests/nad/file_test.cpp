@@ -1,4 +1,4 @@
-// National-annex files: the built-in files, section order, kept sections of
+// National-annex files: the built-in files, section order, the EN 1996 section of
 // the other Eurocode parts, damaged files and the user-file store.
 #include <gtest/gtest.h>
 
@@ -24,6 +24,10 @@ void make_record(NADRecord* r, int country, const char* name, int flag_word, boo
     Init_NAD_EC5_Parameter(&r->EC5);
     Init_NAD_EC9_Parameter(&r->EC9);
     r->EC9.Flag_Word = german_steel ? 1 : 0;
+    // DIN EN 1996-1-1/NA: gamma_M 1.5 and, accidental, 1.3; the earthquake
+    // and serviceability factors are the recommended ones.
+    Init_NAD_EC6_Parameter(&r->EC6);
+    if (german_steel) r->EC6.Flag_Word = 1, r->EC6.gamma_M_acc = 1.3;
     r->EC5.Flag_Word = german_steel ? 1 : 0;
     if (german_steel) {
         Init_NAD_EC3_Parameter_Variant(&r->EC3);
@@ -35,7 +39,6 @@ void make_record(NADRecord* r, int country, const char* name, int flag_word, boo
 }
 
 void free_record(NADRecord* r) {
-    for (NAD_Kept_Section* s : {&r->EC6}) Free_NAD_Kept_Section(s);
     Free_NAD_Lasttabellen(&r->Lasttabellen);
 }
 
@@ -95,7 +98,7 @@ TEST(NadFile, HeaderOnlyFileKeepsEverySetAtItsDefaults) {
     EXPECT_DOUBLE_EQ(r.EC2.gamma_C[0], 1.5);
 }
 
-TEST(NadFile, SectionsInAnyOrderAndOtherPartsKeptForWritingBack) {
+TEST(NadFile, SectionsInAnyOrderReadAndWrittenBackInTheWritersOrder) {
     NADRecord base;
     make_record(&base, 20, "Testland", 0, false);
     base.EC0.Wert[1] = 1.40;
@@ -103,7 +106,7 @@ TEST(NadFile, SectionsInAnyOrderAndOtherPartsKeptForWritingBack) {
     const std::string text = annex_header(20, "Testland", 0) +
                              "\n\n#EC9\n 1 0 1.15 1.3 1.2\n" +
                              "\n\n#EC0\n" + ec0 +
-                             "\n\n#EC6\n EC6-Werte 1.3\n";
+                             "\n\n#EC6\n 1\n 1\n 1.5 1.3 1.2 1.0\n";
     NADRecord r;
     make_record(&r, 19, "EC-Standard", 0, false);
     ASSERT_TRUE(read_text(text, &r));
@@ -111,13 +114,16 @@ TEST(NadFile, SectionsInAnyOrderAndOtherPartsKeptForWritingBack) {
     EXPECT_DOUBLE_EQ(r.EC9.gamma_M1, 1.15);
     EXPECT_DOUBLE_EQ(r.EC9.gamma_Mp, 1.2);
     EXPECT_DOUBLE_EQ(r.EC9.C, 1.2);
-    EXPECT_STREQ(r.EC6.Text, " EC6-Werte 1.3\n");
+    EXPECT_EQ(r.EC6.Flag_Word, 1);
+    EXPECT_DOUBLE_EQ(r.EC6.gamma_M_acc, 1.3);
+    EXPECT_DOUBLE_EQ(r.EC6.gamma_M_eq, 1.2);
 
-    // Written back in the writer's order, every kept section unchanged, and
-    // stable from then on.
+    // Written back in the writer's order and stable from then on.
     const std::string out = written(r);
     EXPECT_NE(out.find("\n\n#EC2\n 2 2 2 2 2 2 2 2 2 1.000000"), std::string::npos);
-    EXPECT_NE(out.find("\n\n#EC6\n EC6-Werte 1.3\n\n\n#EC9\n 4\n 0\n 1.150000 1.150000 1.300000 1.200000 1.250000"), std::string::npos);
+    EXPECT_NE(out.find("\n\n#EC6\n 1\n 1\n 1.500000 1.300000 1.200000 1.000000\n\n\n#EC9\n 4\n 0\n 1.150000 1.150000 "
+                       "1.300000 1.200000 1.250000"),
+              std::string::npos);
     NADRecord again;
     make_record(&again, 19, "EC-Standard", 0, false);
     ASSERT_TRUE(read_text(out, &again));
@@ -141,6 +147,10 @@ TEST(NadFile, DamagedFilesAreReportedAndLeaveTheRecordAsItWas) {
          "(Abschnitt #EC2)"},
         {"EN 1993 value", [&] { std::string t = text; t.replace(t.find(" 5 1.000000"), 11, " 5 1.0z0000"); return t; }(),
          "(Abschnitt #EC3)"},
+        {"EN 1996 value", [&] { std::string t = text; t.replace(t.find(" 1.500000 1.500000 1.500000 1.000000"), 9, " 1.5x0000"); return t; }(),
+         "(Abschnitt #EC6)"},
+        {"EN 1996 cut short", [&] { std::string t = text; t.replace(t.find(" 1.500000 1.000000\n\n\n#EC9"), 18, ""); return t; }(),
+         "(Abschnitt #EC6)"},
         {"header", "NAD/Version 1\n\n x \xAETestland\xAF 0\n", "(Kopfzeile)"},
     };
     for (const Case& c : cases) {
@@ -150,12 +160,14 @@ TEST(NadFile, DamagedFilesAreReportedAndLeaveTheRecordAsItWas) {
         r.EC0.Wert[3] = 1.55;
         r.EC3.EC3_1.gamma_M0 = 1.05;
         r.EC2.alpha_cc = 0.9;
+        r.EC6.gamma_M = 1.7;
         EXPECT_FALSE(read_text(c.text, &r)) << c.what;
         EXPECT_EQ(r.Country, 19) << c.what;
         EXPECT_STREQ(r.Name, "EC-Standard") << c.what;
         EXPECT_DOUBLE_EQ(r.EC0.Wert[3], 1.55) << c.what;
         EXPECT_DOUBLE_EQ(r.EC3.EC3_1.gamma_M0, 1.05) << c.what;
         EXPECT_DOUBLE_EQ(r.EC2.alpha_cc, 0.9) << c.what;
+        EXPECT_DOUBLE_EQ(r.EC6.gamma_M, 1.7) << c.what;
         ASSERT_EQ(caught_messages().size(), 3u) << c.what;
         EXPECT_NE(caught_messages()[1].find(c.part), std::string::npos) << c.what;
     }

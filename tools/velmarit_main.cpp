@@ -1,0 +1,87 @@
+// The annex editor: started by the annex selection with the name of the
+// active annex, it shows the editing page of that annex's EN 1990 factors
+// and, after OK, writes the annex as a user annex file (through a temporary
+// file renamed over the old one).  A built-in annex is not changed in
+// place: its edited values become a new user annex "<name> (Kopie)".
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "kwxlib/kwxtext.h"
+#include "kwxlib/kwxui.h"
+#include "nad/nad_active.h"
+#include "nad/nad_file.h"
+#include "nad/nad_pages.h"
+#include "platform/ui_runtime/kwxui.h"
+#include "ui/viewarea.h"
+
+namespace {
+
+NADRecord g_annex;
+
+// The user file number the edited annex is written to, and its record
+// loaded; 0 when the name is not in the list.
+int Load_Annex(const char* name) {
+    Load_NAD_List();
+    const int count = Get_NAD_List_Count();
+    for (int i = 0; i < count; ++i) {
+        const NADListEntry* e = Get_NAD_List_Entry(i);
+        if (std::strcmp(e->Name, name) != 0) continue;
+        Reset_NAD_Record(&g_annex);
+        Load_NAD_File(e->File_Number, i == 0 ? "Standard" : "Deutschland", &g_annex);
+        if (e->File_Number > 0) return e->File_Number;
+        const std::string copy = std::string(name) + " (Kopie)";
+        Copy_String_Fixed(copy.c_str(), g_annex.Name, NAD_NAME_SIZE, 0);
+        return count - 1;   // the next free number after the user annexes
+    }
+    return 0;
+}
+
+int Edit_Annex(int number) {
+    int x0 = NPIXEL_X / 2 - 290, y0 = 20, x1 = NPIXEL_X / 2 + 290, y1 = NPIXEL_Y - 20;
+    Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
+    char title[80];
+    std::snprintf(title, sizeof title, "Anwendungsdokument %s", g_annex.Name);
+    Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, title, 8, 1);
+    Add_Single_Button_to_PS(x0 + 16, y1 - 34, 1, 3, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Single_Button_to_PS(x1 - 50, y1 - 34, 1, 2, nullptr, SYMBOLIC_OK_RASTER, 0);
+    Set_Windows_Break_Button(3);
+    Add_Escape_Area_to_PS(x0 + 10, y0 + 40, x1 - 25, y1 - 44, 1, 1);
+    const int area = Create_Scrollable_View_Area(x0 + 10, y0 + 40, x1 - 10, y1 - 44, 0, 1);
+    Activate_Prop_Sheet();
+    Edit_NAD_EC0(area, &g_annex.EC0, 1);
+    int code = 0;
+    for (;;) {
+        code = Edit_Prop_Sheet();
+        if (code == 2 || code == 3 || (code == 0 && KWXUI_Input_Used_Up())) break;
+        if (code == 1 && Edit_View_Area(area)) Edit_NAD_EC0(area, &g_annex.EC0, 1);
+    }
+    Close_View_Area(area);
+    Undefine_Prop_Sheet();
+    if (code != 2) return 0;
+    if (!Save_NAD_File(number, &g_annex)) {
+        const char* lines[] = {"Das Anwendungsdokument kann nicht", "gespeichert werden."};
+        KWX_Message_Box(lines, 2);
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    if (argc < 2) {
+        std::printf("usage: %s ANWENDUNGSDOKUMENT\n", argv[0]);
+        return 2;
+    }
+    Init_Grafik_Mode();
+    Init_RFont();
+    Init_Prop_Sheets();
+    const int number = Load_Annex(argv[1]);
+    if (number <= 0) {
+        std::printf("%s: Anwendungsdokument nicht gefunden\n", argv[0]);
+        return 1;
+    }
+    return Edit_Annex(number);
+}
