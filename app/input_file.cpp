@@ -24,6 +24,7 @@
 #include "kalkextr/kalknchw.h"
 #include "kalkextr/kalknchw_xchg.h"
 #include "kalkextr/loadcase_text.h"
+#include "kalkextr/qtyp/qtyp_calc.h"
 #include "kwxlib/workfile.h"
 #include "nad/nad_active.h"
 #include "nad/nad_old.h"
@@ -102,8 +103,9 @@ int Write_Table_Settings_Line(FILE* f, void*) { return Write_Result_Table_Settin
 
 int Read_Global_Data(FILE* f) {
     if (!f) return 1;
-    // The imported cross-section store of the component is loaded here once
-    // that store is part of the program; it is not yet.
+    // The component's imported cross-sections first: the section records
+    // refer to them by number.
+    Load_Imported_Section_Store();
 
     // Everything is read into a copy that replaces the options only when the
     // whole block was read, so a damaged block leaves the options as they were.
@@ -168,8 +170,7 @@ int Write_Global_Data(FILE* f) {
     if (!f) return 1;
     // The export file of the saved state is kept: the start-up backup goes.
     Remove_Workfile("EX2.TMP");
-    // The imported cross-sections are saved here once their store is part of
-    // the program; it is not yet.
+    Save_Imported_Section_Store();
     Write_Output_Selections();
     Write_Component_Output_List();
     if (std::fprintf(f, "%d\n", GLOBAL_DATA_VERSION) < 0) return 1;

@@ -16,6 +16,7 @@
 #include "kalkextr/profil/profdata.h"
 #include "kalkextr/profil/profmanager.h"
 #include "kalkextr/qtyp/qtyp.h"
+#include "kalkextr/qtyp/qtyp_calc.h"
 #include "platform/ui_runtime/kwxui.h"
 
 namespace {
@@ -318,6 +319,7 @@ void Edit_Assistents_Stahl_QTyp(int type, SectionData* data) {
         case 9: Edit_Steel_Special_Profile_9(type, q); break;
         case 10: Edit_Flat_Steel(type, q); break;
         case 12: Edit_Steel_Special_Profile_12(type, q); break;
-        default: break;   // 11 has no sheet; imported sections go to the cross-section program
+        case 999: QTyp_Edit_Import(q); break;
+        default: break;   // 11 has no sheet
     }
 }

@@ -279,12 +279,13 @@ void* Read_Lastkollektivliste(FILE* file, Lastkollektivgruppe* group, Einwirkung
         }
         lk->nachweis = group->nachweis;
         lk->gruppe = group;
+        // A parameter list follows with option bit 0; a record with options
+        // is closed by one further line (the timber writers' " / #EOF").
         if (option & 1) {
             Read_KWXParamList(file, 10, 10, 0, &lk->params, 0);
             Skip_Line(file);
-        } else if (option) {
-            Skip_Line(file);
         }
+        if (option) Skip_Line(file);
         for (int t = 0; t < nterms; ++t) {
             int onr = 0;
             double v1 = 0, v2 = 0;  // read as doubles: the six decimals survive

@@ -200,3 +200,21 @@ TEST(OutputListLoads, LoadGraphicDrawsTheRowsOfSelfWeightTorsionAndTemperature) 
   EXPECT_TRUE(green) << "self-weight symbols";
   EXPECT_TRUE(orange) << "temperature symbols";
 }
+
+// The printed description of the load structure with the imperfection
+// cases: every icon it names is found and drawn (a missing picture would
+// show its name in the PDF), the imperfection folder with its two cases.
+TEST(OutputListLoads, LoadStructureDrawsTheIconsOfActionsCasesAndImperfections) {
+  e2e::BrelRun run;
+  const std::string comp = run.useExample("two-span");
+  ASSERT_NO_FATAL_FAILURE(Add_Further_Actions(comp + "-.INP"));
+  ASSERT_EQ(run.run("press #-14\n" + std::string(kQuitWithoutSaving)), 0) << run.transcript();
+  const std::string list = testsupport::readFile(comp + "-.JOX");
+  for (const char* icon : {"EINWIRKUNG.OCM", "LOADCASE.OCM", "IMPRFOLDER.OCM", "IMPERFEKTION.OCM"})
+    EXPECT_NE(list.find(icon), std::string::npos) << icon;
+  const std::string text = testsupport::commandOutput("pdftotext -layout '" + comp + "-.pdf' - 2>/dev/null");
+  const size_t structure = text.find("Beschreibung der Belastungsstruktur");
+  ASSERT_NE(structure, std::string::npos) << text;
+  EXPECT_NE(text.find("Imperfektionsf\xC3\xA4lle", structure), std::string::npos);
+  EXPECT_EQ(text.find(".OCM"), std::string::npos) << text.substr(structure, 3000);
+}

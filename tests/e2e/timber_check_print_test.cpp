@@ -4,7 +4,9 @@
 // action S, a load collective from the table dialog, and the output list
 // printed.  The check-definition print splits the automatic extremisation
 // rule into cumulative kmod groups and gives the collective the annex's
-// gamma_M and kmod: the test derives both from the annex file itself.
+// gamma_M and kmod: the test derives both from the annex file itself.  A
+// generation rule of the check goes through the calculation, which reads
+// its collectives back with their timber parameters.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -157,4 +159,44 @@ TEST(TimberCheck, EN1995RulesPrintTheAnnexKmodGroupsAndGammaM)
     ASSERT_EQ(std::sscanf(line.c_str() + sv + 2, "%lf %lf", &collective_kmod, &gamma), 2) << line;
     EXPECT_NEAR(collective_kmod, groups.back(), 0.005) << line;
     EXPECT_NEAR(gamma, annex.EC5.gamma_M_solid, 0.005) << line;
+}
+
+// A generation rule of the timber check: the calculation reads the
+// generated collectives back with their gamma_M and kmod parameters (no
+// reading error), and the print lists them with the annex's gamma_M.
+TEST(TimberCheck, GenerationRuleOfATimberCheckIsReadByTheCalculation)
+{
+    e2e::BrelRun run;
+    const std::string comp = run.useExample("two-span");
+    e2e::Add_Action_S(comp + "-.INP");
+    const std::string data = Data_With_Timber_Type(run.file("fixture"));
+    run.setEnv("DATA=" + data);
+    const std::string script = std::string("press Nachweise bearbeiten\n"
+                                           "press einen neuen\\nNachweis erzeugen\n") +
+                               e2e::Type_Tree_Row(3) + e2e::Type_Tree_Row(4) +
+                               "press OK\n"
+                               "press Lastkollektive generieren\n"
+                               "press OK\n"   // run the generator
+                               "press OK\n"   // store the rule
+                               "press Ende Nachweise\n"
+                               "press Berechnung\\nstarten\n"
+                               "press #-14\n" +
+                               e2e::kSaveAndEnd;
+    ASSERT_EQ(run.run(script), 0) << run.transcript();
+    EXPECT_EQ(run.transcript().find("Lesefehler"), std::string::npos) << run.transcript();
+    const std::string list = testsupport::readFile(comp + "-.JOX");
+    const size_t table = list.find("Lastkollektive der Generierungsvorschrift 1 zum Nachweis 3");
+    ASSERT_NE(table, std::string::npos) << list;
+    NADRecord annex{};
+    FILE* f = std::fopen((data + "/NAD/Deutschland.NAD").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Read_NAD_File(f, &annex), 1);
+    std::fclose(f);
+    char gamma[16];
+    std::snprintf(gamma, sizeof gamma, " %.2f\n", annex.EC5.gamma_M_solid);
+    const size_t first = list.find("\n    1  ", table);
+    ASSERT_NE(first, std::string::npos) << list.substr(table, 600);
+    const std::string row = list.substr(first + 1, list.find('\n', first + 1) - first);
+    EXPECT_NE(row.find("SV  "), std::string::npos) << row;
+    EXPECT_NE(row.find(gamma), std::string::npos) << row;
 }

@@ -89,6 +89,28 @@ TEST_F(LkGruppe, ExplicitListRoundTripSwapsFactorsOnlyInTheFile)
     Free_Lastkollektivliste(list);
 }
 
+// A collective of the timber check types carries a parameter list (no
+// integers, gamma_M, kmod, the second gamma_M) and is closed by " / #EOF";
+// its terms follow that line.
+TEST_F(LkGruppe, TimberCollectiveWithParametersIsReadWithItsTerms)
+{
+    Lastkollektivgruppe* g = Create_Lastkollektivgruppe_in_Nachweis(check, 0, 7, 10, "g", 0, nullptr);
+    FILE* f = text("1 /\n    1 0 1 'LK 1 (auto)' 1 /\n    0 3 0 1.300000 0.800000 1.250000 \n / #EOF\n"
+                   "        4 1.000000 1.350000 /\n");
+    auto* list = static_cast<Lastkollektivliste*>(Read_Lastkollektivliste(f, g, set));
+    std::fclose(f);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(Count_Lastkollektivliste(list), 1);
+    Lastkollektiv* lk = Get_Lastkollektivliste_Item(list, 0);
+    EXPECT_DOUBLE_EQ(Get_KWXParam_Double(&lk->params, 0), 1.3);
+    EXPECT_DOUBLE_EQ(Get_KWXParam_Double(&lk->params, 1), 0.8);
+    EXPECT_DOUBLE_EQ(Get_KWXParam_Double(&lk->params, 2), 1.25);
+    ASSERT_EQ(Count_LastkollektivTerms(lk), 1);
+    EXPECT_EQ(Get_LastkollektivTerm(lk, 0)->object, lf4);
+    EXPECT_DOUBLE_EQ(Get_LastkollektivTerm(lk, 0)->f1, 1.35);
+    Free_Lastkollektivliste(list);
+}
+
 TEST_F(LkGruppe, ReadingResolvesImperfectionsAndActionFlags)
 {
     Lastkollektivgruppe* g = Create_Lastkollektivgruppe_in_Nachweis(check, 0, 7, 10, "g", 0, nullptr);
