@@ -252,12 +252,12 @@ __attribute__((always_inline)) inline void subtract_rows(double* __restrict Rs, 
 // built for processors with AVX2 and FMA as well, chosen when the program
 // starts.
 //
-// The band is factorised first: each row keeps its pivot K(r, r) and, in
-// place of K(r, s), the multiplier f = K(r, s) / K(r, r), worked out once.
-// The right-hand sides are then reduced row by row with these multipliers
-// (the same operations as reducing them alongside, in an order that writes
-// each row of R once), and solved backwards.  Nothing is allocated: the
-// source lists hold at most one band width.
+// The band is factorised first; the right-hand sides are then reduced row by
+// row with the factors f = K(r, s) / K(r, r) left in place by the
+// factorisation (the same operations as reducing them alongside, in an order
+// that writes each row of R once), and solved backwards.  Keeping f in place
+// of K(r, s) instead measured slower with many right-hand sides.  Nothing is
+// allocated: the source lists hold at most one band width.
 // Clang names the dispatched symbol of a clone set apart from the plain
 // declaration that other files call, so its builds keep the default code.
 #if defined(__clang__)
@@ -318,7 +318,6 @@ __attribute__((always_inline)) inline void band_factorise(ClcBrel_Status* status
             double* __restrict Ks = K + (std::size_t)s * w;
             const double* __restrict Kq = Kr + (s - r);
             for (int c = 0; c < E - s; ++c) Ks[c] -= f * Kq[c];
-            Kr[s - r] = f;  // the entries behind s are still K(r, .)
         }
     }
     if (singular >= 0) {
@@ -349,7 +348,7 @@ __attribute__((always_inline)) inline void band_substitute(const double* __restr
             const double* Fr = F + (std::size_t)r * w;
             if (Fr[0] == 0.0 || Fr[s - r] == 0.0) continue;  // no pivot, or no coupling
             rows[cnt] = R + (std::size_t)r * n;
-            fac[cnt++] = Fr[s - r];
+            fac[cnt++] = Fr[s - r] / Fr[0];
         }
         subtract_rows(R + (std::size_t)s * n, rows, fac, cnt, n);
     }
@@ -361,8 +360,6 @@ __attribute__((always_inline)) inline void band_substitute(const double* __restr
             for (int j = 0; j < n; ++j) Rr[j] = 0.0;
             continue;
         }
-        const double inv = 1.0 / Fr[0];
-        for (int j = 0; j < n; ++j) Rr[j] *= inv;
         int cnt = 0;
         for (int c = r + 1; c < E; ++c) {
             const double frc = Fr[c - r];
@@ -371,6 +368,8 @@ __attribute__((always_inline)) inline void band_substitute(const double* __restr
             fac[cnt++] = frc;
         }
         subtract_rows(Rr, rows, fac, cnt, n);
+        const double inv = 1.0 / Fr[0];
+        for (int j = 0; j < n; ++j) Rr[j] *= inv;
     }
 }
 

@@ -638,7 +638,24 @@ const Fe_ItemTerms& cached_terms(ClcBrel_LoadItem* item, Fe_SectionRecord* r)
     found->xa = s->xa;
     found->xe = s->xe;
     item_terms(item, r, found);
+    for (int e = 0; e < 2; ++e) {
+        found->hn[e] = 0;
+        if (!found->height) continue;
+        for (int i = 0; i < FE_NC; ++i)
+            for (int j = 0; j < FE_NC; ++j)
+                if (fe_active(i) && fe_active(j) && found->H[e][i * FE_NC + j] != 0.0)
+                    found->hidx[e][found->hn[e]++] = static_cast<unsigned char>(i * FE_NC + j);
+    }
     return *found;
+}
+
+// H += factor * (the item's height matrix of end e), over its entries in use.
+void add_item_height(double* H, const Fe_ItemTerms& it, int e, double factor)
+{
+    for (int k = 0; k < it.hn[e]; ++k) {
+        const int i = it.hidx[e][k];
+        H[i] += factor * it.H[e][i];
+    }
 }
 
 }  // namespace
@@ -654,7 +671,7 @@ void Fe_Load_Term(ClcBrel_LoadItem* item, int column, double factor)
     const int side = item->side;
     switch (it.kind) {
     case 1:  // point force
-        if (it.height) add_height(cs->Hp[side - 1], it.H[0], factor);
+        if (it.height) add_item_height(cs->Hp[side - 1], it, 0, factor);
         for (int c = 0; c < FE_NC; ++c) cs->pl[(side == 2 ? FE_NC : 0) + c] += factor * it.t[0][c];
         cs->flags |= 4;
         break;
@@ -682,8 +699,8 @@ void Fe_Load_Term(ClcBrel_LoadItem* item, int column, double factor)
     default: {  // line loads and self weight
         const double fq = factor * it.q;
         if (it.height) {
-            add_height(cs->Hl[0], it.H[0], fq);
-            add_height(cs->Hl[1], it.H[1], fq);
+            add_item_height(cs->Hl[0], it, 0, fq);
+            add_item_height(cs->Hl[1], it, 1, fq);
         }
         for (int c = 0; c < FE_NC; ++c) {
             cs->ql[0][c] += factor * it.q * it.t[0][c];

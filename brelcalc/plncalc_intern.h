@@ -57,6 +57,8 @@ struct Fe_ItemTerms {
     double q;      // line loads: length of the section per chord length
     double t[2][FE_NC];  // per end; an initial deformation uses both as one 14-vector
     double H[2][FE_NC * FE_NC];
+    int hn[2];                           // entries of H in use (active and not 0) ...
+    unsigned char hidx[2][FE_NC * FE_NC];  // ... and where they are
 };
 
 struct Fe_SectionRecord {

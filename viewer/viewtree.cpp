@@ -49,13 +49,16 @@ bool walkBelow(TreeViewItem* first, int level, int depth, ViewTreeFn fn, void* d
     return true;
 }
 
+// The tree's own items go with it; the caller's forget their element.
 int freeOwned(TreeViewItem* element, void*)
 {
     ViewTreeItem* item = itemOf(element);
-    if (item && ((item->owned | item->state) & 0x8000)) {
-        element->object = nullptr;
+    if (!item)
+        return 1;
+    element->object = nullptr;
+    item->element = nullptr;
+    if ((item->owned | item->state) & 0x8000)
         delete item;
-    }
     return 1;
 }
 
@@ -105,7 +108,14 @@ ViewTreeItem::ViewTreeItem(ViewTree* tree, ViewTreeItem* parent, const char* t, 
     }
 }
 
-ViewTreeItem::~ViewTreeItem() { std::free(text); }
+// An item of the caller's that goes before its tree leaves no pointer to
+// itself behind.
+ViewTreeItem::~ViewTreeItem()
+{
+    if (element && element->object == this)
+        element->object = nullptr;
+    std::free(text);
+}
 
 void ViewTreeItem::setText(const char* t)
 {

@@ -216,7 +216,15 @@ TEST(ViewTrees, TreeOfAGroupFindsRemovesAndCollectsItsItems)
     ViewTreeItem mine(tree, nullptr, "mine", -1, 16, 99, nullptr);
     EXPECT_EQ(tree->removeItem(&mine), &mine);
     EXPECT_EQ(tree->removeItem(&mine), nullptr);
+    // An item of the caller's may go before or after its tree.
+    auto* early = new ViewTreeItem(tree, nullptr, "early", -1, 16, 7, nullptr);
+    auto* late = new ViewTreeItem(tree, nullptr, "late", -1, 16, 8, nullptr);
+    delete early;
+    EXPECT_EQ(tree->findByValue(7, nullptr, -1), nullptr);
+    EXPECT_EQ(tree->findByValue(8, nullptr, -1), late);
     delete tree;
+    EXPECT_EQ(late->element, nullptr);
+    delete late;
 }
 
 TEST(ViewTrees, ColourRegistryKeepsSubstitutesOfUsedIndices)
