@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int kPitch = 22;   // one value row
-constexpr int kBridgePictureHeight = 40;
+constexpr int kBridgePictureHeight = 40;   // the heading of a bridge table
 
 int g_buildings_open = 1;
 int g_bridges_open = 0;
@@ -26,14 +26,14 @@ std::string picture(const char* name) {
 }
 
 void gamma_row(int area, double* w, int y, int sup, int inf, const char* label) {
-    Add_Text_to_View_Area(area, 14, y + 13, label, 4098, BLACK_CI, 0);
+    Add_Text_to_View_Area(area, 14, y + 1, label, 4098, BLACK_CI, 0);
     Add_Number_Field_to_View_Area(area, 262, y, &w[sup], "%5.2f", 4096, BLACK_CI, &g_fields_enabled);
     Add_Number_Field_to_View_Area(area, 321, y, &w[inf], "%5.2f", 4096, BLACK_CI, &g_fields_enabled);
 }
 
 void psi_row(int area, double* w, int y, const int* index, int count, const char* label) {
     static const int x[4] = {231, 281, 331, 381};
-    Add_Text_to_View_Area(area, 14, y + 13, label, 4098, BLACK_CI, 0);
+    Add_Text_to_View_Area(area, 14, y + 1, label, 4098, BLACK_CI, 0);
     for (int k = 0; k < count; ++k)
         if (index[k] > 0) Add_Number_Field_to_View_Area(area, x[k], y, &w[index[k]], "%4.2f", 4096, BLACK_CI,
                                                         &g_fields_enabled);
@@ -70,7 +70,7 @@ void buildings(int area, double* w) {
 int bridge_gamma_table(int area, double* w, int y, const char* name, int situation) {
     const std::string p = picture(name);
     Add_Bitmap_File_to_View_Area(area, p.c_str(), 0, y, 382, y + kBridgePictureHeight, WHITE_CI);
-    y += kBridgePictureHeight + 4;
+    y += kBridgePictureHeight + 16;
     for (int r = 0; r < NAD_EC0_BRIDGE_ROWS; ++r) {
         if (r == 11 || r == 13 || r == 14) continue;
         gamma_row(area, w, y, NAD_EC0_Bridge_Gamma(situation, r, 1), NAD_EC0_Bridge_Gamma(situation, r, 0),
@@ -84,7 +84,7 @@ int bridge_psi_table(int area, double* w, int y, const char* name, int rows, int
                      const char* const* labels, bool rail) {
     const std::string p = picture(name);
     Add_Bitmap_File_to_View_Area(area, p.c_str(), 0, y, 382, y + kBridgePictureHeight, WHITE_CI);
-    y += kBridgePictureHeight + 4;
+    y += kBridgePictureHeight + 16;
     for (int r = 0; r < rows; ++r) {
         int i[3] = {index(r, 0), index(r, 1), index(r, 2)};
         // Railway rows 0, 1 and 8: psi1 is the factor a, which has no field.
@@ -109,7 +109,7 @@ void bridges(int area, double* w, int y) {
     // The factor a for one, two, three and more loaded tracks.
     static const char* const tracks[3] = {"a: 1 Gleis belastet", "a: 2 Gleise belastet", "a: 3 und mehr Gleise"};
     for (int t = 0; t < 3; ++t) {
-        Add_Text_to_View_Area(area, 14, y + 13, tracks[t], 4098, BLACK_CI, 0);
+        Add_Text_to_View_Area(area, 14, y + 1, tracks[t], 4098, BLACK_CI, 0);
         Add_Number_Field_to_View_Area(area, 281, y, &w[NAD_EC0_Rail_Track_Factor(t)], "%4.2f", 4096, BLACK_CI,
                                       &g_fields_enabled);
         y += kPitch;

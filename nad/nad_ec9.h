@@ -42,3 +42,16 @@ int Read_NAD_EC9_Section(FILE* file, NAD_EC9_Parameter* set);
 int Equal_NAD_EC9(const NAD_EC9_Parameter* a, const NAD_EC9_Parameter* b);
 // Copies everything but the version.
 void Copy_NAD_EC9(NAD_EC9_Parameter* target, const NAD_EC9_Parameter* source);
+
+// The clause switches of the page and the table: 0 clause 6.1.3 and the
+// connections, 1 the tensile fracture row, 2 clause 8.1.1.
+void Select_NAD_EC9_Clauses();
+int Get_NAD_EC9_Clause(int n);
+// One row of the page: the tinted clause and explanation boxes when height
+// is nonzero, each non-empty text at x 10, 67 and 206; answers y + height.
+int Add_NAD_EC9_Clause_Row(int area, int y, int height, const char* clause, const char* paragraph,
+                           const char* explanation, int font);
+// Fills the view area with the EN 1999 page of the set and shows it.
+int Edit_NAD_EC9(int area, NAD_EC9_Parameter* set, int editable);
+// The EN 1999 table of the active annex into an output list.
+void Print_NAD_EC9(FILE* list);

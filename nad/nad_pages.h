@@ -5,8 +5,22 @@
 #pragma once
 
 #include "nad/nad_ec0.h"
+#include "nad/nad_ec3.h"
 
 // The EN 1990 page: "Faktoren für den Hochbau" and "Faktoren für den
 // Brückenbau", each collapsible, as far as the annex display shows them.
 // Answers the result of showing the area.
 int Edit_NAD_EC0(int area, NAD_EC0_Parameter* set, int editable);
+
+// The EN 1993 page: one collapsible section per part of EN 1993 (1-1, 1-2,
+// 1-8, 1-5, 1-9, 6) as far as the display groups show them.
+int Add_NAD_EC3_Sheet(int area, NAD_EC3_Parameter* set, int editable);
+// The sections of each block from *y on; both answer the next free y.
+int Add_NAD_EC3_1_Sheet(int area, int* y, NAD_EC3_1_Block* block, int editable);
+int Add_NAD_EC3_8_Sheet(int area, int* y, NAD_EC3_8_Block* block, int editable);
+// One row: highlight boxes of the clause and explanation columns when the
+// height is not 0, the three texts at x 10, 67 and 206; answers y + height.
+int Add_NAD_EC3_Row(int area, int y, int height, const char* clause, const char* parameter, const char* explanation,
+                    int font);
+int Add_NAD_EC3_8_Row(int area, int y, int height, const char* clause, const char* parameter,
+                      const char* explanation, int font);

@@ -230,7 +230,10 @@ int Print_NAD_Tables(FILE* f) {
 
 int Print_NAD_Part_Tables(FILE* f) {
     int r = 0;
+    if (Uses_EC2_Checks()) Print_NAD_EC2(f);
     if (Uses_EC3_Checks()) r = Print_NAD_EC3_Tables(f);
+    if (Uses_EC5_Checks()) r = Print_NAD_EC5_Tables(f);
     if (Uses_EC6_Checks()) Print_NAD_EC6(f);
+    if (Uses_EC9_Checks()) Print_NAD_EC9(f);
     return r;
 }

@@ -145,3 +145,21 @@ int NAD_Display_Uses_Rules() {
 }
 
 int Get_NAD_All_Rules_Flag() { return g_all_rules; }
+
+void Get_NAD_Display_Mode(int* mode, int* selected) {
+    if (mode) *mode = g_mode;
+    if (selected) *selected = g_selected;
+}
+
+void Set_NAD_Display_Mode(int mode, int selected) {
+    if (mode == 1 && selected >= 0 && selected < g_count) {
+        g_mode = 1;
+        g_selected = selected;
+        g_cached_application = g_programs[selected].Application_Number;
+        g_all_rules = 0;
+        return;
+    }
+    g_mode = 0;
+    g_cached_application = 0;
+    g_all_rules = 1;
+}

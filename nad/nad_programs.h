@@ -37,3 +37,13 @@ int NAD_Display_Uses_Rules();
 
 // 1 when the display is not optimised for a program (all rules shown).
 int Get_NAD_All_Rules_Flag();
+
+// The display mode (0 all rules, 1 optimised) and the selected program.
+void Get_NAD_Display_Mode(int* mode, int* selected);
+// Sets both: mode 1 optimises for the selected program (its application
+// number becomes the decided one), mode 0 shows all rules.
+void Set_NAD_Display_Mode(int mode, int selected);
+
+// The sheet "Darstellungsoptionen": 1 after OK (the choice is taken), 0
+// after cancel.
+int Edit_NAD_Display_Options();

@@ -1,8 +1,11 @@
 // The pictures of the national-annex sheets, which lie in the NAD folder of
 // the data directory: the flag strip "EuroFlags.bmp" (26 x 380, one flag of
-// 25 x 18 pixels in every row of 19 pixels, row = country code) and the
+// 25 x 18 pixels in every row of 19 pixels, row = country code), the
 // picture buttons "Buttons.bmp" (inactive in column 0, usable in column 1,
-// each at the y its sheet names as the picture number).
+// each at the y its sheet names as the picture number) and the headings of
+// the tables of the EN 1990 page ("NAD-Kbws.bmp" for buildings, one
+// "NAD_bridge_*.bmp" per bridge table), above the rows where the page lays
+// its fields.
 #include <cmath>
 #include <string>
 
@@ -218,6 +221,68 @@ void Draw_Buttons(cairo_t* cr) {
     }
 }
 
+void Text(cairo_t* cr, double x, double y, const char* utf8, double size, bool bold) {
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    cairo_font_options_t* fo = cairo_font_options_create();
+    cairo_font_options_set_antialias(fo, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_NONE);
+    cairo_set_font_options(cr, fo);
+    cairo_font_options_destroy(fo);
+    Set(cr, Hex(0x000000));
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, utf8);
+}
+
+// A table heading whose column heads stand above the field columns; y is
+// the heading's top, the column heads' base line lies 30 pixels below it.
+void Heading(cairo_t* cr, double y, const char* title, const char* const* heads, const int* x, int columns,
+             double width) {
+    Box(cr, 8, y, width - 8, y + 18, Hex(0xE6F6F2));
+    Text(cr, 14, y + 13, title, 11, true);
+    for (int k = 0; k < columns; ++k) Text(cr, x[k] + 4, y + 32, heads[k], 11, false);
+    cairo_move_to(cr, 8, y + 36.5), cairo_line_to(cr, width - 8, y + 36.5);
+    Stroke(cr, Hex(0x828282), 1);
+}
+
+const char* const kGammaHeads[2] = {"γ sup", "γ inf"};
+const int kGammaX[2] = {262, 321};
+const char* const kPsiHeads[4] = {"ψ0", "ψ1", "ψ2", "ψ2E"};
+const int kPsiX[4] = {231, 281, 331, 381};
+
+// The building tables of the EN 1990 page (the picture stands at y 30 of
+// the page; its fields begin at the page's y 124, 369, 613, 861 and 1113).
+void Draw_Buildings(cairo_t* cr) {
+    const struct {
+        int first_row;
+        const char* title;
+    } tables[4] = {{124, "Teilsicherheitsbeiwerte: ständige und vorübergehende Situation"},
+                   {369, "Teilsicherheitsbeiwerte: außergewöhnliche Situation"},
+                   {613, "Teilsicherheitsbeiwerte: Erdbeben"},
+                   {861, "Teilsicherheitsbeiwerte: Gebrauchstauglichkeit und Ermüdung"}};
+    for (const auto& t : tables) Heading(cr, t.first_row - 30 - 52, t.title, kGammaHeads, kGammaX, 2, 520);
+    Heading(cr, 1113 - 30 - 52, "Kombinationsbeiwerte", kPsiHeads, kPsiX, 4, 520);
+    Text(cr, 14, 1113 - 30 + 13 * 22 + 26, "ψ2E: ψ2 der Erdbebenbemessungssituation", 10, false);
+}
+
+struct Bridge_Picture {
+    const char* file;
+    const char* title;
+    bool psi;
+};
+
+const Bridge_Picture kBridgePictures[] = {
+    {"NAD_bridge_str_b.bmp", "Teilsicherheitsbeiwerte: ständige und vorübergehende Situation", false},
+    {"NAD_bridge_ausser.bmp", "Teilsicherheitsbeiwerte: außergewöhnliche Situation", false},
+    {"NAD_bridge_erdbeben.bmp", "Teilsicherheitsbeiwerte: Erdbeben", false},
+    {"NAD_bridge_gebrauch.bmp", "Teilsicherheitsbeiwerte: Gebrauchstauglichkeit", false},
+    {"NAD_bridge_str_psi.bmp", "Kombinationsbeiwerte: Straßenbrücken", true},
+    {"NAD_bridge_fuss_psi.bmp", "Kombinationsbeiwerte: Fußgängerbrücken", true},
+    {"NAD_bridge_bahn_psi.bmp", "Kombinationsbeiwerte: Eisenbahnbrücken", true},
+};
+
 }  // namespace
 
 bool Write_Annex_Pictures(const std::string& nad_dir) {
@@ -227,5 +292,15 @@ bool Write_Annex_Pictures(const std::string& nad_dir) {
                             },
                             nullptr);
     ok &= Write_Picture(84, 640, kKey, nad_dir + "/Buttons.bmp", [](cairo_t* cr, void*) { Draw_Buttons(cr); }, nullptr);
+    ok &= Write_Picture(520, 1501, Hex(0xFFFFFF), nad_dir + "/NAD-Kbws.bmp", [](cairo_t* cr, void*) { Draw_Buildings(cr); },
+                        nullptr);
+    for (const Bridge_Picture& b : kBridgePictures)
+        ok &= Write_Picture(382, 40, Hex(0xFFFFFF), nad_dir + "/" + b.file,
+                            [](cairo_t* cr, void* u) {
+                                const auto* p = static_cast<const Bridge_Picture*>(u);
+                                Heading(cr, 0, p->title, p->psi ? kPsiHeads : kGammaHeads, p->psi ? kPsiX : kGammaX,
+                                        p->psi ? 3 : 2, 382);
+                            },
+                            const_cast<Bridge_Picture*>(&b));
     return ok;
 }

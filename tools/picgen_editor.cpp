@@ -104,8 +104,8 @@ void Line_Row(cairo_t* cr, void*) {
     Text(cr, 2, 20, "a:", 10, true);
     Text(cr, 2, 43, "e:", 10, true);
     Text(cr, 2, 75, "Federart", 10);
-    Text(cr, 226, 75, "Federwert", 10);
-    Text(cr, 420, 75, "Winkel [\u00b0]", 10);
+    Text(cr, 212, 75, "Federwert", 10);
+    Text(cr, 392, 75, "Winkel [\u00b0]", 10);
     Line(cr, 26, 55.5, 537, 55.5, Hex(0xC8C8C8), 1);
 }
 

@@ -1,7 +1,9 @@
 // The annex editor: started by the annex selection with the name of the
-// active annex, it shows the editing page of that annex's EN 1990 factors
-// and, after OK, writes the annex as a user annex file (through a temporary
-// file renamed over the old one).  A built-in annex is not changed in
+// active annex, it shows the editing pages of that annex's EN 1990, EN 1993,
+// EN 1996 and EN 1999 parameters (with the display options that choose the
+// rule groups shown) and, after
+// OK, writes the annex as a user annex file (through a temporary file
+// renamed over the old one).  A built-in annex is not changed in
 // place: its edited values become a new user annex "<name> (Kopie)".
 #include <cstdio>
 #include <cstring>
@@ -12,12 +14,23 @@
 #include "nad/nad_active.h"
 #include "nad/nad_file.h"
 #include "nad/nad_pages.h"
+#include "nad/nad_programs.h"
 #include "platform/ui_runtime/kwxui.h"
 #include "ui/viewarea.h"
 
 namespace {
 
 NADRecord g_annex;
+int g_page = 0;   // 0 EN 1990, 1 EN 1993, 2 EN 1996, 3 EN 1999
+
+void Fill_Page(int area) {
+    switch (g_page) {
+        case 1: Add_NAD_EC3_Sheet(area, &g_annex.EC3, 1); break;
+        case 2: Edit_NAD_EC6(area, &g_annex.EC6, 1); break;
+        case 3: Edit_NAD_EC9(area, &g_annex.EC9, 1); break;
+        default: Edit_NAD_EC0(area, &g_annex.EC0, 1); break;
+    }
+}
 
 // The user file number the edited annex is written to, and its record
 // loaded; 0 when the name is not in the list.
@@ -45,16 +58,27 @@ int Edit_Annex(int number) {
     Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, title, 8, 1);
     Add_Single_Button_to_PS(x0 + 16, y1 - 34, 1, 3, nullptr, SYMBOLIC_BREAK_RASTER, 0);
     Add_Single_Button_to_PS(x1 - 50, y1 - 34, 1, 2, nullptr, SYMBOLIC_OK_RASTER, 0);
-    Set_Windows_Break_Button(3);
+    Set_Windows_Break_Button(3);   // Esc and the close box cancel
     Add_Escape_Area_to_PS(x0 + 10, y0 + 40, x1 - 25, y1 - 44, 1, 1);
     const int area = Create_Scrollable_View_Area(x0 + 10, y0 + 40, x1 - 10, y1 - 44, 0, 1);
+    Add_Single_Button_to_PS(x0 + 75, y1 - 34, 1, 6, "EN 1990", nullptr, 0);
+    Add_Single_Button_to_PS(x0 + 140, y1 - 34, 1, 7, "EN 1993", nullptr, 0);
+    Add_Single_Button_to_PS(x0 + 205, y1 - 34, 1, 8, "EN 1996", nullptr, 0);
+    Add_Single_Button_to_PS(x0 + 270, y1 - 34, 1, 9, "EN 1999", nullptr, 0);
+    Add_Single_Button_to_PS(x0 + 345, y1 - 34, 1, 5, "Darstellungsoptionen", nullptr, 0);
     Activate_Prop_Sheet();
-    Edit_NAD_EC0(area, &g_annex.EC0, 1);
+    Fill_Page(area);
     int code = 0;
     for (;;) {
         code = Edit_Prop_Sheet();
         if (code == 2 || code == 3 || (code == 0 && KWXUI_Input_Used_Up())) break;
-        if (code == 1 && Edit_View_Area(area)) Edit_NAD_EC0(area, &g_annex.EC0, 1);
+        if (code == 1 && Edit_View_Area(area)) Fill_Page(area);
+        // The display options choose the rule groups the page shows.
+        if (code == 5 && Edit_NAD_Display_Options()) Fill_Page(area);
+        if (code >= 6 && code <= 9) {
+            g_page = code - 6;
+            Fill_Page(area);
+        }
     }
     Close_View_Area(area);
     Undefine_Prop_Sheet();

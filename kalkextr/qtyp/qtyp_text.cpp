@@ -6,6 +6,7 @@
 #include "kalkextr/profil/qimport.h"
 #include "kalkextr/qtyp/qtyp.h"
 #include "kwxlib/kwxtext.h"
+#include "platform/ui_runtime/message.h"
 
 namespace {
 
@@ -58,7 +59,12 @@ int QTyp_Read(FILE* file, QTyp* q) {
   int number = 0;
   if (std::fscanf(file, " %d", &number) != 1) return 0;
   QImportSection* import = number != 0 ? Get_Imported_Section_By_Number(number) : nullptr;
-  if (c.type == SECTION_TYPE_QIMPORT && number != 0 && !import) return 0;
+  if (c.type == SECTION_TYPE_QIMPORT && number != 0 && !import) {
+    // The record names a section the component's list does not hold: the
+    // user learns which one, and the record is not read.
+    PrintMessage("Sonderquerschnitt nicht gefunden:\n%s", c.name);
+    return 0;
+  }
   c.import = Add_Imported_Section_Uses(import, 1);
   std::memcpy(q, &c, sizeof c);
   return 1;

@@ -19,7 +19,8 @@ foreach(name partbuts.bmp startbuts.bmp bond_fix.bmp bond_spring.bmp bond_free.b
     message(FATAL_ERROR "data/exec/${name} is stale: rebuild it with build/tests/picgen data/exec")
   endif()
 endforeach()
-foreach(name EuroFlags.bmp Buttons.bmp)
+foreach(name EuroFlags.bmp Buttons.bmp NAD-Kbws.bmp NAD_bridge_str_b.bmp NAD_bridge_ausser.bmp NAD_bridge_erdbeben.bmp
+             NAD_bridge_gebrauch.bmp NAD_bridge_str_psi.bmp NAD_bridge_fuss_psi.bmp NAD_bridge_bahn_psi.bmp)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/NAD/${name} ${ANNEX}/${name} RESULT_VARIABLE same)
   if(NOT same EQUAL 0)
     message(FATAL_ERROR "data/data/NAD/${name} is stale: rebuild it with build/tests/picgen data/exec data/data/NAD")

@@ -5,8 +5,11 @@
 // list with the section's description and outline picture.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "e2e/brel_run.h"
@@ -131,4 +134,66 @@ TEST(ImportedSectionRun, LimitLoadTextListsTheNodeStresses)
         std::snprintf(row, sizeof row, "%3d:  \xCC\xCE\\min\xCEr = ", k);
         EXPECT_NE(nwlb.find(row, lines), std::string::npos) << k;
     }
+}
+
+// A beam section that names an imported section the store does not hold:
+// the component is not read, and the message names the section.
+TEST(ImportedSectionRun, SectionMissingFromTheStoreIsReportedByName)
+{
+    e2e::BrelRun run;
+    const std::string comp = Use_Imported_Example(run);
+    std::string inp = testsupport::readFile(comp + "-.INP");
+    inp = Replace_All(inp, "\xAE" "Kasten mit Steife\xAF\n1\n", "\xAE" "Kasten mit Steife\xAF\n2\n");
+    Write(comp + "-.INP", inp);
+    ASSERT_EQ(run.run("press #9\nset #3 no\npress OK\n"), 0) << run.transcript();
+    EXPECT_TRUE(run.logged("line: Sonderquerschnitt nicht gefunden:")) << run.transcript();
+    EXPECT_TRUE(run.logged("line: Kasten mit Steife")) << run.transcript();
+    // The component's files are as they were.
+    EXPECT_EQ(testsupport::readFile(comp + "-.INP"), inp);
+    EXPECT_TRUE(std::filesystem::exists(run.file("B000.VKD")));
+}
+
+// The new-component wizard's chooser of an imported section starts the
+// cross-section program with its argument vector; without it the
+// installation message names it.
+TEST(ImportedSectionRun, WizardStartsTheCrossSectionProgram)
+{
+    const auto page5 = [] {
+        std::string s;
+        for (int i = 0; i < 4; ++i) s += "click " + std::to_string(380 + 5 + 450) + " " + std::to_string(302 + 35 + 363) + "\n";
+        s += "click " + std::to_string(380 + 5 + 363) + " " + std::to_string(302 + 35 + 178) + "\n";  // slot 999
+        s += "click " + std::to_string(380 + 5 + 97) + " " + std::to_string(302 + 35 + 133) + "\n";   // chooser
+        return s;
+    };
+    {
+        e2e::BrelRun run;
+        run.setEnv("KWX_SCREEN=1280x1024");
+        run.setComponent(run.dir().file("B0042"));
+        ASSERT_EQ(run.run(page5()), 0) << run.transcript();
+        EXPECT_TRUE(run.logged("message: INSTALLATIONSFEHLER ?")) << run.transcript();
+        EXPECT_TRUE(run.logged("line: Das Programm 9T-MOLT")) << run.transcript();
+        EXPECT_TRUE(run.logged("line: ist nicht verf\xC3\xBC" "gbar.")) << run.transcript();
+    }
+    e2e::BrelRun run;
+    run.setEnv("KWX_SCREEN=1280x1024");
+    const std::string prog = run.dir().file("prog");
+    std::filesystem::create_directories(prog + "/9T-MOLT");
+    for (const auto& e : std::filesystem::directory_iterator(e2e::sourceRoot() + "/data/exec"))
+        if (e.is_regular_file())
+            std::filesystem::copy_file(e.path(), prog + "/" + e.path().filename().string());
+    // The stand-in notes its arguments and answers with the fixture.
+    const std::string program = prog + "/9T-MOLT/Q.EXE";
+    const std::string args = run.dir().file("molt-args.txt");
+    std::ofstream(program) << "#!/bin/sh\necho \"$@\" > '" << args << "'\ncp '" << BREL_FIXTURES
+                           << "/qimport/box_stiffener.xprt' \"$2\"\n";
+    chmod(program.c_str(), 0755);
+    run.setEnv("EXEC=" + prog);
+    run.setComponent(run.dir().file("B0042"));
+    ASSERT_EQ(run.run(page5()), 0) << run.transcript();
+    EXPECT_FALSE(run.logged("message: INSTALLATIONSFEHLER ?")) << run.transcript();
+    EXPECT_TRUE(run.logged("message:     Warte auf")) << run.transcript();
+    EXPECT_EQ(testsupport::readFile(args), "1 " + run.dir().file("B004XPRT.TMP") + " 9T-BRELS 0\n")
+        << run.transcript();
+    EXPECT_EQ(testsupport::readFile(run.dir().file("B004XPRT.TMP")),
+              testsupport::readFile(std::string(BREL_FIXTURES) + "/qimport/box_stiffener.xprt"));
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kalkextr/dwqb/dwqb.h"
+#include "kalkextr/dwqb/dwqb_calc.h"
 #include "kalkextr/dwqb/dwqb_topo.h"
 
 namespace {
@@ -241,6 +242,34 @@ TEST_F(DwqbTopo, WalkPartsVisitsRootPartsAndChildren) {
   DWQB_CellCallbacks stop{};
   stop.cell_start = Stop;
   EXPECT_EQ(DWQB_Walk_Cells(&p1.part, &stop), 1) << "no cell, nothing to stop";
+}
+
+// A reset frees the lines, so it forgets the result tree of the last
+// calculation with them: a walk afterwards finds no tree instead of the
+// freed lines (which a later test or section would otherwise reach).
+TEST_F(DwqbTopo, ResetForgetsTheResultTreeOfTheFreedLines) {
+  DWQB_Define_Node(1, 0, 0);
+  DWQB_Define_Node(2, 0, 10);
+  DWQB_Define_Node(3, -5, 10);
+  DWQB_Define_Straight_Line(1, 1, 2, 1.0);
+  DWQB_Define_Straight_Line(2, 2, 3, 1.0);
+  testing::internal::CaptureStdout();
+  const int status = DWQB_Calc_Section_Values();
+  testing::internal::GetCapturedStdout();
+  ASSERT_EQ(status, 0);
+  ASSERT_NE(DWQB_Get_Section()->result_root, nullptr);
+  std::vector<std::pair<int, int>> seen;
+  DWQB_PartCallbacks cb{};
+  cb.child = Count_Child;
+  cb.child_user = &seen;
+  EXPECT_EQ(DWQB_Walk_Parts(&cb), 1);
+  EXPECT_EQ(seen.size(), 2u);
+  DWQB_Reset_Section();
+  EXPECT_EQ(DWQB_Get_Section()->result_root, nullptr);
+  EXPECT_EQ(DWQB_Get_Section()->result_lines, nullptr);
+  seen.clear();
+  EXPECT_EQ(DWQB_Walk_Parts(&cb), 0);
+  EXPECT_TRUE(seen.empty());
 }
 
 }  // namespace

@@ -288,6 +288,39 @@ TEST_F(ProfilTorsion, SquareHollowSectionsMatchTheTables) {
   }
 }
 
+// Hot finished rectangular hollow sections (EN 10210-2) in the table against
+// the printed rows of the section tables that follow it (SCI/BCSA, three
+// significant figures): A, both second moments, elastic and plastic moduli,
+// I_t and C_t, each within its printed digits.
+TEST_F(ProfilTorsion, RectangularHollowSectionsMatchTheTables) {
+  struct Row {
+    const char *name, *A, *Iy, *Iz, *Wely, *Welz, *Wply, *Wplz, *It, *Ct;
+  };
+  const Row rows[] = {
+      {"MSH100X50X5.0", "13.7", "167", "54.3", "33.3", "21.7", "42.6", "25.8", "135", "36.9"},
+      {"MSH200X100X8.0", "44.8", "223e1", "739", "223", "148", "282", "172", "180e1", "251"},
+      {"MSH250X150X8.0", "60.8", "511e1", "230e1", "409", "306", "501", "350", "502e1", "506"},
+      {"MSH300X200X10.0", "94.9", "118e2", "628e1", "788", "628", "956", "721", "129e2", "102e1"},
+  };
+  for (const Row& r : rows) {
+    float v[35];
+    char type[5];
+    ASSERT_GT(Get_Profil_Values(r.name, v, type), 0) << r.name;
+    const std::string n = r.name;
+    Expect_Printed(v[4], r.A, n + " A");
+    Expect_Printed(v[13], r.Iy, n + " I_y");
+    Expect_Printed(v[18], r.Iz, n + " I_z");
+    Expect_Printed(v[15], r.Wely, n + " W_el,y");
+    Expect_Printed(v[20], r.Welz, n + " W_el,z");
+    Expect_Printed(v[16], r.Wply, n + " W_pl,y");
+    Expect_Printed(v[21], r.Wplz, n + " W_pl,z");
+    Expect_Printed(v[23], r.It, n + " I_t");
+    Expect_Printed(v[32], r.Ct, n + " C_t");
+    EXPECT_EQ(type[3], 'R') << n;
+    EXPECT_EQ(Get_Profil_Type(r.name), 4) << n;
+  }
+}
+
 // A rectangular hollow section 200 x 100 x 8 with the corner radii of
 // EN 10210-2 (outside 1.5 t = 12 mm, inside t = 8 mm) against the annex's
 // closed forms, evaluated here by hand:

@@ -299,6 +299,15 @@ TEST_F(QimportXchg, WallGeometryQueries) {
   ASSERT_EQ(Load_Imported_Section_Polygons(poly), 2);
   EXPECT_EQ(Get_Imported_Polygon_Point_Count(poly, 0), 4);
   EXPECT_EQ(Get_Imported_Polygon_Point_Count(poly, 1), 2 + 7);
+  // The inserted points lie on the arc, which bulges to the left of the
+  // chord: on the circle of radius sqrt(1/2) about (sqrt(1/2), 0).
+  for (int k = 1; k <= 7; ++k) {
+    int t = 0;
+    QImportVector q{}, d{};
+    ASSERT_EQ(Get_Imported_Polygon_Corner(poly, 1, k, &t, &q, &d), 1);
+    EXPECT_NEAR(std::hypot(q.x - std::sqrt(0.5), q.y), std::sqrt(0.5), 1e-9) << k;
+    EXPECT_GT(q.y, q.x) << k;
+  }
   int turn = 0;
   QImportVector b{};
   ASSERT_EQ(Get_Imported_Polygon_Corner(poly, 0, 0, &turn, &p, &b), 1);

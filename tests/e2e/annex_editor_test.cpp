@@ -1,0 +1,68 @@
+// The annex editor started from the annex selection: ψ0 of snow edited on
+// its EN 1990 page becomes a user annex file (written through a temporary
+// file) that reads back with the new value; chosen in the selection, it is
+// the annex the component is saved with.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "e2e/brel_run.h"
+#include "nad/nad_ec0.h"
+#include "nad/nad_file.h"
+
+namespace {
+
+// The editor's sheet stands from y 20 with its page area from (360, 60);
+// scrolled down as far as it goes, the field of psi0 of snow (page y 1267,
+// x 231) lies at the screen's (606, 745).
+constexpr const char* kEditorScript = "scroll @3 0 600\nclick 606 745\ntype 0.8\npress EN 1993\npress EN 1996\npress EN 1999\npress OK\n";
+
+}  // namespace
+
+TEST(AnnexEditor, SnowPsi0EditedOnTheEn1990PageIsSavedAsAUserAnnexAndChosen)
+{
+    e2e::BrelRun run;
+    const std::string comp = run.useExample("three-span-design");
+    // The program directory with the annex editor, started with its own
+    // script: the snow row of the combination factors scrolled into view,
+    // 0.8 typed.
+    const std::string prog = run.dir().file("prog");
+    std::filesystem::create_directories(prog);
+    for (const auto& e : std::filesystem::directory_iterator(e2e::sourceRoot() + "/data/exec"))
+        if (e.is_regular_file()) std::filesystem::copy_file(e.path(), prog + "/" + e.path().filename().string());
+    const std::string editor_script = run.dir().write("editor.script", kEditorScript);
+    const std::string editor = prog + "/Velmarit";
+    std::ofstream(editor) << "#!/bin/sh\nKWX_UI_SCRIPT='" << editor_script << "' exec '" << VELMARIT_EXE
+                          << "' \"$@\"\n";
+    chmod(editor.c_str(), 0755);
+    run.setEnv("EXEC=" + prog);
+
+    // Global options, "Norm", the annex button; in the selection the
+    // header's edit button (251, 7 of the header area at 507, 402), then
+    // the new third entry "Deutschland (Kopie)".
+    const std::string script = "click 20 20\npress Norm\npress NAD\nclick 761 412\nclick 567 492\npress OK\npress OK\n" +
+                               testsupport::readFile(e2e::sourceRoot() + "/examples/three-span-design/calculate.script");
+    ASSERT_EQ(run.run(script), 0) << run.transcript();
+    EXPECT_TRUE(run.logged("sheet: Anwendungsdokument Deutschland (Kopie)")) << run.transcript();
+    EXPECT_TRUE(run.logged("text: Deutschland (Kopie)")) << run.transcript();
+    for (const char* page : {"code: 7", "code: 8", "code: 9"}) EXPECT_TRUE(run.logged(page)) << page;
+
+    // The user annex file, written through a temporary file, reads back.
+    const std::string file = run.file("dram/NADS/1.NAD");
+    ASSERT_TRUE(std::filesystem::exists(file)) << run.transcript();
+    EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
+    static NADRecord back;
+    FILE* f = std::fopen(file.c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Read_NAD_File(f, &back), 1);
+    std::fclose(f);
+    EXPECT_STREQ(back.Name, "Deutschland (Kopie)");
+    EXPECT_DOUBLE_EQ(back.EC0.Wert[NAD_EC0_Building_Psi0(6)], 0.8);
+    EXPECT_DOUBLE_EQ(back.EC0.Wert[NAD_EC0_Building_Psi0(5)], 0.0);   // roofs, unchanged
+
+    EXPECT_NE(testsupport::readFile(comp + "-.INP").find("ACTIV_NADNAME\n\xAE" "Deutschland (Kopie)\xAF"),
+              std::string::npos);
+}
