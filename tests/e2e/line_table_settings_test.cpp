@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* const kPrint = "move 540 20\nscreenshot popup.png\nclick 608 60\n";
+const char* const kPrint = "move 540 20\nwait 0\nclick 608 60\n";
 const char* const kSaveAndQuit = "click 200 20\nclick 650 20\nset #3 no\npress OK\n";
 
 // The rows of the table of internal forces of load case G in the result list.

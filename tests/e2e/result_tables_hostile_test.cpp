@@ -46,7 +46,7 @@ TEST(ResultTables, HostileFieldDescriptionsAreRefusedAndNothingCrashes) {
   run.setEnv("EXEC=" + exec);
 
   const std::string script =
-      "press Berechnung\\nstarten\nmove 540 20\nscreenshot popup.png\nclick 608 60\n"
+      "press Berechnung\\nstarten\nmove 540 20\nwait 0\nclick 608 60\n"
       "click 650 20\nset #3 no\npress OK\n";
   ASSERT_EQ(run.run(script), 0) << run.transcript();
   const std::string list = testsupport::readFile(comp + "_ERG.JOX");

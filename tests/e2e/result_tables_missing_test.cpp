@@ -19,7 +19,7 @@ TEST(ResultTables, MissingTableFormatsGiveTheMessageAndNoTables) {
       std::filesystem::copy_file(e.path(), exec + "/" + e.path().filename().string());
   run.setEnv("EXEC=" + exec);
   const std::string script =
-      "press Berechnung\\nstarten\nmove 540 20\nscreenshot popup.png\nclick 608 60\nanswer yes\n"
+      "press Berechnung\\nstarten\nmove 540 20\nwait 0\nclick 608 60\nanswer yes\n"
       "click 650 20\nset #3 no\npress OK\n";
   ASSERT_EQ(run.run(script), 0) << run.transcript();
   EXPECT_TRUE(run.logged("line: Die Datei BRELTAB.DEF kann nicht ge\xC3\xB6" "ffnet werden !!!")) << run.transcript();

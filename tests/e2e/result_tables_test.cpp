@@ -18,7 +18,7 @@
 
 namespace {
 
-const char* const kPrint = "move 540 20\nscreenshot popup.png\nclick 608 60\n";
+const char* const kPrint = "move 540 20\nwait 0\nclick 608 60\n";
 const char* const kQuitWithoutSaving = "click 650 20\nset #3 no\npress OK\n";
 
 std::string Pdf_Text(const std::string& pdf) {
