@@ -124,7 +124,16 @@ int Update_Nachweis_Factors()
     return result;
 }
 
-int Update_Nachweise() { return Update_Nachweis_Factors(); }
+// The hosts' update before the checks go to the calculation (and before its
+// load collectives are generated): the Eurocode factor sets take the active
+// annex's EN 1990 values first, for the altitude setting of the section just
+// read, so the standard rows and the generated collectives use the annex the
+// user chose and not whatever the sets held from earlier.
+int Update_Nachweise()
+{
+    Apply_NAD_EC0_Factors_to_Sets();
+    return Update_Nachweis_Factors();
+}
 
 void Apply_NAD_EC0_Factors()
 {

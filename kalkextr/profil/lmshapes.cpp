@@ -68,13 +68,19 @@ class ShapeWriter {
   bool ok_ = true;
 };
 
-void Shape_I(ShapeWriter& w, double h, double b, double s, double t, double r) {
-  w.Node(0, t / 2 - h);
-  w.Node(-b / 2, t / 2 - h);
-  w.Node(-b, t / 2 - h);
-  w.Node(0, -t / 2);
-  w.Node(-b / 2, -t / 2);
-  w.Node(-b, -t / 2);
+// An I; with a flange slope (table profiles with sloped inner flange faces,
+// t measured tx from the tips) the four flange walls taper from the web to
+// the tips and their mid-lines follow the mid-thickness, as in the channel.
+void Shape_I(ShapeWriter& w, double h, double b, double s, double t, double r, double slope,
+             double tx) {
+  auto tf = [&](double x) { return t + slope * (b / 2 - tx - x); };  // x from the web axis
+  const double tip = tf(b / 2), root = tf(0);
+  w.Node(0, tip / 2 - h);
+  w.Node(-b / 2, root / 2 - h);
+  w.Node(-b, tip / 2 - h);
+  w.Node(0, -tip / 2);
+  w.Node(-b / 2, -root / 2);
+  w.Node(-b, -tip / 2);
   const double m = std::min(s, t);
   double flange, web;
   if (r > 0.01) {
@@ -84,11 +90,13 @@ void Shape_I(ShapeWriter& w, double h, double b, double s, double t, double r) {
     flange = (b / 2 - (s / 2 + m)) / t;
     web = (h - 2 * t - 2 * m) / s;
   }
-  w.Line(1, 2, t, LM_PART_FREE_START, flange);
-  w.Line(3, 2, t, LM_PART_FREE_START, flange);
-  w.Line(2, 5, s, LM_PART_INTERNAL, web);
-  w.Line(4, 5, t, LM_PART_FREE_START, flange);
-  w.Line(6, 5, t, LM_PART_FREE_START, flange);
+  const int flanges[4][2] = {{1, 2}, {3, 2}, {4, 5}, {6, 5}};
+  for (int k = 0; k < 4; ++k) {
+    const int a = flanges[k][0], e = flanges[k][1];
+    if (slope > 0) w.Tapered_Line(a, e, tip, root, LM_PART_FREE_START, flange);
+    else w.Line(a, e, t, LM_PART_FREE_START, flange);
+    if (k == 1) w.Line(2, 5, s, LM_PART_INTERNAL, web);
+  }
 }
 
 void Shape_T(ShapeWriter& w, double h, double b, double s, double t) {
@@ -350,7 +358,15 @@ int Define_Linienmodell_Shape(int shape, const float* d, bool table_profile,
   const double h = d[0], b = d[1], s = d[2], t = d[3];
   const double r = table_profile ? d[25] : 0.0;
   switch (shape) {
-    case LM_SHAPE_I: Shape_I(w, h, b, s, t, r); break;
+    case LM_SHAPE_I: {
+      // Slots 30 and 31 of a table I: the flange slope and where t is
+      // measured from the flange tips; a slope the flange cannot carry is
+      // taken as none.
+      double slope = table_profile ? d[30] : 0.0, tx = table_profile ? d[31] : 0.0;
+      if (!(slope > 0.0 && slope < 0.5 && t - slope * tx > 0.0)) slope = tx = 0.0;
+      Shape_I(w, h, b, s, t, r, slope, tx);
+      break;
+    }
     case LM_SHAPE_T: Shape_T(w, h, b, s, t); break;
     case LM_SHAPE_U: {
       // Slots 30 and 31 of a table channel: the flange slope and where t is

@@ -456,7 +456,7 @@ bool Profgen_Compute(const ProfilDims& d, ProfilGenRecord& out, std::string* err
   o[27] = static_cast<float>(std::sqrt(v.I2 / v.A));
   o[28] = static_cast<float>(v.dyM);
   o[29] = static_cast<float>(v.dzM);
-  if (d.shape == 'U' && slope > 0.0) {
+  if ((d.shape == 'U' || d.shape == 'I') && slope > 0.0) {
     o[30] = static_cast<float>(slope);
     o[31] = static_cast<float>(tx);
   }

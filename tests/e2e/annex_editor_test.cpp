@@ -1,15 +1,18 @@
 // The annex editor started from the annex selection: ψ0 of snow edited on
 // its EN 1990 page becomes a user annex file (written through a temporary
 // file) that reads back with the new value; chosen in the selection, it is
-// the annex the component is saved with.
+// the annex the component is saved with, and the load collectives generated
+// for the support check combine snow with the new psi0.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "e2e/brel_run.h"
+#include "e2e/three_span_util.h"
 #include "nad/nad_ec0.h"
 #include "nad/nad_file.h"
 
@@ -65,4 +68,27 @@ TEST(AnnexEditor, SnowPsi0EditedOnTheEn1990PageIsSavedAsAUserAnnexAndChosen)
 
     EXPECT_NE(testsupport::readFile(comp + "-.INP").find("ACTIV_NADNAME\n\xAE" "Deutschland (Kopie)\xAF"),
               std::string::npos);
+
+    // The support check's collectives: snow accompanies with 1.5 * 0.8, and
+    // the governing reaction at the interior supports is the one of the
+    // edited annex, not the one of the recommended psi0 = 0.5.
+    const std::string nwlb = testsupport::readFile(comp + "NWLB.JOX");
+    ASSERT_FALSE(nwlb.empty());
+    const double psi0[3] = {0.7, 0.8, 0.6};
+    const double recommended[3] = {0.7, 0.5, 0.6};
+    for (const char* title : {" Auflager B bei x = 5.00 m", " Auflager C bei x = 11.00 m"}) {
+        SCOPED_TRACE(title);
+        const std::string at = e2e::point_section(nwlb, title);
+        ASSERT_FALSE(at.empty());
+        const auto cases = e2e::table_rows(at, " Lastfallergebnisse");
+        ASSERT_EQ(cases.size(), 4u);  // G, Q, S, W
+        const auto check = e2e::table_rows(at, " Nachweis 3:  Auflagerkr\x84" "fte EN 1990 (Th. I. Ord.)");
+        ASSERT_FALSE(check.empty());
+        const e2e::ReactionRange got = e2e::reaction_range(check);
+        const e2e::ReactionRange want = e2e::governing_reactions(cases, psi0);
+        const e2e::ReactionRange old = e2e::governing_reactions(cases, recommended);
+        ASSERT_GT(std::fabs(want.lowest - old.lowest), 0.1);  // snow matters here
+        EXPECT_NEAR(got.lowest, want.lowest, 0.011);
+        EXPECT_LE(got.highest, want.highest + 0.011);
+    }
 }

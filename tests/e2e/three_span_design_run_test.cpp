@@ -6,59 +6,16 @@
 // results.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "e2e/brel_run.h"
+#include "e2e/three_span_util.h"
 
-namespace {
-
-std::string point_section(const std::string& text, const std::string& title)
-{
-    const size_t at = text.find(title);
-    if (at == std::string::npos) return {};
-    const size_t end = text.find("#CONTENTS", at);
-    return text.substr(at, end == std::string::npos ? std::string::npos : end - at);
-}
-
-// The rows (number and 13 values) of the table that starts with `title`
-// inside `text`, up to its end.
-std::vector<std::vector<double>> table_rows(const std::string& text, const std::string& title)
-{
-    std::vector<std::vector<double>> rows;
-    const size_t at = text.find(title);
-    if (at == std::string::npos) return rows;
-    const size_t end = text.find("#END_OF_TEXT", at);
-    std::istringstream in(text.substr(at, end - at));
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream l(line);
-        std::vector<double> v;
-        for (double d; l >> d;) v.push_back(d);
-        if (v.size() == 14 && l.eof()) rows.push_back(v);
-    }
-    return rows;
-}
-
-constexpr int kAPZ = 9;  // number, then uX .. phiZ, APX, APY, APZ
-
-// The values of the row labelled `label` (side and component name) in the
-// table of the check total, "Extremierung der Lastkombinationen".
-std::vector<double> extreme_row(const std::string& text, const std::string& label)
-{
-    const size_t table = text.find("Extremierung der Lastkombinationen");
-    if (table == std::string::npos) return {};
-    const size_t at = text.find(label, table);
-    if (at == std::string::npos || at > text.find("#END_OF_TEXT", table)) return {};
-    std::istringstream in(text.substr(at + label.size(), text.find('\n', at) - at - label.size()));
-    std::vector<double> v;
-    for (double d; in >> d;) v.push_back(d);
-    return v;
-}
-
-}  // namespace
+using e2e::extreme_row;
+using e2e::kAPZ;
+using e2e::point_section;
+using e2e::table_rows;
 
 TEST(ThreeSpanDesignExample, SupportCheckGivesTheGoverningReactionsOfTheInteriorSupports)
 {
@@ -83,25 +40,12 @@ TEST(ThreeSpanDesignExample, SupportCheckGivesTheGoverningReactionsOfTheInterior
         ASSERT_FALSE(at.empty());
         const auto cases = table_rows(at, " Lastfallergebnisse");
         ASSERT_EQ(cases.size(), 4u);  // G, Q, S, W
-        double lowest = 0.0, highest = -1e30;
-        for (double gG : {1.35, 1.0})
-            for (int lead = -1; lead < 3; ++lead)
-                for (int mask = 0; mask < 8; ++mask) {
-                    double r = gG * cases[0][kAPZ];
-                    for (int k = 0; k < 3; ++k) {
-                        if (k == lead) r += 1.5 * cases[1 + k][kAPZ];
-                        else if (mask & (1 << k)) r += 1.5 * psi0[k] * cases[1 + k][kAPZ];
-                    }
-                    lowest = std::fmin(lowest, r);
-                    highest = std::fmax(highest, r);
-                }
+        const e2e::ReactionRange want = e2e::governing_reactions(cases, psi0);
+        const double lowest = want.lowest, highest = want.highest;
         const auto check = table_rows(at, " Nachweis 3:  Auflagerkr\x84" "fte EN 1990 (Th. I. Ord.)");
         ASSERT_FALSE(check.empty());
-        double got_low = 0.0, got_high = -1e30;
-        for (const auto& row : check) {
-            got_low = std::fmin(got_low, row[kAPZ]);
-            got_high = std::fmax(got_high, row[kAPZ]);
-        }
+        const e2e::ReactionRange got = e2e::reaction_range(check);
+        const double got_low = got.lowest, got_high = got.highest;
         // Reactions point downwards (negative): the extreme is the lowest value.
         EXPECT_NEAR(got_low, lowest, 0.011);
         EXPECT_LE(got_high, highest + 0.011);

@@ -428,6 +428,53 @@ TEST_F(ProfilTorsion, SlopedChannelLineModelAgreesWithTheTable) {
   EXPECT_NEAR(w.z_M - w.z_S, 0.0, 1e-6);
 }
 
+// The line model of an I with sloped flanges tapers its four flange walls
+// from the web to the tips, their mid-lines following the mid-thickness:
+// without any table value the walls alone give the warping constant 3 %
+// below the published one (whose lever arm is h - t, where the thin walls
+// meet the web at h - t_web), where walls of the nominal t gave 16 % above
+// it; the shear centre stays at the centroid.  A parallel-flange I carries
+// no slope and keeps walls of constant thickness.
+TEST_F(ProfilTorsion, SlopedIBeamLineModelGivesThePublishedWarping) {
+  struct Row {
+    const char* name;
+    double Iw;
+  };
+  const Row rows[] = {{"IPN200", 10.52e3}, {"IPN300", 91.85e3}, {"IPN400", 419.6e3}};
+  Set_Linienmodell_Value_Options(0);
+  for (const Row& r : rows) {
+    float t[35];
+    CalcSection s{};
+    s.kind = CALC_SECTION_ROLLED;
+    s.profile = Lookup(r.name, t);
+    ASSERT_GT(s.profile, 0) << r.name;
+    EXPECT_GT(t[30], 0.0f) << r.name;
+    Reset_Linienmodell_Cache();
+    const std::string key = std::string("    ") + r.name;
+    ASSERT_EQ(Get_Profil_Linienmodell(&s, key.c_str(), nullptr, 1, nullptr, nullptr), 0) << r.name;
+    const DWQB_SectionValues& v = DWQB_Get_Section()->values;
+    EXPECT_LT(v.C_M, r.Iw) << r.name;
+    EXPECT_GT(v.C_M, 0.965 * r.Iw) << r.name;
+    EXPECT_NEAR(v.y_M - v.y_S, 0.0, 1e-6) << r.name;
+    EXPECT_NEAR(v.z_M - v.z_S, 0.0, 1e-6) << r.name;
+    const DWQB_Line* flange = DWQB_Get_Section()->first_line;
+    ASSERT_NE(flange, nullptr);
+    EXPECT_LT(flange->t_a, t[3]) << r.name << " thinner than t at the tip";
+    EXPECT_GT(flange->t_e, t[3]) << r.name << " thicker than t at the web";
+  }
+  float t[35];
+  CalcSection s{};
+  s.kind = CALC_SECTION_ROLLED;
+  s.profile = Lookup("IPE200", t);
+  ASSERT_GT(s.profile, 0);
+  EXPECT_EQ(t[30], 0.0f);
+  Reset_Linienmodell_Cache();
+  ASSERT_EQ(Get_Profil_Linienmodell(&s, "    IPE200", nullptr, 1, nullptr, nullptr), 0);
+  const DWQB_Line* flange = DWQB_Get_Section()->first_line;
+  ASSERT_NE(flange, nullptr);
+  EXPECT_DOUBLE_EQ(flange->t_a, flange->t_e);
+}
+
 // The line models of a parallel-flange channel and of an unequal angle take
 // the table's warping constant and shear centre as well.
 TEST_F(ProfilTorsion, LineModelsTakeTheTableShearCentre) {
