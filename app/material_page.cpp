@@ -11,7 +11,13 @@
 #include "app/design_code.h"
 #include "app/section_dims.h"
 #include "brelcalc/sectdata.h"
+#include "brellib/usersteel.h"
+#include "brellib/usersteel_dlg.h"
+#include "kalkextr/profil/profdata.h"
 #include "kalkextr/profil/profil.h"
+#include "kalkextr/profil/profmanager.h"
+#include "kalkextr/profil/qimport.h"
+#include "kalkextr/profil/qimport_xchg.h"
 #include "kalkextr/profil/profseries.h"
 #include "kalkextr/qtyp/qtyp.h"
 #include "kalkextr/stguete.h"
@@ -80,6 +86,9 @@ struct Page {
     std::vector<std::string> grade_names, names;
     std::vector<View_Area_Choice> grade_choices, name_choices;
     int values_on = 0, end_on = 0, name_on = 0;
+    int action = 0;                    // pressed picture button, done at the next drawing
+    int button_on[7] = {};             // activity of the picture buttons
+    QImportSection* import = nullptr;  // working copy of the imported section
 };
 Page g_page;
 
@@ -169,6 +178,71 @@ void Refuse_Wrong_Dimensions(Page& p, const QTyp* q, int type) {
     p.haunched = q->haunch != 0 && q->parametric;
 }
 
+// The profile manager for the current type: its choice becomes the
+// current name, selected in the type's name list (the first entry when the
+// list does not hold it).
+void Choose_Profile(Page& p) {
+    const char family = kTypes[p.type_index].family;
+    if (!family) return;
+    Enable_Profil_Database();
+    Set_Profilmanager_Default(p.name.empty() ? nullptr : p.name.c_str());
+    const char filter[2] = {family, 0};
+    Set_Profilmanager_Filter(filter);
+    if (const char* chosen = Run_Profilmanager(1)) {
+        const std::string name = Trim(chosen);
+        if (!name.empty()) p.name = name;
+    }
+    Fill_Names(p);
+    Set_Profile_Dimensions();
+}
+
+void Execute_Action(Page& p, const MaterialPageContext* context) {
+    const int action = p.action;
+    p.action = 0;
+    const bool flat = kTypes[p.type_index].family == 'F';
+    switch (action) {
+        case 1:
+            Choose_Profile(p);
+            break;
+        case 2:
+            if (QImportSection* r = Run_QImport(1, p.import)) p.import = r;
+            break;
+        case 3:
+            p.start[0] = p.end[0] = p.standard[0];
+            for (int k = flat ? 2 : 1; k < (flat ? 3 : 4); ++k) p.start[k] = p.end[k] = p.standard[k];
+            p.mode = 2;
+            break;
+        case 4:
+            for (int k = 0; k < 10; ++k) p.end[k] = p.start[k];
+            break;
+        case 5:
+            for (int k = 0; k < 10; ++k) p.start[k] = p.end[k];
+            break;
+        case 6:
+            for (int k = 0; k < 10; ++k) std::swap(p.start[k], p.end[k]);
+            break;
+        case 9: {
+            const int code = p.grade_codes.empty() ? 0 : p.grade_codes[p.grade_index];
+            Edit_User_Steel_Grades();
+            Load_Steel_Grade_Table(context ? context->eurocode : 0);
+            Fill_Grades(p);
+            p.grade_index = 0;
+            for (size_t k = 0; k < p.grade_codes.size(); ++k)
+                if (p.grade_codes[k] == code) p.grade_index = int(k);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+// A picture button of "MaterButs.bmp": its row in the strip, its code.
+void Button(Page& p, int area, int x, int y, int row, int code, const char* hint, bool on) {
+    p.button_on[row] = on ? 1 : 0;
+    Add_Picture_Button_to_View_Area(area, x, y, 32, 32, "MaterButs.bmp", row * 32, Nearest_RGB_Color(212, 208, 200),
+                                    0, hint, code, &p.action, &p.button_on[row]);
+}
+
 }  // namespace
 
 int Material_Page_Type_Count() { return 13; }
@@ -227,6 +301,7 @@ int Init_Material_Page(int area, SectionData* data, MaterialPageContext* context
         p.type_index = Type_Index_Of(q->type);
         if (q->type == 10 && p.mode == 1) p.turned = q->turned != 0;
     }
+    if (q && q->import) p.import = Copy_Imported_Section(q->import);
     SectionMaterial m{};
     if (SectionData_Material_Values(data, &m)) p.gamma = m.gamma_m;
     Fill_Grades(p);
@@ -241,6 +316,7 @@ int Init_Material_Page(int area, SectionData* data, MaterialPageContext* context
 
 int Draw_Material_Page(int area, SectionData* data, MaterialPageContext* context) {
     Page& p = g_page;
+    if (p.action) Execute_Action(p, context);
     // A new type or a newly chosen name takes its list and dimensions.
     static int last_type = -1;
     const int type = kTypes[p.type_index].type;
@@ -268,9 +344,11 @@ int Draw_Material_Page(int area, SectionData* data, MaterialPageContext* context
     Text(area, 12, 48, "Stahlg\x81te");
     Add_Choice_Field_to_View_Area(area, 110, 36, p.grade_choices.data(), 4096, 12, int(p.grade_choices.size()),
                                   &p.grade_index, nullptr);
-    Text(area, 330, 48, "\xC0");
-    Add_Text_to_View_Area(area, 340, 52, "M,EMod", 4096, BLACK_CI, 0);
-    Add_Number_Field_to_View_Area(area, 400, 36, &p.gamma, "%4.2f", 4096, BLACK_CI, nullptr);
+    Text(area, 240, 48, "benutzerdefiniert");
+    Button(p, area, 385, 30, 6, 9, "benutzerdefinierte\nStahlg\x81ten bearbeiten", true);
+    Text(area, 440, 48, "\xC0");
+    Add_Text_to_View_Area(area, 450, 52, "M,EMod", 4096, BLACK_CI, 0);
+    Add_Number_Field_to_View_Area(area, 510, 36, &p.gamma, "%4.2f", 4096, BLACK_CI, nullptr);
     Text(area, 12, 90, "Querschnitt");
     Add_Picture_Choice_Field_to_View_Area(area, 110, 66, "StahlQList.bmp", 52, 49, 13, 0, &p.type_index, nullptr);
 
@@ -279,6 +357,12 @@ int Draw_Material_Page(int area, SectionData* data, MaterialPageContext* context
         Text(area, 12, y, "beliebig geformter, aus 9T-MOLT");
         Text(area, 12, y + 14, "importierter, d\x81nnwandiger");
         Text(area, 12, y + 28, "Querschnitt");
+        Button(p, area, 300, y - 12, 1, 2, "9T-MOLT\naufrufen", true);
+        Text(area, 12, y + 56, "aktuell gew\x84hlt:");
+        if (p.import)
+            Text(area, 130, y + 56, Trim(Get_Imported_Section_Name(p.import)).c_str());
+        else
+            Text(area, 130, y + 56, "-kein Querschnitt gew\x84hlt-", RED_CI);
         Show_View_Area(area);
         return Store_Material_Page(area, data, context);
     }
@@ -299,6 +383,8 @@ int Draw_Material_Page(int area, SectionData* data, MaterialPageContext* context
         Text(area, 12, y + 28, "gesetzter, geschwei\xE1ter");
         Text(area, 12, y + 42, "Querschnitt");
     }
+    if (Has_Family(p)) Button(p, area, 250, y + 22, 0, 1, "Profilmanager\naufrufen", p.mode == 1);
+    Button(p, area, 290, y + 22, 2, 3, "Werte f\x81r\nparametrische\nBeschreibung\nsichern", p.mode == 1);
     p.values_on = Always_Parametric(type) || p.mode == 2;
     p.end_on = p.values_on && p.haunched;
     static int never = 0;
@@ -307,6 +393,10 @@ int Draw_Material_Page(int area, SectionData* data, MaterialPageContext* context
         Add_Checkbox_to_View_Area(area, 450, y + 20, "Profil um 90\xF8 drehen", 4096, BLACK_CI, &p.turned, nullptr);
         Text(area, 470, y + 48, "(=h und b vertauschen)");
     }
+    const bool columns = p.values_on && p.haunched;
+    Button(p, area, 300, 205, 3, 4, "Spalte (A) nach\n(E) kopieren", columns);
+    Button(p, area, 336, 205, 4, 5, "Spalte (E) nach\n(A) kopieren", columns);
+    Button(p, area, 372, 205, 5, 6, "Spalten (A) und\n(E) vertauschen", columns);
     // The value table.
     y = 215;
     Text(area, 100, y, "Stabanfang");
@@ -355,6 +445,17 @@ int Store_Material_Page(int, SectionData* data, MaterialPageContext* context) {
     q->series_index = 0x10000;
     std::memset(q->name, 0, sizeof q->name);
     std::strncpy(q->name, p.name.c_str(), QTYP_NAME_SIZE - 1);
+    if (type == 999 && q->type == 999 && p.import) {
+        // An identical stored section takes the place of the working copy;
+        // a different one becomes the record's section.
+        p.import = Merge_Imported_Section(p.import);
+        if (p.import != q->import) {
+            Add_Imported_Section_Uses(p.import, 1);
+            if (q->import) Add_Imported_Section_Uses(q->import, -1);
+            q->import = p.import;
+            Write_Sonderquerschnitt_File();
+        }
+    }
     if (p.mode == 1 && Has_Family(p)) Set_Profile_Dimensions();
     if (type == q->type) {
         Profilabmessungen s{}, e{};

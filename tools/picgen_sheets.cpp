@@ -1,7 +1,7 @@
 // The pictures of the sheets: the eight pages of the component set-up
 // ("Assi-1.bmp" ... "Assi-8.bmp", 491 x 362, the texts and sketches behind
-// the fields the set-up places on each page), the cross-section list of the
-// material page ("StahlQList.bmp"), the orientation page of the section
+// the fields the set-up places on each page), the cross-section list and the
+// picture buttons of the material page ("StahlQList.bmp", "MaterButs.bmp"), the orientation page of the section
 // editor ("edt_ausr.bmp"), the global popup ("BRELGLOB.bmp"), the vector
 // tool of the global options ("CalcHelp.bmp") and the user comment
 // ("UComment.bmp", "Glory3.bmp") and EN 1993-1-1 Table 6.2 for the
@@ -749,6 +749,63 @@ void Manager_Animation(cairo_t* cr, void*) {
     }
 }
 
+// An arrow from (x0, y) to (x1, y) with its head at x1 (both heads when
+// `both`).
+void Arrow(cairo_t* cr, double x0, double x1, double y, const Rgb& c, bool both = false) {
+    Line(cr, x0, y, x1, y, c, 1.5);
+    const double d = x1 > x0 ? -4 : 4;
+    cairo_move_to(cr, x1 + d, y - 3.5), cairo_line_to(cr, x1, y), cairo_line_to(cr, x1 + d, y + 3.5);
+    if (both) cairo_move_to(cr, x0 - d, y - 3.5), cairo_line_to(cr, x0, y), cairo_line_to(cr, x0 - d, y + 3.5);
+    Stroke(cr, c, 1.5);
+}
+
+// The picture buttons of the material page, 32 x 32 each, in the rows:
+// profile manager, cross-section program, values for the parametric
+// description, column A to E, column E to A, exchange of the columns, user
+// steel grades; columns inactive, normal, under the mouse, pressed.
+void Material_Buttons(cairo_t* cr, void*) {
+    for (int row = 0; row < 7; ++row)
+        for (int column = 0; column < 4; ++column) {
+            const double x = 32 * column, y = 32 * row, d = column == 3 ? 1 : 0;
+            Button_Face(cr, x, y, x + 32, y + 32, column == 2 ? Hex(0xFFF0BE) : kFaceGrey);
+            const bool on = column != 0;
+            const Rgb ink = on ? kBlue : kInactive, fill = on ? kSteel : Hex(0xDCDCDC), edge = on ? kSteelEdge : kInactive;
+            cairo_save(cr);
+            cairo_translate(cr, x + d, y + d);
+            switch (row) {
+                case 0:   // a profile picked from a list
+                    Section_Icon(cr, 0, 11, 16, 8, fill, edge);
+                    for (int k = 0; k < 4; ++k) Line(cr, 21, 9.5 + 4 * k, 28, 9.5 + 4 * k, ink, 1);
+                    break;
+                case 1:   // a section of any shape
+                    Section_Icon(cr, 999, 16, 16, 11, fill, edge);
+                    break;
+                case 2:   // the profile's values into the table
+                    Section_Icon(cr, 0, 9, 11, 6, fill, edge);
+                    Arrow(cr, 15, 24, 11, ink);
+                    for (int k = 0; k < 3; ++k) Line(cr, 6, 20.5 + 3.5 * k, 27, 20.5 + 3.5 * k, ink, 1);
+                    break;
+                case 3:
+                case 4:
+                case 5:   // the columns A and E
+                    Text(cr, 5, 21, "A", 11, true, on ? kBlack : kInactive);
+                    Text(cr, 20, 21, "E", 11, true, on ? kBlack : kInactive);
+                    if (row == 3) Arrow(cr, 11, 20, 25.5, ink);
+                    if (row == 4) Arrow(cr, 20, 11, 25.5, ink);
+                    if (row == 5) Arrow(cr, 11, 20, 25.5, ink, true);
+                    break;
+                default:  // a steel grade of one's own
+                    cairo_rectangle(cr, 5.5, 8.5, 21, 15);
+                    Set(cr, on ? kLight : kFaceGrey);
+                    cairo_fill_preserve(cr);
+                    Stroke(cr, edge, 1);
+                    Text(cr, 16, 20, "S?", 9, true, on ? kRed : kInactive, CENTRE);
+                    break;
+            }
+            cairo_restore(cr);
+        }
+}
+
 }  // namespace
 
 bool Write_Sheet_Pictures(const std::string& dir) {
@@ -757,6 +814,7 @@ bool Write_Sheet_Pictures(const std::string& dir) {
         ok &= Write_Picture(491, 362, kPaper, dir + "/Assi-" + std::to_string(page + 1) + ".bmp",
                             [](cairo_t* cr, void* u) { kPages[*static_cast<int*>(u)](cr); }, &page);
     ok &= Write_Picture(104, 13 * 49, kLight, dir + "/StahlQList.bmp", Section_List, nullptr);
+    ok &= Write_Picture(4 * 32, 7 * 32, kFaceGrey, dir + "/MaterButs.bmp", Material_Buttons, nullptr);
     ok &= Write_Picture(582, 263, kPaper, dir + "/edt_ausr.bmp", Orientation, nullptr);
     ok &= Write_Picture(602, 800, kLight, dir + "/EC3Tab_6_2.bmp", Table_6_2, nullptr);
     ok &= Write_Picture(63 * 18, 63, kLight, dir + "/Anima1.bmp", Manager_Animation, nullptr);

@@ -8,12 +8,13 @@ endif()
 foreach(name partbuts.bmp startbuts.bmp bond_fix.bmp bond_spring.bmp bond_free.bmp bond_rfix.bmp
              bond_rspring.bmp bond_rfree.bmp Auflager.bmp animsandclock.bmp Anima2.bmp sloads.bmp lloads.bmp
              lload_slct.bmp iloads.bmp Assi-1.bmp Assi-2.bmp Assi-3.bmp Assi-4.bmp Assi-5.bmp
-             Assi-6.bmp Assi-7.bmp Assi-8.bmp StahlQList.bmp edt_ausr.bmp BRELGLOB.bmp CalcHelp.bmp
+             Assi-6.bmp Assi-7.bmp Assi-8.bmp StahlQList.bmp MaterButs.bmp edt_ausr.bmp BRELGLOB.bmp CalcHelp.bmp
              UComment.bmp Glory3.bmp EC3Tab_6_2.bmp etcbuts.bmp actobuts.bmp creabuts.bmp breltree.bmp
              CtrlPntReg.bmp SniSelct.bmp CtrlPntFlags.bmp CtrlPntButs.bmp Anima1.bmp FR3DQS00.RPC FR3DQS01.RPC
              FR3DQS02.RPC FR3DQS03.RPC FR3DQS04.RPC FR3DQS05.RPC FR3DQS06.RPC QTSTHL07.RPC QTSTHL08.RPC
              QTSTHL09.RPC QTSTHL11.RPC QTSTHL13.RPC edt_pktf.bmp edt_linf.bmp edt_jntf.bmp
-             edt_linf_row.bmp cut_jntf.bmp edt_movie.bmp)
+             edt_linf_row.bmp cut_jntf.bmp edt_movie.bmp nchwbuts.bmp Einwbuts.bmp dtlnchwb.bmp
+             infospot.bmp checkpic.bmp copysave.bmp)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${name} ${DATA}/${name} RESULT_VARIABLE same)
   if(NOT same EQUAL 0)
     message(FATAL_ERROR "data/exec/${name} is stale: rebuild it with build/tests/picgen data/exec")

@@ -1,0 +1,154 @@
+// The picture buttons of the section editor's material page in script runs
+// of the two-span example (IPE 300 on both spans): the values of the profile
+// taken for a parametric description and the column operations on them, the
+// profile manager and the cross-section program as stand-ins of the program
+// directory.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "e2e/brel_run.h"
+#include "e2e/screenshot.h"
+#include "e2e/system_view_util.h"
+
+namespace {
+
+using namespace e2e;
+
+const char* const kSaveAndQuit = "press #16\npress #9\nset #3 no\npress OK\n";
+
+std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
+
+struct TwoSpan {
+    BrelRun run;
+    std::string comp;
+    std::vector<int> lines;
+    int W = 1280, H = 1024;
+
+    bool setUp()
+    {
+        comp = Use_Two_Span(run, 560);
+        if (comp.empty() || run.run("screenshot " + run.file("start.png") + "\n") != 0) return false;
+        Screenshot shot(run.file("start.png"));
+        if (!shot.ok()) return false;
+        W = shot.width(), H = shot.height();
+        lines = Span_Lines(shot, Beam_Px(W, 3.0, 12.0), 46, 604);
+        return lines.size() == 2;
+    }
+    std::string input() const { return testsupport::readFile(comp + "-.INP"); }
+    // A click at (x, y) of the material page: the editor sheet is centred,
+    // its page area starts at (x0 + 15, y0 + 70).
+    std::string click(int x, int y) const
+    {
+        return "click " + At(W / 2 - 367 + 15 + x, H / 2 - 257 + 70 + y) + "\n";
+    }
+    std::string open_span2() const { return "dclick " + At(Beam_Px(W, 9.0, 12.0), lines.back()) + "\n"; }
+    // The program directory of the run: the shipped files and a stand-in.
+    std::string program_dir()
+    {
+        const std::string prog = run.dir().file("prog");
+        std::filesystem::create_directories(prog + "/9T-MOLT");
+        for (const auto& e : std::filesystem::directory_iterator(sourceRoot() + "/data/exec"))
+            if (e.is_regular_file()) std::filesystem::copy_file(e.path(), prog + "/" + e.path().filename().string());
+        run.setEnv("EXEC=" + prog);
+        return prog;
+    }
+};
+
+// A click on the picture button of a code (its top left in page pixels
+// plus half its size).
+std::string Button(const TwoSpan& t, int code)
+{
+    switch (code) {
+        case 1: return t.click(250 + 16, 162 + 16);
+        case 2: return t.click(300 + 16, 128 + 16);
+        case 3: return t.click(290 + 16, 162 + 16);
+        case 4: return t.click(300 + 16, 205 + 16);
+        case 5: return t.click(336 + 16, 205 + 16);
+        case 6: return t.click(372 + 16, 205 + 16);
+        case 9: return t.click(385 + 16, 30 + 16);
+        default: return "";
+    }
+}
+
+// The lines of the section record named by the n-th occurrence (from 0) of
+// «name» in the file, from its flags line (parametric, series, series
+// index, haunched, ...) to the name: the flags, the orientation, the start
+// values, the end values.
+std::vector<std::string> Record_Lines(const std::string& inp, const std::string& name, int n)
+{
+    size_t at = std::string::npos;
+    for (int k = 0; k <= n; ++k) {
+        at = inp.find("\xAE" + name + "\xAF", at == std::string::npos ? 0 : at + 1);
+        if (at == std::string::npos) return {};
+    }
+    const std::string head = inp.substr(0, at);
+    const size_t flags = head.rfind(" 65536 ");
+    if (flags == std::string::npos) return {};
+    std::vector<std::string> lines;
+    for (size_t b = head.find('\n', flags) + 1; b < head.size();) {
+        const size_t e = head.find('\n', b);
+        lines.push_back(head.substr(b, e - b));
+        b = e + 1;
+    }
+    lines.insert(lines.begin(), head.substr(head.rfind('\n', flags) + 1, head.find('\n', flags) - head.rfind('\n', flags) - 1));
+    return lines;
+}
+
+// The first number of a line: h of a line of values.
+double First(const std::string& line) { return std::atof(line.c_str()); }
+
+// The values of IPE 300 taken for a parametric description, then the column
+// operations of a haunched section on them.
+TEST(MaterialButtons, ProfileValuesAndColumnOperationsReachTheFile)
+{
+    struct Case {
+        const char* what;
+        std::string edit;   // after the values were taken
+        int haunched;       // the flag of span 2's record
+        double h_start, h_end;
+    };
+    TwoSpan probe;
+    ASSERT_TRUE(probe.setUp()) << probe.run.transcript();
+    const std::string haunch = probe.click(440, 137);
+    const std::string start_h = probe.click(115, 221), end_h = probe.click(215, 221);
+    const Case cases[] = {
+        {"values taken", "", 0, 30.0, 30.0},
+        {"A to E", haunch + start_h + "type 40\n" + Button(probe, 4), 1, 40.0, 40.0},
+        {"E to A", haunch + end_h + "type 20\n" + Button(probe, 5), 1, 20.0, 20.0},
+        {"exchanged", haunch + start_h + "type 40\n" + Button(probe, 6), 1, 30.0, 40.0},
+        // The column buttons are inactive: the end takes the start's values.
+        {"A to E while not haunched", start_h + "type 40\n" + Button(probe, 4), 0, 40.0, 40.0},
+    };
+    for (const Case& c : cases) {
+        TwoSpan t;
+        ASSERT_TRUE(t.setUp()) << t.run.transcript();
+        const std::string before = t.input();
+        ASSERT_EQ(Record_Lines(before, "IPE300", 1).size(), 0u) << "span 2 is a named profile at first";
+        ASSERT_EQ(t.run.run(t.open_span2() + Button(t, 3) + c.edit + "press OK\n" + kSaveAndQuit), 0)
+            << t.run.transcript();
+        const std::string inp = t.input();
+        // Span 1 stays the named profile; span 2 is described by values.
+        EXPECT_EQ(Record_Lines(inp, "IPE300", 0).size(), 0u) << c.what;
+        const std::vector<std::string> v = Record_Lines(inp, "IPE300", 1);
+        ASSERT_EQ(v.size(), 4u) << c.what << "\n" << inp;
+        int parametric = -1, series = -1, index = -1, haunched = -1;
+        ASSERT_EQ(std::sscanf(v[0].c_str(), "%d %d %d %d", &parametric, &series, &index, &haunched), 4) << v[0];
+        EXPECT_EQ(parametric, 1) << c.what;
+        EXPECT_EQ(haunched, c.haunched) << c.what;
+        EXPECT_DOUBLE_EQ(First(v[2]), c.h_start) << c.what << "\n" << v[2];
+        EXPECT_DOUBLE_EQ(First(v[3]), c.h_end) << c.what << "\n" << v[3];
+        // b, t_f and t_w of IPE 300 (cm) follow h.
+        for (int k = 2; k < 4; ++k)
+            EXPECT_NE(v[k].find(" 15.000000 0.000000 0.000000 0.000000 1.070000 0.710000 "), std::string::npos)
+                << c.what << "\n" << v[k];
+    }
+}
+
+}  // namespace
