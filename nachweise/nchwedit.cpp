@@ -1,6 +1,7 @@
 // nchwedit.cpp - the check editor sheet "Verwaltung der Nachweise": opening
 // with its tool bar, tree and panel controls, the command loop and leaving.
 #include "nachweise/nchwedit.h"
+#include "nachweise/nchwfaces.h"
 
 #include <cmath>
 #include <cstdio>
@@ -400,19 +401,21 @@ int Edit_Nachweise(NchwArgs* args)
     Set_Keyboard_Event_to_PS(9);
     Set_OK_Short_Key_to_PS(11);
     int bx = x0 + 10;
+    int cell = 0;
     for (const ToolButton& t : kTools) {
         int act = 1;
         if ((t.code == 1 && s.lock_new_check) || (t.code == 2 && s.lock_new_extr) || (t.code == 3 && s.lock_new_lkom) ||
             (t.code == 5 && (a.flags & 0x20)) || (t.code == 4 && Get_Nachweis_Editor_Flags() == 0))
             act = -1;
-        g_buttons[t.code] = Add_Single_Button_to_PS(bx, y0 + 36, act, t.code, t.label, nullptr, 0);
-        Set_Comment_to_Button_PS(g_buttons[t.code], t.comment);
-        bx += 106;
+        g_buttons[t.code] = Add_Tool_Face_Button(bx, y0 + 36, act, t.code, "nchwbuts.bmp", cell++, t.comment);
+        // A gap after the commands that make objects, after "Generieren" and
+        // before the commands that leave the sheet.
+        bx += TOOL_FACE_SIZE + (t.code == 3 || t.code == 5 || t.code == 7 ? 14 : 4);
     }
+    bx += 10;
     for (int i = 0; i < Nchw_Host_Button_Count(); ++i) {
-        const int b = Add_Single_Button_to_PS(bx, y0 + 36, 1, 47 + i, Nchw_Host_Button_Bitmap(i), nullptr, 0);
-        Set_Comment_to_Button_PS(b, Nchw_Host_Button_Text(i));
-        bx += 98;
+        Add_Tool_Face_Button(bx, y0 + 36, 1, 47 + i, Nchw_Host_Button_Bitmap(i), -1, Nchw_Host_Button_Text(i));
+        bx += TOOL_FACE_SIZE + 4;
     }
     const int comment_button = -1;
     (void)comment_button;
@@ -431,6 +434,7 @@ int Edit_Nachweise(NchwArgs* args)
     Apply_NAD_EC0_Factors();
     Init_Lkom_Factor_Tables();
     Activate_Prop_Sheet();
+    Put_Tool_Faces();
     if (s.tree) redrawTreeView(s.tree);
     info_text(x0 + 10, y1 - 130);
 

@@ -3,6 +3,7 @@
 // left and the property panel on the right, the dispatch of the panels'
 // codes into the current object, and the rules for new objects.
 #include "nachweise/xeinw_editor.h"
+#include "nachweise/nchwfaces.h"
 
 #include "kwxlib/kwxmem.h"
 #include "kwxlib/kwxtext.h"
@@ -672,19 +673,17 @@ int Edit_Einwirkungen(EinwirkArgs* args)
     Set_Windows_Break_Button(10);
     std::memset(g_buttons, 0, sizeof g_buttons);
     int bx = x0 + 8;
+    int cell = 0;
     for (const Command& c : kCommands) {
         if (c.code == 13) continue;
-        const int b = Add_Single_Button_to_PS(bx, y0 + 28, 1, c.code, c.label, nullptr, 0);
-        Set_Comment_to_Button_PS(b, c.tip);
-        g_buttons[c.code] = b;
-        // A text button is as wide as its label and 16 pixels.
-        bx += static_cast<int>(std::strlen(c.label)) * RFont_Metrics(0x1000).advance - RFont_Metrics(0x1000).gap + 18;
+        g_buttons[c.code] = Add_Tool_Face_Button(bx, y0 + 28, 1, c.code, "Einwbuts.bmp", cell++, c.tip);
+        // A gap after import/export, after the commands that make objects
+        // and before the views.
+        bx += TOOL_FACE_SIZE + (c.code == 1 || c.code == 4 || c.code == 6 ? 12 : 4);
     }
     g_import_button = -1;
-    if (ed.import_callback) {
-        g_import_button = Add_Single_Button_to_PS(bx, y0 + 28, 1, 13, "Import", nullptr, 0);
-        Set_Comment_to_Button_PS(g_import_button, "Lastf\x84lle importieren");
-    }
+    if (ed.import_callback)
+        g_import_button = Add_Tool_Face_Button(bx + 8, y0 + 28, 1, 13, "Einwbuts.bmp", cell, "Lastf\x84lle importieren");
     Add_Help_to_PS(x1 - 300, y1 - 40, 1, 0, 11, m.sheet_name);
     g_buttons[10] = Add_Single_Button_to_PS(x1 - 250, y1 - 44, 1, 10, "Bearbeitung\nabbrechen", nullptr, 0);
     g_buttons[12] = Add_Single_Button_to_PS(x1 - 130, y1 - 44, 1, 12, "Bearbeitung\nbeenden", SYMBOLIC_OK_RASTER, 0);
@@ -698,6 +697,7 @@ int Edit_Einwirkungen(EinwirkArgs* args)
     ed.tree_x0 = x0 + 8, ed.tree_y0 = y0 + 64, ed.tree_x1 = x0 + 290, ed.tree_y1 = checks ? y1 - 170 : y1 - 52;
     ed.running = 1;
     Activate_Prop_Sheet();
+    Put_Tool_Faces();
     Build_Einwirk_Tree(1);
     activateTreeView(ed.tree);
     if (Has_Lastfall_Load_Counter()) Update_Lastfall_Load_Counts();

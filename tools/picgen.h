@@ -26,3 +26,5 @@ bool Write_Editor_Pictures(const std::string& dir);
 // The pictures of the national-annex sheets, into the NAD folder of the
 // data directory (picgen_annex.cpp).
 bool Write_Annex_Pictures(const std::string& nad_dir);
+// The pictures of the check editor and the action editor (picgen_editors.cpp).
+bool Write_Editors_Pictures(const std::string& dir);

@@ -93,7 +93,10 @@ void Draw_Item(Sheet& s, Item& it) {
         for (int y = 0; y < it.face_h; ++y)
           for (int x = 0; x < it.face_w; ++x) {
             int sx = it.x0 + x, sy = it.y0 + y;
-            if (sx >= 0 && sy >= 0 && sx < c.width && sy < c.height) p[sy * sw + sx] = it.face[size_t(y) * it.face_w + x];
+            // An inactive button shows its face washed out.
+            uint32_t px = it.face[size_t(y) * it.face_w + x];
+            if (!on) px = ((px & 0xFEFEFE) >> 1) + 0x606060;
+            if (sx >= 0 && sy >= 0 && sx < c.width && sy < c.height) p[sy * sw + sx] = px;
           }
         Touch(it.x0, it.y0, it.x1, it.y1);
         End_Draw();

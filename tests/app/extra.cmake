@@ -1,7 +1,7 @@
 # The generator of the program's pictures (tools/picgen_*.cpp -> data/exec),
 # and a check that the committed pictures are what it draws.
 add_executable(picgen ${PROJECT_SOURCE_DIR}/tools/picgen_main.cpp ${PROJECT_SOURCE_DIR}/tools/picgen_sheets.cpp
-               ${PROJECT_SOURCE_DIR}/tools/picgen_editor.cpp
+               ${PROJECT_SOURCE_DIR}/tools/picgen_editor.cpp ${PROJECT_SOURCE_DIR}/tools/picgen_editors.cpp
                ${PROJECT_SOURCE_DIR}/tools/picgen_annex.cpp)
 target_link_libraries(picgen PRIVATE PkgConfig::CAIRO)
 add_test(NAME app.pictures_match_generator

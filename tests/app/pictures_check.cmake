@@ -13,7 +13,8 @@ foreach(name partbuts.bmp startbuts.bmp bond_fix.bmp bond_spring.bmp bond_free.b
              CtrlPntReg.bmp SniSelct.bmp CtrlPntFlags.bmp CtrlPntButs.bmp Anima1.bmp FR3DQS00.RPC FR3DQS01.RPC
              FR3DQS02.RPC FR3DQS03.RPC FR3DQS04.RPC FR3DQS05.RPC FR3DQS06.RPC QTSTHL07.RPC QTSTHL08.RPC
              QTSTHL09.RPC QTSTHL11.RPC QTSTHL13.RPC edt_pktf.bmp edt_linf.bmp edt_jntf.bmp
-             edt_linf_row.bmp cut_jntf.bmp edt_movie.bmp)
+             edt_linf_row.bmp cut_jntf.bmp edt_movie.bmp nchwbuts.bmp Einwbuts.bmp dtlnchwb.bmp
+             infospot.bmp checkpic.bmp copysave.bmp)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${name} ${DATA}/${name} RESULT_VARIABLE same)
   if(NOT same EQUAL 0)
     message(FATAL_ERROR "data/exec/${name} is stale: rebuild it with build/tests/picgen data/exec")
