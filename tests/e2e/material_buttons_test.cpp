@@ -213,3 +213,25 @@ TEST(MaterialButtons, CrossSectionProgramAnswersTheImportedSectionOfSpanTwo)
 }
 
 }  // namespace
+
+namespace {
+
+// The button "benutzerdefinierte Stahlgüten bearbeiten" opens the dialog of
+// the user grades; its OK with every slot inactive closes it, and the
+// editor's OK that follows is taken.
+TEST(MaterialButtons, UserGradeButtonOpensTheUserGradeDialog)
+{
+    TwoSpan t;
+    ASSERT_TRUE(t.setUp()) << t.run.transcript();
+    ASSERT_EQ(t.run.run(t.open_span2() + Button(t, 9) + "press OK\npress OK\n" + kSaveAndQuit), 0)
+        << t.run.transcript();
+    const std::string log = t.run.transcript();
+    const size_t editor = log.find("sheet: Abschnitt 2"), grades = log.find("sheet: Benutzerdefinierte Stahlg\u00fcten");
+    ASSERT_NE(editor, std::string::npos) << log;
+    ASSERT_NE(grades, std::string::npos) << log;
+    EXPECT_LT(editor, grades);
+    // The grade dialog's OK (code 8), then the editor's (code 1).
+    EXPECT_NE(log.find("code: 8\ncode: 1\n", grades), std::string::npos) << log;
+}
+
+}  // namespace
