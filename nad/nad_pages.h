@@ -6,6 +6,7 @@
 
 #include "nad/nad_ec0.h"
 #include "nad/nad_ec3.h"
+#include "nad/nad_ec5.h"
 
 // The EN 1990 page: "Faktoren für den Hochbau" and "Faktoren für den
 // Brückenbau", each collapsible, as far as the annex display shows them.
@@ -24,3 +25,18 @@ int Add_NAD_EC3_Row(int area, int y, int height, const char* clause, const char*
                     int font);
 int Add_NAD_EC3_8_Row(int area, int y, int height, const char* clause, const char* parameter,
                       const char* explanation, int font);
+
+// The EN 1995 page: collapsible sections of pictures with the fields laid
+// over them (material factors, k_mod, k_def, deflection limits, crack
+// factor, torsion, net final deflection, lateral torsional buckling) and the
+// clause table of the national choices, as far as the display groups show
+// them.  Answers the result of showing the area.
+int Add_NAD_EC5_Sheet(int area, NAD_EC5_Parameter* set, int editable);
+int Add_NAD_EC5_Row(int area, int y, int height, const char* clause, const char* parameter, const char* explanation,
+                    int font);
+// Draws picture 1..9 of the page's picture strip with its top left at
+// (x, y); any other number draws nothing and answers 0.
+int Draw_NAD_EC5_Picture(int x, int y, int number);
+// The national k_cr rule checked (nonzero) or not: the k_cr choice of the
+// set on the page becomes 2 or 1, and the crack-factor fields follow it.
+void Set_NAD_EC5_kcr_Choice(int checked);

@@ -5,7 +5,7 @@
 // each at the y its sheet names as the picture number) and the headings of
 // the tables of the EN 1990 page ("NAD-Kbws.bmp" for buildings, one
 // "NAD_bridge_*.bmp" per bridge table), above the rows where the page lays
-// its fields.
+// its fields; the picture strip of the EN 1995 page ("EC5PalunNads.bmp").
 #include <cmath>
 #include <string>
 
@@ -283,6 +283,78 @@ const Bridge_Picture kBridgePictures[] = {
     {"NAD_bridge_bahn_psi.bmp", "Kombinationsbeiwerte: Eisenbahnbrücken", true},
 };
 
+
+// The picture strip of the EN 1995 page ("EC5PalunNads.bmp", 376 x 1049):
+// nine pictures one below the other, each from its top row in the strip, in
+// the key colour where the page shows through.  The page lays its fields
+// over the places left free beside the labels.
+struct EC5_Picture {
+    int top, width, height;
+    const char* title;
+};
+const EC5_Picture kEC5Pictures[9] = {
+    {0, 368, 130, "Modifikationsbeiwerte kmod"},
+    {142, 368, 95, "Tab. NA.1 Index (b)"},
+    {244, 368, 60, "Verformungsbeiwerte kdef"},
+    {310, 368, 105, "Grenzwerte der Durchbiegungen"},
+    {418, 368, 123, "Teilsicherheitsbeiwerte γM"},
+    {540, 376, 157, "Rissfaktor kcr (Schub)"},
+    {700, 376, 129, "Netto-Enddurchbiegung w net,fin"},
+    {832, 376, 112, "Brandfall"},
+    {940, 376, 109, "Formbeiwert kshape (Torsion)"},
+};
+
+void Draw_EC5_Strip(cairo_t* cr) {
+    for (const EC5_Picture& p : kEC5Pictures) {
+        const double t = p.top;
+        Box(cr, 0, t, p.width, t + 18, Hex(0xE6F6F2));
+        Text(cr, 6, t + 13, p.title, 11, true);
+        cairo_rectangle(cr, 0.5, t + 0.5, p.width - 1, p.height - 1);
+        Stroke(cr, Hex(0x828282), 1);
+    }
+    // 1: k_mod, load-duration classes by service classes.
+    static const char* const service[3] = {"NKL 1", "NKL 2", "NKL 3"};
+    static const char* const duration[5] = {"ständig", "lang", "mittel", "kurz", "sehr kurz"};
+    for (int c = 0; c < 3; ++c) Text(cr, 200 + 54 * c, 30, service[c], 10, false);
+    for (int d = 0; d < 5; ++d) Text(cr, 10, 37 + 18 * d, duration[d], 10, false);
+    // 2: Table NA.1, index (b).
+    Text(cr, 10, 142 + 36, "Schnee bei Orten bis 1000 m ü. NN:", 10, false);
+    Text(cr, 10, 142 + 52, "Klasse der Lasteinwirkungsdauer \"kurz\"", 10, false);
+    Text(cr, 10, 142 + 68, "statt \"mittel\"", 10, false);
+    // 3: k_def.
+    for (int c = 0; c < 3; ++c) Text(cr, 200 + 54 * c, 244 + 30, service[c], 10, false);
+    Text(cr, 10, 244 + 37, "kdef (Vollholz, BSH)", 10, false);
+    // 4: deflection limits, span / n.
+    Text(cr, 196, 310 + 31, "Einfeldträger", 10, false);
+    Text(cr, 286, 310 + 31, "Kragträger", 10, false);
+    static const char* const limits[3] = {"w inst", "w fin", "w net,fin"};
+    for (int r = 0; r < 3; ++r) {
+        Text(cr, 10, 310 + 53 + 20 * r, limits[r], 10, false);
+        Text(cr, 190, 310 + 53 + 20 * r, "l /", 10, false);
+        Text(cr, 280, 310 + 53 + 20 * r, "l /", 10, false);
+    }
+    // 5: material factors.
+    Text(cr, 10, 418 + 34, "ständige und vorübergehende Bemessungssituation", 10, false);
+    static const char* const material[3] = {"Vollholz", "Brettschichtholz", "außergewöhnliche Situation"};
+    for (int r = 0; r < 3; ++r) Text(cr, 10, 418 + 51 + 20 * r, material[r], 10, false);
+    // 6: crack factor, b_ef = k_cr b.
+    Text(cr, 10, 540 + 36, "wirksame Breite für den Schubnachweis", 10, false);
+    Text(cr, 10, 540 + 52, "b ef = k cr · b", 10, false);
+    Text(cr, 10, 540 + 91, "   Voll- und Brettschichtholz", 10, false);
+    Text(cr, 10, 540 + 111, "   andere Holzprodukte", 10, false);
+    Text(cr, 180, 540 + 131, "abhängig von f v,k", 10, false);
+    // 7: net final deflection.
+    Text(cr, 10, 700 + 36, "w net,fin = w inst + w creep - w c", 10, false);
+    Text(cr, 10, 700 + 56, "Kombination für den 3. Teilnachweis:", 10, false);
+    // 8: fire.
+    Text(cr, 10, 832 + 36, "DIN EN 1995-1-2 Abschnitt 2.3", 10, false);
+    Text(cr, 10, 832 + 61, "γM,fi (alle Holzarten)", 10, false);
+    // 9: torsion shape factor.
+    Text(cr, 10, 940 + 36, "k shape = min(1 + Faktor · h/b; max)", 10, false);
+    Text(cr, 10, 940 + 61, "Faktor", 10, false);
+    Text(cr, 10, 940 + 81, "max", 10, false);
+}
+
 }  // namespace
 
 bool Write_Annex_Pictures(const std::string& nad_dir) {
@@ -302,5 +374,7 @@ bool Write_Annex_Pictures(const std::string& nad_dir) {
                                         p->psi ? 3 : 2, 382);
                             },
                             const_cast<Bridge_Picture*>(&b));
+    ok &= Write_Picture(376, 1049, kKey, nad_dir + "/EC5PalunNads.bmp", [](cairo_t* cr, void*) { Draw_EC5_Strip(cr); },
+                        nullptr);
     return ok;
 }

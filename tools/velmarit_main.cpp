@@ -1,6 +1,6 @@
 // The annex editor: started by the annex selection with the name of the
 // active annex, it shows the editing pages of that annex's EN 1990, EN 1993,
-// EN 1996 and EN 1999 parameters (with the display options that choose the
+// EN 1995, EN 1996 and EN 1999 parameters (with the display options that choose the
 // rule groups shown) and, after
 // OK, writes the annex as a user annex file (through a temporary file
 // renamed over the old one).  A built-in annex is not changed in
@@ -21,13 +21,14 @@
 namespace {
 
 NADRecord g_annex;
-int g_page = 0;   // 0 EN 1990, 1 EN 1993, 2 EN 1996, 3 EN 1999
+int g_page = 0;   // 0 EN 1990, 1 EN 1993, 2 EN 1996, 3 EN 1999, 4 EN 1995
 
 void Fill_Page(int area) {
     switch (g_page) {
         case 1: Add_NAD_EC3_Sheet(area, &g_annex.EC3, 1); break;
         case 2: Edit_NAD_EC6(area, &g_annex.EC6, 1); break;
         case 3: Edit_NAD_EC9(area, &g_annex.EC9, 1); break;
+        case 4: Add_NAD_EC5_Sheet(area, &g_annex.EC5, 1); break;
         default: Edit_NAD_EC0(area, &g_annex.EC0, 1); break;
     }
 }
@@ -51,7 +52,7 @@ int Load_Annex(const char* name) {
 }
 
 int Edit_Annex(int number) {
-    int x0 = NPIXEL_X / 2 - 290, y0 = 20, x1 = NPIXEL_X / 2 + 290, y1 = NPIXEL_Y - 20;
+    int x0 = NPIXEL_X / 2 - 330, y0 = 20, x1 = NPIXEL_X / 2 + 330, y1 = NPIXEL_Y - 20;
     Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
     char title[80];
     std::snprintf(title, sizeof title, "Anwendungsdokument %s", g_annex.Name);
@@ -63,9 +64,10 @@ int Edit_Annex(int number) {
     const int area = Create_Scrollable_View_Area(x0 + 10, y0 + 40, x1 - 10, y1 - 44, 0, 1);
     Add_Single_Button_to_PS(x0 + 75, y1 - 34, 1, 6, "EN 1990", nullptr, 0);
     Add_Single_Button_to_PS(x0 + 140, y1 - 34, 1, 7, "EN 1993", nullptr, 0);
-    Add_Single_Button_to_PS(x0 + 205, y1 - 34, 1, 8, "EN 1996", nullptr, 0);
-    Add_Single_Button_to_PS(x0 + 270, y1 - 34, 1, 9, "EN 1999", nullptr, 0);
-    Add_Single_Button_to_PS(x0 + 345, y1 - 34, 1, 5, "Darstellungsoptionen", nullptr, 0);
+    Add_Single_Button_to_PS(x0 + 205, y1 - 34, 1, 10, "EN 1995", nullptr, 0);
+    Add_Single_Button_to_PS(x0 + 270, y1 - 34, 1, 8, "EN 1996", nullptr, 0);
+    Add_Single_Button_to_PS(x0 + 335, y1 - 34, 1, 9, "EN 1999", nullptr, 0);
+    Add_Single_Button_to_PS(x0 + 400, y1 - 34, 1, 5, "Darstellungsoptionen", nullptr, 0);
     Activate_Prop_Sheet();
     Fill_Page(area);
     int code = 0;
@@ -75,7 +77,7 @@ int Edit_Annex(int number) {
         if (code == 1 && Edit_View_Area(area)) Fill_Page(area);
         // The display options choose the rule groups the page shows.
         if (code == 5 && Edit_NAD_Display_Options()) Fill_Page(area);
-        if (code >= 6 && code <= 9) {
+        if (code >= 6 && code <= 10) {
             g_page = code - 6;
             Fill_Page(area);
         }

@@ -18,10 +18,15 @@
 
 namespace {
 
-// The editor's sheet stands from y 20 with its page area from (360, 60);
+// The editor's sheet stands from y 20 with its page area from (320, 60);
 // scrolled down as far as it goes, the field of psi0 of snow (page y 1267,
-// x 231) lies at the screen's (606, 745).
-constexpr const char* kEditorScript = "scroll @3 0 600\nclick 606 745\ntype 0.8\npress EN 1993\npress EN 1996\npress EN 1999\npress OK\n";
+// x 231) lies at the screen's (566, 745).
+// On the EN 1995 page, unscrolled, gamma_M of solid timber (page 290, 115,
+// below the page's title and the header of the material factors) lies at
+// the screen's (625, 172).
+constexpr const char* kEditorScript =
+    "scroll @3 0 600\nclick 566 745\ntype 0.8\npress EN 1993\npress EN 1995\nscroll @3 0 0\nclick 625 172\ntype 1.4\n"
+    "press EN 1996\npress EN 1999\npress OK\n";
 
 }  // namespace
 
@@ -51,7 +56,7 @@ TEST(AnnexEditor, SnowPsi0EditedOnTheEn1990PageIsSavedAsAUserAnnexAndChosen)
     ASSERT_EQ(run.run(script), 0) << run.transcript();
     EXPECT_TRUE(run.logged("sheet: Anwendungsdokument Deutschland (Kopie)")) << run.transcript();
     EXPECT_TRUE(run.logged("text: Deutschland (Kopie)")) << run.transcript();
-    for (const char* page : {"code: 7", "code: 8", "code: 9"}) EXPECT_TRUE(run.logged(page)) << page;
+    for (const char* page : {"code: 7", "code: 8", "code: 9", "code: 10"}) EXPECT_TRUE(run.logged(page)) << page;
 
     // The user annex file, written through a temporary file, reads back.
     const std::string file = run.file("dram/NADS/1.NAD");
@@ -65,6 +70,9 @@ TEST(AnnexEditor, SnowPsi0EditedOnTheEn1990PageIsSavedAsAUserAnnexAndChosen)
     EXPECT_STREQ(back.Name, "Deutschland (Kopie)");
     EXPECT_DOUBLE_EQ(back.EC0.Wert[NAD_EC0_Building_Psi0(6)], 0.8);
     EXPECT_DOUBLE_EQ(back.EC0.Wert[NAD_EC0_Building_Psi0(5)], 0.0);   // roofs, unchanged
+    // The EN 1995 page: gamma_M of solid timber typed, glulam unchanged.
+    EXPECT_DOUBLE_EQ(back.EC5.gamma_M_solid, 1.4);
+    EXPECT_DOUBLE_EQ(back.EC5.gamma_M_glulam, 1.3);
 
     EXPECT_NE(testsupport::readFile(comp + "-.INP").find("ACTIV_NADNAME\n\xAE" "Deutschland (Kopie)\xAF"),
               std::string::npos);
