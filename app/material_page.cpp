@@ -360,9 +360,9 @@ int Draw_Material_Page(int area, SectionData* data, MaterialPageContext* context
         Button(p, area, 300, y - 12, 1, 2, "9T-MOLT\naufrufen", true);
         Text(area, 12, y + 56, "aktuell gew\x84hlt:");
         if (p.import)
-            Text(area, 130, y + 56, Trim(Get_Imported_Section_Name(p.import)).c_str());
+            Text(area, 150, y + 56, Trim(Get_Imported_Section_Name(p.import)).c_str());
         else
-            Text(area, 130, y + 56, "-kein Querschnitt gew\x84hlt-", RED_CI);
+            Text(area, 150, y + 56, "-kein Querschnitt gew\x84hlt-", RED_CI);
         Show_View_Area(area);
         return Store_Material_Page(area, data, context);
     }

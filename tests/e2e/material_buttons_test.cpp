@@ -49,7 +49,8 @@ struct TwoSpan {
         return "click " + At(W / 2 - 367 + 15 + x, H / 2 - 257 + 70 + y) + "\n";
     }
     std::string open_span2() const { return "dclick " + At(Beam_Px(W, 9.0, 12.0), lines.back()) + "\n"; }
-    // The program directory of the run: the shipped files and a stand-in.
+    // The program directory of the run, for a stand-in beside the shipped
+    // files; before setUp, whose first run shows the layout of the scripts.
     std::string program_dir()
     {
         const std::string prog = run.dir().file("prog");
@@ -77,10 +78,9 @@ std::string Button(const TwoSpan& t, int code)
     }
 }
 
-// The lines of the section record named by the n-th occurrence (from 0) of
-// «name» in the file, from its flags line (parametric, series, series
-// index, haunched, ...) to the name: the flags, the orientation, the start
-// values, the end values.
+// The four lines before the n-th occurrence (from 0) of «name» in the
+// file: the section record's flags (parametric, series, series index,
+// haunched, ...), its orientation, its start values and its end values.
 std::vector<std::string> Record_Lines(const std::string& inp, const std::string& name, int n)
 {
     size_t at = std::string::npos;
@@ -88,16 +88,14 @@ std::vector<std::string> Record_Lines(const std::string& inp, const std::string&
         at = inp.find("\xAE" + name + "\xAF", at == std::string::npos ? 0 : at + 1);
         if (at == std::string::npos) return {};
     }
-    const std::string head = inp.substr(0, at);
-    const size_t flags = head.rfind(" 65536 ");
-    if (flags == std::string::npos) return {};
     std::vector<std::string> lines;
-    for (size_t b = head.find('\n', flags) + 1; b < head.size();) {
-        const size_t e = head.find('\n', b);
-        lines.push_back(head.substr(b, e - b));
-        b = e + 1;
+    size_t end = at;   // the start of the name's line
+    for (int k = 0; k < 4 && end > 0; ++k) {
+        const size_t b = inp.rfind('\n', end - 2);
+        if (b == std::string::npos) return {};
+        lines.insert(lines.begin(), inp.substr(b + 1, end - b - 2));
+        end = b + 1;
     }
-    lines.insert(lines.begin(), head.substr(head.rfind('\n', flags) + 1, head.find('\n', flags) - head.rfind('\n', flags) - 1));
     return lines;
 }
 
@@ -130,12 +128,13 @@ TEST(MaterialButtons, ProfileValuesAndColumnOperationsReachTheFile)
         TwoSpan t;
         ASSERT_TRUE(t.setUp()) << t.run.transcript();
         const std::string before = t.input();
-        ASSERT_EQ(Record_Lines(before, "IPE300", 1).size(), 0u) << "span 2 is a named profile at first";
+        ASSERT_EQ(Record_Lines(before, "IPE300", 1).at(0).compare(0, 3, " 0 "), 0) << "span 2 is named at first";
         ASSERT_EQ(t.run.run(t.open_span2() + Button(t, 3) + c.edit + "press OK\n" + kSaveAndQuit), 0)
             << t.run.transcript();
         const std::string inp = t.input();
         // Span 1 stays the named profile; span 2 is described by values.
-        EXPECT_EQ(Record_Lines(inp, "IPE300", 0).size(), 0u) << c.what;
+        ASSERT_EQ(Record_Lines(inp, "IPE300", 0).size(), 4u) << inp;
+        EXPECT_EQ(Record_Lines(inp, "IPE300", 0)[0].compare(0, 3, " 0 "), 0) << c.what;
         const std::vector<std::string> v = Record_Lines(inp, "IPE300", 1);
         ASSERT_EQ(v.size(), 4u) << c.what << "\n" << inp;
         int parametric = -1, series = -1, index = -1, haunched = -1;
@@ -149,6 +148,68 @@ TEST(MaterialButtons, ProfileValuesAndColumnOperationsReachTheFile)
             EXPECT_NE(v[k].find(" 15.000000 0.000000 0.000000 0.000000 1.070000 0.710000 "), std::string::npos)
                 << c.what << "\n" << v[k];
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The profile manager of the program directory, a stand-in that notes its
+// arguments and leaves its choice, with blanks around it, in the transfer
+// file: the page takes the chosen profile for span 2.
+TEST(MaterialButtons, ProfileManagerChoiceBecomesTheProfileOfSpanTwo)
+{
+    TwoSpan t;
+    const std::string manager = t.program_dir() + "/Kestrum.exe";
+    const std::string args = t.run.dir().file("manager-args.txt");
+    std::ofstream(manager) << "#!/bin/sh\necho \"$@\" > '" << args << "'\necho '  HEB300 ' > \"$TEMP/PROFIL\"\n";
+    chmod(manager.c_str(), 0755);
+    ASSERT_TRUE(t.setUp()) << t.run.transcript();
+    ASSERT_EQ(t.run.run(t.open_span2() + Button(t, 1) + "press OK\n" + kSaveAndQuit), 0) << t.run.transcript();
+    // The manager got span 2's profile and the family filter of I sections.
+    EXPECT_EQ(testsupport::readFile(args), "TRANSFER DEFAULT=IPE300 FILTER=D\n") << t.run.transcript();
+    const std::string inp = t.input();
+    const size_t ipe = inp.find("\xAEIPE300\xAF"), heb = inp.find("\xAEHEB300\xAF");
+    ASSERT_NE(heb, std::string::npos) << inp;
+    EXPECT_LT(ipe, heb) << "span 1 keeps IPE 300";
+    EXPECT_EQ(inp.find("\xAEHEB300\xAF", heb + 1), std::string::npos) << "span 2 only";
+    // A named profile, not parametric.
+    const std::vector<std::string> v = Record_Lines(inp, "HEB300", 0);
+    ASSERT_EQ(v.size(), 4u) << inp;
+    EXPECT_EQ(v[0].compare(0, 3, " 0 "), 0) << v[0];
+}
+
+// Span 2 becomes an imported section (the last entry of the type list);
+// the page's button hands it to the cross-section program, a stand-in that
+// notes its arguments and answers with a section of its own, which the
+// saved span 2 then refers to.
+TEST(MaterialButtons, CrossSectionProgramAnswersTheImportedSectionOfSpanTwo)
+{
+    TwoSpan t;
+    const std::string program = t.program_dir() + "/9T-MOLT/Q.EXE";
+    const std::string args = t.run.dir().file("molt-args.txt");
+    std::ofstream(program) << "#!/bin/sh\necho \"$@\" > '" << args << "'\ncp '" << BREL_FIXTURES
+                           << "/qimport/box_stiffener.xprt' \"$2\"\n";
+    chmod(program.c_str(), 0755);
+    ASSERT_TRUE(t.setUp()) << t.run.transcript();
+    std::string type = t.click(130, 90);
+    for (int i = 0; i < 12; ++i) type += "key Down\n";
+    type += "key Enter\npress OK\n";
+    ASSERT_EQ(t.run.run(t.open_span2() + type + t.open_span2() + Button(t, 2) + "press OK\n" + kSaveAndQuit), 0)
+        << t.run.transcript();
+    EXPECT_TRUE(t.run.logged("message:     Warte auf")) << t.run.transcript();
+    EXPECT_EQ(testsupport::readFile(args), "1 " + t.run.dir().file("B000XPRT.TMP") + " 9T-BRELS 0\n")
+        << t.run.transcript();
+    // Span 2's record: type 999, referring to the first imported section,
+    // which the component's store holds.
+    const std::string inp = t.input();
+    const size_t rec = inp.find("\n999 ");
+    ASSERT_NE(rec, std::string::npos) << inp;
+    const size_t name = inp.find('\xAF', rec);
+    ASSERT_NE(name, std::string::npos);
+    EXPECT_EQ(inp.compare(name + 1, 3, "\n1\n"), 0) << inp.substr(rec, name - rec + 8);
+    EXPECT_EQ(inp.find("\n999 ", rec + 1), std::string::npos) << "span 1 keeps its profile";
+    EXPECT_NE(testsupport::readFile(t.run.file("B000.VKD")).find("Kasten mit Steife"), std::string::npos);
 }
 
 }  // namespace
