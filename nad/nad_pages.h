@@ -5,6 +5,7 @@
 #pragma once
 
 #include "nad/nad_ec0.h"
+#include "nad/nad_ec2.h"
 #include "nad/nad_ec3.h"
 #include "nad/nad_ec5.h"
 
@@ -40,3 +41,13 @@ int Draw_NAD_EC5_Picture(int x, int y, int number);
 // The national k_cr rule checked (nonzero) or not: the k_cr choice of the
 // set on the page becomes 2 or 1, and the crack-factor fields follow it.
 void Set_NAD_EC5_kcr_Choice(int checked);
+
+// The EN 1992 page: rows of clause, paragraph, symbol, number field and
+// explanation in three collapsible sections (EN 1992-1-1, EN 1992-1-2 and
+// EN 1992-2), each block only as far as the clause switches show it.  Under
+// the national rules (flag word) k and k_m of the fire part become 1.0.
+int Edit_NAD_EC2(int area, NAD_EC2_Parameter* set, int editable);
+// One row: the tinted boxes of the clause and explanation columns when the
+// height is not 0, the three texts at x 10, 67 and 206; answers y + height.
+int Add_NAD_EC2_Clause_Row(int area, int y, int height, const char* at10, const char* at67, const char* at206,
+                           int font);

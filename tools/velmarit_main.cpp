@@ -1,6 +1,6 @@
 // The annex editor: started by the annex selection with the name of the
 // active annex, it shows the editing pages of that annex's EN 1990, EN 1993,
-// EN 1995, EN 1996 and EN 1999 parameters (with the display options that choose the
+// EN 1992, EN 1995, EN 1996 and EN 1999 parameters (with the display options that choose the
 // rule groups shown) and, after
 // OK, writes the annex as a user annex file (through a temporary file
 // renamed over the old one).  A built-in annex is not changed in
@@ -21,7 +21,7 @@
 namespace {
 
 NADRecord g_annex;
-int g_page = 0;   // 0 EN 1990, 1 EN 1993, 2 EN 1996, 3 EN 1999, 4 EN 1995
+int g_page = 0;   // 0 EN 1990, 1 EN 1993, 2 EN 1996, 3 EN 1999, 4 EN 1995, 5 EN 1992
 
 void Fill_Page(int area) {
     switch (g_page) {
@@ -29,6 +29,7 @@ void Fill_Page(int area) {
         case 2: Edit_NAD_EC6(area, &g_annex.EC6, 1); break;
         case 3: Edit_NAD_EC9(area, &g_annex.EC9, 1); break;
         case 4: Add_NAD_EC5_Sheet(area, &g_annex.EC5, 1); break;
+        case 5: Edit_NAD_EC2(area, &g_annex.EC2, 1); break;
         default: Edit_NAD_EC0(area, &g_annex.EC0, 1); break;
     }
 }
@@ -63,11 +64,12 @@ int Edit_Annex(int number) {
     Add_Escape_Area_to_PS(x0 + 10, y0 + 40, x1 - 25, y1 - 44, 1, 1);
     const int area = Create_Scrollable_View_Area(x0 + 10, y0 + 40, x1 - 10, y1 - 44, 0, 1);
     Add_Single_Button_to_PS(x0 + 75, y1 - 34, 1, 6, "EN 1990", nullptr, 0);
-    Add_Single_Button_to_PS(x0 + 140, y1 - 34, 1, 7, "EN 1993", nullptr, 0);
-    Add_Single_Button_to_PS(x0 + 205, y1 - 34, 1, 10, "EN 1995", nullptr, 0);
-    Add_Single_Button_to_PS(x0 + 270, y1 - 34, 1, 8, "EN 1996", nullptr, 0);
-    Add_Single_Button_to_PS(x0 + 335, y1 - 34, 1, 9, "EN 1999", nullptr, 0);
-    Add_Single_Button_to_PS(x0 + 400, y1 - 34, 1, 5, "Darstellungsoptionen", nullptr, 0);
+    Add_Single_Button_to_PS(x0 + 140, y1 - 34, 1, 11, "EN 1992", nullptr, 0);
+    Add_Single_Button_to_PS(x0 + 205, y1 - 34, 1, 7, "EN 1993", nullptr, 0);
+    Add_Single_Button_to_PS(x0 + 270, y1 - 34, 1, 10, "EN 1995", nullptr, 0);
+    Add_Single_Button_to_PS(x0 + 335, y1 - 34, 1, 8, "EN 1996", nullptr, 0);
+    Add_Single_Button_to_PS(x0 + 400, y1 - 34, 1, 9, "EN 1999", nullptr, 0);
+    Add_Single_Button_to_PS(x0 + 465, y1 - 34, 1, 5, "Darstellungsoptionen", nullptr, 0);
     Activate_Prop_Sheet();
     Fill_Page(area);
     int code = 0;
@@ -77,7 +79,7 @@ int Edit_Annex(int number) {
         if (code == 1 && Edit_View_Area(area)) Fill_Page(area);
         // The display options choose the rule groups the page shows.
         if (code == 5 && Edit_NAD_Display_Options()) Fill_Page(area);
-        if (code >= 6 && code <= 10) {
+        if (code >= 6 && code <= 11) {
             g_page = code - 6;
             Fill_Page(area);
         }

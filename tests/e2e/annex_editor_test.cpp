@@ -14,6 +14,7 @@
 #include "e2e/brel_run.h"
 #include "e2e/three_span_util.h"
 #include "nad/nad_ec0.h"
+#include "nad/nad_ec2.h"
 #include "nad/nad_file.h"
 
 namespace {
@@ -24,9 +25,12 @@ namespace {
 // On the EN 1995 page, unscrolled, gamma_M of solid timber (page 290, 115,
 // below the page's title and the header of the material factors) lies at
 // the screen's (625, 172).
+// On the EN 1992 page, unscrolled, gamma_c of the persistent and transient
+// situation (page 76, 139, the first row under the partial factors' heading)
+// lies at the screen's (411, 196).
 constexpr const char* kEditorScript =
     "scroll @3 0 600\nclick 566 745\ntype 0.8\npress EN 1993\npress EN 1995\nscroll @3 0 0\nclick 625 172\ntype 1.4\n"
-    "press EN 1996\npress EN 1999\npress OK\n";
+    "press EN 1996\npress EN 1999\npress EN 1992\nscroll @3 0 0\nclick 419 192\ntype 1.45\npress OK\n";
 
 }  // namespace
 
@@ -56,7 +60,7 @@ TEST(AnnexEditor, SnowPsi0EditedOnTheEn1990PageIsSavedAsAUserAnnexAndChosen)
     ASSERT_EQ(run.run(script), 0) << run.transcript();
     EXPECT_TRUE(run.logged("sheet: Anwendungsdokument Deutschland (Kopie)")) << run.transcript();
     EXPECT_TRUE(run.logged("text: Deutschland (Kopie)")) << run.transcript();
-    for (const char* page : {"code: 7", "code: 8", "code: 9", "code: 10"}) EXPECT_TRUE(run.logged(page)) << page;
+    for (const char* page : {"code: 7", "code: 8", "code: 9", "code: 10", "code: 11"}) EXPECT_TRUE(run.logged(page)) << page;
 
     // The user annex file, written through a temporary file, reads back.
     const std::string file = run.file("dram/NADS/1.NAD");
@@ -73,6 +77,19 @@ TEST(AnnexEditor, SnowPsi0EditedOnTheEn1990PageIsSavedAsAUserAnnexAndChosen)
     // The EN 1995 page: gamma_M of solid timber typed, glulam unchanged.
     EXPECT_DOUBLE_EQ(back.EC5.gamma_M_solid, 1.4);
     EXPECT_DOUBLE_EQ(back.EC5.gamma_M_glulam, 1.3);
+    // The EN 1992 page: gamma_c of the persistent situation typed, every
+    // other value of the set as the built-in annex has it.
+    EXPECT_DOUBLE_EQ(back.EC2.gamma_C[0], 1.45);
+    static NADRecord builtin;
+    FILE* g = std::fopen((e2e::sourceRoot() + "/data/data/NAD/Deutschland.NAD").c_str(), "r");
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(Read_NAD_File(g, &builtin), 1);
+    std::fclose(g);
+    NAD_EC2_Parameter& german = builtin.EC2;
+    EXPECT_NE(german.gamma_C[0], 1.45);
+    german.gamma_C[0] = 1.45;
+    EXPECT_EQ(Compare_NAD_EC2(&back.EC2, &german), 0);
+    EXPECT_DOUBLE_EQ(back.EC2.gamma_S[0], german.gamma_S[0]);
 
     EXPECT_NE(testsupport::readFile(comp + "-.INP").find("ACTIV_NADNAME\n\xAE" "Deutschland (Kopie)\xAF"),
               std::string::npos);
