@@ -276,6 +276,20 @@ void delete_current()
     else Show_Hint_Panel();
 }
 
+// A key on the sheet: Delete deletes the current object as the delete
+// command does (not while the delete lock is set); the cursor keys select
+// the tree element above or below the selected one and show its panel.
+void key_command()
+{
+    if (hitkey() < 0) return;
+    const int key = getkey();
+    if (key == 339) {
+        if (!g_editor.delete_lock) delete_current();
+    } else if (key == 328 || key == 336) {
+        Step_XEinw_Tree_Selection(key == 328 ? -1 : 1);
+    }
+}
+
 // ---- panel codes ---------------------------------------------------------------
 
 void action_category_message(int category)
@@ -671,6 +685,8 @@ int Edit_Einwirkungen(EinwirkArgs* args)
     Prop_Sheet_Displacement(&moved_x, &moved_y);
     Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Verwaltung der Einwirkungen", 300, 1);
     Set_Windows_Break_Button(10);
+    Set_Keyboard_Event_to_PS(16);
+    Set_OK_Short_Key_to_PS(12);
     std::memset(g_buttons, 0, sizeof g_buttons);
     int bx = x0 + 8;
     int cell = 0;
@@ -746,6 +762,7 @@ int Edit_Einwirkungen(EinwirkArgs* args)
             }
             break;
         case 14: Edit_Alternative_Group_Names(); break;
+        case 16: key_command(); break;
         case 17: Edit_XEinw_View_Options(); break;
         case 18: edit_comment(); break;
         default:

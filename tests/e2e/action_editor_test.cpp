@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "e2e/brel_run.h"
+#include "e2e/check_editor_util.h"
 
 namespace {
 
@@ -252,6 +253,28 @@ TEST(ActionEditor, TheStateCheckListsAnActionWithoutLoadCases)
     EXPECT_TRUE(run.logged("text: Einwirkungen, denen keine Lastfälle zugeordnet sind, haben keinerlei"));
     EXPECT_TRUE(run.logged("text: Bedeutung. Sie sind überflüssig und dienen allein der Verwirrung."));
     EXPECT_FALSE(run.logged("text: keine auf Fehler hinweisende Datenzustände entdeckt."));
+}
+
+// Keys on the sheet: from Q the cursor keys walk the tree down to Q's load
+// case and back, Delete removes the selected action Q with its load case,
+// and Enter ends the editing as "Bearbeitung beenden" does.
+TEST(ActionEditor, KeysWalkTheTreeDeleteAndEnd)
+{
+    e2e::BrelRun run;
+    run.useExample("two-span");
+    const std::string script = std::string("click 130 20\n"
+                                           "press 2: Q\n"
+                                           "key Down\nkey Up\n"
+                                           "key Del\n"
+                                           "answer yes\n"
+                                           "key Enter\n") +
+                               e2e::kSaveAndEnd;
+    ASSERT_EQ(run.run(script), 0) << run.transcript();
+    const std::string inp = testsupport::readFile(run.componentFile("-.INP"));
+    ASSERT_FALSE(inp.empty()) << run.transcript();
+    EXPECT_EQ(inp.find("\xAEQ\xAF"), std::string::npos) << run.transcript();
+    EXPECT_EQ(inp.find("\xAEQ1\xAF"), std::string::npos);
+    EXPECT_NE(inp.find("\xAEG1\xAF"), std::string::npos) << "G and its load case stay";
 }
 
 }  // namespace
