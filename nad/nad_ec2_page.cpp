@@ -67,6 +67,17 @@ void param(int area, int* y, const char* paragraph, const char* letter, const ch
     *y += height;
 }
 
+// A paragraph row whose field at x 121 is followed by "/gamma_c".
+void per_gamma_c(int area, int* y, const char* paragraph, const char* index, double* value, const char* line1,
+                 const char* line2) {
+    Add_NAD_EC2_Clause_Row(area, *y, 2 * kRow, paragraph, nullptr, line1, kSmall);
+    text(area, 206, *y + kRow, line2);
+    symbol(area, 55, *y, "C", index);
+    field(area, 121, *y, value, "%5.3f");
+    symbol(area, 165, *y, "/\xC0", "c");
+    *y += 2 * kRow;
+}
+
 // A choice pair: radio 1 the number is the value, radio 2 it is x of the
 // clause's function.
 void choice(int area, int* y, const char* paragraph, const char* letter, const char* index, int* pick, double* value,
@@ -237,8 +248,7 @@ void buildings(int area, int* y, NAD_EC2_Parameter* s) {
     if (sw(10)) {
         if (sw(30)) {
             clause(area, y, "6.2.2", "Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung");
-            param(area, y, "(1)", "C", "Rd,c", &s->C_Rd_c, "%5.3f",
-                  {"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"});
+            per_gamma_c(area, y, "(1)", "Rd,c", &s->C_Rd_c, "Beiwerte zur Ermittlung des", "Querkraftwiderstandes");
             choice(area, y, nullptr, "\xC7", "min", &s->choice_nu_min, &s->nu_min, "%5.3f");
             param(area, y, nullptr, "k", "1", &s->k1_shear, "%5.2f", {});
         }
@@ -251,8 +261,8 @@ void buildings(int area, int* y, NAD_EC2_Parameter* s) {
         }
         if (sw(14)) {
             clause(area, y, "11.6.1", "Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung");
-            param(area, y, "(1)", "C", "lRd,c", &s->C_lRd_c, "%5.3f",
-                  {"Beiwerte zur Ermittlung des Quer-", "kraftwiderstandes bei Leichtbeton"});
+            per_gamma_c(area, y, "(1)", "lRd,c", &s->C_lRd_c, "Beiwerte zur Ermittlung des Quer-",
+                        "kraftwiderstandes bei Leichtbeton");
             choice(area, y, nullptr, "\xC7", "l,min", &s->choice_nu_l_min, &s->nu_l_min, "%5.3f");
             param(area, y, nullptr, "k", "l1", &s->k_l1, "%5.2f", {});
             choice(area, y, "(2)", "\xC7", "l", &s->choice_nu_l, &s->nu_l, "%5.3f");
@@ -452,8 +462,8 @@ void bridges(int area, int* y, NAD_EC2_Parameter* s) {
     }
     if (sw(10)) {
         clause(area, y, "6.2.2", "Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung");
-        param(area, y, "(101)", "C", "Rd,c", &s->C_Rd_c_bridge, "%5.3f",
-              {"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"});
+        per_gamma_c(area, y, "(101)", "Rd,c", &s->C_Rd_c_bridge, "Beiwerte zur Ermittlung des",
+                    "Querkraftwiderstandes");
         choice(area, y, nullptr, "\xC7", "min", &s->choice_nu_min_bridge, &s->nu_min_bridge, "%5.3f");
         param(area, y, nullptr, "k", "1", &s->k1_bridge, "%5.2f", {});
         clause(area, y, "6.2.3", "Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung");
