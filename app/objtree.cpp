@@ -19,12 +19,8 @@
 #include "platform/graphics_tools/treeview.h"
 #include "platform/ui_runtime/kwxui.h"
 
-namespace {
-
-TreeView* g_tree = nullptr;
-int g_rect[4] = {0, 0, -1, -1};
-
-TreeViewItem* Add(TreeView* t, TreeViewItem* parent, void* object, const char* text, int state, int kind) {
+TreeViewItem* Add_Object_Tree_Item(TreeView* t, TreeViewItem* parent, void* object, const char* text, int state,
+                                   int kind) {
     TreeViewItem* it = addTreeViewItem(t, parent, object);
     if (!it) return nullptr;
     setTreeViewItemText(it, text ? text : "");
@@ -32,6 +28,15 @@ TreeViewItem* Add(TreeView* t, TreeViewItem* parent, void* object, const char* t
     it->kind = kind;
     it->image = kind;
     return it;
+}
+
+namespace {
+
+TreeView* g_tree = nullptr;
+int g_rect[4] = {0, 0, -1, -1};
+
+TreeViewItem* Add(TreeView* t, TreeViewItem* parent, void* object, const char* text, int state, int kind) {
+    return Add_Object_Tree_Item(t, parent, object, text, state, kind);
 }
 
 TreeViewItem* Placeholder(TreeView* t, TreeViewItem* parent) { return Add(t, parent, nullptr, "", 0x8018, 0x8000); }

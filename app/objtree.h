@@ -59,6 +59,10 @@ void Set_Tree_View_Images(TreeView* tree);
 // The event function of both trees: an activated item opens the editor of
 // its object; a change sets the tree-rebuild flag of the shell.
 int Tree_Event(TreeView* tree, TreeViewItem* item, int event, int extra);
+// A new item of the object tree under `parent` with its text, state and
+// kind (the kind is its image too); null when the tree takes no more.
+TreeViewItem* Add_Object_Tree_Item(TreeView* t, TreeViewItem* parent, void* object, const char* text, int state,
+                                   int kind);
 // The dialog "Objekte bearbeiten": its own tree with the buttons that edit,
 // create and delete the marked objects.
 int Edit_Objects_Dialog(void);

@@ -27,13 +27,7 @@ namespace {
 const char* Name(const KWXParamHeader& h) { return h.name ? h.name : ""; }
 
 TreeViewItem* Add(TreeView* t, TreeViewItem* parent, void* object, const char* text, int state, int kind) {
-    TreeViewItem* it = addTreeViewItem(t, parent, object);
-    if (!it) return nullptr;
-    setTreeViewItemText(it, text ? text : "");
-    it->state = state;
-    it->kind = kind;
-    it->image = kind;
-    return it;
+    return Add_Object_Tree_Item(t, parent, object, text, state, kind);
 }
 
 bool Placeholder(TreeView* t, TreeViewItem* parent) { return Add(t, parent, nullptr, "", 0x8018, 0x8000) != nullptr; }

@@ -498,15 +498,7 @@ void bridges(int area, int* y, NAD_EC2_Parameter* s) {
 
 int Add_NAD_EC2_Clause_Row(int area, int y, int height, const char* at10, const char* at67, const char* at206,
                            int font) {
-    colours();
-    if (height) {
-        Add_Box_to_View_Area(area, 4, y - 5, 56, y + height, g_tint);
-        Add_Box_to_View_Area(area, 200, y - 5, 382, y + height, g_tint);
-    }
-    text(area, 10, y, at10, font);
-    text(area, 67, y, at67, font);
-    text(area, 206, y, at206, font);
-    return y + height;
+    return Add_NAD_Clause_Row(area, y, height, at10, at67, at206, font);
 }
 
 int Edit_NAD_EC2(int area, NAD_EC2_Parameter* s, int editable) {

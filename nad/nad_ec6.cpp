@@ -7,6 +7,7 @@
 
 #include "nad/nad_active.h"
 #include "nad/nad_normen.h"
+#include "nad/nad_pages.h"
 #include "nad/nad_programs.h"
 #include "platform/graphics_tools/jox_layout.h"
 #include "platform/ui_runtime/kwxui.h"
@@ -125,15 +126,7 @@ int Get_NAD_EC6_Clause(int position) { return position >= 0 && position < 2 ? g_
 
 int Add_NAD_EC6_Clause_Row(int area, int y, int height, const char* clause, const char* paragraph,
                            const char* explanation, int font) {
-    colours();
-    if (height) {
-        Add_Box_to_View_Area(area, 4, y - 5, 56, y + height, g_box_tint);
-        Add_Box_to_View_Area(area, 200, y - 5, 382, y + height, g_box_tint);
-    }
-    if (clause && *clause) Add_Text_to_View_Area(area, 10, y, clause, font, BLACK_CI, 0);
-    if (paragraph && *paragraph) Add_Text_to_View_Area(area, 67, y, paragraph, font, BLACK_CI, 0);
-    if (explanation && *explanation) Add_Text_to_View_Area(area, 206, y, explanation, font, BLACK_CI, 0);
-    return y + height;
+    return Add_NAD_Clause_Row(area, y, height, clause, paragraph, explanation, font);
 }
 
 int Edit_NAD_EC6(int area, NAD_EC6_Parameter* s, int editable) {

@@ -5,6 +5,7 @@
 #include "nad/nad_active.h"
 #include "nad/nad_ec9.h"
 #include "nad/nad_normen.h"
+#include "nad/nad_pages.h"
 #include "nad/nad_programs.h"
 #include "platform/graphics_tools/jox_layout.h"
 #include "platform/ui_runtime/kwxui.h"
@@ -13,7 +14,6 @@
 namespace {
 
 int g_clauses[3];
-int g_tint = -1;
 int g_editable = 0;
 
 struct Factor {
@@ -69,15 +69,7 @@ int Get_NAD_EC9_Clause(int n) { return n >= 0 && n < 3 ? g_clauses[n] : 0; }
 
 int Add_NAD_EC9_Clause_Row(int area, int y, int height, const char* clause, const char* paragraph,
                            const char* explanation, int font) {
-    if (g_tint < 0) g_tint = Nearest_Color_Index(234, 255, 251);
-    if (height) {
-        Add_Box_to_View_Area(area, 4, y - 5, 56, y + height, g_tint);
-        Add_Box_to_View_Area(area, 200, y - 5, 382, y + height, g_tint);
-    }
-    if (clause && *clause) Add_Text_to_View_Area(area, 10, y, clause, font, BLACK_CI, 0);
-    if (paragraph && *paragraph) Add_Text_to_View_Area(area, 67, y, paragraph, font, BLACK_CI, 0);
-    if (explanation && *explanation) Add_Text_to_View_Area(area, 206, y, explanation, font, BLACK_CI, 0);
-    return y + height;
+    return Add_NAD_Clause_Row(area, y, height, clause, paragraph, explanation, font);
 }
 
 int Edit_NAD_EC9(int area, NAD_EC9_Parameter* s, int editable) {

@@ -42,6 +42,12 @@ int Draw_NAD_EC5_Picture(int x, int y, int number);
 // set on the page becomes 2 or 1, and the crack-factor fields follow it.
 void Set_NAD_EC5_kcr_Choice(int checked);
 
+// The clause row of every annex page: the tinted boxes of the clause and
+// explanation columns when the height is not 0, the clause, paragraph and
+// explanation texts at x 10, 67 and 206; answers y + height.
+int Add_NAD_Clause_Row(int area, int y, int height, const char* clause, const char* paragraph,
+                       const char* explanation, int font);
+
 // The EN 1992 page: rows of clause, paragraph, symbol, number field and
 // explanation in three collapsible sections (EN 1992-1-1, EN 1992-1-2 and
 // EN 1992-2), each block only as far as the clause switches show it.  Under
