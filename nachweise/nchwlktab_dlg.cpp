@@ -142,15 +142,8 @@ void Lkom_Table_Dialog(const NchwTyp* t, NchwLastkollektiv* l)
         Fill_Stringlist_of_PS(s.lists[2], kKinds[i], t && (t->check_kind & (1 << i)) ? BLACK_CI : RED_CI);
     s.lists[3] = Add_Stringlist_to_PS(x0 + 520, y0 + 160, 1, 13, 20, 3, 3, &s.third);
     Add_Single_Button_to_PS(x0 + 180, y0 + 180, 1, 9, "Standard", nullptr, 0);
-    const int rect[4] = {x0 + 15, y0 + 240, x1 - 15, y1 - 90};
-    Nchw_Selection().scroll = 0;
-    const int area = Add_Scrollable_Area_to_PS(rect[0], rect[1], rect[2], rect[3], 1, 0, 20, 16, Selection_Area_Callback,
-                                               nullptr, 1);
-    Add_HSlider_to_Scrollable_Area(area, 16, 20, 1, 0);
-    Add_Escape_Area_to_PS(rect[0], rect[1], rect[2], rect[3], 1, 3);
-    Add_Single_Button_to_PS(x0 + 15, y1 - 80, 1, 5, "alle ausw\x84hlen", nullptr, 0);
-    Add_Single_Button_to_PS(x0 + 160, y1 - 80, 1, 6, "alle abw\x84hlen", nullptr, 0);
-    Add_Single_Button_to_PS(x0 + 300, y1 - 80, 1, 7, "invertieren", nullptr, 0);
+    int rect[4];
+    const int area = Add_Selection_Area_to_PS(x0, y0, x1, y1, rect);
     Add_Single_Button_to_PS(x0 + 15, y1 - 55, 1, 2, "abbrechen", nullptr, 0);
     Add_Help_to_PS(x0 + 360, y1 - 55, 1, 0, 0, "XNCHW_UDEFLKOM");
     Add_Single_Button_to_PS(x1 - 200, y1 - 60, 1, 1, "Lastkollektiv\nentsprechend der\naktuellen Einstellungen\nerzeugen",

@@ -25,6 +25,11 @@ void Redraw_Selection_Area(int x0, int y0, int x1, int y1);
 // Called with the button down in the area: a click toggles one entry, a
 // rubber box every entry it meets.
 void Track_Selection_Drag(int x0, int y0, int x1, int y1);
+// The selection area of a dialog: its rectangle (into rect) from 240 pixels
+// below the dialog's top to 90 above its bottom, the scrollable area with its
+// slider and its escape area (code 3), and the buttons "alle auswählen" (5),
+// "alle abwählen" (6) and "invertieren" (7).  Answers the area.
+int Add_Selection_Area_to_PS(int x0, int y0, int x1, int y1, int rect[4]);
 void Select_All();
 void Deselect_All();
 void Invert_Selection();

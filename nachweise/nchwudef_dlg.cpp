@@ -117,15 +117,8 @@ int Edit_Udef_Extremierung(NchwNachweis* check, NchwExtremierung* e)
     Fill_Stringlist_of_PS(w.lists[4], "\xC0(G) = 0.90 / 1.10");
     Fill_Stringlist_of_PS(w.lists[4], "\xC0(G) = 0.95 / 1.05");
     Add_Single_Button_to_PS(x0 + 180, y0 + 180, 1, 9, "Standard", nullptr, 0);
-    const int rect[4] = {x0 + 15, y0 + 240, x1 - 15, y1 - 90};
-    Nchw_Selection().scroll = 0;
-    const int area = Add_Scrollable_Area_to_PS(rect[0], rect[1], rect[2], rect[3], 1, 0, 20, 16, Selection_Area_Callback,
-                                               nullptr, 1);
-    Add_HSlider_to_Scrollable_Area(area, 16, 20, 1, 0);
-    Add_Escape_Area_to_PS(rect[0], rect[1], rect[2], rect[3], 1, 3);
-    Add_Single_Button_to_PS(x0 + 15, y1 - 80, 1, 5, "alle ausw\x84hlen", nullptr, 0);
-    Add_Single_Button_to_PS(x0 + 160, y1 - 80, 1, 6, "alle abw\x84hlen", nullptr, 0);
-    Add_Single_Button_to_PS(x0 + 300, y1 - 80, 1, 7, "invertieren", nullptr, 0);
+    int rect[4];
+    const int area = Add_Selection_Area_to_PS(x0, y0, x1, y1, rect);
     const int cancel = Add_Single_Button_to_PS(x0 + 15, y1 - 55, 1, 2, "abbrechen", nullptr, 0);
     Set_Comment_to_Button_PS(cancel, "abbrechen");
     const int help = Add_Single_Button_to_PS(x0 + 360, y1 - 55, 1, 4, "Hilfe", nullptr, 0);
