@@ -44,24 +44,36 @@ struct DWQB_ExtentContext {
   double D;
   int started;
   double cy_min, cy_max, cz_min, cz_max, e_min, e_max, z_min, z_max;
+  // Set by Extent_Begin: the factors of the four linear forms of a point.
+  double ky_y, ky_z, kz_y, kz_z;  // stress-point forms cy, cz over (dy, dz)
+  double ca, sa;                  // principal axes (1, 0 when not turned)
 };
 
 namespace {
 
-void Extent_Point(DWQB_ExtentContext& x, double y, double z) {
+void Extent_Begin(DWQB_ExtentContext& x) {
   const DWQB_GrossValues& g = *x.g;
-  const double dy = y - g.y_S, dz = z - g.z_S;
-  double cy = 0.0, cz = 0.0;
+  x.ky_y = x.ky_z = x.kz_y = x.kz_z = 0.0;
   if (x.D != 0.0) {
-    cy = (g.I_nn * dz - g.I_mn * dy) / x.D;
-    cz = (g.I_mn * dz - g.I_mm * dy) / x.D;
+    x.ky_y = -g.I_mn / x.D;
+    x.ky_z = g.I_nn / x.D;
+    x.kz_y = -g.I_mm / x.D;
+    x.kz_z = g.I_mn / x.D;
   }
-  double eta = dy, zeta = dz;
+  x.ca = 1.0;
+  x.sa = 0.0;
   if (std::fabs(g.alpha) > 1e-6) {
-    const double c = std::cos(g.alpha), s = std::sin(g.alpha);
-    eta = dy * c + dz * s;
-    zeta = dz * c - dy * s;
+    x.ca = std::cos(g.alpha);
+    x.sa = std::sin(g.alpha);
   }
+}
+
+void Extent_Point(DWQB_ExtentContext& x, double y, double z) {
+  const double dy = y - x.g->y_S, dz = z - x.g->z_S;
+  const double cy = x.ky_z * dz + x.ky_y * dy;
+  const double cz = x.kz_z * dz + x.kz_y * dy;
+  const double eta = dy * x.ca + dz * x.sa;
+  const double zeta = dz * x.ca - dy * x.sa;
   if (!x.started) {
     x.cy_min = x.cy_max = cy;
     x.cz_min = x.cz_max = cz;
@@ -166,6 +178,7 @@ void DWQB_Calc_Gross_Values(const DWQB_ResultNode* group, const double* m, DWQB_
   DWQB_ExtentContext x{};
   x.g = o;
   x.D = o->I_mm * o->I_nn - o->I_mn * o->I_mn;
+  Extent_Begin(x);
   DWQB_Outline_Extents(group, &x);
   if (!x.started) return;
   o->W_My_min = Recip(x.cy_min);
