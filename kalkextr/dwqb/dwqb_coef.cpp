@@ -142,43 +142,109 @@ void Keep_Extremes(Sampling& c, const double r[5]) {
   c.started = 1;
 }
 
+// The extremes of one line's samples, kept like Keep_Extremes does, then
+// given to the section's.
+struct LineExtremes {
+  double mn[5], mx[5];
+  bool started = false;
+  void keep(const double r[5]) {
+    for (int j = 0; j < 5; ++j) {
+      if (!started) {
+        mn[j] = mx[j] = r[j];
+      } else if (r[j] < mn[j]) {
+        mn[j] = r[j];
+      } else if (r[j] > mx[j]) {
+        mx[j] = r[j];
+      }
+    }
+    started = true;
+  }
+  void give(Sampling& c) const {
+    if (!started) return;
+    Keep_Extremes(c, mn);
+    Keep_Extremes(c, mx);
+  }
+};
+
 // Flows (c[0]) and stresses (c[1]) sampled together: the interpolation is
-// shared, the values are those of the two samplings on their own.
+// shared, the values are those of the two samplings on their own.  On a wall
+// of constant thickness only the two unit flows vary along the line: their
+// sampled extremes give the stresses' too.
 int Sample_Line_Shear_Both(DWQB_Line* l, int, void* user) {
   Sampling* c = static_cast<Sampling*>(user);
   if (!l) return 1;
   if (!l->result) {
     double zero[5] = {};
-    for (int i = 0; i < c[0].k; ++i) {
-      Keep_Extremes(c[0], zero);
-      Keep_Extremes(c[1], zero);
-    }
+    Keep_Extremes(c[0], zero);
+    Keep_Extremes(c[1], zero);
     return 1;
   }
   const DWQB_FlowValues& f = l->result->flow;
   const ShearTurn& tr = c[0].turn;
   const double L = l->geometry.length;
-  for (int i = 0; i < c[0].k; ++i) {
-    const double s = -1.0 + 2.0 * i / (c[0].k - 1);
-    const DWQB_LineWeights& w = c[0].weights[static_cast<size_t>(i)];
-    double qy = DWQB_Weighted_Line_Value(w, f.qy_a, f.qy_e, f.qy_in);
-    double qz = DWQB_Weighted_Line_Value(w, f.qz_a, f.qz_e, f.qz_in);
-    const double t = DWQB_Thickness_At(l, s);
-    const double it = t != 0.0 ? 1.0 / t : 0.0;
-    if (tr.turn) {
-      const double a = qy * tr.c + qz * tr.sn, b = qz * tr.c - qy * tr.sn;
-      qy = a;
-      qz = b;
+  const int k = c[0].k;
+  LineExtremes flows, stresses;
+  if (l->t_a == l->t_e) {
+    double qy_mn = 0.0, qy_mx = 0.0, qz_mn = 0.0, qz_mx = 0.0;
+    for (int i = 0; i < k; ++i) {
+      const DWQB_LineWeights& w = c[0].weights[static_cast<size_t>(i)];
+      double qy = DWQB_Weighted_Line_Value(w, f.qy_a, f.qy_e, f.qy_in);
+      double qz = DWQB_Weighted_Line_Value(w, f.qz_a, f.qz_e, f.qz_in);
+      if (tr.turn) {
+        const double a = qy * tr.c + qz * tr.sn, b = qz * tr.c - qy * tr.sn;
+        qy = a;
+        qz = b;
+      }
+      if (i == 0) {
+        qy_mn = qy_mx = qy;
+        qz_mn = qz_mx = qz;
+        continue;
+      }
+      if (qy < qy_mn) qy_mn = qy;
+      else if (qy > qy_mx) qy_mx = qy;
+      if (qz < qz_mn) qz_mn = qz;
+      else if (qz > qz_mx) qz_mx = qz;
     }
-    double flow[5] = {qy, qz, f.qt, 0.0, it};
-    double stress[5] = {qy * it, qz * it, f.qt * it, 0.0, it};
+    const double t = l->t_a, it = t != 0.0 ? 1.0 / t : 0.0;
+    double f3 = 0.0, s3 = 0.0;
     if (tr.root && tr.IT > 0.0) {
-      if (L != 0.0) flow[3] = l->result->I_T_open / (tr.IT * L);
-      stress[3] = t / tr.IT;
+      if (L != 0.0) f3 = l->result->I_T_open / (tr.IT * L);
+      s3 = t / tr.IT;
     }
-    Keep_Extremes(c[0], flow);
-    Keep_Extremes(c[1], stress);
+    const double fmn[5] = {qy_mn, qz_mn, f.qt, f3, it}, fmx[5] = {qy_mx, qz_mx, f.qt, f3, it};
+    flows.keep(fmn);
+    flows.keep(fmx);
+    // Scaling by 1 / t keeps the order of the samples (or turns it round).
+    const double a0 = qy_mn * it, b0 = qy_mx * it, a1 = qz_mn * it, b1 = qz_mx * it;
+    const double smn[5] = {DWQB_Min(a0, b0), DWQB_Min(a1, b1), f.qt * it, s3, it};
+    const double smx[5] = {DWQB_Max(a0, b0), DWQB_Max(a1, b1), f.qt * it, s3, it};
+    stresses.keep(smn);
+    stresses.keep(smx);
+  } else {
+    for (int i = 0; i < k; ++i) {
+      const double s = -1.0 + 2.0 * i / (k - 1);
+      const DWQB_LineWeights& w = c[0].weights[static_cast<size_t>(i)];
+      double qy = DWQB_Weighted_Line_Value(w, f.qy_a, f.qy_e, f.qy_in);
+      double qz = DWQB_Weighted_Line_Value(w, f.qz_a, f.qz_e, f.qz_in);
+      const double t = DWQB_Thickness_At(l, s);
+      const double it = t != 0.0 ? 1.0 / t : 0.0;
+      if (tr.turn) {
+        const double a = qy * tr.c + qz * tr.sn, b = qz * tr.c - qy * tr.sn;
+        qy = a;
+        qz = b;
+      }
+      double flow[5] = {qy, qz, f.qt, 0.0, it};
+      double stress[5] = {qy * it, qz * it, f.qt * it, 0.0, it};
+      if (tr.root && tr.IT > 0.0) {
+        if (L != 0.0) flow[3] = l->result->I_T_open / (tr.IT * L);
+        stress[3] = t / tr.IT;
+      }
+      flows.keep(flow);
+      stresses.keep(stress);
+    }
   }
+  flows.give(c[0]);
+  stresses.give(c[1]);
   return 1;
 }
 

@@ -309,6 +309,7 @@ int DWQB_Section_Start(DWQB_ResultNode* root, void* work) {
 
 int DWQB_Calc_Part_Pass() {
   DWQB_PartPassWork W{};
+  DWQB_Forget_Part_Cells();
   DWQB_ResultNode* root = DWQB_Result_Root();
   if (root && root->kind == DWQB_RES_GROUP) {
     DWQB_Section_Start(root, &W);

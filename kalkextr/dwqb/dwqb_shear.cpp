@@ -62,6 +62,23 @@ double Flex_To(const DWQB_Line* l, double s) {
 
 }  // namespace
 
+const DWQB_RulePoints& DWQB_Line_Rule_Points(const DWQB_Line* line) {
+  static const struct Tables {
+    DWQB_RulePoints order[4];
+    Tables() {
+      for (int m = 1; m <= 4; ++m) {
+        DWQB_Line probe{};
+        probe.geometry.n = m;
+        DWQB_RulePoints& r = order[m - 1];
+        r.n = DWQB_Line_Rule(&probe, r.s, r.w);
+        for (int i = 0; i < r.n; ++i) r.lw[i] = DWQB_Line_Weights(r.s[i]);
+      }
+    }
+  } tables;
+  const int n = line ? line->geometry.n : 0;
+  return tables.order[n < 1 ? 0 : (n > 4 ? 3 : n - 1)];
+}
+
 double DWQB_Line_Omega(const DWQB_Line* l, double s) {
   if (!l || !l->result) return 0.0;
   const DWQB_LineGeometry& g = l->geometry;
@@ -111,14 +128,13 @@ double Omega_Moment(const DWQB_Line* l, double b, double w0, double w1) {
   if (Omega_Is_Linear(l))
     return Linear_Omega_Moment(l, b, DWQB_Omega_About(l, -1.0, w0, w1),
                                DWQB_Omega_About(l, 1.0, w0, w1));
-  double s[20], w[20];
-  const int n = DWQB_Line_Rule(l, s, w);
+  const DWQB_RulePoints& rule = DWQB_Line_Rule_Points(l);
   const DWQB_OmegaMomentContext c{l, 0, b, w0, w1};
   double sum = 0.0;
-  for (int i = 0; i < n; ++i) {
+  for (int i = 0; i < rule.n; ++i) {
     double v;
-    DWQB_Omega_Moment_Point(&c, s[i], &v);
-    sum += w[i] * v;
+    DWQB_Omega_Moment_Point(&c, rule.s[i], &v);
+    sum += rule.w[i] * v;
   }
   return sum;
 }
@@ -245,14 +261,39 @@ void DWQB_Line_Shear_Point(const DWQB_Line* l, int k, double s, DWQB_ShearPoint*
 
 namespace {
 
+// The unit-flow integrals of a line (the integrands of DWQB_Line_Shear_Point,
+// the first k of them) over its integration rule, the interpolation weights
+// and the straight line's tangent made once.
 void Integrate_Shear(const DWQB_Line* l, int k, double r[11]) {
   for (int i = 0; i < 11; ++i) r[i] = 0.0;
-  double s[20], w[20];
-  const int n = DWQB_Line_Rule(l, s, w);
-  for (int i = 0; i < n; ++i) {
-    DWQB_ShearPoint p{};
-    DWQB_Line_Shear_Point(l, k, s[i], &p);
-    for (int j = 0; j < k; ++j) r[j] += w[i] * p.v[j];
+  const DWQB_RulePoints& rule = DWQB_Line_Rule_Points(l);
+  const DWQB_FlowValues& f = l->result->flow;
+  const DWQB_LineGeometry& g = l->geometry;
+  const double L = g.length;
+  const bool straight = g.n < 1;
+  double dy = 0.0, dz = 0.0;
+  if (straight) Tangent(l, 0.0, &dy, &dz);
+  for (int i = 0; i < rule.n; ++i) {
+    const double s = rule.s[i], w = rule.w[i];
+    const double qy = DWQB_Weighted_Line_Value(rule.lw[i], f.qy_a, f.qy_e, f.qy_in);
+    const double qz = DWQB_Weighted_Line_Value(rule.lw[i], f.qz_a, f.qz_e, f.qz_in);
+    const double t = DWQB_Thickness_At(l, s);
+    const double wl = t != 0.0 ? w * (L / t) : 0.0;
+    r[0] += wl * qy;
+    r[1] += wl * qz;
+    r[2] += wl;
+    if (k <= 3) continue;
+    double y, z;
+    if (!straight) Tangent(l, s, &dy, &dz);
+    Mid_Point(l, s, &y, &z);
+    r[3] += w * (qy * dy);
+    r[4] += w * (qz * dy);
+    r[5] += w * (qy * dz);
+    r[6] += w * (qz * dz);
+    r[7] += w * (f.qt * (y * dz - z * dy));
+    r[8] += wl * (qy * qy);
+    r[9] += wl * (qz * qz);
+    r[10] += wl * (qy * qz);
   }
 }
 
@@ -300,15 +341,11 @@ int DWQB_Part_Shear_Flows(DWQB_ResultNode* part, DWQB_PartPassWork* W) {
   }
   _Calc_Part_Warping(part);
   DWQB_CellBuffer& cb = DWQB_Get_Section()->cells;
-  const int n = DWQB_Register_Part_Cells(part);
+  const int n = DWQB_Prepare_Part_Cells(part);
   if (n > 0) {
-    DWQB_GroupCallbacks a{};
-    a.per_child = DWQB_Cell_Assemble3;
-    DWQB_Walk_Group(part, &a);
+    DWQB_Assemble_Part_Cells(part, 3);
     DWQB_Solve_Dense(cb.matrix, n, cb.rhs, 3);
-    DWQB_GroupCallbacks d{};
-    d.per_child = DWQB_Cell_Distribute3;
-    DWQB_Walk_Group(part, &d);
+    DWQB_Distribute_Part_Cells(part, 3);
     _Calc_Part_Warping(part);
   }
   part->cell_count = n;
@@ -396,9 +433,10 @@ void Line_Sectorial(DWQB_ResultNode* r) {
   for (int i = 0; i < 7; ++i) w[i] = 0.0;
   const DWQB_LineGeometry& g = l->geometry;
   const bool linear = g.n < 1 && std::fabs(g.tau1) <= std::fabs(g.tau0) * 1e-4;
-  double s[20], wt[20];
-  const int n = DWQB_Line_Rule(l, s, wt);
-  for (int i = 0; i < n; ++i) {
+  const DWQB_RulePoints& rule = DWQB_Line_Rule_Points(l);
+  const double* s = rule.s;
+  const double* wt = rule.w;
+  for (int i = 0; i < rule.n; ++i) {
     double y, z;
     Mid_Point(l, s[i], &y, &z);
     const double om = linear ? ((1.0 - s[i]) * r->flow.omega_a + (1.0 + s[i]) * r->flow.omega_e) / 2.0
@@ -544,14 +582,32 @@ int DWQB_Line_Warping_Flow(DWQB_ShearLink* link, void* user) {
 
 namespace {
 
+// The warping-flow integrals of a line (the integrands of
+// DWQB_Line_Warping_Point up to mode) over its integration rule.
 void Warping_Integrals(const DWQB_Line* l, int mode, double r[5]) {
   for (int i = 0; i < 5; ++i) r[i] = 0.0;
-  double s[20], w[20];
-  const int n = DWQB_Line_Rule(l, s, w);
-  for (int i = 0; i < n; ++i) {
-    double p[5];
-    DWQB_Line_Warping_Point(l, mode, s[i], p);
-    for (int j = 0; j < 5; ++j) r[j] += w[i] * p[j];
+  if (!l || !l->result) return;
+  const DWQB_RulePoints& rule = DWQB_Line_Rule_Points(l);
+  const DWQB_FlowValues& f = l->result->flow;
+  const DWQB_LineGeometry& g = l->geometry;
+  const double L = g.length;
+  const bool straight = g.n < 1;
+  double dy = 0.0, dz = 0.0;
+  if (straight && mode >= 2) Tangent(l, 0.0, &dy, &dz);
+  for (int i = 0; i < rule.n; ++i) {
+    const double s = rule.s[i], w = rule.w[i];
+    const double q = DWQB_Weighted_Line_Value(rule.lw[i], f.qs_a, f.qs_e, f.qs_in);
+    const double t = DWQB_Thickness_At(l, s);
+    const double wl = t != 0.0 ? w * (L / t) : 0.0;
+    r[0] += wl * q;
+    if (mode >= 5) r[4] += wl * (q * q);
+    if (mode < 2) continue;
+    double y, z;
+    if (!straight) Tangent(l, s, &dy, &dz);
+    Mid_Point(l, s, &y, &z);
+    r[1] += w * (y * q * dz - z * q * dy);
+    if (mode >= 3) r[2] += w * (q * dy);
+    if (mode >= 4) r[3] += w * (q * dz);
   }
 }
 
@@ -594,15 +650,11 @@ int DWQB_Part_Warping_Flows(DWQB_ResultNode* part, void* user) {
     f.rs = r[0];
   }
   DWQB_CellBuffer& cb = DWQB_Get_Section()->cells;
-  const int n = DWQB_Register_Part_Cells(part);
+  const int n = DWQB_Prepare_Part_Cells(part);
   if (n > 0) {
-    DWQB_GroupCallbacks a{};
-    a.per_child = DWQB_Cell_Assemble1;
-    DWQB_Walk_Group(part, &a);
+    DWQB_Assemble_Part_Cells(part, 1);
     DWQB_Solve_Dense(cb.matrix, n, cb.rhs, 1);
-    DWQB_GroupCallbacks d{};
-    d.per_child = DWQB_Cell_Distribute1;
-    DWQB_Walk_Group(part, &d);
+    DWQB_Distribute_Part_Cells(part, 1);
   }
   for (int i = 0; i < part->link_count; ++i) {
     DWQB_Line* l = Link_Line(part->links[i]);
