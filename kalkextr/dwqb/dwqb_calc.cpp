@@ -3,6 +3,7 @@
 // wall, and the order of the value steps.  Holds the calculation's module
 // state (result block, link array, thin values, given-value copy).
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -265,7 +266,11 @@ int Init_Result_Buffer() {
     DWQB_Message("_Init_Result_Buffer: Speicherfehler (%d Linien) !!!\n", n_lines);
     return DWQB_STATUS_NO_MEMORY;
   }
-  std::memset(g_records, 0, sizeof(DWQB_ResultNode) * n_records);
+  // The group records are cleared whole; of the line records only the head,
+  // the calculation clears the rest of each before integrating its line.
+  std::memset(g_records, 0, sizeof(DWQB_ResultNode) * (2 + n_parts));
+  for (int i = 2 + n_parts; i < n_records; ++i)
+    std::memset(&g_records[i], 0, offsetof(DWQB_ResultNode, outline));
   std::memset(g_slots, 0, sizeof(DWQB_ResultNode*) * (n_parts + n_lines));
   std::memset(g_links, 0, sizeof(DWQB_ShearLink) * n_lines);
   g_root = &g_records[0];

@@ -14,6 +14,9 @@ struct DWQB_PartPassWork {
   double K_y, K_yz, K_z;
   double torque;
   int cells;
+  // cos and sin of part.alpha, taken once for the part's lines.
+  double trig_alpha, cos_alpha, sin_alpha;
+  bool trig_set;
 };
 
 // Context of the sectorial normalisation of the parts.
@@ -92,6 +95,10 @@ struct DWQB_RulePoints {
   int n;
   double s[20], w[20];
   DWQB_LineWeights lw[20];
+  // The rule's integral of the interpolated line value as weights of its
+  // six values (minus, plus, p[0..3]), and the sum of the rule's weights.
+  double c[6];
+  double w_sum;
 };
 const DWQB_RulePoints& DWQB_Line_Rule_Points(const DWQB_Line* line);
 

@@ -71,7 +71,14 @@ const DWQB_RulePoints& DWQB_Line_Rule_Points(const DWQB_Line* line) {
         probe.geometry.n = m;
         DWQB_RulePoints& r = order[m - 1];
         r.n = DWQB_Line_Rule(&probe, r.s, r.w);
-        for (int i = 0; i < r.n; ++i) r.lw[i] = DWQB_Line_Weights(r.s[i]);
+        for (int j = 0; j < 6; ++j) r.c[j] = 0.0;
+        r.w_sum = 0.0;
+        for (int i = 0; i < r.n; ++i) {
+          const DWQB_LineWeights& lw = r.lw[i] = DWQB_Line_Weights(r.s[i]);
+          const double v[6] = {lw.minus, lw.plus, lw.p[0], lw.p[1], lw.p[2], lw.p[3]};
+          for (int j = 0; j < 6; ++j) r.c[j] += r.w[i] * v[j];
+          r.w_sum += r.w[i];
+        }
       }
     }
   } tables;
@@ -264,13 +271,60 @@ namespace {
 // The unit-flow integrals of a line (the integrands of DWQB_Line_Shear_Point,
 // the first k of them) over its integration rule, the interpolation weights
 // and the straight line's tangent made once.
-void Integrate_Shear(const DWQB_Line* l, int k, double r[11]) {
-  for (int i = 0; i < 11; ++i) r[i] = 0.0;
+// The integral of a line value over the rule from its six values.
+double Rule_Integral(const DWQB_RulePoints& rule, double minus, double plus, const double p[4]) {
+  return rule.c[0] * minus + rule.c[1] * plus + rule.c[2] * p[0] + rule.c[3] * p[1] +
+         rule.c[4] * p[2] + rule.c[5] * p[3];
+}
+
+// A straight wall of constant thickness: the tangent, 1 / t and the moment
+// y dz - z dy of the tangent are the same all along, so the integrals of the
+// flows alone come from the rule's weights of the six line values; only the
+// squares need the flows at the points.
+void Integrate_Shear_Straight(const DWQB_Line* l, int k, double r[11]) {
   const DWQB_RulePoints& rule = DWQB_Line_Rule_Points(l);
   const DWQB_FlowValues& f = l->result->flow;
   const DWQB_LineGeometry& g = l->geometry;
-  const double L = g.length;
+  const double t = l->t_a, Lt = t != 0.0 ? g.length / t : 0.0;
+  const double Iy = Rule_Integral(rule, f.qy_a, f.qy_e, f.qy_in);
+  const double Iz = Rule_Integral(rule, f.qz_a, f.qz_e, f.qz_in);
+  r[0] = Lt * Iy;
+  r[1] = Lt * Iz;
+  r[2] = Lt * rule.w_sum;
+  for (int i = 3; i < 11; ++i) r[i] = 0.0;
+  if (k <= 3) return;
+  double dy, dz;
+  Tangent(l, 0.0, &dy, &dz);
+  r[3] = Iy * dy;
+  r[4] = Iz * dy;
+  r[5] = Iy * dz;
+  r[6] = Iz * dz;
+  r[7] = f.qt * (g.m_y * dz - g.m_z * dy) * rule.w_sum;
+  double syy = 0.0, szz = 0.0, syz = 0.0;
+  for (int i = 0; i < rule.n; ++i) {
+    const double qy = DWQB_Weighted_Line_Value(rule.lw[i], f.qy_a, f.qy_e, f.qy_in);
+    const double qz = DWQB_Weighted_Line_Value(rule.lw[i], f.qz_a, f.qz_e, f.qz_in);
+    const double w = rule.w[i];
+    syy += w * (qy * qy);
+    szz += w * (qz * qz);
+    syz += w * (qy * qz);
+  }
+  r[8] = Lt * syy;
+  r[9] = Lt * szz;
+  r[10] = Lt * syz;
+}
+
+void Integrate_Shear(const DWQB_Line* l, int k, double r[11]) {
+  const DWQB_LineGeometry& g = l->geometry;
   const bool straight = g.n < 1;
+  if (straight && l->t_a == l->t_e) {
+    Integrate_Shear_Straight(l, k, r);
+    return;
+  }
+  for (int i = 0; i < 11; ++i) r[i] = 0.0;
+  const DWQB_RulePoints& rule = DWQB_Line_Rule_Points(l);
+  const DWQB_FlowValues& f = l->result->flow;
+  const double L = g.length;
   double dy = 0.0, dz = 0.0;
   if (straight) Tangent(l, 0.0, &dy, &dz);
   for (int i = 0; i < rule.n; ++i) {
@@ -592,6 +646,27 @@ void Warping_Integrals(const DWQB_Line* l, int mode, double r[5]) {
   const DWQB_LineGeometry& g = l->geometry;
   const double L = g.length;
   const bool straight = g.n < 1;
+  if (straight && l->t_a == l->t_e) {
+    // A straight wall of constant thickness (see Integrate_Shear_Straight).
+    const double t = l->t_a, Lt = t != 0.0 ? L / t : 0.0;
+    const double I = Rule_Integral(rule, f.qs_a, f.qs_e, f.qs_in);
+    r[0] = Lt * I;
+    if (mode >= 5) {
+      double sq = 0.0;
+      for (int i = 0; i < rule.n; ++i) {
+        const double q = DWQB_Weighted_Line_Value(rule.lw[i], f.qs_a, f.qs_e, f.qs_in);
+        sq += rule.w[i] * (q * q);
+      }
+      r[4] = Lt * sq;
+    }
+    if (mode < 2) return;
+    double dy, dz;
+    Tangent(l, 0.0, &dy, &dz);
+    r[1] = I * (g.m_y * dz - g.m_z * dy);
+    if (mode >= 3) r[2] = I * dy;
+    if (mode >= 4) r[3] = I * dz;
+    return;
+  }
   double dy = 0.0, dz = 0.0;
   if (straight && mode >= 2) Tangent(l, 0.0, &dy, &dz);
   for (int i = 0; i < rule.n; ++i) {
