@@ -490,18 +490,7 @@ void Line_Sectorial(DWQB_ResultNode* r) {
   const DWQB_RulePoints& rule = DWQB_Line_Rule_Points(l);
   const double* s = rule.s;
   const double* wt = rule.w;
-  int n = rule.n;
-  if (linear && l->t_a == l->t_e) {
-    // Omega, y and z linear along the wall and the thickness constant: the
-    // integrands are cubics at most, which Simpson's rule integrates
-    // exactly from the ends and the middle.
-    static const double kSimpsonS[3] = {-1.0, 0.0, 1.0};
-    static const double kSimpsonW[3] = {1.0 / 6.0, 2.0 / 3.0, 1.0 / 6.0};
-    s = kSimpsonS;
-    wt = kSimpsonW;
-    n = 3;
-  }
-  for (int i = 0; i < n; ++i) {
+  for (int i = 0; i < rule.n; ++i) {
     double y, z;
     Mid_Point(l, s[i], &y, &z);
     const double om = linear ? ((1.0 - s[i]) * r->flow.omega_a + (1.0 + s[i]) * r->flow.omega_e) / 2.0
