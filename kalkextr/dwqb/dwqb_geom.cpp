@@ -7,9 +7,10 @@
 
 #include "kalkextr/xmasque/hybrj.h"
 
-void DWQB_Init_Line_Geometry(DWQB_LineGeometry* g, double y_a, double z_a, double y_e,
-                             double z_e, double h, double t_a, double t_e) {
-  if (!g) return;
+namespace {
+
+void Init_Geometry(DWQB_LineGeometry* g, double y_a, double z_a, double y_e, double z_e,
+                   double h, double t_a, double t_e, bool with_angle) {
   std::memset(g, 0, sizeof *g);
   g->tol = DWQB_GEOMETRY_TOL;
   g->cos_phi = 1.0;
@@ -30,7 +31,7 @@ void DWQB_Init_Line_Geometry(DWQB_LineGeometry* g, double y_a, double z_a, doubl
   g->length = c;
   if (c2 == 0.0) return;
 
-  g->phi = std::atan2(dz, dy);
+  if (with_angle) g->phi = std::atan2(dz, dy);
   g->cos_phi = dy / c;
   g->sin_phi = dz / c;
 
@@ -51,6 +52,18 @@ void DWQB_Init_Line_Geometry(DWQB_LineGeometry* g, double y_a, double z_a, doubl
   g->length = std::fabs(2.0 * g->alpha * g->R);
   const int k = static_cast<int>(alpha * DWQB_ARC_PIECES_PER_RADIAN);
   g->n = k < 1 ? 1 : 2 * k;
+}
+
+}  // namespace
+
+void DWQB_Init_Line_Geometry(DWQB_LineGeometry* g, double y_a, double z_a, double y_e,
+                             double z_e, double h, double t_a, double t_e) {
+  if (g) Init_Geometry(g, y_a, z_a, y_e, z_e, h, t_a, t_e, true);
+}
+
+void DWQB_Init_Aux_Geometry(DWQB_LineGeometry* g, double y_a, double z_a, double y_e,
+                            double z_e, double h, double t_a, double t_e) {
+  if (g) Init_Geometry(g, y_a, z_a, y_e, z_e, h, t_a, t_e, false);
 }
 
 void DWQB_Wall_Point(double s, double c, const DWQB_LineGeometry* g, double* y, double* z) {

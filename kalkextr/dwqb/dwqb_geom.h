@@ -37,6 +37,11 @@ constexpr double DWQB_ARC_PIECES_PER_RADIAN = 6.454972243679028;
 void DWQB_Init_Line_Geometry(DWQB_LineGeometry* g, double y_a, double z_a, double y_e,
                              double z_e, double h, double t_a, double t_e);
 
+// The same without the direction angle phi (left 0): for auxiliary lines
+// that are only evaluated and intersected, never ordered around a node.
+void DWQB_Init_Aux_Geometry(DWQB_LineGeometry* g, double y_a, double z_a, double y_e,
+                            double z_e, double h, double t_a, double t_e);
+
 // Wall point P(s, c); (0, 0) for a null geometry.
 void DWQB_Wall_Point(double s, double c, const DWQB_LineGeometry* g, double* y, double* z);
 

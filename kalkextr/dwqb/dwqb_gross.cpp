@@ -3,7 +3,9 @@
 // the sectorial normalisation of a part, the torsion term of a line with its
 // end corrections, the compact line-model tables and the copy of all values
 // into DWQB_SectionValues with the values a builder gave.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "kalkextr/dwqb/dwqb_calc_internal.h"
@@ -47,6 +49,7 @@ struct DWQB_ExtentContext {
   // Set by Extent_Begin: the factors of the four linear forms of a point.
   double ky_y, ky_z, kz_y, kz_z;  // stress-point forms cy, cz over (dy, dz)
   double ca, sa;                  // principal axes (1, 0 when not turned)
+  double y_S, z_S;
 };
 
 namespace {
@@ -60,6 +63,8 @@ void Extent_Begin(DWQB_ExtentContext& x) {
     x.kz_y = -g.I_mm / x.D;
     x.kz_z = g.I_mn / x.D;
   }
+  x.y_S = g.y_S;
+  x.z_S = g.z_S;
   x.ca = 1.0;
   x.sa = 0.0;
   if (std::fabs(g.alpha) > 1e-6) {
@@ -68,8 +73,8 @@ void Extent_Begin(DWQB_ExtentContext& x) {
   }
 }
 
-void Extent_Point(DWQB_ExtentContext& x, double y, double z) {
-  const double dy = y - x.g->y_S, dz = z - x.g->z_S;
+inline void Extent_Point(DWQB_ExtentContext& x, double y, double z) {
+  const double dy = y - x.y_S, dz = z - x.z_S;
   const double cy = x.ky_z * dz + x.ky_y * dy;
   const double cz = x.kz_z * dz + x.kz_y * dy;
   const double eta = dy * x.ca + dz * x.sa;
@@ -94,31 +99,54 @@ void Extent_Point(DWQB_ExtentContext& x, double y, double z) {
 
 }  // namespace
 
+namespace {
+
+bool Same_Point(double y1, double z1, double y2, double z2) {
+  return std::bit_cast<uint64_t>(y1) == std::bit_cast<uint64_t>(y2) &&
+         std::bit_cast<uint64_t>(z1) == std::bit_cast<uint64_t>(z2);
+}
+
+// The extents over the outline of one line.  A piece that starts where the
+// one before it ended adds that point once: taking the same point again
+// changes no extreme.
+void Line_Extents(const DWQB_Line* l, DWQB_ExtentContext& x) {
+  bool have_last = false;
+  double ly = 0.0, lz = 0.0;
+  for (const DWQB_OutlinePiece& p : l->piece) {
+    if (!(p.flags & DWQB_PIECE_DEFINED) || (p.flags & DWQB_PIECE_EMPTY)) continue;
+    if (!(p.flags & DWQB_PIECE_CURVED)) {
+      if (!have_last || !Same_Point(p.y_a, p.z_a, ly, lz)) Extent_Point(x, p.y_a, p.z_a);
+      Extent_Point(x, p.y_e, p.z_e);
+      have_last = true;
+      ly = p.y_e;
+      lz = p.z_e;
+      continue;
+    }
+    const int m = p.count * 2 > 0 ? p.count * 2 : 1;
+    for (int k = 0; k <= m; ++k) {
+      double y, z;
+      DWQB_Line_Point(k == m ? 1.0 : -1.0 + 2.0 * k / m, &p, &y, &z);
+      Extent_Point(x, y, z);
+    }
+    have_last = false;
+  }
+}
+
+}  // namespace
+
 void DWQB_Outline_Extents(const DWQB_ResultNode* g, DWQB_ExtentContext* xp) {
   if (!g || !xp) return;
-  DWQB_ExtentContext& x = *xp;
   for (int i = 0; i < g->count && g->children; ++i) {
     const DWQB_ResultNode* c = g->children[i];
     if (!c) continue;
     if (c->kind == DWQB_RES_GROUP) {
-      DWQB_Outline_Extents(c, &x);
+      DWQB_Outline_Extents(c, xp);
       continue;
     }
     if (c->kind != DWQB_RES_WALL || c->count != 1 || !c->line) continue;
-    for (const DWQB_OutlinePiece& p : c->line->piece) {
-      if (!(p.flags & DWQB_PIECE_DEFINED) || (p.flags & DWQB_PIECE_EMPTY)) continue;
-      if (!(p.flags & DWQB_PIECE_CURVED)) {
-        Extent_Point(x, p.y_a, p.z_a);
-        Extent_Point(x, p.y_e, p.z_e);
-        continue;
-      }
-      const int m = p.count * 2 > 0 ? p.count * 2 : 1;
-      for (int k = 0; k <= m; ++k) {
-        double y, z;
-        DWQB_Line_Point(k == m ? 1.0 : -1.0 + 2.0 * k / m, &p, &y, &z);
-        Extent_Point(x, y, z);
-      }
-    }
+    DWQB_ExtentContext x = *xp;
+    Line_Extents(c->line, x);
+    *xp = x;
   }
 }
 
