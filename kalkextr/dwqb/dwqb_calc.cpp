@@ -343,24 +343,26 @@ const double kW[5] = {0.2844444444444445, 0.239314335249683, 0.239314335249683,
                       0.1184634425280945, 0.1184634425280945};
 
 // The outline of one line: the integrals of its edges, the extents of the
-// edge end points and the length of the piece being added.
+// edge end points and the length of the piece being added.  The sums start
+// with the first edge (valid once started is set).
 struct LineContour {
-  double I[10] = {};
-  double y_min = 0.0, y_max = 0.0, z_min = 0.0, z_max = 0.0;
+  double I[10];
+  double y_min, y_max, z_min, z_max;
   bool started = false;
   double length = 0.0;
 
   void edge(double y1, double z1, double y2, double z2) {
     double e[10];
     DWQB_Edge_Terms(y1, z1, y2, z2, e);
-    for (int k = 0; k < 10; ++k) I[k] += e[k] / DWQB_EDGE_DIVISOR[k];
     if (!started) {
+      for (int k = 0; k < 10; ++k) I[k] = 0.0 + e[k] / DWQB_EDGE_DIVISOR[k];
       y_min = DWQB_Min(y1, y2);
       y_max = DWQB_Max(y1, y2);
       z_min = DWQB_Min(z1, z2);
       z_max = DWQB_Max(z1, z2);
       started = true;
     } else {
+      for (int k = 0; k < 10; ++k) I[k] += e[k] / DWQB_EDGE_DIVISOR[k];
       y_min = DWQB_Min(y_min, DWQB_Min(y1, y2));
       y_max = DWQB_Max(y_max, DWQB_Max(y1, y2));
       z_min = DWQB_Min(z_min, DWQB_Min(z1, z2));
@@ -438,7 +440,7 @@ void Integrate_Line(DWQB_ResultNode* r) {
     if (side >= 0 && Is_Cell_Side(l, side)) r->perimeter_cell += contour.length;
     else r->perimeter_outer += contour.length;
   }
-  if (!detached) {
+  if (!detached && contour.started) {
     for (int i = 0; i < 10; ++i) r->outline[i] = contour.I[i];
     r->y_min = contour.y_min;
     r->y_max = contour.y_max;

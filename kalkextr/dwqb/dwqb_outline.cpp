@@ -437,12 +437,17 @@ void _Set_Line_Outlines() {
   DWQB_Section* s = DWQB_Get_Section();
   for (DWQB_Line* l = s->first_line; l; l = l->next)
     for (DWQB_OutlinePiece& p : l->piece) {
-      p = DWQB_OutlinePiece{};
+      // Field by field: ten small block clears per line cost more than the
+      // stores themselves.
       p.flags = DWQB_PIECE_EMPTY;
+      p.count = 0;
+      p.y_a = p.z_a = p.y_e = p.z_e = 0.0;
+      p.sagitta = 0.0;
       p.s_a = -1.0;
       p.s_e = 1.0;
       p.c_a = -1.0;
       p.c_e = -1.0;
+      p.owner = nullptr;
     }
   for (DWQB_Line* l = s->first_line; l; l = l->next)
     if (l->has_geometry) Line_Outline(l);
