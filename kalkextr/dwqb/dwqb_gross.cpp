@@ -290,6 +290,33 @@ int DWQB_Part_Start(DWQB_ResultNode* part, void* user) {
 }
 
 
+namespace {
+
+// Area and first moments of a straight wall from its start to s = x (the
+// straight case of DWQB_Line_Integrals without the second moments).
+void Straight_First_Moments(const DWQB_LineGeometry& g, double x, double* A_out, double* Sy,
+                            double* Sz) {
+  const double a = g.tau0, b = g.tau1, L = g.length;
+  const double u = (x + 1.0) / 2.0, ell = L * u;
+  const double tb = 2.0 * a + (x - 1.0) * b;
+  const double A = tb * ell;
+  *A_out = A;
+  *Sy = *Sz = 0.0;
+  if (tb == 0.0) {
+    *A_out = 0.0;
+    return;
+  }
+  const double gr = 2.0 * b * u / tb;
+  const double ct = g.cos_phi, st = g.sin_phi;
+  const double pcy = g.m_y + (L / 2.0) * (u - 1.0) * ct;
+  const double pcz = g.m_z + (L / 2.0) * (u - 1.0) * st;
+  const double e = gr * A * ell / 6.0;
+  *Sy = A * pcy + e * ct;
+  *Sz = A * pcz + e * st;
+}
+
+}  // namespace
+
 int DWQB_Line_First_Moments(DWQB_ShearLink* link, void* user) {
   DWQB_PartPassWork* W = static_cast<DWQB_PartPassWork*>(user);
   DWQB_ResultNode* r = link ? link->line : nullptr;
@@ -311,12 +338,21 @@ int DWQB_Line_First_Moments(DWQB_ShearLink* link, void* user) {
   f.omega_a = 0.0;
   f.omega_e = dw;
   const double yp = W->part.y_S, zp = W->part.z_S, ap = W->part.alpha;
-  const double ca = std::cos(ap), sa = std::sin(ap);
+  if (!W->trig_set || W->trig_alpha != ap) {
+    W->trig_alpha = ap;
+    W->cos_alpha = std::cos(ap);
+    W->sin_alpha = std::sin(ap);
+    W->trig_set = true;
+  }
+  const double ca = W->cos_alpha, sa = W->sin_alpha;
   const double Sy = r->wall[1] - yp * r->wall[0], Sz = r->wall[2] - zp * r->wall[0];
   const double tk[4] = {-0.6, -0.2, 0.2, 0.6};
   for (int i = 0; i < 4; ++i) {
     double A, Ay, Az;
-    DWQB_Line_Integrals(l, tk[i], &A, &Ay, &Az, nullptr, nullptr, nullptr);
+    if (g.n < 1)
+      Straight_First_Moments(g, tk[i], &A, &Ay, &Az);
+    else
+      DWQB_Line_Integrals(l, tk[i], &A, &Ay, &Az, nullptr, nullptr, nullptr);
     const double dy = (Ay - yp * A) - (tk[i] + 1.0) / 2.0 * Sy;
     const double dz = (Az - zp * A) - (tk[i] + 1.0) / 2.0 * Sz;
     f.qy_in[i] = ca * dy + sa * dz;
@@ -369,6 +405,7 @@ int DWQB_Section_Start(DWQB_ResultNode* root, void* work) {
 
 int DWQB_Calc_Part_Pass() {
   DWQB_PartPassWork W{};
+  DWQB_Forget_Part_Cells();
   DWQB_ResultNode* root = DWQB_Result_Root();
   if (root && root->kind == DWQB_RES_GROUP) {
     DWQB_Section_Start(root, &W);

@@ -265,7 +265,7 @@ namespace {
 int Walk_One_Cell(DWQB_ResultNode* part, DWQB_Line* owner, int flags,
                   const DWQB_CellCallbacks* cb) {
   if (cb->cell_start && !cb->cell_start(owner, flags, cb->user)) return 0;
-  for (int i = 0; i < part->count; ++i) {
+  for (int i = 0; i < part->count && cb->per_line; ++i) {
     DWQB_ResultNode* r = part->children ? part->children[i] : nullptr;
     if (!r || r->kind == DWQB_RES_GROUP || !r->line) continue;
     DWQB_Line* l = r->line;
