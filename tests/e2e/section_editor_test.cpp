@@ -242,6 +242,24 @@ TEST(SectionEditor, TurningSpanTwoByNinetyDegreesBendsItAboutItsWeakAxis)
     EXPECT_EQ(log.find(before), std::string::npos) << "the moment of the upright section";
 }
 
+// The channel type chosen from the picture list (its third entry) on a span
+// of IPE 300: the channel stays a rolled profile of the channel series at
+// the position the I section had there (past the series' end, its last
+// entry), and the preview states that profile's table values.
+TEST(SectionEditor, ChannelTypeFromThePictureListTakesAChannelProfile)
+{
+    TwoSpan t;
+    ASSERT_TRUE(t.setUp()) << t.run.transcript();
+    const std::string type = "click " + At(t.area_x() + 130, t.area_y() + 90) + "\nkey Down\nkey Down\nkey Enter\n";
+    const std::string script = t.open_span2() + type + "press \"optische Kontrolle\"\npress OK\n" + kSaveAndQuit;
+    ASSERT_EQ(t.run.run(script), 0) << t.run.transcript();
+    const std::string log = t.run.transcript();
+    EXPECT_TRUE(t.run.logged("info: Profil:  U400")) << log;
+    const std::string area = "A = " + Two_Decimals(Profil_Value("U400", 4)) + " cm2";
+    EXPECT_NE(log.find(area), std::string::npos) << area << "\n" << log;
+    EXPECT_NE(t.input().find("U400"), std::string::npos);
+}
+
 // A welded I-section of single plates (the section type of flanges bo, to
 // and bu, tu with a web s) typed on the material page.  The type is chosen
 // from the picture list in one visit of the editor, the plates are typed in
