@@ -7,45 +7,29 @@
 // combinations with the reaction's column highlighted.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "e2e/brel_run.h"
+#include "e2e/check_protocol_util.h"
 
 namespace {
 
+using e2e::Expect_In_Order;
+
 const char* const kQuitWithoutSaving = "press #9\nset #3 no\npress OK\n";
 
-// The support check of the example with one more level: a load collective
-// "Hand" of 1.35 G ahead of its generation rule.
-bool Add_Hand_Collective(const std::string& input)
+// The support check of the example with one more level, the hand-written
+// collective; support B prints every table (print mode 0: all its flags on).
+bool Prepare_Input(const std::string& path)
 {
-    std::string s = testsupport::readFile(input);
-    const std::string check = "\xAE" "Auflagerkr\x84" "fte EN 1990 (Th. I. Ord.)\xAF 2 0\n901\n";
-    const std::string levels = "0 12\n0 2\n0\n0\n1\n";
-    const size_t at = s.find(check);
-    const size_t lv = at == std::string::npos ? at : s.find(levels, at);
-    if (lv == std::string::npos) return false;
-    s.replace(lv, levels.size(), "0 12\n0 2\n0\n1\n0x1 7 \xAEHand\xAF 7 0\n1\n1 1 1.350000 1.000000\n1\n");
-    // Support B prints every table (print mode 0: all its flags on).
+    std::string s = testsupport::readFile(path);
+    if (!e2e::Add_Hand_Collective(s, "\xAE" "Auflagerkr\x84" "fte EN 1990 (Th. I. Ord.)\xAF 2 0\n901\n")) return false;
     const std::string b = "\n 1 2 0 0 1 1 1 0 ";
     const size_t at_b = s.find(b);
     if (at_b == std::string::npos) return false;
     s.replace(at_b, b.size(), "\n 1 2 0 0 1 1 0 0 ");
-    std::ofstream out(input, std::ios::binary | std::ios::trunc);
-    out << s;
-    return bool(out);
-}
-
-void Expect_In_Order(const std::string& text, const std::vector<std::string>& parts)
-{
-    size_t at = 0;
-    for (const std::string& p : parts) {
-        const size_t found = text.find(p, at);
-        EXPECT_NE(found, std::string::npos) << "\"" << p << "\" not after position " << at << " in\n" << text;
-        if (found != std::string::npos) at = found + p.size();
-    }
+    return e2e::Write_File(path, s);
 }
 
 // The part of the protocol from the check's table at the support titled
@@ -64,7 +48,7 @@ TEST(SupportCombinationTables, CollectivesAndTheirExtremesPerSupport)
 {
     e2e::BrelRun run;
     const std::string comp = run.useExample("two-span");
-    ASSERT_TRUE(Add_Hand_Collective(comp + "-.INP"));
+    ASSERT_TRUE(Prepare_Input(comp + "-.INP"));
     ASSERT_EQ(run.run("press Berechnung\\nstarten\n" + std::string(kQuitWithoutSaving)), 0) << run.transcript();
     const std::string nwlb = testsupport::readFile(comp + "NWLB.JOX");
 
