@@ -147,28 +147,40 @@ void scale_block(int a, int b, const FamilyDofs* A, const FamilyDofs* B, double 
                 v[q][i * 4 + j] = bl[(first + q) * 16 + i * 4 + j] * (sa[i] * sb[j]);
 }
 
-// m = sum of c[q] * v[q] over n bases.
+// m += sum of c[q] * v[q] over n bases.
 template <int n>
 inline void combine(const double (*v)[16], const double* c, double* __restrict m)
 {
+    double cq[n];
+    for (int q = 0; q < n; ++q) cq[q] = c[q];
     for (int k = 0; k < 16; ++k) {
-        double s = c[0] * v[0][k];
-        for (int q = 1; q < n; ++q) s += c[q] * v[q][k];
+        double s = cq[0] * v[0][k];
+        for (int q = 1; q < n; ++q) s += cq[q] * v[q][k];
         m[k] += s;
     }
 }
 
 // K(A_i, B_j) += m[i*4+j], and with `both` also K(B_j, A_i).
+template <int na, int nb>
+inline void scatter_n(double* __restrict K, const int* ad, const int* bd, const double* __restrict m,
+                      bool both)
+{
+    int a[na], b[nb];
+    for (int i = 0; i < na; ++i) a[i] = ad[i];
+    for (int j = 0; j < nb; ++j) b[j] = bd[j];
+    for (int i = 0; i < na; ++i)
+        for (int j = 0; j < nb; ++j) K[a[i] * FE_NE + b[j]] += m[i * 4 + j];
+    if (both)
+        for (int i = 0; i < na; ++i)
+            for (int j = 0; j < nb; ++j) K[b[j] * FE_NE + a[i]] += m[i * 4 + j];
+}
+
 inline void scatter(double* K, const FamilyDofs* A, const FamilyDofs* B, const double* m, bool both)
 {
-    for (int i = 0; i < A->nf; ++i) {
-        const int a = A->dofs[i];
-        for (int j = 0; j < B->nf; ++j) {
-            const int b = B->dofs[j];
-            K[a * FE_NE + b] += m[i * 4 + j];
-            if (both) K[b * FE_NE + a] += m[i * 4 + j];
-        }
-    }
+    if (A->nf == 4 && B->nf == 4) scatter_n<4, 4>(K, A->dofs, B->dofs, m, both);
+    else if (A->nf == 4) scatter_n<4, 2>(K, A->dofs, B->dofs, m, both);
+    else if (B->nf == 4) scatter_n<2, 4>(K, A->dofs, B->dofs, m, both);
+    else scatter_n<2, 2>(K, A->dofs, B->dofs, m, both);
 }
 
 }  // namespace
