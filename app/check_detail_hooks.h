@@ -12,8 +12,5 @@ struct ExtrInfo;
 
 // "Lagerangaben" (restrained points) and the load-case results of a support point.
 int Write_Support_Point_Tables(int point);
-// The table of a support check at a detail point: its header, one row per
-// load collective, its end.
-int Begin_Support_Check_Table(int point, Nachweisdaten* data, Nachweis* check, void* user, int index);
-int Write_Support_Collective_Row(int point, const double* values, const Lastkollektiv* lk);
-int End_Support_Check_Table(int point, const ResultMatrixPair* pair, Nachweis* check, ExtrInfo* info);
+// The table of a support check at a detail point is written by the
+// combination-table writers of the detail tables (member_detail_tables.h).

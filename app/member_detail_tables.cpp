@@ -14,6 +14,7 @@
 #include "app/check_detail_tables.h"
 #include "app/global_options.h"
 #include "app/member_check_run.h"
+#include "app/support_check_run.h"
 #include "kalkextr/appextr_engine.h"
 #include "kalkextr/detailpts.h"
 #include "kalkextr/dwqb/calcsection.h"
@@ -31,8 +32,8 @@
 
 namespace {
 
-constexpr int kFirstColumn = 9;
 const char* const kContinuation = " \xCE{\xCER0 8.5}         ...";
+const char* const kSupportContinuation = " \xCE{\xCER0 9.5}          ...";
 const char* const kHeadingMark = " \xCE{\xCER0xf00} \xCE" "b";
 
 struct PointState {
@@ -43,6 +44,7 @@ struct PointState {
     int group_summary = 0;
 };
 PointState g_state;
+bool g_support_run = false;  // the tables are those of the support run
 
 // Per window point: the table of the current check is open, and the level
 // whose heading was written last.
@@ -82,6 +84,15 @@ const PointState& state_of(int point)
     if (g_state.point == point) return g_state;
     const PointRecord* r = Find_Point_Record(point);
     g_state.point = point;
+    if (g_support_run) {
+        // Reactions only at a restrained point; no summaries.
+        const float* pos = Get_Point_Position_Data(point);
+        const int restrained = pos && Support_Point_Restrained(pos);
+        g_state.layout = Support_Combination_Layout(flag(r, 6), flag(r, 7), restrained && flag(r, 8), flag(r, 9),
+                                                    flag(r, 10), Get_Extr_Record_Combinations());
+        g_state.summary = g_state.factor_summary = g_state.group_summary = 0;
+        return g_state;
+    }
     g_state.layout = Member_Combination_Layout(flag(r, 6), flag(r, 7), flag(r, 8), flag(r, 9), flag(r, 10),
                                                Get_Extr_Record_Combinations(), Member_Bimoment_Column());
     const int on = flag(r, 11) ? 1 : 0;
@@ -166,10 +177,13 @@ void write_extreme_row(FILE* f, const MemberCombinationLayout& l, int r, int sid
     if (Write_Member_Extreme_Label(f, l, r, side)) Write_Member_Combination_Values(f, l, values, cell, 0);
 }
 
-}  // namespace
+int first_column(const MemberCombinationLayout& l) { return l.support ? 10 : 9; }
+// The force (reaction) columns: the support always and the member with the
+// bimoment column have seven.
+bool wide_forces(const MemberCombinationLayout& l) { return l.support || l.bimoment; }
 
-MemberCombinationLayout Member_Combination_Layout(int table_on, int deformations, int forces, int factors,
-                                                  int levels, int recording, int bimoment)
+MemberCombinationLayout layout_of(int table_on, int deformations, int forces, int factors, int levels,
+                                  int recording, int bimoment, int support)
 {
     MemberCombinationLayout l{};
     if (table_on) {
@@ -177,28 +191,94 @@ MemberCombinationLayout Member_Combination_Layout(int table_on, int deformations
         if (forces) l.columns |= CT_FORCES;
         if (factors && recording) l.columns |= CT_FACTORS;
     }
+    l.support = support;
     l.levels = levels;
-    l.bimoment = bimoment ? 1 : 0;
-    int edge = kFirstColumn;
+    l.bimoment = bimoment && !support ? 1 : 0;
+    int edge = first_column(l);
     if (l.columns & CT_DEFORMATIONS) edge += 48;
-    if (l.columns & CT_FORCES) edge += l.bimoment ? 63 : 54;
-    l.first_width = 128 - edge;
+    if (l.columns & CT_FORCES) edge += wide_forces(l) ? 63 : 54;
+    l.first_width = (support ? 129 : 128) - edge;
     l.cont_width = 117;
-    l.right_edge = (l.columns & CT_FACTORS) ? 130 : edge;
+    l.right_edge = (l.columns & CT_FACTORS) ? (support ? 131 : 130) : edge;
     return l;
+}
+
+// Stops, column titles and unit line of the table, after its frame line.
+void write_table_columns(FILE* f, const MemberCombinationLayout& l)
+{
+    double stops[5];
+    int table_flag = 1;
+    const int n = Member_Combination_Stops(l, stops, &table_flag);
+    std::fprintf(f, "1 1 -1 -1 %d 0 0 0 0 0 0 0 %d\n", n, table_flag);
+    for (int i = 0; i < n; ++i) std::fprintf(f, " %.2f", stops[i]);
+    std::fputs(l.support ? "\n   \xCE" "bTyp\xCEr    " : "\n   \xCE" "bTyp\xCEr   ", f);
+    Write_Loadcase_Table_Titles(f, !l.support, row_flags(l), l.bimoment);
+    if (l.columns & CT_FACTORS) std::fputs("  Faktorisierung", f);
+    std::fputs(l.support ? "\n          " : "\n         ", f);
+    Write_Loadcase_Table_Units(f, !l.support, row_flags(l), l.bimoment);
+    std::fputs("\n", f);
+}
+
+// Opens the point's table of a check: per point the heading memory, the
+// levels of the check and the header written by `header`.
+template <class Header>
+int begin_table(int point, const Nachweis* check, Header header)
+{
+    const int n = Extr_Run_Context()->points.count;
+    if (point < 0 || point >= n) return 0;
+    if (g_open.size() < size_t(n)) {
+        g_open.resize(size_t(n), 0);
+        g_heading.resize(size_t(n), nullptr);
+    }
+    g_open[size_t(point)] = 0;
+    g_heading[size_t(point)] = nullptr;
+    const PointState& s = state_of(point);
+    FILE* f = open_point(point);
+    if (!f || !check) return 0;
+    g_check_levels = count(check->lastkollektive) + count(check->extremierungen) + count(check->gruppen);
+    if (!header(f, s.layout)) return 0;
+    g_open[size_t(point)] = 1;
+    return 1;
+}
+
+// The point's file when its table is open and the level selector lets the
+// rows of the check through.
+FILE* row_file(int point)
+{
+    if (!table_open(point) || !levels_shown(state_of(point).layout)) return nullptr;
+    return open_point(point);
+}
+
+bool row_shown(const MemberCombinationLayout& l, int r)
+{
+    return r < 6 ? (l.columns & CT_DEFORMATIONS) : (l.columns & CT_FORCES);
+}
+
+}  // namespace
+
+MemberCombinationLayout Member_Combination_Layout(int table_on, int deformations, int forces, int factors,
+                                                  int levels, int recording, int bimoment)
+{
+    return layout_of(table_on, deformations, forces, factors, levels, recording, bimoment, 0);
+}
+
+MemberCombinationLayout Support_Combination_Layout(int table_on, int deformations, int reactions, int factors,
+                                                   int levels, int recording)
+{
+    return layout_of(table_on, deformations, reactions, factors, levels, recording, 0, 1);
 }
 
 int Member_Combination_Stops(const MemberCombinationLayout& l, double* stops, int* table_flag)
 {
     double s[5];
     int n = 0;
-    s[n++] = kFirstColumn - 0.5;
+    s[n++] = first_column(l) - 0.5;
     if (l.columns & CT_DEFORMATIONS) {
         s[n] = s[n - 1] + 48.0;
         ++n;
     }
     if (l.columns & CT_FORCES) {
-        s[n] = s[n - 1] + (l.bimoment ? 63.0 : 54.0);
+        s[n] = s[n - 1] + (wide_forces(l) ? 63.0 : 54.0);
         ++n;
     }
     if (l.columns & CT_FACTORS) {
@@ -214,19 +294,17 @@ int Member_Combination_Stops(const MemberCombinationLayout& l, double* stops, in
 int Write_Member_Combination_Header(FILE* f, const MemberCombinationLayout& l)
 {
     if (!f || !l.columns) return 0;
-    double stops[5];
-    int table_flag = 1;
-    const int n = Member_Combination_Stops(l, stops, &table_flag);
-    std::fprintf(f, "\n#SHOWTABLE\n0 1 0\n \xCE" "b\xCE_Ergebnisse der Lastkombinationen\xCEr\n"
-                    "1 1 -1 -1 %d 0 0 0 0 0 0 0 %d\n",
-                 n, table_flag);
-    for (int i = 0; i < n; ++i) std::fprintf(f, " %.2f", stops[i]);
-    std::fputs("\n   \xCE" "bTyp\xCEr   ", f);
-    Write_Loadcase_Table_Titles(f, 1, row_flags(l), l.bimoment);
-    if (l.columns & CT_FACTORS) std::fputs("  Faktorisierung", f);
-    std::fputs("\n         ", f);
-    Write_Loadcase_Table_Units(f, 1, row_flags(l), l.bimoment);
-    std::fputs("\n", f);
+    std::fputs("\n#SHOWTABLE\n0 1 0\n \xCE" "b\xCE_Ergebnisse der Lastkombinationen\xCEr\n", f);
+    write_table_columns(f, l);
+    return 1;
+}
+
+int Write_Support_Combination_Header(FILE* f, const MemberCombinationLayout& l, int number, const char* name)
+{
+    if (!f || !l.columns) return 0;
+    std::fprintf(f, "\n#SHOWTABLE\n1 2 0\n Nachweis %d:  %s", number, name ? name : "");
+    std::fputs("\n \n \xCE" "b\xCE_Ergebnisse der Lastkombinationen\xCEr\n", f);
+    write_table_columns(f, l);
     return 1;
 }
 
@@ -234,28 +312,28 @@ int Write_Member_Combination_Values(FILE* f, const MemberCombinationLayout& l, c
                                     const ExtrInfoCell* cell, int print_options)
 {
     if (!f || !v) return 0;
-    Write_Loadcase_Table_Values(f, 1, row_flags(l), l.bimoment, v);
+    Write_Loadcase_Table_Values(f, !l.support, row_flags(l), l.bimoment, v);
     if ((l.columns & CT_FACTORS) && cell)
-        ExtrInfo_Print_Text(f, cell, print_options, "  ", l.first_width, kContinuation, l.cont_width, '.',
-                            component_names());
+        ExtrInfo_Print_Text(f, cell, print_options, "  ", l.first_width,
+                            l.support ? kSupportContinuation : kContinuation, l.cont_width, '.', component_names());
     std::fputs("\n", f);
     return 1;
 }
 
 int Write_Member_Extreme_Label(FILE* f, const MemberCombinationLayout& l, int r, int side)
 {
-    if (!f || r < 0 || r > 23 || r == 6) return 0;
-    const bool deformation = r < 6;
-    if (deformation ? !(l.columns & CT_DEFORMATIONS) : !(l.columns & CT_FORCES)) return 0;
+    const int rows = l.support ? SUPPORT_VALUES : 24;
+    if (!f || r < 0 || r >= rows || r == 6 || !row_shown(l, r)) return 0;
+    const double first = first_column(l) - 1.0;
     char mark[40] = "";
-    if (deformation) {
-        std::snprintf(mark, sizeof mark, "\xCE{U%.1f %.1f}", 8.0 * (r + 1) + 0.7, 8.0 * (r + 2) + 0.3);
-    } else if (r <= 12 || (r == 13 && l.bimoment)) {
-        const double left = 9.0 * (r - 7) + ((l.columns & CT_DEFORMATIONS) ? 56.0 : 8.0);
+    if (r < 6) {
+        std::snprintf(mark, sizeof mark, "\xCE{U%.1f %.1f}", 8.0 * r + first + 0.7, 8.0 * r + first + 8.3);
+    } else if (r <= 12 || (r == 13 && wide_forces(l))) {
+        const double left = 9.0 * (r - 7) + first + ((l.columns & CT_DEFORMATIONS) ? 48.0 : 0.0);
         std::snprintf(mark, sizeof mark, "\xCE{U%.1f %.1f}", left + 0.7, left + 9.0 + 0.3);
     }
-    const int width = (r == 7 || r == 10 || r == 13) ? -2 : -6;
-    const char* name = Member_Component_Name(r);
+    const int width = l.support ? -7 : (r == 7 || r == 10 || r == 13) ? -2 : -6;
+    const char* name = l.support ? Support_Component_Name(r) : Member_Component_Name(r);
     std::fprintf(f, "  %s%3s %*s ", mark, side ? "max" : "min", width, name ? name : "");
     return 1;
 }
@@ -264,12 +342,19 @@ int Member_Bimoment_Column() { return (Global_Options().calcFlags & 0x10) ? 1 : 
 
 void Reset_Member_Detail_Tables()
 {
+    g_support_run = false;
     g_state = PointState{};
     g_open.clear();
     g_heading.clear();
     ExtrInfo_Free(g_own);
     g_own = nullptr;
     g_check_levels = 0;
+}
+
+void Reset_Support_Detail_Tables()
+{
+    Reset_Member_Detail_Tables();
+    g_support_run = true;
 }
 
 int Member_Summary_State(int point) { return state_of(point).summary; }
@@ -302,21 +387,16 @@ int Write_Member_Check_Heading(int point, Nachweisdaten* data, Nachweis* check, 
 
 int Begin_Member_Combination_Table(int point, Nachweisdaten*, Nachweis* check, void*, int)
 {
-    const int n = Extr_Run_Context()->points.count;
-    if (point < 0 || point >= n) return 0;
-    if (g_open.size() < size_t(n)) {
-        g_open.resize(size_t(n), 0);
-        g_heading.resize(size_t(n), nullptr);
-    }
-    g_open[size_t(point)] = 0;
-    g_heading[size_t(point)] = nullptr;
-    const PointState& s = state_of(point);
-    FILE* f = open_point(point);
-    if (!f || !check) return 0;
-    g_check_levels = count(check->lastkollektive) + count(check->extremierungen) + count(check->gruppen);
-    if (!Write_Member_Combination_Header(f, s.layout)) return 0;
-    g_open[size_t(point)] = 1;
-    return 1;
+    return begin_table(point, check, [](FILE* f, const MemberCombinationLayout& l) {
+        return Write_Member_Combination_Header(f, l);
+    });
+}
+
+int Begin_Support_Combination_Table(int point, Nachweisdaten*, Nachweis* check, void*, int)
+{
+    return begin_table(point, check, [check](FILE* f, const MemberCombinationLayout& l) {
+        return Write_Support_Combination_Header(f, l, check->header.number, check->header.name);
+    });
 }
 
 int Begin_Member_Check_Text(int point, Nachweisdaten*, Nachweis* check, void*, int)
@@ -330,11 +410,9 @@ int Begin_Member_Check_Text(int point, Nachweisdaten*, Nachweis* check, void*, i
 
 int Write_Member_Collective_Row(int point, const double* values, const Lastkollektiv* lk, const ExtrInfoCell* cell)
 {
-    if (!table_open(point) || !values || !lk) return 0;
-    const MemberCombinationLayout& l = state_of(point).layout;
-    if (!levels_shown(l)) return 0;
-    FILE* f = open_point(point);
+    FILE* f = values && lk ? row_file(point) : nullptr;
     if (!f) return 0;
+    const MemberCombinationLayout& l = state_of(point).layout;
     const Lastkollektivgruppe* g = lk->gruppe;
     if (g)
         heading(f, point, g, numbered("Lastkollektivgruppe", g->header.number, g->header.name));
@@ -348,22 +426,38 @@ int Write_Member_Collective_Row(int point, const double* values, const Lastkolle
     return Write_Member_Combination_Values(f, l, values, cell, 16);
 }
 
+int Write_Support_Collective_Row(int point, const double* values, const Lastkollektiv* lk, const ExtrInfoCell* cell)
+{
+    FILE* f = values && lk ? row_file(point) : nullptr;
+    if (!f) return 0;
+    const MemberCombinationLayout& l = state_of(point).layout;
+    heading(f, point, lk, numbered("Lastkollektiv", lk->header.number, lk->header.name));
+    std::fputs("   ----   ", f);
+    if ((!cell || cell->count == 0) && (l.columns & CT_FACTORS)) cell = own_combination(lk);
+    return Write_Member_Combination_Values(f, l, values, cell, 0);
+}
+
 int Write_Member_Extremisation_Row(int point, int r, int side, const double* values, const Extremierung* ex,
                                    const ExtrInfoCell* cell)
 {
-    if (!table_open(point) || !values || r < 0 || r > 23 || r == 6) return 0;
-    const MemberCombinationLayout& l = state_of(point).layout;
-    if (!levels_shown(l)) return 0;
-    FILE* f = open_point(point);
-    if (!f) return 0;
+    FILE* f = values && r >= 0 && r < 24 ? row_file(point) : nullptr;
     // Only rows of the shown column groups get their heading and line.
-    const bool shown = r < 6 ? (l.columns & CT_DEFORMATIONS) : (l.columns & CT_FORCES);
-    if (!shown) return 0;
+    if (!f || r == 6 || !row_shown(state_of(point).layout, r)) return 0;
     const bool group = ex && (ex->header.type & EXTREMIERUNG_LKGRUPPE);
     heading(f, point, ex,
             numbered(group ? "Lastkollektivgruppe" : "Extremierung", ex ? ex->header.number : 0,
                      ex ? ex->header.name : nullptr));
-    write_extreme_row(f, l, r, side, values, cell);
+    write_extreme_row(f, state_of(point).layout, r, side, values, cell);
+    return 1;
+}
+
+int Write_Support_Extremisation_Row(int point, int r, int side, const double* values, const Extremierung* ex,
+                                    const ExtrInfoCell* cell)
+{
+    FILE* f = values && r >= 0 && r < SUPPORT_VALUES ? row_file(point) : nullptr;
+    if (!f || r == 6 || !row_shown(state_of(point).layout, r)) return 0;
+    heading(f, point, ex, numbered("Extremierung", ex ? ex->header.number : 0, ex ? ex->header.name : nullptr));
+    write_extreme_row(f, state_of(point).layout, r, side, values, cell);
     return 1;
 }
 
@@ -374,12 +468,14 @@ int End_Member_Combination_Table(int point, const ResultMatrixPair* pair, Nachwe
     const MemberCombinationLayout& l = state_of(point).layout;
     FILE* f = open_point(point);
     const int n = pair ? pair->cols : 0;
-    if (!f || g_check_levels < 2 || !l.columns || !pair || n < MEMBER_VALUES) return 0;
+    const int rows = l.support ? SUPPORT_VALUES : 24;
+    if (!f || g_check_levels < 2 || !l.columns || !pair || n < (l.support ? SUPPORT_VALUES : MEMBER_VALUES))
+        return 0;
     const double* lo = MinMax_Min_Row(pair, point);
     const double* hi = MinMax_Max_Row(pair, point);
     if (!lo || !hi) return 0;
     std::fprintf(f, "%sExtremierung der Lastkombinationen\xCEr\n", kHeadingMark);
-    for (int r = 0; r < 24; ++r)
+    for (int r = 0; r < rows; ++r)
         for (int side = 0; side < 2; ++side) {
             const double* row = (side ? hi : lo) + size_t(r) * size_t(n);
             write_extreme_row(f, l, r, side, row, info ? ExtrInfo_Get_Cell(info, point, r, side) : nullptr);

@@ -21,9 +21,10 @@ struct ResultMatrixPair;
 // Column flags of the combination table.
 enum { CT_DEFORMATIONS = 1, CT_FORCES = 2, CT_FACTORS = 4 };
 
-// The decoded combination-table state of a member point.
+// The decoded combination-table state of a member or support point.
 struct MemberCombinationLayout {
     int columns;       // CT_* bits
+    int support;       // the support run's table (reactions, its own column edges)
     int levels;        // flag 10: 1 every level, 2 checks of at most one level, else none
     int bimoment;      // the bimoment column is shown
     int right_edge;    // 130 with the factorisation column
@@ -34,23 +35,32 @@ struct MemberCombinationLayout {
 // recording switch of the run and the bimoment column.
 MemberCombinationLayout Member_Combination_Layout(int table_on, int deformations, int forces, int factors,
                                                   int levels, int recording, int bimoment);
+// The layout of a support point: the reaction columns only at a restrained
+// point (the caller passes 0 for `reactions` elsewhere).
+MemberCombinationLayout Support_Combination_Layout(int table_on, int deformations, int reactions, int factors,
+                                                   int levels, int recording);
 // The column stops of the combination table; answers the count written (all
 // but the last) and the table flag (2 for a wide table).
 int Member_Combination_Stops(const MemberCombinationLayout& l, double* stops, int* table_flag);
-// The table header "Ergebnisse der Lastkombinationen" (frame, stops, titles, units).
+// The table header "Ergebnisse der Lastkombinationen" (frame, stops, titles,
+// units); the support table carries the check's number and name before it.
 int Write_Member_Combination_Header(FILE* file, const MemberCombinationLayout& l);
+int Write_Support_Combination_Header(FILE* file, const MemberCombinationLayout& l, int check_number,
+                                     const char* check_name);
 // One row: the label text already written, the values of the shown columns
 // and, with the factorisation column, the governing combination of `cell`.
 int Write_Member_Combination_Values(FILE* file, const MemberCombinationLayout& l, const double* values,
                                     const ExtrInfoCell* cell, int print_options);
-// The label of extremisation row r (0-23 but 6), side 0 min / 1 max; 0 for
-// a row that the layout does not show.
+// The label of extremisation row r (0-23 but 6; a support 0-13 but 6), side
+// 0 min / 1 max; 0 for a row that the layout does not show.
 int Write_Member_Extreme_Label(FILE* file, const MemberCombinationLayout& l, int r, int side);
 
 // 1 when the analysis includes warping torsion: the tables show the bimoment.
 int Member_Bimoment_Column();
-// The caches of the tables (after the point records were read).
+// The caches of the tables (after the point records were read); the support
+// run resets them for its own points.
 void Reset_Member_Detail_Tables();
+void Reset_Support_Detail_Tables();
 // Summary state of a point: 1 summary on, 2 per-level lines, 4 "Zusammenfassung:";
 // the level filter of the detail sections.
 int Member_Summary_State(int point);
@@ -72,3 +82,12 @@ int Write_Member_Check_Summary(int point, Nachweisdaten* data, Nachweis* check, 
 // "Zusammenfassung aller Nachweise" of a detail point at the end of the
 // member check group: the governing utilisation over all its checks.
 int Write_All_Checks_Summary(int point, int flags, const double* summary, ExtrInfo* info);
+
+// ---- the client slots of the support run -----------------------------------
+// The support run has no summaries: per check the table with its collective
+// and extremisation rows and the extremisation of all its combinations.
+int Begin_Support_Combination_Table(int point, Nachweisdaten* data, Nachweis* check, void* user, int index);
+int Write_Support_Collective_Row(int point, const double* values, const Lastkollektiv* lk,
+                                 const ExtrInfoCell* cell);
+int Write_Support_Extremisation_Row(int point, int r, int side, const double* values, const Extremierung* ex,
+                                    const ExtrInfoCell* cell);

@@ -8,8 +8,10 @@
 #include "kalkextr/dwqb/dwqb.h"
 #include "kalkextr/dwqb/dwqb_query.h"
 #include "kalkextr/dwqb/dwqb_topo.h"
+#include "kalkextr/dwqb/dwqb_triangulation.h"
 #include "kalkextr/qtyp/qtyp.h"
 #include "kalkextr/qtyp/qtyp_calc.h"
+#include "platform/ui_runtime/colourscale.h"
 #include "platform/ui_runtime/kwxui.h"
 
 namespace {
@@ -142,6 +144,64 @@ void Draw_Outline_Lines(const DWQB_Section *s) {
     pxFgc(old);
 }
 
+// The 30 colours of the warping contour, from red (the most negative
+// ordinates) over yellow, green and cyan to blue (the most positive).
+const int *Warping_Palette() {
+    static int colours[30];
+    static bool ready = false;
+    if (!ready) {
+        ready = true;
+        for (int i = 0; i < 30; ++i) {
+            const double hue = 240.0 * i / 29.0;  // degrees
+            const double sector = hue / 60.0;
+            const int k = int(sector);
+            const double f = sector - k;
+            double r = 0, g = 0, b = 0;
+            switch (k) {
+                case 0: r = 1, g = f; break;
+                case 1: r = 1 - f, g = 1; break;
+                case 2: g = 1, b = f; break;
+                case 3: g = 1 - f, b = 1; break;
+                default: b = 1; break;
+            }
+            colours[i] = (int(std::lround(255 * r)) << 16) | (int(std::lround(255 * g)) << 8) |
+                         int(std::lround(255 * b));
+        }
+    }
+    return colours;
+}
+
+// The warping ordinates about the shear centre as a contour over the
+// triangulated outline: 29 levels evenly between -M and M, M the largest
+// magnitude at a corner (at least 0.001).  False when the outline cannot be
+// triangulated.
+bool Fill_Warping_Contour() {
+    DWQB_Triangulation *t = DWQB_Triangulate_Outline(DWQB_FRAME_CENTROID, 0, 0, DWQB_ANGLE_FROM_PRINCIPAL, 0,
+                                                     DWQB_FRAME_SHEAR_CENTRE, 0, 0, nullptr);
+    if (!t) return false;
+    double m = 0.001;
+    for (int i = 0; i < t->n_nodes; ++i) m = std::fmax(m, std::fabs(t->nodes[i].omega));
+    float levels[29];
+    for (int i = 1; i <= 29; ++i) levels[i - 1] = float(-m + i * (2 * m / 30));
+    pxSCnt4(29, levels, 30, Warping_Palette());
+    for (int i = 0; i < t->n_triangles; ++i) {
+        const DWQB_TriangulationTriangle &tr = t->triangles[i];
+        int xy[6];
+        float v[3];
+        bool inside = true;
+        for (int k = 0; k < 3; ++k) {
+            const int n = tr.node[k];
+            if (n < 0 || n >= t->n_nodes) inside = false;
+            if (!inside) break;
+            To_Px(t->nodes[n].y, t->nodes[n].z, &xy[2 * k], &xy[2 * k + 1]);
+            v[k] = float(t->nodes[n].omega);
+        }
+        if (inside) pxCnt3(xy, v);
+    }
+    DWQB_Free_Triangulation(t);
+    return true;
+}
+
 }  // namespace
 
 void Wall_Quadrilateral(int x[4], int y[4], double y1, double z1, double y2, double z2, double t) {
@@ -192,13 +252,12 @@ int QTypOps_Draw(const SectionData *record, double x, double scale, Section_To_P
     } else if (!s || !s->first_line) {
         pxFgc(old);
         return 0;
-    } else if (Outline_Available(s) && std::fabs(s->values.omega_min) < 0.001 &&
-               std::fabs(s->values.omega_max) < 0.001) {
-        // Without warping the true outline of every wall is filled and its
-        // edges drawn.  A section that warps is shown by the wall strips
-        // below: its contour of warping ordinates needs the outline's
-        // triangulation, which the section analysis does not offer yet.
-        Fill_Outline_Polygons(s);
+    } else if (Outline_Available(s) &&
+               ((std::fabs(s->values.omega_min) < 0.001 && std::fabs(s->values.omega_max) < 0.001)
+                    ? (Fill_Outline_Polygons(s), true)
+                    : Fill_Warping_Contour())) {
+        // The true outline of every wall: filled when the section does not
+        // warp, else the contour of its warping ordinates; then its edges.
         Draw_Outline_Lines(s);
     } else {
         pxFgc(c.wall);

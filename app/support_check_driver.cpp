@@ -6,6 +6,7 @@
 #include "app/support_check_run.h"
 
 #include "app/check_run.h"
+#include "app/member_detail_tables.h"
 #include "kalkextr/appextr_engine.h"
 #include "kalkextr/appresult.h"
 #include "kalkextr/detailpts.h"
@@ -67,11 +68,13 @@ void Run_Support_Check_Group()
         Read_Detail_Points(in, "4DETAILPOINTS", kSupportPointDefaults, nullptr);
     else
         Read_Control_Points(in, nullptr, 1, 0, kSupportPointDefaults, 0, 0, nullptr);
+    Reset_Support_Detail_Tables();
     std::fclose(in);
 
-    // Governing combinations only where the export or a point record asks for them.
+    // Governing combinations only where the export or a point record asks
+    // for them (flag 9, the factorisation column).
     bool wanted = Get_Export_Point_Count() > 0;
-    for (int i = 0; i < c->n_point_records && !wanted; ++i) wanted = c->point_records[i].slot[14] != 0;
+    for (int i = 0; i < c->n_point_records && !wanted; ++i) wanted = c->point_records[i].slot[9] != 0;
     Evaluate_Check_Group_Over_Points(Get_Support_Loadcase_Block(), Find_Result_Block(2, 3), a, b,
                                      SUPPORT_VALUES, wanted ? 1 : 0, set_descriptor_points);
     Set_Extr_Record_Combinations(record);

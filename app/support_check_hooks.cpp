@@ -5,6 +5,7 @@
 
 #include "app/check_detail_hooks.h"
 #include "app/check_export.h"
+#include "app/member_detail_tables.h"
 #include "kalkextr/extrrun.h"
 #include "kwxlib/kwxexport.h"
 
@@ -30,8 +31,8 @@ void Install_Support_Run_Hooks()
     h.group_begin = group_hook;
     h.group_end = group_hook;
     h.detail_hooks.point_after_heading = Write_Support_Point_Tables;
-    h.detail_hooks.point_check_begin = Begin_Support_Check_Table;
-    h.detail_hooks.point_check_end = End_Support_Check_Table;
+    h.detail_hooks.point_check_begin = Begin_Support_Combination_Table;
+    h.detail_hooks.point_check_end = End_Member_Combination_Table;
     h.export_hooks.point_section = Write_Support_Loadcase_Exports;
     h.export_hooks.point_check_end = Write_Support_Total_Exports;
     c->export_point_object = export_object;

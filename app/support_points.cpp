@@ -7,6 +7,7 @@
 
 #include "app/check_detail_hooks.h"
 #include "app/check_export.h"
+#include "app/member_detail_tables.h"
 #include "brelcalc/clcbrel.h"
 #include "brelcalc/sectdata.h"
 #include "brellib/ctrlpts.h"
@@ -84,7 +85,7 @@ int plane_b_matrix(int number, int id, void*, int, ResultMatrix* out)
 int output_collective(Nachweisdaten*, int point, const double* row, double*, Lastkollektiv* lk, ExtrInfoCell* cell)
 {
     Support_Collective_Exports(point, row, lk, cell);
-    Write_Support_Collective_Row(point, row, lk);
+    Write_Support_Collective_Row(point, row, lk, cell);
     Set_Progress_Point(point);
     return 0;
 }
@@ -92,6 +93,7 @@ int output_extremisation(Nachweisdaten*, int point, int r, int side, const doubl
                          ExtrInfoCell* cell)
 {
     Support_Extremisation_Exports(point, r, side, row, ex, cell);
+    Write_Support_Extremisation_Row(point, r, side, row, ex, cell);
     return 0;
 }
 int no_handover(int, Nachweisdaten*, int, const double*, double*, ExtrInfoCell*, ExtrInfo*) { return 0; }

@@ -3,6 +3,7 @@
 // wall, and the order of the value steps.  Holds the calculation's module
 // state (result block, link array, thin values, given-value copy).
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -265,7 +266,11 @@ int Init_Result_Buffer() {
     DWQB_Message("_Init_Result_Buffer: Speicherfehler (%d Linien) !!!\n", n_lines);
     return DWQB_STATUS_NO_MEMORY;
   }
-  std::memset(g_records, 0, sizeof(DWQB_ResultNode) * n_records);
+  // The group records are cleared whole; of the line records only the head,
+  // the calculation clears the rest of each before integrating its line.
+  std::memset(g_records, 0, sizeof(DWQB_ResultNode) * (2 + n_parts));
+  for (int i = 2 + n_parts; i < n_records; ++i)
+    std::memset(&g_records[i], 0, offsetof(DWQB_ResultNode, outline));
   std::memset(g_slots, 0, sizeof(DWQB_ResultNode*) * (n_parts + n_lines));
   std::memset(g_links, 0, sizeof(DWQB_ShearLink) * n_lines);
   g_root = &g_records[0];
@@ -342,16 +347,37 @@ const double kXi[5] = {0.0, -0.538469310105683, 0.538469310105683, -0.9061798459
 const double kW[5] = {0.2844444444444445, 0.239314335249683, 0.239314335249683,
                       0.1184634425280945, 0.1184634425280945};
 
-struct EdgeSum {
-  DWQB_ContourIntegrals ci{};
-  int started = 0;
+// The outline of one line: the integrals of its edges, the extents of the
+// edge end points and the length of the piece being added.
+struct LineContour {
+  double I[10] = {};
+  double y_min = 0.0, y_max = 0.0, z_min = 0.0, z_max = 0.0;
+  bool started = false;
   double length = 0.0;
+
+  void edge(double y1, double z1, double y2, double z2) {
+    double e[10];
+    DWQB_Edge_Terms(y1, z1, y2, z2, e);
+    for (int k = 0; k < 10; ++k) I[k] += e[k] / DWQB_EDGE_DIVISOR[k];
+    if (!started) {
+      y_min = DWQB_Min(y1, y2);
+      y_max = DWQB_Max(y1, y2);
+      z_min = DWQB_Min(z1, z2);
+      z_max = DWQB_Max(z1, z2);
+      started = true;
+    } else {
+      y_min = DWQB_Min(y_min, DWQB_Min(y1, y2));
+      y_max = DWQB_Max(y_max, DWQB_Max(y1, y2));
+      z_min = DWQB_Min(z_min, DWQB_Min(z1, z2));
+      z_max = DWQB_Max(z_max, DWQB_Max(z1, z2));
+    }
+    const double dy = y2 - y1, dz = z2 - z1;
+    length += std::sqrt(dy * dy + dz * dz);
+  }
 };
 
 int Add_Chord(double y1, double z1, double y2, double z2, double, double, void* user) {
-  EdgeSum& e = *static_cast<EdgeSum*>(user);
-  DWQB_Add_Edge(&e.ci, &e.started, y1, z1, y2, z2);
-  e.length += std::hypot(y2 - y1, z2 - z1);
+  static_cast<LineContour*>(user)->edge(y1, z1, y2, z2);
   return 1;
 }
 
@@ -362,39 +388,67 @@ bool Has_End_Wing(const DWQB_Line* l) {
   return l->wing[DWQB_END_SIDE_1] || l->wing[DWQB_END_SIDE_2];
 }
 
+// Integrals of t y^3, t y^2 z, t y z^2 and t z^3 over the wall of a line.
+void Wall_Third_Moments(const DWQB_Line* l, double out[4]) {
+  const DWQB_LineGeometry& g = l->geometry;
+  if (g.n < 1) {
+    // Straight: y = a + b s, z = c + d s and t = p + q s on s in [-1, 1];
+    // the means of s^2 and s^4 there are 1/3 and 1/5, odd powers vanish.
+    const double a = g.m_y, b = g.half_chord * g.cos_phi;
+    const double c = g.m_z, d = g.half_chord * g.sin_phi;
+    const double p = l->t_mean, q = (l->t_e - l->t_a) / 2.0, L = g.length;
+    out[0] = L * (p * (a * a * a + a * b * b) + q * (a * a * b + b * b * b / 5.0));
+    out[1] = L * (p * (a * a * c + (b * b * c + 2.0 * a * b * d) / 3.0) +
+                  q * ((2.0 * a * b * c + a * a * d) / 3.0 + b * b * d / 5.0));
+    out[2] = L * (p * (c * c * a + (d * d * a + 2.0 * c * d * b) / 3.0) +
+                  q * ((2.0 * c * d * a + c * c * b) / 3.0 + d * d * b / 5.0));
+    out[3] = L * (p * (c * c * c + c * d * d) + q * (c * c * d + d * d * d / 5.0));
+    return;
+  }
+  out[0] = out[1] = out[2] = out[3] = 0.0;
+  double s[20], w[20];
+  const int np = DWQB_Line_Rule(l, s, w);
+  for (int i = 0; i < np; ++i) {
+    double y, z;
+    DWQB_Line_Mid_Point_At(l, s[i], &y, &z);
+    const double t = l->t_mean + s[i] * (l->t_e - l->t_a) / 2.0;
+    const double wt = w[i] * g.length * t;
+    out[0] += wt * y * y * y;
+    out[1] += wt * y * y * z;
+    out[2] += wt * y * z * z;
+    out[3] += wt * z * z * z;
+  }
+}
+
 void Integrate_Line(DWQB_ResultNode* r) {
   DWQB_Line* l = r->line;
   const bool detached = r->kind == DWQB_RES_DETACHED;
-  EdgeSum all;
+  const bool start_wing = Has_Start_Wing(l), end_wing = Has_End_Wing(l);
+  LineContour contour;
   for (int k = 0; k < 10; ++k) {
     const DWQB_OutlinePiece& p = l->piece[k];
     if (!(p.flags & DWQB_PIECE_DEFINED) || (p.flags & DWQB_PIECE_EMPTY)) continue;
-    EdgeSum one;
-    one.ci = all.ci;
-    one.started = all.started;
-    if (p.flags & DWQB_PIECE_CURVED) {
-      DWQB_Walk_Piece_Chords(&p, p.count * 2 > 0 ? p.count * 2 : 1, Add_Chord, &one);
-    } else {
-      Add_Chord(p.y_a, p.z_a, p.y_e, p.z_e, 0, 0, &one);
-    }
-    all.ci = one.ci;
-    all.started = one.started;
+    contour.length = 0.0;
+    if (p.flags & DWQB_PIECE_CURVED)
+      DWQB_Walk_Piece_Chords(&p, p.count * 2 > 0 ? p.count * 2 : 1, Add_Chord, &contour);
+    else
+      contour.edge(p.y_a, p.z_a, p.y_e, p.z_e);
     if (detached) continue;
     int side;
     if (k >= 1 && k <= 3) side = 1;
     else if (k >= 6 && k <= 8) side = 0;
-    else if (k == 0 || k == 9) side = Has_Start_Wing(l) ? -2 : 1;
-    else side = Has_End_Wing(l) ? -2 : 0;
+    else if (k == 0 || k == 9) side = start_wing ? -2 : 1;
+    else side = end_wing ? -2 : 0;
     if (side == -2) continue;
-    if (side >= 0 && Is_Cell_Side(l, side)) r->perimeter_cell += one.length;
-    else r->perimeter_outer += one.length;
+    if (side >= 0 && Is_Cell_Side(l, side)) r->perimeter_cell += contour.length;
+    else r->perimeter_outer += contour.length;
   }
   if (!detached) {
-    for (int i = 0; i < 10; ++i) r->outline[i] = all.ci.I[i];
-    r->y_min = all.ci.y_min;
-    r->y_max = all.ci.y_max;
-    r->z_min = all.ci.z_min;
-    r->z_max = all.ci.z_max;
+    for (int i = 0; i < 10; ++i) r->outline[i] = contour.I[i];
+    r->y_min = contour.y_min;
+    r->y_max = contour.y_max;
+    r->z_min = contour.z_min;
+    r->z_max = contour.z_max;
   }
   r->t_min = DWQB_Min(l->t_a, l->t_e);
   r->t_max = DWQB_Max(l->t_a, l->t_e);
@@ -407,19 +461,8 @@ void Integrate_Line(DWQB_ResultNode* r) {
   r->wall[3] = Syy;
   r->wall[4] = Syz;
   r->wall[5] = Szz;
-  double s[20], w[20];
-  const int np = DWQB_Line_Rule(l, s, w);
+  Wall_Third_Moments(l, &r->wall[6]);
   const DWQB_LineGeometry& g = l->geometry;
-  for (int i = 0; i < np; ++i) {
-    double y, z;
-    DWQB_Line_Mid_Point_At(l, s[i], &y, &z);
-    const double t = l->t_mean + s[i] * (l->t_e - l->t_a) / 2.0;
-    const double wt = w[i] * g.length * t;
-    r->wall[6] += wt * y * y * y;
-    r->wall[7] += wt * y * y * z;
-    r->wall[8] += wt * y * z * z;
-    r->wall[9] += wt * z * z * z;
-  }
   const double tm = (l->t_a + l->t_e) / 2.0, dt = l->t_e - l->t_a;
   r->I_T_open = g.length * tm * (tm * tm + dt * dt / 4.0) / 3.0;
   DWQB_Line_Torsion_Term(l, &r->I_T_extra);
@@ -564,9 +607,8 @@ int DWQB_Calc_Section_Values() {
   s->result_lines = g_lines;
   for (int i = 0; i < g_lines->count; ++i) {
     DWQB_ResultNode* r = g_lines->children[i];
+    // The records were cleared whole when the tree was laid out.
     if (!r) continue;
-    const size_t head = offsetof(DWQB_ResultNode, outline);
-    std::memset(reinterpret_cast<char*>(r) + head, 0, sizeof(DWQB_ResultNode) - head);
     if ((r->kind == DWQB_RES_WALL || r->kind == DWQB_RES_DETACHED) && r->count == 1 && r->line)
       Integrate_Line(r);
   }

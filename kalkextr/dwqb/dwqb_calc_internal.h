@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kalkextr/dwqb/dwqb_calc.h"
+#include "kalkextr/dwqb/dwqb_util.h"
 
 // Work record of the part pass.
 struct DWQB_PartPassWork {
@@ -13,6 +14,9 @@ struct DWQB_PartPassWork {
   double K_y, K_yz, K_z;
   double torque;
   int cells;
+  // cos and sin of part.alpha, taken once for the part's lines.
+  double trig_alpha, cos_alpha, sin_alpha;
+  bool trig_set;
 };
 
 // Context of the sectorial normalisation of the parts.
@@ -84,3 +88,26 @@ void DWQB_Omega_Moment_Point(const DWQB_OmegaMomentContext* context, double x, d
 // Outline extent walk over a group (context: the gross values' extent record).
 struct DWQB_ExtentContext;
 void DWQB_Outline_Extents(const DWQB_ResultNode* group, DWQB_ExtentContext* context);
+
+// The integration rule of a line (DWQB_Line_Rule) with the interpolation
+// weights of the line values at its points, made once for each order.
+struct DWQB_RulePoints {
+  int n;
+  double s[20], w[20];
+  DWQB_LineWeights lw[20];
+  // The rule's integral of the interpolated line value as weights of its
+  // six values (minus, plus, p[0..3]), and the sum of the rule's weights.
+  double c[6];
+  double w_sum;
+};
+const DWQB_RulePoints& DWQB_Line_Rule_Points(const DWQB_Line* line);
+
+// The cell equations of a part: the cells of its lines registered in the
+// cell buffer (their count), their terms with n_rhs right-hand sides added,
+// and the solution given back to the lines.  Registering again for the part
+// the buffer holds from this pass only clears the equations.
+int DWQB_Prepare_Part_Cells(DWQB_ResultNode* part);
+void DWQB_Assemble_Part_Cells(DWQB_ResultNode* part, int n_rhs);
+void DWQB_Distribute_Part_Cells(DWQB_ResultNode* part, int n_rhs);
+// Forgets which part the cell buffer holds (a new calculation begins).
+void DWQB_Forget_Part_Cells();

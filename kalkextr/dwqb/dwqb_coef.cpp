@@ -114,6 +114,10 @@ void DWQB_Normal_Stress_Coefficients(double out[3], double y, double z) {
 
 namespace {
 
+// Samples per line up to which a constant-thickness line keeps its flows
+// on the stack.
+constexpr int kMaxFastSamples = 64;
+
 struct Sampling {
   int started;
   int k;
@@ -123,6 +127,7 @@ struct Sampling {
   double mn[5], mx[5];
   ShearTurn turn;
   std::vector<DWQB_LineWeights> weights;  // of the k places
+  std::vector<double> weight_rows;         // the same by rows: minus, plus, p[0..3]
 };
 
 }  // namespace
@@ -142,43 +147,114 @@ void Keep_Extremes(Sampling& c, const double r[5]) {
   c.started = 1;
 }
 
+// The extremes of one line's samples, kept like Keep_Extremes does, then
+// given to the section's.
+struct LineExtremes {
+  double mn[5], mx[5];
+  bool started = false;
+  void keep(const double r[5]) {
+    for (int j = 0; j < 5; ++j) {
+      if (!started) {
+        mn[j] = mx[j] = r[j];
+      } else if (r[j] < mn[j]) {
+        mn[j] = r[j];
+      } else if (r[j] > mx[j]) {
+        mx[j] = r[j];
+      }
+    }
+    started = true;
+  }
+  void give(Sampling& c) const {
+    if (!started) return;
+    Keep_Extremes(c, mn);
+    Keep_Extremes(c, mx);
+  }
+};
+
 // Flows (c[0]) and stresses (c[1]) sampled together: the interpolation is
-// shared, the values are those of the two samplings on their own.
+// shared, the values are those of the two samplings on their own.  On a wall
+// of constant thickness only the two unit flows vary along the line: their
+// sampled extremes give the stresses' too.
 int Sample_Line_Shear_Both(DWQB_Line* l, int, void* user) {
   Sampling* c = static_cast<Sampling*>(user);
   if (!l) return 1;
   if (!l->result) {
     double zero[5] = {};
-    for (int i = 0; i < c[0].k; ++i) {
-      Keep_Extremes(c[0], zero);
-      Keep_Extremes(c[1], zero);
-    }
+    Keep_Extremes(c[0], zero);
+    Keep_Extremes(c[1], zero);
     return 1;
   }
   const DWQB_FlowValues& f = l->result->flow;
   const ShearTurn& tr = c[0].turn;
   const double L = l->geometry.length;
-  for (int i = 0; i < c[0].k; ++i) {
-    const double s = -1.0 + 2.0 * i / (c[0].k - 1);
-    const DWQB_LineWeights& w = c[0].weights[static_cast<size_t>(i)];
-    double qy = DWQB_Weighted_Line_Value(w, f.qy_a, f.qy_e, f.qy_in);
-    double qz = DWQB_Weighted_Line_Value(w, f.qz_a, f.qz_e, f.qz_in);
-    const double t = DWQB_Thickness_At(l, s);
-    const double it = t != 0.0 ? 1.0 / t : 0.0;
+  const int k = c[0].k;
+  LineExtremes flows, stresses;
+  if (l->t_a == l->t_e && k >= 2 && k <= kMaxFastSamples) {
+    // The samples of both flows, place by place from the weights by rows.
+    const std::vector<double>& W = c[0].weight_rows;
+    const double* w0 = W.data();
+    const double *w1 = w0 + k, *w2 = w1 + k, *w3 = w2 + k, *w4 = w3 + k, *w5 = w4 + k;
+    double qy[kMaxFastSamples], qz[kMaxFastSamples];
+    for (int i = 0; i < k; ++i) {
+      qy[i] = w1[i] * f.qy_e + w0[i] * f.qy_a + w2[i] * f.qy_in[0] + w3[i] * f.qy_in[1] +
+              w4[i] * f.qy_in[2] + w5[i] * f.qy_in[3];
+      qz[i] = w1[i] * f.qz_e + w0[i] * f.qz_a + w2[i] * f.qz_in[0] + w3[i] * f.qz_in[1] +
+              w4[i] * f.qz_in[2] + w5[i] * f.qz_in[3];
+    }
     if (tr.turn) {
-      const double a = qy * tr.c + qz * tr.sn, b = qz * tr.c - qy * tr.sn;
-      qy = a;
-      qz = b;
+      for (int i = 0; i < k; ++i) {
+        const double a = qy[i] * tr.c + qz[i] * tr.sn, b = qz[i] * tr.c - qy[i] * tr.sn;
+        qy[i] = a;
+        qz[i] = b;
+      }
     }
-    double flow[5] = {qy, qz, f.qt, 0.0, it};
-    double stress[5] = {qy * it, qz * it, f.qt * it, 0.0, it};
+    double qy_mn = qy[0], qy_mx = qy[0], qz_mn = qz[0], qz_mx = qz[0];
+    for (int i = 1; i < k; ++i) {
+      qy_mn = qy[i] < qy_mn ? qy[i] : qy_mn;
+      qy_mx = qy[i] > qy_mx ? qy[i] : qy_mx;
+      qz_mn = qz[i] < qz_mn ? qz[i] : qz_mn;
+      qz_mx = qz[i] > qz_mx ? qz[i] : qz_mx;
+    }
+    const double t = l->t_a, it = t != 0.0 ? 1.0 / t : 0.0;
+    double f3 = 0.0, s3 = 0.0;
     if (tr.root && tr.IT > 0.0) {
-      if (L != 0.0) flow[3] = l->result->I_T_open / (tr.IT * L);
-      stress[3] = t / tr.IT;
+      if (L != 0.0) f3 = l->result->I_T_open / (tr.IT * L);
+      s3 = t / tr.IT;
     }
-    Keep_Extremes(c[0], flow);
-    Keep_Extremes(c[1], stress);
+    const double fmn[5] = {qy_mn, qz_mn, f.qt, f3, it}, fmx[5] = {qy_mx, qz_mx, f.qt, f3, it};
+    flows.keep(fmn);
+    flows.keep(fmx);
+    // Scaling by 1 / t keeps the order of the samples (or turns it round).
+    const double a0 = qy_mn * it, b0 = qy_mx * it, a1 = qz_mn * it, b1 = qz_mx * it;
+    const double smn[5] = {DWQB_Min(a0, b0), DWQB_Min(a1, b1), f.qt * it, s3, it};
+    const double smx[5] = {DWQB_Max(a0, b0), DWQB_Max(a1, b1), f.qt * it, s3, it};
+    stresses.keep(smn);
+    stresses.keep(smx);
+  } else {
+    for (int i = 0; i < k; ++i) {
+      const double s = -1.0 + 2.0 * i / (k - 1);
+      const DWQB_LineWeights& w = c[0].weights[static_cast<size_t>(i)];
+      double qy = DWQB_Weighted_Line_Value(w, f.qy_a, f.qy_e, f.qy_in);
+      double qz = DWQB_Weighted_Line_Value(w, f.qz_a, f.qz_e, f.qz_in);
+      const double t = DWQB_Thickness_At(l, s);
+      const double it = t != 0.0 ? 1.0 / t : 0.0;
+      if (tr.turn) {
+        const double a = qy * tr.c + qz * tr.sn, b = qz * tr.c - qy * tr.sn;
+        qy = a;
+        qz = b;
+      }
+      double flow[5] = {qy, qz, f.qt, 0.0, it};
+      double stress[5] = {qy * it, qz * it, f.qt * it, 0.0, it};
+      if (tr.root && tr.IT > 0.0) {
+        if (L != 0.0) flow[3] = l->result->I_T_open / (tr.IT * L);
+        stress[3] = t / tr.IT;
+      }
+      flows.keep(flow);
+      stresses.keep(stress);
+    }
   }
+  flows.give(c[0]);
+  stresses.give(c[1]);
   return 1;
 }
 
@@ -194,8 +270,15 @@ int DWQB_Shear_Extremes_Both(int mode, int k, double angle, double flow_min[5],
     c[m].stress = m;
   }
   c[0].turn = Shear_Turn(mode, angle);
-  for (int i = 0; i < c[0].k; ++i)
-    c[0].weights.push_back(DWQB_Line_Weights(-1.0 + 2.0 * i / (c[0].k - 1)));
+  const int n = c[0].k;
+  c[0].weights.reserve(static_cast<size_t>(n));
+  c[0].weight_rows.resize(static_cast<size_t>(6 * n));
+  for (int i = 0; i < n; ++i) {
+    const DWQB_LineWeights w = DWQB_Line_Weights(-1.0 + 2.0 * i / (n - 1));
+    c[0].weights.push_back(w);
+    const double row[6] = {w.minus, w.plus, w.p[0], w.p[1], w.p[2], w.p[3]};
+    for (int j = 0; j < 6; ++j) c[0].weight_rows[static_cast<size_t>(j * n + i)] = row[j];
+  }
   DWQB_PartCallbacks cb{};
   cb.child = Sample_Line_Shear_Both;
   cb.child_user = c;

@@ -61,26 +61,9 @@ double DWQB_Edge_Integral_Y3(double y1, double z1, double y2, double z2) {
 void DWQB_Add_Edge(DWQB_ContourIntegrals* rec, int* started, double y1, double z1, double y2,
                    double z2) {
   if (!rec) return;
-  double* I = rec->I;
-  // The sums of the triangle moments above, written out for every order.
-  const double D = y1 * z2 - y2 * z1;
-  const double yy = y1 * y1 + y1 * y2 + y2 * y2, zz = z1 * z1 + z1 * z2 + z2 * z2;
-  I[DWQB_CI_A] += D / 2.0;
-  I[DWQB_CI_Y] += D * (y1 + y2) / 6.0;
-  I[DWQB_CI_Z] += D * (z1 + z2) / 6.0;
-  I[DWQB_CI_YY] += D * (2.0 * yy) / 24.0;
-  I[DWQB_CI_YZ] += D * (2.0 * y1 * z1 + y1 * z2 + y2 * z1 + 2.0 * y2 * z2) / 24.0;
-  I[DWQB_CI_ZZ] += D * (2.0 * zz) / 24.0;
-  I[DWQB_CI_YYY] += D * (6.0 * (y1 + y2) * (y1 * y1 + y2 * y2)) / 120.0;
-  I[DWQB_CI_YYZ] += D *
-                    (6.0 * y2 * y2 * z2 + 2.0 * y2 * y2 * z1 + 4.0 * y1 * y2 * (z1 + z2) +
-                     2.0 * y1 * y1 * z2 + 6.0 * y1 * y1 * z1) /
-                    120.0;
-  I[DWQB_CI_YZZ] += D *
-                    (6.0 * z2 * z2 * y2 + 2.0 * z2 * z2 * y1 + 4.0 * z1 * z2 * (y1 + y2) +
-                     2.0 * z1 * z1 * y2 + 6.0 * z1 * z1 * y1) /
-                    120.0;
-  I[DWQB_CI_ZZZ] += D * (6.0 * (z1 + z2) * (z1 * z1 + z2 * z2)) / 120.0;
+  double t[10];
+  DWQB_Edge_Terms(y1, z1, y2, z2, t);
+  for (int k = 0; k < 10; ++k) rec->I[k] += t[k] / DWQB_EDGE_DIVISOR[k];
 
   int flag = started ? *started : 0;
   if (!flag) {

@@ -46,5 +46,26 @@ double DWQB_Edge_Integral_Y3(double y1, double z1, double y2, double z2);
 void DWQB_Add_Edge(DWQB_ContourIntegrals* rec, int* started, double y1, double z1, double y2,
                    double z2);
 
+// The edge terms of DWQB_Add_Edge before their fixed divisors
+// (DWQB_EDGE_DIVISOR).
+constexpr double DWQB_EDGE_DIVISOR[10] = {2.0, 6.0, 6.0, 24.0, 24.0, 24.0,
+                                          120.0, 120.0, 120.0, 120.0};
+inline void DWQB_Edge_Terms(double y1, double z1, double y2, double z2, double t[10]) {
+  const double D = y1 * z2 - y2 * z1;
+  const double yy = y1 * y1 + y1 * y2 + y2 * y2, zz = z1 * z1 + z1 * z2 + z2 * z2;
+  t[DWQB_CI_A] = D;
+  t[DWQB_CI_Y] = D * (y1 + y2);
+  t[DWQB_CI_Z] = D * (z1 + z2);
+  t[DWQB_CI_YY] = D * (2.0 * yy);
+  t[DWQB_CI_YZ] = D * (2.0 * y1 * z1 + y1 * z2 + y2 * z1 + 2.0 * y2 * z2);
+  t[DWQB_CI_ZZ] = D * (2.0 * zz);
+  t[DWQB_CI_YYY] = D * (6.0 * (y1 + y2) * (y1 * y1 + y2 * y2));
+  t[DWQB_CI_YYZ] = D * (6.0 * y2 * y2 * z2 + 2.0 * y2 * y2 * z1 + 4.0 * y1 * y2 * (z1 + z2) +
+                        2.0 * y1 * y1 * z2 + 6.0 * y1 * y1 * z1);
+  t[DWQB_CI_YZZ] = D * (6.0 * z2 * z2 * y2 + 2.0 * z2 * z2 * y1 + 4.0 * z1 * z2 * (y1 + y2) +
+                        2.0 * z1 * z1 * y2 + 6.0 * z1 * z1 * y1);
+  t[DWQB_CI_ZZZ] = D * (6.0 * (z1 + z2) * (z1 * z1 + z2 * z2));
+}
+
 // sums: A, integral of y, z, y^2, yz, z^2.  Fills out (cleared first).
 void DWQB_Calc_Thin_Values(const double sums[6], DWQB_ThinValues* out);

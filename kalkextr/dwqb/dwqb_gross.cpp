@@ -44,24 +44,36 @@ struct DWQB_ExtentContext {
   double D;
   int started;
   double cy_min, cy_max, cz_min, cz_max, e_min, e_max, z_min, z_max;
+  // Set by Extent_Begin: the factors of the four linear forms of a point.
+  double ky_y, ky_z, kz_y, kz_z;  // stress-point forms cy, cz over (dy, dz)
+  double ca, sa;                  // principal axes (1, 0 when not turned)
 };
 
 namespace {
 
-void Extent_Point(DWQB_ExtentContext& x, double y, double z) {
+void Extent_Begin(DWQB_ExtentContext& x) {
   const DWQB_GrossValues& g = *x.g;
-  const double dy = y - g.y_S, dz = z - g.z_S;
-  double cy = 0.0, cz = 0.0;
+  x.ky_y = x.ky_z = x.kz_y = x.kz_z = 0.0;
   if (x.D != 0.0) {
-    cy = (g.I_nn * dz - g.I_mn * dy) / x.D;
-    cz = (g.I_mn * dz - g.I_mm * dy) / x.D;
+    x.ky_y = -g.I_mn / x.D;
+    x.ky_z = g.I_nn / x.D;
+    x.kz_y = -g.I_mm / x.D;
+    x.kz_z = g.I_mn / x.D;
   }
-  double eta = dy, zeta = dz;
+  x.ca = 1.0;
+  x.sa = 0.0;
   if (std::fabs(g.alpha) > 1e-6) {
-    const double c = std::cos(g.alpha), s = std::sin(g.alpha);
-    eta = dy * c + dz * s;
-    zeta = dz * c - dy * s;
+    x.ca = std::cos(g.alpha);
+    x.sa = std::sin(g.alpha);
   }
+}
+
+void Extent_Point(DWQB_ExtentContext& x, double y, double z) {
+  const double dy = y - x.g->y_S, dz = z - x.g->z_S;
+  const double cy = x.ky_z * dz + x.ky_y * dy;
+  const double cz = x.kz_z * dz + x.kz_y * dy;
+  const double eta = dy * x.ca + dz * x.sa;
+  const double zeta = dz * x.ca - dy * x.sa;
   if (!x.started) {
     x.cy_min = x.cy_max = cy;
     x.cz_min = x.cz_max = cz;
@@ -166,6 +178,7 @@ void DWQB_Calc_Gross_Values(const DWQB_ResultNode* group, const double* m, DWQB_
   DWQB_ExtentContext x{};
   x.g = o;
   x.D = o->I_mm * o->I_nn - o->I_mn * o->I_mn;
+  Extent_Begin(x);
   DWQB_Outline_Extents(group, &x);
   if (!x.started) return;
   o->W_My_min = Recip(x.cy_min);
@@ -217,6 +230,33 @@ int DWQB_Part_Start(DWQB_ResultNode* part, void* user) {
 }
 
 
+namespace {
+
+// Area and first moments of a straight wall from its start to s = x (the
+// straight case of DWQB_Line_Integrals without the second moments).
+void Straight_First_Moments(const DWQB_LineGeometry& g, double x, double* A_out, double* Sy,
+                            double* Sz) {
+  const double a = g.tau0, b = g.tau1, L = g.length;
+  const double u = (x + 1.0) / 2.0, ell = L * u;
+  const double tb = 2.0 * a + (x - 1.0) * b;
+  const double A = tb * ell;
+  *A_out = A;
+  *Sy = *Sz = 0.0;
+  if (tb == 0.0) {
+    *A_out = 0.0;
+    return;
+  }
+  const double gr = 2.0 * b * u / tb;
+  const double ct = g.cos_phi, st = g.sin_phi;
+  const double pcy = g.m_y + (L / 2.0) * (u - 1.0) * ct;
+  const double pcz = g.m_z + (L / 2.0) * (u - 1.0) * st;
+  const double e = gr * A * ell / 6.0;
+  *Sy = A * pcy + e * ct;
+  *Sz = A * pcz + e * st;
+}
+
+}  // namespace
+
 int DWQB_Line_First_Moments(DWQB_ShearLink* link, void* user) {
   DWQB_PartPassWork* W = static_cast<DWQB_PartPassWork*>(user);
   DWQB_ResultNode* r = link ? link->line : nullptr;
@@ -238,12 +278,21 @@ int DWQB_Line_First_Moments(DWQB_ShearLink* link, void* user) {
   f.omega_a = 0.0;
   f.omega_e = dw;
   const double yp = W->part.y_S, zp = W->part.z_S, ap = W->part.alpha;
-  const double ca = std::cos(ap), sa = std::sin(ap);
+  if (!W->trig_set || W->trig_alpha != ap) {
+    W->trig_alpha = ap;
+    W->cos_alpha = std::cos(ap);
+    W->sin_alpha = std::sin(ap);
+    W->trig_set = true;
+  }
+  const double ca = W->cos_alpha, sa = W->sin_alpha;
   const double Sy = r->wall[1] - yp * r->wall[0], Sz = r->wall[2] - zp * r->wall[0];
   const double tk[4] = {-0.6, -0.2, 0.2, 0.6};
   for (int i = 0; i < 4; ++i) {
     double A, Ay, Az;
-    DWQB_Line_Integrals(l, tk[i], &A, &Ay, &Az, nullptr, nullptr, nullptr);
+    if (g.n < 1)
+      Straight_First_Moments(g, tk[i], &A, &Ay, &Az);
+    else
+      DWQB_Line_Integrals(l, tk[i], &A, &Ay, &Az, nullptr, nullptr, nullptr);
     const double dy = (Ay - yp * A) - (tk[i] + 1.0) / 2.0 * Sy;
     const double dz = (Az - zp * A) - (tk[i] + 1.0) / 2.0 * Sz;
     f.qy_in[i] = ca * dy + sa * dz;
@@ -296,6 +345,7 @@ int DWQB_Section_Start(DWQB_ResultNode* root, void* work) {
 
 int DWQB_Calc_Part_Pass() {
   DWQB_PartPassWork W{};
+  DWQB_Forget_Part_Cells();
   DWQB_ResultNode* root = DWQB_Result_Root();
   if (root && root->kind == DWQB_RES_GROUP) {
     DWQB_Section_Start(root, &W);

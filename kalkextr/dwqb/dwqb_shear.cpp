@@ -62,6 +62,30 @@ double Flex_To(const DWQB_Line* l, double s) {
 
 }  // namespace
 
+const DWQB_RulePoints& DWQB_Line_Rule_Points(const DWQB_Line* line) {
+  static const struct Tables {
+    DWQB_RulePoints order[4];
+    Tables() {
+      for (int m = 1; m <= 4; ++m) {
+        DWQB_Line probe{};
+        probe.geometry.n = m;
+        DWQB_RulePoints& r = order[m - 1];
+        r.n = DWQB_Line_Rule(&probe, r.s, r.w);
+        for (int j = 0; j < 6; ++j) r.c[j] = 0.0;
+        r.w_sum = 0.0;
+        for (int i = 0; i < r.n; ++i) {
+          const DWQB_LineWeights& lw = r.lw[i] = DWQB_Line_Weights(r.s[i]);
+          const double v[6] = {lw.minus, lw.plus, lw.p[0], lw.p[1], lw.p[2], lw.p[3]};
+          for (int j = 0; j < 6; ++j) r.c[j] += r.w[i] * v[j];
+          r.w_sum += r.w[i];
+        }
+      }
+    }
+  } tables;
+  const int n = line ? line->geometry.n : 0;
+  return tables.order[n < 1 ? 0 : (n > 4 ? 3 : n - 1)];
+}
+
 double DWQB_Line_Omega(const DWQB_Line* l, double s) {
   if (!l || !l->result) return 0.0;
   const DWQB_LineGeometry& g = l->geometry;
@@ -111,14 +135,13 @@ double Omega_Moment(const DWQB_Line* l, double b, double w0, double w1) {
   if (Omega_Is_Linear(l))
     return Linear_Omega_Moment(l, b, DWQB_Omega_About(l, -1.0, w0, w1),
                                DWQB_Omega_About(l, 1.0, w0, w1));
-  double s[20], w[20];
-  const int n = DWQB_Line_Rule(l, s, w);
+  const DWQB_RulePoints& rule = DWQB_Line_Rule_Points(l);
   const DWQB_OmegaMomentContext c{l, 0, b, w0, w1};
   double sum = 0.0;
-  for (int i = 0; i < n; ++i) {
+  for (int i = 0; i < rule.n; ++i) {
     double v;
-    DWQB_Omega_Moment_Point(&c, s[i], &v);
-    sum += w[i] * v;
+    DWQB_Omega_Moment_Point(&c, rule.s[i], &v);
+    sum += rule.w[i] * v;
   }
   return sum;
 }
@@ -245,14 +268,86 @@ void DWQB_Line_Shear_Point(const DWQB_Line* l, int k, double s, DWQB_ShearPoint*
 
 namespace {
 
+// The unit-flow integrals of a line (the integrands of DWQB_Line_Shear_Point,
+// the first k of them) over its integration rule, the interpolation weights
+// and the straight line's tangent made once.
+// The integral of a line value over the rule from its six values.
+double Rule_Integral(const DWQB_RulePoints& rule, double minus, double plus, const double p[4]) {
+  return rule.c[0] * minus + rule.c[1] * plus + rule.c[2] * p[0] + rule.c[3] * p[1] +
+         rule.c[4] * p[2] + rule.c[5] * p[3];
+}
+
+// A straight wall of constant thickness: the tangent, 1 / t and the moment
+// y dz - z dy of the tangent are the same all along, so the integrals of the
+// flows alone come from the rule's weights of the six line values; only the
+// squares need the flows at the points.
+void Integrate_Shear_Straight(const DWQB_Line* l, int k, double r[11]) {
+  const DWQB_RulePoints& rule = DWQB_Line_Rule_Points(l);
+  const DWQB_FlowValues& f = l->result->flow;
+  const DWQB_LineGeometry& g = l->geometry;
+  const double t = l->t_a, Lt = t != 0.0 ? g.length / t : 0.0;
+  const double Iy = Rule_Integral(rule, f.qy_a, f.qy_e, f.qy_in);
+  const double Iz = Rule_Integral(rule, f.qz_a, f.qz_e, f.qz_in);
+  r[0] = Lt * Iy;
+  r[1] = Lt * Iz;
+  r[2] = Lt * rule.w_sum;
+  for (int i = 3; i < 11; ++i) r[i] = 0.0;
+  if (k <= 3) return;
+  double dy, dz;
+  Tangent(l, 0.0, &dy, &dz);
+  r[3] = Iy * dy;
+  r[4] = Iz * dy;
+  r[5] = Iy * dz;
+  r[6] = Iz * dz;
+  r[7] = f.qt * (g.m_y * dz - g.m_z * dy) * rule.w_sum;
+  double syy = 0.0, szz = 0.0, syz = 0.0;
+  for (int i = 0; i < rule.n; ++i) {
+    const double qy = DWQB_Weighted_Line_Value(rule.lw[i], f.qy_a, f.qy_e, f.qy_in);
+    const double qz = DWQB_Weighted_Line_Value(rule.lw[i], f.qz_a, f.qz_e, f.qz_in);
+    const double w = rule.w[i];
+    syy += w * (qy * qy);
+    szz += w * (qz * qz);
+    syz += w * (qy * qz);
+  }
+  r[8] = Lt * syy;
+  r[9] = Lt * szz;
+  r[10] = Lt * syz;
+}
+
 void Integrate_Shear(const DWQB_Line* l, int k, double r[11]) {
+  const DWQB_LineGeometry& g = l->geometry;
+  const bool straight = g.n < 1;
+  if (straight && l->t_a == l->t_e) {
+    Integrate_Shear_Straight(l, k, r);
+    return;
+  }
   for (int i = 0; i < 11; ++i) r[i] = 0.0;
-  double s[20], w[20];
-  const int n = DWQB_Line_Rule(l, s, w);
-  for (int i = 0; i < n; ++i) {
-    DWQB_ShearPoint p{};
-    DWQB_Line_Shear_Point(l, k, s[i], &p);
-    for (int j = 0; j < k; ++j) r[j] += w[i] * p.v[j];
+  const DWQB_RulePoints& rule = DWQB_Line_Rule_Points(l);
+  const DWQB_FlowValues& f = l->result->flow;
+  const double L = g.length;
+  double dy = 0.0, dz = 0.0;
+  if (straight) Tangent(l, 0.0, &dy, &dz);
+  for (int i = 0; i < rule.n; ++i) {
+    const double s = rule.s[i], w = rule.w[i];
+    const double qy = DWQB_Weighted_Line_Value(rule.lw[i], f.qy_a, f.qy_e, f.qy_in);
+    const double qz = DWQB_Weighted_Line_Value(rule.lw[i], f.qz_a, f.qz_e, f.qz_in);
+    const double t = DWQB_Thickness_At(l, s);
+    const double wl = t != 0.0 ? w * (L / t) : 0.0;
+    r[0] += wl * qy;
+    r[1] += wl * qz;
+    r[2] += wl;
+    if (k <= 3) continue;
+    double y, z;
+    if (!straight) Tangent(l, s, &dy, &dz);
+    Mid_Point(l, s, &y, &z);
+    r[3] += w * (qy * dy);
+    r[4] += w * (qz * dy);
+    r[5] += w * (qy * dz);
+    r[6] += w * (qz * dz);
+    r[7] += w * (f.qt * (y * dz - z * dy));
+    r[8] += wl * (qy * qy);
+    r[9] += wl * (qz * qz);
+    r[10] += wl * (qy * qz);
   }
 }
 
@@ -300,15 +395,11 @@ int DWQB_Part_Shear_Flows(DWQB_ResultNode* part, DWQB_PartPassWork* W) {
   }
   _Calc_Part_Warping(part);
   DWQB_CellBuffer& cb = DWQB_Get_Section()->cells;
-  const int n = DWQB_Register_Part_Cells(part);
+  const int n = DWQB_Prepare_Part_Cells(part);
   if (n > 0) {
-    DWQB_GroupCallbacks a{};
-    a.per_child = DWQB_Cell_Assemble3;
-    DWQB_Walk_Group(part, &a);
+    DWQB_Assemble_Part_Cells(part, 3);
     DWQB_Solve_Dense(cb.matrix, n, cb.rhs, 3);
-    DWQB_GroupCallbacks d{};
-    d.per_child = DWQB_Cell_Distribute3;
-    DWQB_Walk_Group(part, &d);
+    DWQB_Distribute_Part_Cells(part, 3);
     _Calc_Part_Warping(part);
   }
   part->cell_count = n;
@@ -396,9 +487,10 @@ void Line_Sectorial(DWQB_ResultNode* r) {
   for (int i = 0; i < 7; ++i) w[i] = 0.0;
   const DWQB_LineGeometry& g = l->geometry;
   const bool linear = g.n < 1 && std::fabs(g.tau1) <= std::fabs(g.tau0) * 1e-4;
-  double s[20], wt[20];
-  const int n = DWQB_Line_Rule(l, s, wt);
-  for (int i = 0; i < n; ++i) {
+  const DWQB_RulePoints& rule = DWQB_Line_Rule_Points(l);
+  const double* s = rule.s;
+  const double* wt = rule.w;
+  for (int i = 0; i < rule.n; ++i) {
     double y, z;
     Mid_Point(l, s[i], &y, &z);
     const double om = linear ? ((1.0 - s[i]) * r->flow.omega_a + (1.0 + s[i]) * r->flow.omega_e) / 2.0
@@ -544,14 +636,53 @@ int DWQB_Line_Warping_Flow(DWQB_ShearLink* link, void* user) {
 
 namespace {
 
+// The warping-flow integrals of a line (the integrands of
+// DWQB_Line_Warping_Point up to mode) over its integration rule.
 void Warping_Integrals(const DWQB_Line* l, int mode, double r[5]) {
   for (int i = 0; i < 5; ++i) r[i] = 0.0;
-  double s[20], w[20];
-  const int n = DWQB_Line_Rule(l, s, w);
-  for (int i = 0; i < n; ++i) {
-    double p[5];
-    DWQB_Line_Warping_Point(l, mode, s[i], p);
-    for (int j = 0; j < 5; ++j) r[j] += w[i] * p[j];
+  if (!l || !l->result) return;
+  const DWQB_RulePoints& rule = DWQB_Line_Rule_Points(l);
+  const DWQB_FlowValues& f = l->result->flow;
+  const DWQB_LineGeometry& g = l->geometry;
+  const double L = g.length;
+  const bool straight = g.n < 1;
+  if (straight && l->t_a == l->t_e) {
+    // A straight wall of constant thickness (see Integrate_Shear_Straight).
+    const double t = l->t_a, Lt = t != 0.0 ? L / t : 0.0;
+    const double I = Rule_Integral(rule, f.qs_a, f.qs_e, f.qs_in);
+    r[0] = Lt * I;
+    if (mode >= 5) {
+      double sq = 0.0;
+      for (int i = 0; i < rule.n; ++i) {
+        const double q = DWQB_Weighted_Line_Value(rule.lw[i], f.qs_a, f.qs_e, f.qs_in);
+        sq += rule.w[i] * (q * q);
+      }
+      r[4] = Lt * sq;
+    }
+    if (mode < 2) return;
+    double dy, dz;
+    Tangent(l, 0.0, &dy, &dz);
+    r[1] = I * (g.m_y * dz - g.m_z * dy);
+    if (mode >= 3) r[2] = I * dy;
+    if (mode >= 4) r[3] = I * dz;
+    return;
+  }
+  double dy = 0.0, dz = 0.0;
+  if (straight && mode >= 2) Tangent(l, 0.0, &dy, &dz);
+  for (int i = 0; i < rule.n; ++i) {
+    const double s = rule.s[i], w = rule.w[i];
+    const double q = DWQB_Weighted_Line_Value(rule.lw[i], f.qs_a, f.qs_e, f.qs_in);
+    const double t = DWQB_Thickness_At(l, s);
+    const double wl = t != 0.0 ? w * (L / t) : 0.0;
+    r[0] += wl * q;
+    if (mode >= 5) r[4] += wl * (q * q);
+    if (mode < 2) continue;
+    double y, z;
+    if (!straight) Tangent(l, s, &dy, &dz);
+    Mid_Point(l, s, &y, &z);
+    r[1] += w * (y * q * dz - z * q * dy);
+    if (mode >= 3) r[2] += w * (q * dy);
+    if (mode >= 4) r[3] += w * (q * dz);
   }
 }
 
@@ -594,15 +725,11 @@ int DWQB_Part_Warping_Flows(DWQB_ResultNode* part, void* user) {
     f.rs = r[0];
   }
   DWQB_CellBuffer& cb = DWQB_Get_Section()->cells;
-  const int n = DWQB_Register_Part_Cells(part);
+  const int n = DWQB_Prepare_Part_Cells(part);
   if (n > 0) {
-    DWQB_GroupCallbacks a{};
-    a.per_child = DWQB_Cell_Assemble1;
-    DWQB_Walk_Group(part, &a);
+    DWQB_Assemble_Part_Cells(part, 1);
     DWQB_Solve_Dense(cb.matrix, n, cb.rhs, 1);
-    DWQB_GroupCallbacks d{};
-    d.per_child = DWQB_Cell_Distribute1;
-    DWQB_Walk_Group(part, &d);
+    DWQB_Distribute_Part_Cells(part, 1);
   }
   for (int i = 0; i < part->link_count; ++i) {
     DWQB_Line* l = Link_Line(part->links[i]);

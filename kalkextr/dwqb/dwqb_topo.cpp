@@ -3,7 +3,6 @@
 #include "kalkextr/dwqb/dwqb_topo.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <numbers>
 #include <vector>
 
@@ -13,9 +12,6 @@ namespace {
 
 constexpr int kMaxLinesAtNode = 100;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
-
-// Node whose ring is being sorted (DWQB_Compare_Node_Angle reads it).
-const DWQB_Node* g_sort_node = nullptr;
 
 // Signed area swept from the origin by the mid-line of a line, start to end:
 // the sum of the triangle terms (y1*z2 - y2*z1)/2 over its chords.
@@ -35,27 +31,80 @@ double Line_Swept_Area(const DWQB_Line* l) {
   return area;
 }
 
-bool Shares_Node(const DWQB_Line* l, const std::vector<const DWQB_Node*>& nodes) {
-  for (const DWQB_Node* n : nodes)
-    if (n && (l->start == n || l->end == n)) return true;
-  return false;
-}
+// The lines at every node, in list order, as one array of rings: the ring of
+// the node at list position k is lines[first[k] .. first[k + 1]).  While it
+// is built, a node's index holds its list position; Restore gives the
+// indices back.
+struct NodeRings {
+  std::vector<DWQB_Node*> nodes;
+  std::vector<int> kept_index;
+  std::vector<int> first;
+  std::vector<DWQB_Line*> lines;
+  std::vector<double> keys;
 
+  void build(DWQB_Section* s) {
+    nodes.clear();
+    kept_index.clear();
+    for (DWQB_Node* n = s->first_node; n; n = n->next) {
+      kept_index.push_back(n->index);
+      n->index = static_cast<int>(nodes.size());
+      nodes.push_back(n);
+    }
+    const size_t nn = nodes.size();
+    first.assign(nn + 1, 0);
+    for (DWQB_Line* l = s->first_line; l; l = l->next) {
+      if (l->start) ++first[static_cast<size_t>(l->start->index) + 1];
+      if (l->end && l->end != l->start) ++first[static_cast<size_t>(l->end->index) + 1];
+    }
+    for (size_t k = 0; k < nn; ++k) first[k + 1] += first[k];
+    lines.resize(static_cast<size_t>(first[nn]));
+    std::vector<int>& fill = fill_;
+    fill.assign(first.begin(), first.end() - 1);
+    for (DWQB_Line* l = s->first_line; l; l = l->next) {
+      if (l->start) lines[static_cast<size_t>(fill[static_cast<size_t>(l->start->index)]++)] = l;
+      if (l->end && l->end != l->start)
+        lines[static_cast<size_t>(fill[static_cast<size_t>(l->end->index)]++)] = l;
+    }
+  }
+  void restore() {
+    for (size_t k = 0; k < nodes.size(); ++k) nodes[k]->index = kept_index[k];
+  }
+  DWQB_Line** ring(const DWQB_Node* n, int* count) {
+    const size_t k = static_cast<size_t>(n->index);
+    *count = first[k + 1] - first[k];
+    return lines.data() + first[k];
+  }
+
+ private:
+  std::vector<int> fill_;
+};
+
+NodeRings g_rings;
+
+// The lines at every node in angular order, and the wings from them.  The
+// ring is sorted on its keys, each computed once; the sort is stable, so
+// lines that leave in the same direction keep their list order.
 void Build_Wings() {
   DWQB_Section* s = DWQB_Get_Section();
-  std::vector<DWQB_Line*> ring;
-  ring.reserve(kMaxLinesAtNode);
+  std::vector<double>& key = g_rings.keys;
   for (DWQB_Node* n = s->first_node; n; n = n->next) {
     if (n->use_count <= 1) continue;
-    ring.clear();
-    for (DWQB_Line* l = s->first_line; l && static_cast<int>(ring.size()) < kMaxLinesAtNode;
-         l = l->next)
-      if (l->start == n || l->end == n) ring.push_back(l);
-    const int k = static_cast<int>(ring.size());
+    int k = 0;
+    DWQB_Line** ring = g_rings.ring(n, &k);
+    if (k > kMaxLinesAtNode) k = kMaxLinesAtNode;
     if (k < 2) continue;
-    g_sort_node = n;
-    std::qsort(ring.data(), ring.size(), sizeof(DWQB_Line*), DWQB_Compare_Node_Angle);
-    g_sort_node = nullptr;
+    key.resize(static_cast<size_t>(k));
+    for (int i = 0; i < k; ++i) {
+      const double a = DWQB_Line_Node_Angle(ring[i], n);
+      DWQB_Line* l = ring[i];
+      int j = i;
+      for (; j > 0 && key[static_cast<size_t>(j - 1)] > a; --j) {
+        key[static_cast<size_t>(j)] = key[static_cast<size_t>(j - 1)];
+        ring[j] = ring[j - 1];
+      }
+      key[static_cast<size_t>(j)] = a;
+      ring[j] = l;
+    }
     for (int i = 0; i < k; ++i) {
       DWQB_Line* l = ring[i];
       DWQB_Line* prev = ring[(i + k - 1) % k];
@@ -72,24 +121,30 @@ void Build_Wings() {
   }
 }
 
+// Connected parts: every line reached from the first line of a part over
+// shared nodes gets that line as its part.
 int Build_Parts() {
   DWQB_Section* s = DWQB_Get_Section();
   int parts = 0;
-  std::vector<const DWQB_Node*> nodes;
+  static std::vector<DWQB_Line*> todo;
   for (DWQB_Line* rep = s->first_line; rep; rep = rep->next) {
     if (rep->part) continue;
     ++parts;
     rep->part = rep;
-    nodes.assign({rep->start, rep->end});
-    bool added = true;
-    while (added) {
-      added = false;
-      for (DWQB_Line* l = rep->next; l; l = l->next) {
-        if (l->part || !Shares_Node(l, nodes)) continue;
-        l->part = rep;
-        nodes.push_back(l->start);
-        nodes.push_back(l->end);
-        added = true;
+    todo.assign(1, rep);
+    while (!todo.empty()) {
+      DWQB_Line* l = todo.back();
+      todo.pop_back();
+      const DWQB_Node* ends[2] = {l->start, l->end};
+      for (const DWQB_Node* n : ends) {
+        if (!n) continue;
+        int k = 0;
+        DWQB_Line** ring = g_rings.ring(n, &k);
+        for (int i = 0; i < k; ++i)
+          if (!ring[i]->part) {
+            ring[i]->part = rep;
+            todo.push_back(ring[i]);
+          }
       }
     }
   }
@@ -102,18 +157,11 @@ double DWQB_Line_Node_Angle(const DWQB_Line* line, const DWQB_Node* node) {
   if (!line) return 0.0;
   const DWQB_LineGeometry& g = line->geometry;
   double a = line->start == node ? g.phi + g.alpha : g.phi + std::numbers::pi - g.alpha;
+  if (a >= 0.0 && a < kTwoPi) return a;
   a = std::fmod(a, kTwoPi);
   if (a < 0.0) a += kTwoPi;
   if (a >= kTwoPi) a -= kTwoPi;
   return a;
-}
-
-int DWQB_Compare_Node_Angle(const void* a, const void* b) {
-  const DWQB_Line* la = *static_cast<DWQB_Line* const*>(a);
-  const DWQB_Line* lb = *static_cast<DWQB_Line* const*>(b);
-  const double ka = DWQB_Line_Node_Angle(la, g_sort_node);
-  const double kb = DWQB_Line_Node_Angle(lb, g_sort_node);
-  return ka < kb ? -1 : (ka > kb ? 1 : 0);
 }
 
 void _Winged_Edge_Outline(DWQB_Line* first, int start_flags) {
@@ -170,8 +218,10 @@ void _Winged_Edge_Structure() {
   }
   for (DWQB_Node* n = s->first_node; n; n = n->next) ++n_nodes;
 
+  g_rings.build(s);
   Build_Wings();
   const int n_parts = Build_Parts();
+  g_rings.restore();
 
   for (DWQB_Line* l = s->first_line; l; l = l->next) {
     if (!l->loop_owner[0]) {
@@ -215,7 +265,7 @@ namespace {
 int Walk_One_Cell(DWQB_ResultNode* part, DWQB_Line* owner, int flags,
                   const DWQB_CellCallbacks* cb) {
   if (cb->cell_start && !cb->cell_start(owner, flags, cb->user)) return 0;
-  for (int i = 0; i < part->count; ++i) {
+  for (int i = 0; i < part->count && cb->per_line; ++i) {
     DWQB_ResultNode* r = part->children ? part->children[i] : nullptr;
     if (!r || r->kind == DWQB_RES_GROUP || !r->line) continue;
     DWQB_Line* l = r->line;

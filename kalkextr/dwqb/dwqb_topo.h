@@ -23,10 +23,6 @@ constexpr int DWQB_LOOP_START_SIDE_2 = 0x16;  // 0x10 | 0x4 | 0x2
 // in [0, 2 pi).
 double DWQB_Line_Node_Angle(const DWQB_Line* line, const DWQB_Node* node);
 
-// qsort comparison of two line slots (DWQB_Line**) by their angular key at
-// the sort node, which _Winged_Edge_Structure sets.  -1, 0 or 1.
-int DWQB_Compare_Node_Angle(const void* a, const void* b);
-
 // Callbacks of DWQB_Walk_Cells; each optional, each answers 0 to stop.
 struct DWQB_CellCallbacks {
   int (*cell_start)(DWQB_Line* owner, int side_flags, void* user);

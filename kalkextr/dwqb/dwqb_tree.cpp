@@ -5,8 +5,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <vector>
 
-#include "kalkextr/dwqb/dwqb_calc.h"
+#include "kalkextr/dwqb/dwqb_calc_internal.h"
 #include "kalkextr/dwqb/dwqb_topo.h"
 #include "kalkextr/dwqb/dwqb_util.h"
 
@@ -99,13 +100,12 @@ double Side_Sign(const DWQB_Line* l, int side) {
   return (l->side_flags[side] & DWQB_SIDE_2) ? 1.0 : -1.0;
 }
 
-// Adds the line's terms to the cell system with n_rhs right-hand sides.
-void Assemble(DWQB_Line* l, int n_rhs) {
-  if (!l || !l->result) return;
+// Adds the terms of the line in the cell system with n_rhs right-hand sides;
+// c2 and c1 are the cells on its sides 2 and 1.
+void Assemble_Terms(const DWQB_Line* l, int c2, int c1, int n_rhs) {
   DWQB_CellBuffer& cb = DWQB_Get_Section()->cells;
   const int n = cb.count;
   const DWQB_FlowValues& f = l->result->flow;
-  const int c2 = Side_Cell(l, 1), c1 = Side_Cell(l, 0);
   const int cells[2] = {c2, c1};
   const int sides[2] = {1, 0};
   for (int k = 0; k < 2; ++k) {
@@ -129,16 +129,16 @@ void Assemble(DWQB_Line* l, int n_rhs) {
   }
 }
 
-void Distribute(DWQB_Line* l, int n_rhs) {
-  if (!l || !l->result) return;
+void Distribute_Terms(DWQB_Line* l, int c2, int c1, int n_rhs) {
   DWQB_CellBuffer& cb = DWQB_Get_Section()->cells;
   const int n = cb.count;
   DWQB_FlowValues& f = l->result->flow;
+  const int cells[2] = {c2, c1};
   const int sides[2] = {1, 0};
-  for (int side : sides) {
-    const int k = Side_Cell(l, side);
+  for (int j = 0; j < 2; ++j) {
+    const int k = cells[j];
     if (k < 0) continue;
-    const double d = -Side_Sign(l, side);
+    const double d = -Side_Sign(l, sides[j]);
     if (n_rhs == 3) {
       const double x0 = cb.rhs[k], x1 = cb.rhs[n + k], x2 = cb.rhs[2 * n + k];
       f.qy_a += d * x0;
@@ -158,6 +158,14 @@ void Distribute(DWQB_Line* l, int n_rhs) {
 int Cell_End(DWQB_Line* owner, int side_flags, void*) {
   REALLOC_DWQB_CELLS_BUFFER(owner, side_flags);
   return 1;
+}
+
+void Assemble(DWQB_Line* l, int n_rhs) {
+  if (l && l->result) Assemble_Terms(l, Side_Cell(l, 1), Side_Cell(l, 0), n_rhs);
+}
+
+void Distribute(DWQB_Line* l, int n_rhs) {
+  if (l && l->result) Distribute_Terms(l, Side_Cell(l, 1), Side_Cell(l, 0), n_rhs);
 }
 
 }  // namespace
@@ -192,12 +200,85 @@ int DWQB_Register_Part_Cells(DWQB_ResultNode* part) {
   return cb.count;
 }
 
+namespace {
+
+// Which part the cell buffer holds, and the cells on the two sides of every
+// child line of that part (side 2, side 1; -1 for none), in child order.
+struct PartCells {
+  const DWQB_ResultNode* part = nullptr;
+  const void* block = nullptr;
+  int count = 0;
+  std::vector<int> sides;
+};
+PartCells g_part_cells;
+
+DWQB_Line* Child_Line(const DWQB_ResultNode* part, int i) {
+  const DWQB_ResultNode* c = part->children[i];
+  if (!c || c->kind == DWQB_RES_GROUP || !c->line || !c->line->result) return nullptr;
+  return c->line;
+}
+
+bool Holds_Part(const DWQB_ResultNode* part) {
+  const DWQB_CellBuffer& cb = DWQB_Get_Section()->cells;
+  return g_part_cells.part == part && g_part_cells.block == cb.block &&
+         g_part_cells.count == cb.count && part->children &&
+         static_cast<int>(g_part_cells.sides.size()) >= 2 * part->count;
+}
+
+}  // namespace
+
+void DWQB_Forget_Part_Cells() { g_part_cells.part = nullptr; }
+
+int DWQB_Prepare_Part_Cells(DWQB_ResultNode* part) {
+  DWQB_CellBuffer& cb = DWQB_Get_Section()->cells;
+  if (part && Holds_Part(part)) {
+    if (cb.count > 0) {
+      std::memset(cb.matrix, 0, sizeof(double) * cb.count * cb.count);
+      std::memset(cb.rhs, 0, sizeof(double) * 3 * cb.count);
+    }
+    return cb.count;
+  }
+  g_part_cells.part = nullptr;
+  const int n = DWQB_Register_Part_Cells(part);
+  if (!part || part->kind != DWQB_RES_GROUP || !part->children) return n;
+  if (static_cast<int>(g_part_cells.sides.size()) < 2 * part->count)
+    g_part_cells.sides.resize(static_cast<size_t>(2 * part->count));
+  for (int i = 0; i < part->count; ++i) {
+    const DWQB_Line* l = Child_Line(part, i);
+    g_part_cells.sides[static_cast<size_t>(2 * i)] = l && n > 0 ? Side_Cell(l, 1) : -1;
+    g_part_cells.sides[static_cast<size_t>(2 * i + 1)] = l && n > 0 ? Side_Cell(l, 0) : -1;
+  }
+  g_part_cells.part = part;
+  g_part_cells.block = cb.block;
+  g_part_cells.count = cb.count;
+  return n;
+}
+
+void DWQB_Assemble_Part_Cells(DWQB_ResultNode* part, int n_rhs) {
+  if (!part || !Holds_Part(part)) return;
+  for (int i = 0; i < part->count; ++i)
+    if (DWQB_Line* l = Child_Line(part, i))
+      Assemble_Terms(l, g_part_cells.sides[static_cast<size_t>(2 * i)],
+                     g_part_cells.sides[static_cast<size_t>(2 * i + 1)], n_rhs);
+}
+
+void DWQB_Distribute_Part_Cells(DWQB_ResultNode* part, int n_rhs) {
+  if (!part || !Holds_Part(part)) return;
+  for (int i = 0; i < part->count; ++i)
+    if (DWQB_Line* l = Child_Line(part, i))
+      Distribute_Terms(l, g_part_cells.sides[static_cast<size_t>(2 * i)],
+                       g_part_cells.sides[static_cast<size_t>(2 * i + 1)], n_rhs);
+}
+
 void DWQB_Solve_Dense(double* M, int n, double* b, int n_rhs) {
   if (!M || !b || n <= 0) return;
   for (int k = 0; k < n - 1; ++k) {
     const double p = M[k * n + k];
     if (p == 0.0) continue;
     for (int i = k + 1; i < n; ++i) {
+      // Rows without a term in column k are left as they are (the cells of
+      // a long section couple with their neighbours only).
+      if (M[i * n + k] == 0.0) continue;
       const double f = M[i * n + k] / p;
       for (int j = k + 1; j < n; ++j) M[i * n + j] -= M[k * n + j] * f;
       for (int r = 0; r < n_rhs; ++r) b[r * n + i] -= b[r * n + k] * f;

@@ -153,6 +153,11 @@ int QTyp_Change_Type(int type, QTyp* q) {
       default: break;
     }
     int count = series ? Get_Profil_Series_Count(series) : 0;
+    if (type == 2 && count == 0) {
+      // The channels of the other series when ours holds none of this one.
+      const int other = series == 2 ? 11 : 2;
+      if (Get_Profil_Series_Count(other) > 0) series = other, count = Get_Profil_Series_Count(other);
+    }
     if (q->series_index == 0x10000 && (type == 6 || type == 10)) {
       q->series = type == 6 ? 4096 : 4097;
       q->haunch = 0;

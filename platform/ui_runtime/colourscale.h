@@ -20,3 +20,15 @@ struct ColourScale {
 void pxSCnt(int kind, int levelCount, const float* levels, int colourCount, const int* colours, int flags);
 // The scale installed last.
 const ColourScale& pxQSCnt();
+// The scale of a band fill: levelCount levels in rising order and the
+// colours of the levelCount + 1 bands below, between and above them.
+void pxSCnt4(int levelCount, const float* levels, int colourCount, const int* colours);
+
+// Contour fill of a triangle: the corners xy (three x, y pairs in screen
+// pixels) carry the values v; the triangle is cut along the levels of the
+// installed scale, every band filled in its colour (band k lies between
+// level k - 1 and level k; a band without a colour of its own takes the
+// last one), the values varying linearly over the triangle.  The drawing
+// colour is kept.  Without a scale the triangle is filled in the colour of
+// band 0, or not at all without colours.
+void pxCnt3(const int* xy, const float* v);

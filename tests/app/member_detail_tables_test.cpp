@@ -144,4 +144,68 @@ TEST(MemberCombinationTable, RowWithItsGoverningCombination)
     ExtrInfo_Free(info);
 }
 
+TEST(SupportCombinationTable, StopsWidthsAndLabels)
+{
+    struct Case {
+        int deformations, reactions, factors;
+        const char* stops;
+        int table_flag, first_width, right_edge;
+    };
+    const Case cases[] = {
+        {1, 0, 0, " 9.00", 1, 71, 58},
+        {0, 1, 0, " 9.00", 1, 56, 73},
+        {1, 1, 0, " 9.00 57.50", 2, 8, 121},
+        {1, 0, 1, " 9.00 58.00", 2, 71, 131},
+        {0, 1, 1, " 9.00 73.00", 2, 56, 131},
+        {1, 1, 1, " 9.00 57.50 121.00", 2, 8, 131},
+        {0, 0, 1, " 9.50", 2, 119, 131},
+    };
+    for (const Case& c : cases) {
+        const MemberCombinationLayout l = Support_Combination_Layout(1, c.deformations, c.reactions, c.factors, 1, 1);
+        int flag = 0;
+        const std::string where = std::to_string(c.deformations) + std::to_string(c.reactions) +
+                                  std::to_string(c.factors);
+        EXPECT_EQ(Stops(l, &flag), c.stops) << where;
+        EXPECT_EQ(flag, c.table_flag) << where;
+        EXPECT_EQ(l.first_width, c.first_width) << where;
+        EXPECT_EQ(l.right_edge, c.right_edge) << where;
+    }
+    // No factorisation column while the run records no governing combinations.
+    EXPECT_EQ(Support_Combination_Layout(1, 1, 1, 1, 1, 0).columns, CT_DEFORMATIONS | CT_FORCES);
+
+    struct Label {
+        int deformations, row, side;
+        const char* text;  // empty: the row is not written
+    };
+    const Label labels[] = {
+        {1, 0, 0, "  \xCE{U9.7 17.3}min u\xCE\\X\xCEr  "},
+        {1, 5, 1, "  \xCE{U49.7 57.3}max \xDA\xCE\\Z\xCEr  "},
+        {1, 6, 0, ""},
+        {1, 7, 0, "  \xCE{U57.7 66.3}min AP\xCE\\X\xCEr "},
+        {0, 9, 1, "  \xCE{U27.7 36.3}max AP\xCE\\Z\xCEr "},
+        {0, 13, 0, "  \xCE{U63.7 72.3}min AB\xCE\\X\xCEr "},
+        {0, 2, 0, ""},
+        {1, 14, 0, ""},
+    };
+    for (const Label& c : labels) {
+        FILE* f = std::tmpfile();
+        ASSERT_NE(f, nullptr);
+        const MemberCombinationLayout l = Support_Combination_Layout(1, c.deformations, 1, 0, 1, 1);
+        EXPECT_EQ(Write_Member_Extreme_Label(f, l, c.row, c.side), c.text[0] ? 1 : 0) << c.row;
+        EXPECT_EQ(Read_Back(f), c.text) << c.row;
+    }
+}
+
+TEST(SupportCombinationTable, HeaderCarriesTheCheck)
+{
+    FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Write_Support_Combination_Header(f, Support_Combination_Layout(1, 1, 0, 1, 1, 1), 2, "Auflager"), 1);
+    EXPECT_EQ(Read_Back(f), "\n#SHOWTABLE\n1 2 0\n Nachweis 2:  Auflager\n \n \xCE" "b\xCE_Ergebnisse der "
+                            "Lastkombinationen\xCEr\n1 1 -1 -1 2 0 0 0 0 0 0 0 2\n 9.00 58.00\n   \xCE" "bTyp\xCEr    "
+                            "    u\xCE\\X\xCEr      u\xCE\\Y\xCEr      u\xCE\\Z\xCEr      \xDA\xCE\\X\xCEr      "
+                            "\xDA\xCE\\Y\xCEr      \xDA\xCE\\Z\xCEr    Faktorisierung\n          "
+                            "    mm      mm      mm      \x89       \x89       \x89   \n");
+}
+
 }  // namespace

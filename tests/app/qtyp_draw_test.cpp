@@ -3,6 +3,7 @@
 // true outline of a section that does not warp.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -10,6 +11,7 @@
 #include "brelcalc/sectdata.h"
 #include "kalkextr/dwqb/dwqb.h"
 #include "kalkextr/qtyp/qtyp.h"
+#include "platform/ui_runtime/colourscale.h"
 #include "platform/ui_runtime/kwxui.h"
 
 namespace {
@@ -76,7 +78,8 @@ int Count_Pixels(uint32_t rgb) {
 
 // A T-section does not warp (its walls meet at the shear centre): its true
 // outline is filled and its edges drawn in the outline colours.  An
-// I-section warps and keeps its wall strips.
+// I-section warps: its outline shows the contour of the warping ordinates,
+// red and blue at the flange tips, whose ordinates have opposite signs.
 TEST(QTypDraw, SectionWithoutWarpingShowsItsTrueOutline) {
     const uint32_t outline_fill = 0x77A896, outline_line = 0x9FDAC8, wall = 0x95D0BE;
     ASSERT_EQ(Draw_Parametric(3), 1);
@@ -89,11 +92,59 @@ TEST(QTypDraw, SectionWithoutWarpingShowsItsTrueOutline) {
     EXPECT_LT(fill + lines, 8000);
     EXPECT_GT(lines, 300) << "the edges around both walls";
     EXPECT_EQ(Count_Pixels(wall), 0);
-    // An I-section: the wall strips as before, no outline.
+
     ASSERT_EQ(Draw_Parametric(0), 1);
     EXPECT_GT(std::fabs(DWQB_Get_Section()->values.omega_max), 0.001);
-    EXPECT_GT(Count_Pixels(wall), 5000);
+    EXPECT_EQ(Count_Pixels(wall), 0);
     EXPECT_EQ(Count_Pixels(outline_fill), 0);
+    EXPECT_GT(Count_Pixels(outline_line), 300);
+    // The scale: 29 levels evenly from -M to M around 0, 30 colours.
+    const ColourScale &scale = pxQSCnt();
+    ASSERT_EQ(scale.levelCount, 29);
+    ASSERT_EQ(scale.colourCount, 30);
+    EXPECT_NEAR(scale.levels[14], 0.0, 1e-4 * std::fabs(scale.levels[0]));
+    EXPECT_NEAR(scale.levels[0], -scale.levels[28], 1e-4 * std::fabs(scale.levels[0]));
+    EXPECT_EQ(scale.colours[0], 0xFF0000);
+    EXPECT_EQ(scale.colours[29], 0x0000FF);
+    // Both ends of the palette are there, and the two tips of a flange
+    // (4 pixels in from the drawing's left and right edge, 10 below its top,
+    // inside the 20-pixel flange) lie at the two ends.
+    EXPECT_GT(Count_Pixels(0xFF0000), 100);
+    EXPECT_GT(Count_Pixels(0x0000FF), 100);
+    int x0 = 400, x1 = 0, y0 = 400;
+    for (int y = 0; y <= 400; ++y)
+        for (int x = 0; x <= 400; ++x)
+            if (Buffer_Pixel(x, y) == 0xFF0000u || Buffer_Pixel(x, y) == 0x0000FFu) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y);
+            }
+    const uint32_t left = Buffer_Pixel(x0 + 4, y0 + 10), right = Buffer_Pixel(x1 - 4, y0 + 10);
+    EXPECT_TRUE((left == 0xFF0000u && right == 0x0000FFu) || (left == 0x0000FFu && right == 0xFF0000u))
+        << std::hex << left << " " << right;
+}
+
+// The contour fill of one triangle: the bands between the levels in their
+// colours, a value beyond the last level in the last colour, the drawing
+// colour kept.
+TEST(ContourFill, TriangleIsCutAlongTheLevels) {
+    pxFgc(WHITE_CI);
+    pxRect(0, 0, 400, 400);
+    const float levels[2] = {1.0f, 2.0f};
+    const int colours[3] = {0xFF0000, 0x00FF00, 0x0000FF};
+    pxSCnt4(2, levels, 3, colours);
+    pxFgc(BLACK_CI);
+    // v runs from 0 at x = 0 to 3 at x = 300 along the bottom edge.
+    const int xy[6] = {0, 300, 300, 300, 0, 0};
+    const float v[3] = {0.0f, 3.0f, 0.0f};
+    pxCnt3(xy, v);
+    EXPECT_EQ(pxQFgc(), BLACK_CI);
+    EXPECT_EQ(Buffer_Pixel(50, 290), 0xFF0000u);   // v = 0.5
+    EXPECT_EQ(Buffer_Pixel(150, 290), 0x00FF00u);  // v = 1.5
+    EXPECT_EQ(Buffer_Pixel(250, 295), 0x0000FFu);  // v = 2.5
+    EXPECT_EQ(Buffer_Pixel(250, 100), 0xFFFFFFu);  // outside the triangle
+    // Two colours for three bands: the last band takes the last colour.
+    pxSCnt4(2, levels, 2, colours);
+    pxCnt3(xy, v);
+    EXPECT_EQ(Buffer_Pixel(250, 295), 0x00FF00u);
 }
 
 }  // namespace

@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "e2e/brel_run.h"
+#include "e2e/check_protocol_util.h"
 
 namespace {
 
@@ -20,30 +20,14 @@ const char* const kQuitWithoutSaving = "press #9\nset #3 no\npress OK\n";
 
 // The member check of the example with one more level: a load collective
 // "Hand" of 1.35 G ahead of its generation rule.
-bool Add_Hand_Collective(const std::string& input)
+bool Add_Hand_Collective(const std::string& path)
 {
-    std::string s = testsupport::readFile(input);
-    const std::string check = "\xAE" "EC3 Tragf\x84higkeit (Th. I. Ord.)\xAF 1 0\n211\n";
-    const std::string levels = "0 12\n0 2\n0\n0\n1\n";
-    const size_t at = s.find(check);
-    const size_t lv = at == std::string::npos ? at : s.find(levels, at);
-    if (lv == std::string::npos) return false;
-    s.replace(lv, levels.size(), "0 12\n0 2\n0\n1\n0x1 7 \xAEHand\xAF 7 0\n1\n1 1 1.350000 1.000000\n1\n");
-    std::ofstream out(input, std::ios::binary | std::ios::trunc);
-    out << s;
-    return bool(out);
+    std::string s = testsupport::readFile(path);
+    return e2e::Add_Hand_Collective(s, "\xAE" "EC3 Tragf\x84higkeit (Th. I. Ord.)\xAF 1 0\n211\n") &&
+           e2e::Write_File(path, s);
 }
 
-// Every text is found after the previous one.
-void Expect_In_Order(const std::string& text, const std::vector<std::string>& parts)
-{
-    size_t at = 0;
-    for (const std::string& p : parts) {
-        const size_t found = text.find(p, at);
-        EXPECT_NE(found, std::string::npos) << "\"" << p << "\" not after position " << at << " in\n" << text;
-        if (found != std::string::npos) at = found + p.size();
-    }
-}
+using e2e::Expect_In_Order;
 
 }  // namespace
 

@@ -187,14 +187,20 @@ TEST(SectionEditor, PreviewPageShowsTheTableValuesOfTheChosenProfile)
     EXPECT_TRUE(t.run.logged("code: 502")) << log;
     EXPECT_EQ(t.input(), before);
 
-    // The sketch fills the frame: the web of HEB 300 (drawn in the wall
-    // colour) crosses the middle of the sketch rectangle.
+    // The sketch fills the frame with the contour of the warping ordinates
+    // of HEB 300 over its true outline: the flange tips at both ends of the
+    // red-to-blue scale, the web around 0 (the middle of the scale, green)
+    // crossing the middle of the sketch rectangle; no wall strips.
+    EXPECT_NE(log.find("scale: kind 0, 29 levels "), std::string::npos) << log;
     Screenshot shot(t.run.file("preview.png"));
     ASSERT_TRUE(shot.ok());
     const int x0 = t.W / 2 - 367, y0 = t.H / 2 - 257;
-    EXPECT_GT(shot.count(0x95D0BE, x0 + 30, y0 + 130, x0 + 300, y0 + 420) +
-                  shot.count(0x77A896, x0 + 30, y0 + 130, x0 + 300, y0 + 420),
+    EXPECT_GT(shot.count(0xFF0000, x0 + 30, y0 + 130, x0 + 300, y0 + 420), 100);
+    EXPECT_GT(shot.count(0x0000FF, x0 + 30, y0 + 130, x0 + 300, y0 + 420), 100);
+    EXPECT_GT(shot.count_if([](uint32_t p) { return Screenshot::green(p) == 255 && Screenshot::red(p) < 64 && Screenshot::blue(p) < 64; },
+                            x0 + 30, y0 + 130, x0 + 300, y0 + 420),
               200);
+    EXPECT_EQ(shot.count(0x95D0BE, x0 + 30, y0 + 130, x0 + 300, y0 + 420), 0);
 }
 
 // Hogging moment over B (kNm) of load case G1 (10 kN/m over both 6 m spans)
@@ -234,6 +240,24 @@ TEST(SectionEditor, TurningSpanTwoByNinetyDegreesBendsItAboutItsWeakAxis)
     std::snprintf(before, sizeof before, "xyplot: min %.2f at ", -upright);
     EXPECT_NE(log.find(label), std::string::npos) << label << "\n" << log;
     EXPECT_EQ(log.find(before), std::string::npos) << "the moment of the upright section";
+}
+
+// The channel type chosen from the picture list (its third entry) on a span
+// of IPE 300: the channel stays a rolled profile of the channel series at
+// the position the I section had there (past the series' end, its last
+// entry), and the preview states that profile's table values.
+TEST(SectionEditor, ChannelTypeFromThePictureListTakesAChannelProfile)
+{
+    TwoSpan t;
+    ASSERT_TRUE(t.setUp()) << t.run.transcript();
+    const std::string type = "click " + At(t.area_x() + 130, t.area_y() + 90) + "\nkey Down\nkey Down\nkey Enter\n";
+    const std::string script = t.open_span2() + type + "press \"optische Kontrolle\"\npress OK\n" + kSaveAndQuit;
+    ASSERT_EQ(t.run.run(script), 0) << t.run.transcript();
+    const std::string log = t.run.transcript();
+    EXPECT_TRUE(t.run.logged("info: Profil:  U400")) << log;
+    const std::string area = "A = " + Two_Decimals(Profil_Value("U400", 4)) + " cm2";
+    EXPECT_NE(log.find(area), std::string::npos) << area << "\n" << log;
+    EXPECT_NE(t.input().find("U400"), std::string::npos);
 }
 
 // A welded I-section of single plates (the section type of flanges bo, to

@@ -12,7 +12,7 @@
 #include "e2e/brel_run.h"
 #include "e2e/three_span_util.h"
 
-using e2e::extreme_row;
+using e2e::combination_of_row;
 using e2e::kAPZ;
 using e2e::point_section;
 using e2e::table_rows;
@@ -49,14 +49,12 @@ TEST(ThreeSpanDesignExample, SupportCheckGivesTheGoverningReactionsOfTheInterior
         // Reactions point downwards (negative): the extreme is the lowest value.
         EXPECT_NEAR(got_low, lowest, 0.011);
         EXPECT_LE(got_high, highest + 0.011);
-        // The check total's own table carries the same extremes of the
-        // vertical reaction, each as the full value row of its collective.
-        const std::vector<double> low = extreme_row(at, "min AP\xCE\\Z\xCEr");
-        const std::vector<double> high = extreme_row(at, "max AP\xCE\\Z\xCEr");
-        ASSERT_EQ(low.size(), 13u) << at;
-        ASSERT_EQ(high.size(), 13u) << at;
-        EXPECT_NEAR(low[kAPZ - 1], got_low, 0.006);
-        EXPECT_NEAR(low[kAPZ - 1], lowest, 0.011);
-        EXPECT_NEAR(high[kAPZ - 1], got_high, 0.006);
+        // The row of the lowest reaction names its combination: the
+        // permanent action with its upper factor 1.35 leads it.  (A check of
+        // one level writes no table of the check total.)
+        const std::string combination =
+            combination_of_row(at, " Nachweis 3:  Auflagerkr\x84" "fte EN 1990 (Th. I. Ord.)", got_low);
+        EXPECT_EQ(combination.rfind("1.35*Lf1+", 0), 0u) << combination;
+        EXPECT_EQ(at.find("Extremierung der Lastkombinationen", at.find(" Nachweis 3:")), std::string::npos);
     }
 }

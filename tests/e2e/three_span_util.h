@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,8 +21,30 @@ inline std::string point_section(const std::string& text, const std::string& tit
     return text.substr(at, end == std::string::npos ? std::string::npos : end - at);
 }
 
-// The rows (number and 13 values) of the table that starts with `title`
-// inside `text`, up to its end.
+// The whole-token numbers at the start of a table row (after its label when
+// `labelled`); `rest` gets the first token that is not a number.
+inline std::vector<double> row_numbers(const std::string& line, bool labelled, std::string* rest = nullptr)
+{
+    std::istringstream in(line);
+    std::vector<double> v;
+    std::string token;
+    if (labelled) in >> token;
+    while (in >> token) {
+        char* end = nullptr;
+        const double d = std::strtod(token.c_str(), &end);
+        if (end != token.c_str() + token.size()) {
+            if (rest) *rest = token;
+            break;
+        }
+        v.push_back(d);
+    }
+    return v;
+}
+
+// The reactions (AP X, AP Y, AP Z, AM X, AM Y, AM Z, AB X) of the rows of
+// the table that starts with `title` inside `text`, up to its end: the rows
+// of the load-case table after their number, the rows of a check's table
+// after their label "----", deformation columns before them left out.
 inline std::vector<std::vector<double>> table_rows(const std::string& text, const std::string& title)
 {
     std::vector<std::vector<double>> rows;
@@ -30,28 +53,32 @@ inline std::vector<std::vector<double>> table_rows(const std::string& text, cons
     const size_t end = text.find("#END_OF_TEXT", at);
     std::istringstream in(text.substr(at, end - at));
     for (std::string line; std::getline(in, line);) {
-        std::istringstream l(line);
-        std::vector<double> v;
-        for (double d; l >> d;) v.push_back(d);
-        if (v.size() == 14 && l.eof()) rows.push_back(v);
+        const bool labelled = line.compare(0, 7, "   ----") == 0;
+        const std::vector<double> v = row_numbers(line, labelled);
+        const size_t count = v.size();
+        const bool row = labelled ? (count == 7 || count == 13) : (count == 8 || count == 14);
+        if (row) rows.emplace_back(v.end() - 7, v.end());
     }
     return rows;
 }
 
-constexpr int kAPZ = 9;  // number, then uX .. phiZ, APX, APY, APZ
+constexpr int kAPZ = 2;  // APX, APY, APZ, ...
 
-// The values of the row labelled `label` (side and component name) in the
-// table of the check total, "Extremierung der Lastkombinationen".
-inline std::vector<double> extreme_row(const std::string& text, const std::string& label)
+// The governing combination ("1.35*Lf1+...") written after the values of
+// the check-table row whose vertical reaction is `apz`.
+inline std::string combination_of_row(const std::string& text, const std::string& title, double apz)
 {
-    const size_t table = text.find("Extremierung der Lastkombinationen");
-    if (table == std::string::npos) return {};
-    const size_t at = text.find(label, table);
-    if (at == std::string::npos || at > text.find("#END_OF_TEXT", table)) return {};
-    std::istringstream in(text.substr(at + label.size(), text.find('\n', at) - at - label.size()));
-    std::vector<double> v;
-    for (double d; in >> d;) v.push_back(d);
-    return v;
+    const size_t at = text.find(title);
+    if (at == std::string::npos) return {};
+    std::istringstream in(text.substr(at, text.find("#END_OF_TEXT", at) - at));
+    for (std::string line; std::getline(in, line);) {
+        if (line.compare(0, 7, "   ----") != 0) continue;
+        std::string rest;
+        const std::vector<double> v = row_numbers(line, true, &rest);
+        if (v.size() < 7 || std::fabs(v[v.size() - 7 + kAPZ] - apz) > 0.006) continue;
+        return rest;
+    }
+    return {};
 }
 
 // Lowest and highest vertical reaction of every EN 1990 (6.10) combination

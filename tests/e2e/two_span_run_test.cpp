@@ -55,10 +55,14 @@ TEST(TwoSpanExample, ScriptCalculatesSavesAndEnds)
     EXPECT_NE(nwlb.find(" Nachweis 2:  Auflagerkr\x84" "fte EN 1990 (Th. I. Ord.)"), std::string::npos);
     EXPECT_NE(nwlb.find(" Auflager B bei x = 6.00 m"), std::string::npos);
     EXPECT_NE(nwlb.find("Max. Ausnutzung:"), std::string::npos);
-    // The member check's summaries and the support check's extremes.
+    // The member check's summaries and the support check's table of its
+    // load collectives (one level: no extremes over the levels).
     EXPECT_NE(nwlb.find("\xCE" "bZusammenfassung:\xCEr"), std::string::npos);
     EXPECT_NE(nwlb.find(" Zusammenfassung aller Nachweise"), std::string::npos);
-    EXPECT_NE(nwlb.find("bExtremierung der Lastkombinationen"), std::string::npos);
+    EXPECT_NE(nwlb.find("\n#SHOWTABLE\n1 2 0\n Nachweis 2:  Auflagerkr\x84" "fte EN 1990 (Th. I. Ord.)\n \n \xCE"
+                        "b\xCE_Ergebnisse der Lastkombinationen\xCEr\n"),
+              std::string::npos);
+    EXPECT_NE(nwlb.find(" \xCE{\xCER0xf00} \xCE" "bLastkollektiv 2: LK 2 (auto)\xCEr\n   ----   "), std::string::npos);
     // The export file carries the check entries.
     const std::string ex2 = testsupport::readFile(comp + ".EX2");
     EXPECT_NE(ex2.find("#QMR_PARAM"), std::string::npos);

@@ -253,8 +253,11 @@ TEST_F(QTypTest, ChangeOfType) {
   QTyp_Init(&q);
   q.series_index = 90;
   QTyp_Change_Type(2, &q);
-  EXPECT_EQ(q.parametric, 1);  // series 2 holds no profiles in our table
+  // Series 2 holds no profiles in our table: the channel comes from series 11.
+  EXPECT_EQ(q.parametric, 0);
   EXPECT_EQ(q.type, 2);
+  EXPECT_EQ(q.series, 11);
+  EXPECT_STREQ(q.name, "U400");
   QTyp_Init(&q);
   q.series = 11;
   q.series_index = 90;
