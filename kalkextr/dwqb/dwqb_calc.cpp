@@ -2,8 +2,10 @@
 // its shear chains, the integration of every line over its outline and its
 // wall, and the order of the value steps.  Holds the calculation's module
 // state (result block, link array, thin values, given-value copy).
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -347,32 +349,62 @@ const double kXi[5] = {0.0, -0.538469310105683, 0.538469310105683, -0.9061798459
 const double kW[5] = {0.2844444444444445, 0.239314335249683, 0.239314335249683,
                       0.1184634425280945, 0.1184634425280945};
 
+bool Same_Point(double y1, double z1, double y2, double z2) {
+  return std::bit_cast<uint64_t>(y1) == std::bit_cast<uint64_t>(y2) &&
+         std::bit_cast<uint64_t>(z1) == std::bit_cast<uint64_t>(z2);
+}
+
 // The outline of one line: the integrals of its edges, the extents of the
-// edge end points and the length of the piece being added.
+// edge end points and the length of the piece being added (when measure is
+// set).  The sums start with the first edge (valid once started is set).
 struct LineContour {
-  double I[10] = {};
-  double y_min = 0.0, y_max = 0.0, z_min = 0.0, z_max = 0.0;
+  double I[10];
+  double y_min, y_max, z_min, z_max;
+  double y_last, z_last;
   bool started = false;
+  bool numbers = false;  // none of the extents is NaN
+  bool measure = true;
   double length = 0.0;
 
   void edge(double y1, double z1, double y2, double z2) {
     double e[10];
     DWQB_Edge_Terms(y1, z1, y2, z2, e);
-    for (int k = 0; k < 10; ++k) I[k] += e[k] / DWQB_EDGE_DIVISOR[k];
     if (!started) {
+      for (int k = 0; k < 10; ++k) I[k] = 0.0 + e[k] / DWQB_EDGE_DIVISOR[k];
       y_min = DWQB_Min(y1, y2);
       y_max = DWQB_Max(y1, y2);
       z_min = DWQB_Min(z1, z2);
       z_max = DWQB_Max(z1, z2);
       started = true;
+      numbers = y_min == y_min && y_max == y_max && z_min == z_min && z_max == z_max;
     } else {
-      y_min = DWQB_Min(y_min, DWQB_Min(y1, y2));
-      y_max = DWQB_Max(y_max, DWQB_Max(y1, y2));
-      z_min = DWQB_Min(z_min, DWQB_Min(z1, z2));
-      z_max = DWQB_Max(z_max, DWQB_Max(z1, z2));
+      for (int k = 0; k < 10; ++k) I[k] += e[k] / DWQB_EDGE_DIVISOR[k];
+      if (numbers) {
+        // The start of an edge that goes on from the last one is in the
+        // extents already; taking it again would change none of them.
+        if (!Same_Point(y1, z1, y_last, z_last)) Widen(y1, z1);
+        Widen(y2, z2);
+      } else {
+        y_min = DWQB_Min(y_min, DWQB_Min(y1, y2));
+        y_max = DWQB_Max(y_max, DWQB_Max(y1, y2));
+        z_min = DWQB_Min(z_min, DWQB_Min(z1, z2));
+        z_max = DWQB_Max(z_max, DWQB_Max(z1, z2));
+        numbers = y_min == y_min && y_max == y_max && z_min == z_min && z_max == z_max;
+      }
     }
-    const double dy = y2 - y1, dz = z2 - z1;
-    length += std::sqrt(dy * dy + dz * dz);
+    y_last = y2;
+    z_last = z2;
+    if (measure) {
+      const double dy = y2 - y1, dz = z2 - z1;
+      length += std::sqrt(dy * dy + dz * dz);
+    }
+  }
+
+  void Widen(double y, double z) {
+    y_min = DWQB_Min_Of_Number(y_min, y);
+    y_max = DWQB_Max_Of_Number(y_max, y);
+    z_min = DWQB_Min_Of_Number(z_min, z);
+    z_max = DWQB_Max_Of_Number(z_max, z);
   }
 };
 
@@ -428,22 +460,24 @@ void Integrate_Line(DWQB_ResultNode* r) {
   for (int k = 0; k < 10; ++k) {
     const DWQB_OutlinePiece& p = l->piece[k];
     if (!(p.flags & DWQB_PIECE_DEFINED) || (p.flags & DWQB_PIECE_EMPTY)) continue;
+    // The perimeter counts the faces and the free ends, not the joints.
+    int side;
+    if (detached) side = -2;
+    else if (k >= 1 && k <= 3) side = 1;
+    else if (k >= 6 && k <= 8) side = 0;
+    else if (k == 0 || k == 9) side = start_wing ? -2 : 1;
+    else side = end_wing ? -2 : 0;
     contour.length = 0.0;
+    contour.measure = side != -2;
     if (p.flags & DWQB_PIECE_CURVED)
       DWQB_Walk_Piece_Chords(&p, p.count * 2 > 0 ? p.count * 2 : 1, Add_Chord, &contour);
     else
       contour.edge(p.y_a, p.z_a, p.y_e, p.z_e);
-    if (detached) continue;
-    int side;
-    if (k >= 1 && k <= 3) side = 1;
-    else if (k >= 6 && k <= 8) side = 0;
-    else if (k == 0 || k == 9) side = start_wing ? -2 : 1;
-    else side = end_wing ? -2 : 0;
     if (side == -2) continue;
     if (side >= 0 && Is_Cell_Side(l, side)) r->perimeter_cell += contour.length;
     else r->perimeter_outer += contour.length;
   }
-  if (!detached) {
+  if (!detached && contour.started) {
     for (int i = 0; i < 10; ++i) r->outline[i] = contour.I[i];
     r->y_min = contour.y_min;
     r->y_max = contour.y_max;
@@ -607,8 +641,10 @@ int DWQB_Calc_Section_Values() {
   s->result_lines = g_lines;
   for (int i = 0; i < g_lines->count; ++i) {
     DWQB_ResultNode* r = g_lines->children[i];
-    // The records were cleared whole when the tree was laid out.
     if (!r) continue;
+    // The head was cleared when the tree was laid out, the rest is cleared here.
+    const size_t head = offsetof(DWQB_ResultNode, outline);
+    std::memset(reinterpret_cast<char*>(r) + head, 0, sizeof(DWQB_ResultNode) - head);
     if ((r->kind == DWQB_RES_WALL || r->kind == DWQB_RES_DETACHED) && r->count == 1 && r->line)
       Integrate_Line(r);
   }

@@ -7,9 +7,10 @@
 
 #include "kalkextr/xmasque/hybrj.h"
 
-void DWQB_Init_Line_Geometry(DWQB_LineGeometry* g, double y_a, double z_a, double y_e,
-                             double z_e, double h, double t_a, double t_e) {
-  if (!g) return;
+namespace {
+
+void Init_Geometry(DWQB_LineGeometry* g, double y_a, double z_a, double y_e, double z_e,
+                   double h, double t_a, double t_e, bool with_angle) {
   std::memset(g, 0, sizeof *g);
   g->tol = DWQB_GEOMETRY_TOL;
   g->cos_phi = 1.0;
@@ -30,7 +31,7 @@ void DWQB_Init_Line_Geometry(DWQB_LineGeometry* g, double y_a, double z_a, doubl
   g->length = c;
   if (c2 == 0.0) return;
 
-  g->phi = std::atan2(dz, dy);
+  if (with_angle) g->phi = std::atan2(dz, dy);
   g->cos_phi = dy / c;
   g->sin_phi = dz / c;
 
@@ -53,44 +54,16 @@ void DWQB_Init_Line_Geometry(DWQB_LineGeometry* g, double y_a, double z_a, doubl
   g->n = k < 1 ? 1 : 2 * k;
 }
 
-void DWQB_Wall_Point(double s, double c, const DWQB_LineGeometry* g, double* y, double* z) {
-  if (!g) {
-    if (y) *y = 0.0;
-    if (z) *z = 0.0;
-    return;
-  }
-  const double gg = c == 0.0 ? g->R : g->R + c * (g->tau1 * s + g->tau0);
-  double u, v;
-  if (g->n < 1) {
-    u = s * g->half_chord;
-    v = gg;
-  } else {
-    u = gg * std::sin(g->alpha * s);
-    v = gg * std::cos(g->alpha * s);
-  }
-  if (y) *y = g->m_y + g->cos_phi * u - g->sin_phi * v;
-  if (z) *z = g->m_z + g->sin_phi * u + g->cos_phi * v;
+}  // namespace
+
+void DWQB_Init_Line_Geometry(DWQB_LineGeometry* g, double y_a, double z_a, double y_e,
+                             double z_e, double h, double t_a, double t_e) {
+  if (g) Init_Geometry(g, y_a, z_a, y_e, z_e, h, t_a, t_e, true);
 }
 
-void DWQB_Wall_Derivative(double s, double c, const DWQB_LineGeometry* g, double* dy,
-                          double* dz) {
-  if (!g) {
-    if (dy) *dy = 0.0;
-    if (dz) *dz = 0.0;
-    return;
-  }
-  double a, b;
-  if (g->n < 1) {
-    a = g->half_chord;
-    b = c * g->tau1;
-  } else {
-    const double gg = c == 0.0 ? g->R : g->R + c * (g->tau1 * s + g->tau0);
-    const double sn = std::sin(g->alpha * s), cs = std::cos(g->alpha * s);
-    a = g->alpha * gg * cs + c * g->tau1 * sn;
-    b = c * g->tau1 * cs - g->alpha * gg * sn;
-  }
-  if (dy) *dy = g->cos_phi * a - g->sin_phi * b;
-  if (dz) *dz = g->sin_phi * a + g->cos_phi * b;
+void DWQB_Init_Aux_Geometry(DWQB_LineGeometry* g, double y_a, double z_a, double y_e,
+                            double z_e, double h, double t_a, double t_e) {
+  if (g) Init_Geometry(g, y_a, z_a, y_e, z_e, h, t_a, t_e, false);
 }
 
 void DWQB_Wall_Coordinates(double y, double z, const DWQB_LineGeometry* g, double* s,

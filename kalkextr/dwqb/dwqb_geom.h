@@ -11,6 +11,8 @@
 // Units: cm.  The intersection context is module state (one at a time).
 #pragma once
 
+#include <cmath>
+
 struct DWQB_LineGeometry {
   double y_a, z_a;      // start point
   double y_e, z_e;      // end point
@@ -37,12 +39,18 @@ constexpr double DWQB_ARC_PIECES_PER_RADIAN = 6.454972243679028;
 void DWQB_Init_Line_Geometry(DWQB_LineGeometry* g, double y_a, double z_a, double y_e,
                              double z_e, double h, double t_a, double t_e);
 
+// The same without the direction angle phi (left 0): for auxiliary lines
+// that are only evaluated and intersected, never ordered around a node.
+void DWQB_Init_Aux_Geometry(DWQB_LineGeometry* g, double y_a, double z_a, double y_e,
+                            double z_e, double h, double t_a, double t_e);
+
 // Wall point P(s, c); (0, 0) for a null geometry.
-void DWQB_Wall_Point(double s, double c, const DWQB_LineGeometry* g, double* y, double* z);
+inline void DWQB_Wall_Point(double s, double c, const DWQB_LineGeometry* g, double* y,
+                            double* z);
 
 // dP/ds at (s, c); (0, 0) for a null geometry.
-void DWQB_Wall_Derivative(double s, double c, const DWQB_LineGeometry* g, double* dy,
-                          double* dz);
+inline void DWQB_Wall_Derivative(double s, double c, const DWQB_LineGeometry* g, double* dy,
+                                 double* dz);
 
 // Wall coordinates of the point (y, z); each output optional.
 void DWQB_Wall_Coordinates(double y, double z, const DWQB_LineGeometry* g, double* s,
@@ -61,3 +69,46 @@ void DWQB_Intersect_Residual(int* n, double* x, double* fvec, double* fjac, int*
 // Solves for (x0, x1); writes the last iterate back (also on failure) and
 // returns 1 when the curves meet, 0 otherwise.
 int DWQB_Intersect_Faces(double* x0, double* x1);
+
+// ---- inline kernels ----------------------------------------------------------
+
+inline void DWQB_Wall_Point(double s, double c, const DWQB_LineGeometry* g, double* y,
+                            double* z) {
+  if (!g) {
+    if (y) *y = 0.0;
+    if (z) *z = 0.0;
+    return;
+  }
+  const double gg = c == 0.0 ? g->R : g->R + c * (g->tau1 * s + g->tau0);
+  double u, v;
+  if (g->n < 1) {
+    u = s * g->half_chord;
+    v = gg;
+  } else {
+    u = gg * std::sin(g->alpha * s);
+    v = gg * std::cos(g->alpha * s);
+  }
+  if (y) *y = g->m_y + g->cos_phi * u - g->sin_phi * v;
+  if (z) *z = g->m_z + g->sin_phi * u + g->cos_phi * v;
+}
+
+inline void DWQB_Wall_Derivative(double s, double c, const DWQB_LineGeometry* g, double* dy,
+                                 double* dz) {
+  if (!g) {
+    if (dy) *dy = 0.0;
+    if (dz) *dz = 0.0;
+    return;
+  }
+  double a, b;
+  if (g->n < 1) {
+    a = g->half_chord;
+    b = c * g->tau1;
+  } else {
+    const double gg = c == 0.0 ? g->R : g->R + c * (g->tau1 * s + g->tau0);
+    const double sn = std::sin(g->alpha * s), cs = std::cos(g->alpha * s);
+    a = g->alpha * gg * cs + c * g->tau1 * sn;
+    b = c * g->tau1 * cs - g->alpha * gg * sn;
+  }
+  if (dy) *dy = g->cos_phi * a - g->sin_phi * b;
+  if (dz) *dz = g->sin_phi * a + g->cos_phi * b;
+}

@@ -3,7 +3,9 @@
 // the sectorial normalisation of a part, the torsion term of a line with its
 // end corrections, the compact line-model tables and the copy of all values
 // into DWQB_SectionValues with the values a builder gave.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "kalkextr/dwqb/dwqb_calc_internal.h"
@@ -47,6 +49,7 @@ struct DWQB_ExtentContext {
   // Set by Extent_Begin: the factors of the four linear forms of a point.
   double ky_y, ky_z, kz_y, kz_z;  // stress-point forms cy, cz over (dy, dz)
   double ca, sa;                  // principal axes (1, 0 when not turned)
+  double y_S, z_S;
 };
 
 namespace {
@@ -60,6 +63,8 @@ void Extent_Begin(DWQB_ExtentContext& x) {
     x.kz_y = -g.I_mm / x.D;
     x.kz_z = g.I_mn / x.D;
   }
+  x.y_S = g.y_S;
+  x.z_S = g.z_S;
   x.ca = 1.0;
   x.sa = 0.0;
   if (std::fabs(g.alpha) > 1e-6) {
@@ -68,58 +73,113 @@ void Extent_Begin(DWQB_ExtentContext& x) {
   }
 }
 
-void Extent_Point(DWQB_ExtentContext& x, double y, double z) {
-  const double dy = y - x.g->y_S, dz = z - x.g->z_S;
-  const double cy = x.ky_z * dz + x.ky_y * dy;
-  const double cz = x.kz_z * dz + x.kz_y * dy;
-  const double eta = dy * x.ca + dz * x.sa;
-  const double zeta = dz * x.ca - dy * x.sa;
-  if (!x.started) {
-    x.cy_min = x.cy_max = cy;
-    x.cz_min = x.cz_max = cz;
-    x.e_min = x.e_max = eta;
-    x.z_min = x.z_max = zeta;
-    x.started = 1;
+// The four linear forms of a point (stress-point factors cy, cz and the
+// principal coordinates eta, zeta) and their running extremes.
+struct Forms {
+  double y_S, z_S, ky_y, ky_z, kz_y, kz_z, ca, sa;
+};
+struct Extremes {
+  double mn[4], mx[4];
+  bool started;
+  bool numbers;  // none of the extremes is NaN
+};
+
+Forms Forms_Of(const DWQB_ExtentContext& x) {
+  return {x.y_S, x.z_S, x.ky_y, x.ky_z, x.kz_y, x.kz_z, x.ca, x.sa};
+}
+Extremes Extremes_Of(const DWQB_ExtentContext& x) {
+  Extremes e{{x.cy_min, x.cz_min, x.e_min, x.z_min}, {x.cy_max, x.cz_max, x.e_max, x.z_max},
+             x.started != 0, true};
+  for (int k = 0; k < 4; ++k) e.numbers = e.numbers && e.mn[k] == e.mn[k] && e.mx[k] == e.mx[k];
+  return e;
+}
+void Keep_Extremes(const Extremes& e, DWQB_ExtentContext& x) {
+  x.cy_min = e.mn[0];
+  x.cz_min = e.mn[1];
+  x.e_min = e.mn[2];
+  x.z_min = e.mn[3];
+  x.cy_max = e.mx[0];
+  x.cz_max = e.mx[1];
+  x.e_max = e.mx[2];
+  x.z_max = e.mx[3];
+  x.started = e.started ? 1 : 0;
+}
+
+inline void Extent_Point(Extremes& e, const Forms& f, double y, double z) {
+  const double dy = y - f.y_S, dz = z - f.z_S;
+  const double v[4] = {f.ky_z * dz + f.ky_y * dy, f.kz_z * dz + f.kz_y * dy,
+                       dy * f.ca + dz * f.sa, dz * f.ca - dy * f.sa};
+  if (!e.started) {
+    for (int k = 0; k < 4; ++k) e.mn[k] = e.mx[k] = v[k];
+    e.started = true;
+    e.numbers = v[0] == v[0] && v[1] == v[1] && v[2] == v[2] && v[3] == v[3];
     return;
   }
-  x.cy_min = DWQB_Min(x.cy_min, cy);
-  x.cy_max = DWQB_Max(x.cy_max, cy);
-  x.cz_min = DWQB_Min(x.cz_min, cz);
-  x.cz_max = DWQB_Max(x.cz_max, cz);
-  x.e_min = DWQB_Min(x.e_min, eta);
-  x.e_max = DWQB_Max(x.e_max, eta);
-  x.z_min = DWQB_Min(x.z_min, zeta);
-  x.z_max = DWQB_Max(x.z_max, zeta);
+  if (e.numbers) {
+    for (int k = 0; k < 4; ++k) {
+      e.mn[k] = DWQB_Min_Of_Number(e.mn[k], v[k]);
+      e.mx[k] = DWQB_Max_Of_Number(e.mx[k], v[k]);
+    }
+    return;
+  }
+  for (int k = 0; k < 4; ++k) {
+    e.mn[k] = DWQB_Min(e.mn[k], v[k]);
+    e.mx[k] = DWQB_Max(e.mx[k], v[k]);
+  }
+  e.numbers = true;
+  for (int k = 0; k < 4; ++k) e.numbers = e.numbers && e.mn[k] == e.mn[k] && e.mx[k] == e.mx[k];
+}
+
+bool Same_Point(double y1, double z1, double y2, double z2) {
+  return std::bit_cast<uint64_t>(y1) == std::bit_cast<uint64_t>(y2) &&
+         std::bit_cast<uint64_t>(z1) == std::bit_cast<uint64_t>(z2);
+}
+
+// The extents over the outline of one line.  A piece that starts where the
+// one before it ended adds that point once: taking the same point again
+// changes no extreme.
+void Line_Extents(const DWQB_Line* l, const Forms& f, Extremes& e) {
+  bool have_last = false;
+  double ly = 0.0, lz = 0.0;
+  for (const DWQB_OutlinePiece& p : l->piece) {
+    if (!(p.flags & DWQB_PIECE_DEFINED) || (p.flags & DWQB_PIECE_EMPTY)) continue;
+    if (!(p.flags & DWQB_PIECE_CURVED)) {
+      if (!have_last || !Same_Point(p.y_a, p.z_a, ly, lz)) Extent_Point(e, f, p.y_a, p.z_a);
+      Extent_Point(e, f, p.y_e, p.z_e);
+      have_last = true;
+      ly = p.y_e;
+      lz = p.z_e;
+      continue;
+    }
+    const int m = p.count * 2 > 0 ? p.count * 2 : 1;
+    for (int k = 0; k <= m; ++k) {
+      double y, z;
+      DWQB_Line_Point(k == m ? 1.0 : -1.0 + 2.0 * k / m, &p, &y, &z);
+      Extent_Point(e, f, y, z);
+    }
+    have_last = false;
+  }
 }
 
 }  // namespace
 
 void DWQB_Outline_Extents(const DWQB_ResultNode* g, DWQB_ExtentContext* xp) {
   if (!g || !xp) return;
-  DWQB_ExtentContext& x = *xp;
+  const Forms f = Forms_Of(*xp);
+  Extremes e = Extremes_Of(*xp);
   for (int i = 0; i < g->count && g->children; ++i) {
     const DWQB_ResultNode* c = g->children[i];
     if (!c) continue;
     if (c->kind == DWQB_RES_GROUP) {
-      DWQB_Outline_Extents(c, &x);
+      Keep_Extremes(e, *xp);
+      DWQB_Outline_Extents(c, xp);
+      e = Extremes_Of(*xp);
       continue;
     }
     if (c->kind != DWQB_RES_WALL || c->count != 1 || !c->line) continue;
-    for (const DWQB_OutlinePiece& p : c->line->piece) {
-      if (!(p.flags & DWQB_PIECE_DEFINED) || (p.flags & DWQB_PIECE_EMPTY)) continue;
-      if (!(p.flags & DWQB_PIECE_CURVED)) {
-        Extent_Point(x, p.y_a, p.z_a);
-        Extent_Point(x, p.y_e, p.z_e);
-        continue;
-      }
-      const int m = p.count * 2 > 0 ? p.count * 2 : 1;
-      for (int k = 0; k <= m; ++k) {
-        double y, z;
-        DWQB_Line_Point(k == m ? 1.0 : -1.0 + 2.0 * k / m, &p, &y, &z);
-        Extent_Point(x, y, z);
-      }
-    }
+    Line_Extents(c->line, f, e);
   }
+  Keep_Extremes(e, *xp);
 }
 
 
@@ -287,7 +347,20 @@ int DWQB_Line_First_Moments(DWQB_ShearLink* link, void* user) {
   const double ca = W->cos_alpha, sa = W->sin_alpha;
   const double Sy = r->wall[1] - yp * r->wall[0], Sz = r->wall[2] - zp * r->wall[0];
   const double tk[4] = {-0.6, -0.2, 0.2, 0.6};
-  for (int i = 0; i < 4; ++i) {
+  if (g.n < 1 && g.tau1 == 0.0) {
+    // A straight wall of constant thickness: the first moments of the part
+    // from the start to u = (s + 1) / 2 deviate from their straight share by
+    // A L / 2 (u^2 - u) times the wall's direction.
+    const double K = g.tau0 * g.length * g.length;
+    const double Ky = K * g.cos_phi, Kz = K * g.sin_phi;
+    for (int i = 0; i < 4; ++i) {
+      const double u = (tk[i] + 1.0) / 2.0, d = u * u - u;
+      const double dy = Ky * d, dz = Kz * d;
+      f.qy_in[i] = ca * dy + sa * dz;
+      f.qz_in[i] = ca * dz - sa * dy;
+    }
+  }
+  for (int i = 0; i < 4 && !(g.n < 1 && g.tau1 == 0.0); ++i) {
     double A, Ay, Az;
     if (g.n < 1)
       Straight_First_Moments(g, tk[i], &A, &Ay, &Az);

@@ -136,7 +136,7 @@ void Free_End(DWQB_Node* n, DWQB_Line* x, int mode, bool arriving, DWQB_OutlineP
   // into the wall; their intersection is the fillet's centre.
   const WallPoint q = Face_Point(&x->geometry, s, fe.c);
   DWQB_LineGeometry aux, aux_moved, x_moved = x->geometry;
-  DWQB_Init_Line_Geometry(&aux, n->y, n->z, q.y, q.z, 0.0, 0.0, 0.0);
+  DWQB_Init_Aux_Geometry(&aux, n->y, n->z, q.y, q.z, 0.0, 0.0, 0.0);
   aux_moved = aux;
   x_moved.R += mode == DWQB_FACE_LEFT ? -r : r;
   // The auxiliary line runs from the node outwards to the face; the wall lies
@@ -172,7 +172,7 @@ int _Calc_Line_Node_Rot_Outline(DWQB_Node* n, DWQB_Line* l, double theta, double
   if (!n || !l || !s) return 0;
   DWQB_LineGeometry aux;
   const double len = l->geometry.length;
-  DWQB_Init_Line_Geometry(&aux, n->y, n->z, n->y - len * std::sin(theta),
+  DWQB_Init_Aux_Geometry(&aux, n->y, n->z, n->y - len * std::sin(theta),
                           n->z + len * std::cos(theta), 0.0, 0.0, 0.0);
   DWQB_Set_Intersect_Context(&aux, 0.0, &l->geometry, c);
   double x0 = 0.0, x1 = *s;
@@ -273,7 +273,7 @@ void _Line_Node_Outline(DWQB_Node* n, DWQB_Line* a, int mode_a, DWQB_OutlinePiec
   const double d2 = (t2.y - t1.y) * (t2.y - t1.y) + (t2.z - t1.z) * (t2.z - t1.z);
   const double h = Fillet_Sagitta(r, std::sqrt(d2));
   DWQB_LineGeometry arc;
-  DWQB_Init_Line_Geometry(&arc, t1.y, t1.z, t2.y, t2.z, h, 0.0, 0.0);
+  DWQB_Init_Aux_Geometry(&arc, t1.y, t1.z, t2.y, t2.z, h, 0.0, 0.0);
   const WallPoint m = Face_Point(&arc, 0.0, 0.0);
   const WallPoint np{n->y, n->z};
   Set_Fillet_Piece(a_corner, t1, m, r, sa1, fa.c, sa, fa.c / 2.0);
@@ -437,12 +437,17 @@ void _Set_Line_Outlines() {
   DWQB_Section* s = DWQB_Get_Section();
   for (DWQB_Line* l = s->first_line; l; l = l->next)
     for (DWQB_OutlinePiece& p : l->piece) {
-      p = DWQB_OutlinePiece{};
+      // Field by field: ten small block clears per line cost more than the
+      // stores themselves.
       p.flags = DWQB_PIECE_EMPTY;
+      p.count = 0;
+      p.y_a = p.z_a = p.y_e = p.z_e = 0.0;
+      p.sagitta = 0.0;
       p.s_a = -1.0;
       p.s_e = 1.0;
       p.c_a = -1.0;
       p.c_e = -1.0;
+      p.owner = nullptr;
     }
   for (DWQB_Line* l = s->first_line; l; l = l->next)
     if (l->has_geometry) Line_Outline(l);

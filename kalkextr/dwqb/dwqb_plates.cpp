@@ -2,7 +2,11 @@
 // collinear lines between corners or free ends, their flat width without the
 // joint zones at held ends, mean thickness and end support, kept in the line
 // work fields and exported into the plate table of the line-model store.
+#include <algorithm>
+#include <functional>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "kalkextr/dwqb/dwqb_calc.h"
 #include "kalkextr/profil/linienmodell.h"
@@ -30,12 +34,24 @@ double Fold(const DWQB_Line* l) {
   return a;
 }
 
-int List_Index(const DWQB_Line* l) {
-  int i = 0;
-  for (const DWQB_Line* m = DWQB_Get_Section()->first_line; m; m = m->next, ++i)
-    if (m == l) return i;
-  return -1;
-}
+// List positions of the lines, looked up by their address.
+struct ListIndex {
+  std::vector<std::pair<const DWQB_Line*, int>> by_line;
+  void build(const DWQB_Section* s) {
+    by_line.clear();
+    int i = 0;
+    for (const DWQB_Line* m = s->first_line; m; m = m->next) by_line.emplace_back(m, i++);
+    std::sort(by_line.begin(), by_line.end(), Before);
+  }
+  int of(const DWQB_Line* l) const {
+    auto it = std::lower_bound(by_line.begin(), by_line.end(), std::make_pair(l, -1), Before);
+    return it != by_line.end() && it->first == l ? it->second : -1;
+  }
+  static bool Before(const std::pair<const DWQB_Line*, int>& a,
+                     const std::pair<const DWQB_Line*, int>& b) {
+    return std::less<const DWQB_Line*>()(a.first, b.first);
+  }
+};
 
 bool Piece_Defined(const DWQB_OutlinePiece& p) {
   return (p.flags & DWQB_PIECE_DEFINED) && !(p.flags & DWQB_PIECE_EMPTY);
@@ -97,6 +113,10 @@ int DWQB_Plate_Elements(int mode) {
   DWQB_Section* s = DWQB_Get_Section();
   if (!s->first_line) return 0;
   for (DWQB_Line* l = s->first_line; l; l = l->next) l->work[0] = 0;
+  static ListIndex index;
+  index.build(s);
+  // The lines of the plate being built, with their list positions.
+  static std::vector<std::pair<int, DWQB_Line*>> members;
   int p = 1;
   for (DWQB_Line* L = s->first_line; L; L = L->next) {
     if (L->work[0] != 0) continue;
@@ -110,6 +130,7 @@ int DWQB_Plate_Elements(int mode) {
       continue;
     }
     L->work[0] = p;
+    members.assign(1, {index.of(L), L});
     double b = L->geometry.length, bt = L->geometry.length * L->t_mean;
     DWQB_Line* chain[2] = {L, L};
     DWQB_Node* ends[2] = {L->start, L->end};
@@ -122,6 +143,7 @@ int DWQB_Plate_Elements(int mode) {
         b += M->geometry.length;
         bt += M->geometry.length * M->t_mean;
         M->work[0] = p;
+        members.emplace_back(index.of(M), M);
         N = M->start == N ? M->end : M->start;
         cur = M;
       }
@@ -138,8 +160,8 @@ int DWQB_Plate_Elements(int mode) {
     info.code = (held_a ? 1 : 0) + (held_e ? 2 : 0);
     info.start_flag = Ns != F->start ? 1 : 0;
     info.end_flag = Ne != E->start ? 1 : 0;
-    info.first_index = List_Index(F);
-    info.last_index = List_Index(E);
+    info.first_index = index.of(F);
+    info.last_index = index.of(E);
     if (b > 0.0) {
       const double full = b;
       for (int side = 0; side < 2; ++side) {
@@ -160,8 +182,11 @@ int DWQB_Plate_Elements(int mode) {
     info.c = b < 0.0 ? 0.0 : b;
     info.t = b > 0.0 ? bt / b : 1e-6;
     if (info.t < 1e-6) info.t = 1e-6;
+    // In list order: the first line of the plate keeps the code, the others
+    // get it negated.
+    std::sort(members.begin(), members.end());
     bool first = true;
-    for (DWQB_Line* m = s->first_line; m; m = m->next) {
+    for (const auto& [position, m] : members) {
       if (m->work[0] != p || (m->result && m->result->kind == DWQB_RES_DETACHED)) continue;
       DWQB_PlateInfo mi = info;
       if (!first) mi.code = -info.code;

@@ -31,7 +31,7 @@ void DWQB_Line_Point(double t, const DWQB_OutlinePiece* p, double* y, double* z)
       zz = ((1.0 - t) * p->z_a + (1.0 + t) * p->z_e) / 2.0;
     } else if (!p->owner) {
       DWQB_LineGeometry g;
-      DWQB_Init_Line_Geometry(&g, p->y_a, p->z_a, p->y_e, p->z_e, p->sagitta, 0.0, 0.0);
+      DWQB_Init_Aux_Geometry(&g, p->y_a, p->z_a, p->y_e, p->z_e, p->sagitta, 0.0, 0.0);
       DWQB_Wall_Point(t, 0.0, &g, &yy, &zz);
     } else {
       const double s = (t * (p->s_e - p->s_a) + p->s_a + p->s_e) / 2.0;

@@ -202,7 +202,9 @@ double Halving_Axis(const std::vector<Chord>& chords, double lo, double hi, doub
 
 void DWQB_Plastic_Axes(double A, double y_S, double z_S) {
   DWQB_Section* s = DWQB_Get_Section();
-  std::vector<Chord> along_y, along_z;
+  static std::vector<Chord> along_y, along_z;
+  along_y.clear();
+  along_z.clear();
   for (const DWQB_Line* l = s->first_line; l; l = l->next) {
     if (!l->start || !l->end) continue;
     const double L = std::hypot(l->end->y - l->start->y, l->end->z - l->start->z);

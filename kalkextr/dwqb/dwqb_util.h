@@ -34,6 +34,10 @@ inline double DWQB_Weighted_Line_Value(const DWQB_LineWeights& w, double v_minus
 // into the maths library.
 inline double DWQB_Min(double a, double b) { return (b < a || a != a) ? b : a; }
 inline double DWQB_Max(double a, double b) { return (b > a || a != a) ? b : a; }
+// The same for an a that is a number (a running extreme that began with
+// one): no test of a, one instruction.
+inline double DWQB_Min_Of_Number(double a, double b) { return b < a ? b : a; }
+inline double DWQB_Max_Of_Number(double a, double b) { return b > a ? b : a; }
 
 // qsort comparison of entries that begin with an int: ascending by it.
 int DWQB_Compare_First_Int(const void* a, const void* b);
