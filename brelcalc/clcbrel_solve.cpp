@@ -375,12 +375,87 @@ __attribute__((always_inline)) inline void band_substitute(const double* __restr
 
 // The factorisation of the first pass of a load collective, kept for the
 // next collectives: their first pass mostly has the same band (the
-// first-order stiffness), and then only its right-hand side is new.
+// first-order stiffness), and then only its right-hand side is new.  The
+// reduction and back substitution are kept as lists: for every row the rows
+// it takes from with their factors (the same quotients band_substitute forms
+// from the factorised band) and the reciprocal of its pivot, so that a
+// reused band is solved without scanning the band again.
 struct KeptBand {
-    std::vector<double> K, F, D1, D2;
+    std::vector<double> K, D1, D2;
     double threshold = 0.0;
     ClcBrel_Status status{};
     bool valid = false;
+    std::vector<int> fstart, frow, bstart, bcol;
+    std::vector<double> ffac, bfac, inv;
+    std::vector<unsigned char> nopivot;  // the row's results are 0
+
+    void keep_lists(const double* F)
+    {
+        const int neq = g_clc.neq, w = g_clc.width;
+        const double* D2 = g_clc.D2;
+        fstart.assign(std::size_t(neq) + 1, 0);
+        bstart.assign(std::size_t(neq) + 1, 0);
+        frow.clear();
+        ffac.clear();
+        bcol.clear();
+        bfac.clear();
+        inv.assign(std::size_t(neq), 0.0);
+        nopivot.assign(std::size_t(neq), 1);
+        for (int s = 0; s < neq; ++s) {
+            fstart[std::size_t(s)] = int(frow.size());
+            if (D2[s] == 0.0) continue;
+            for (int r = s - w + 1 > 0 ? s - w + 1 : 0; r < s; ++r) {
+                const double* Fr = F + (std::size_t)r * w;
+                if (Fr[0] == 0.0 || Fr[s - r] == 0.0) continue;
+                frow.push_back(r);
+                ffac.push_back(Fr[s - r] / Fr[0]);
+            }
+        }
+        fstart[std::size_t(neq)] = int(frow.size());
+        for (int r = 0; r < neq; ++r) {
+            bstart[std::size_t(r)] = int(bcol.size());
+            const int E = r + w < neq ? r + w : neq;
+            const double* Fr = F + (std::size_t)r * w;
+            if (Fr[0] == 0.0) continue;
+            for (int c = r + 1; c < E; ++c) {
+                const double frc = Fr[c - r];
+                if (frc == 0.0 || F[(std::size_t)c * w] == 0.0) continue;
+                bcol.push_back(c);
+                bfac.push_back(frc);
+            }
+            inv[std::size_t(r)] = 1.0 / Fr[0];
+            nopivot[std::size_t(r)] = 0;
+        }
+        bstart[std::size_t(neq)] = int(bcol.size());
+    }
+
+    // band_substitute from the lists (inlined into the solver's clones, so
+    // that it runs the same instructions as band_substitute there).
+    __attribute__((always_inline)) inline void substitute() const
+    {
+        const int neq = g_clc.neq, n = g_clc.ncols;
+        double* __restrict R = g_clc.R;
+        const double* rows[2 * CLCBREL_MAX_DOFS];
+        if (n <= 0) return;
+        for (int s = 0; s < neq; ++s) {
+            const int a = fstart[std::size_t(s)], cnt = fstart[std::size_t(s) + 1] - a;
+            if (cnt == 0) continue;
+            for (int k = 0; k < cnt; ++k) rows[k] = R + (std::size_t)frow[std::size_t(a + k)] * n;
+            subtract_rows(R + (std::size_t)s * n, rows, ffac.data() + a, cnt, n);
+        }
+        for (int r = neq - 1; r >= 0; --r) {
+            double* __restrict Rr = R + (std::size_t)r * n;
+            if (nopivot[std::size_t(r)]) {
+                for (int j = 0; j < n; ++j) Rr[j] = 0.0;
+                continue;
+            }
+            const int a = bstart[std::size_t(r)], cnt = bstart[std::size_t(r) + 1] - a;
+            for (int k = 0; k < cnt; ++k) rows[k] = R + (std::size_t)bcol[std::size_t(a + k)] * n;
+            subtract_rows(Rr, rows, bfac.data() + a, cnt, n);
+            const double iv = inv[std::size_t(r)];
+            for (int j = 0; j < n; ++j) Rr[j] *= iv;
+        }
+    }
 };
 KeptBand g_kept;
 
@@ -399,6 +474,8 @@ int ClcBrel_Band_Solve(ClcBrel_Status* status)
     return 1;
 }
 
+// The band in K stays as it was assembled when the kept factorisation
+// serves; nothing reads it after the solution.
 CLCBREL_BAND_CLONES
 int clcbrel_band_solve_kept(ClcBrel_Status* status)
 {
@@ -406,8 +483,7 @@ int clcbrel_band_solve_kept(ClcBrel_Status* status)
     if (!g_clc.K || nk == 0) return ClcBrel_Band_Solve(status);
     if (g_kept.valid && g_kept.threshold == g_clc.threshold && same(g_kept.K, g_clc.K, nk) &&
         same(g_kept.D1, g_clc.D1, nd) && same(g_kept.D2, g_clc.D2, nd)) {
-        std::memcpy(g_clc.K, g_kept.F.data(), nk * sizeof(double));
-        band_substitute(g_clc.K);
+        g_kept.substitute();
         if (status) *status = g_kept.status;
         return 1;
     }
@@ -416,7 +492,7 @@ int clcbrel_band_solve_kept(ClcBrel_Status* status)
     g_kept.D2.assign(g_clc.D2, g_clc.D2 + nd);
     g_kept.threshold = g_clc.threshold;
     band_factorise(&g_kept.status);
-    g_kept.F.assign(g_clc.K, g_clc.K + nk);
+    g_kept.keep_lists(g_clc.K);
     g_kept.valid = true;
     band_substitute(g_clc.K);
     if (status) *status = g_kept.status;

@@ -154,6 +154,15 @@ Fe_ColumnState* state(Fe_SectionRecord* r, int j)
     return &r->states[j];
 }
 
+// Whether a column of the record has initial deformations (they act through
+// the geometric stiffness of the pass).
+bool imperfect(const Fe_SectionRecord* r)
+{
+    for (int j = 0; j < r->nstates; ++j)
+        if (r->states[std::size_t(j)].flags & 0x20) return true;
+    return false;
+}
+
 // Local 14x14 -> engine 2d x 2d, and vectors both ways.
 int local_index(int a)
 {
@@ -176,13 +185,17 @@ void to_engine_matrix(const double* K14, double* K)
     }
 }
 
-void mat_vec14(const double* K, const double* u, double* out)
+// out = K*u for a symmetric element matrix (the stiffness and its geometric
+// part), summed as u[k] times row k so that the rows are read in order.
+void mat_vec14(const double* __restrict K, const double* __restrict u, double* __restrict out)
 {
-    for (int i = 0; i < FE_NE; ++i) {
-        double s = 0;
-        for (int k = 0; k < FE_NE; ++k) s += K[i * FE_NE + k] * u[k];
-        out[i] = s;
+    double acc[FE_NE] = {};
+    for (int k = 0; k < FE_NE; ++k) {
+        const double uk = u[k];
+        const double* __restrict row = K + k * FE_NE;
+        for (int i = 0; i < FE_NE; ++i) acc[i] += row[i] * uk;
     }
+    std::memcpy(out, acc, sizeof acc);
 }
 
 // out = M*x or M^T*x for a 14x14 transformation (out may not alias x).
@@ -408,21 +421,33 @@ int Fe_Element_Stiffness(ClcBrel_SectionData* s, double* K)
     }
     Fe_ColumnState* cs = state(r, 0);
     const bool second = (g_fe.order & 1) && g_fe.pass >= 1 && cs;
-    const double* H1 = second && (cs->flags & 2) ? cs->Hl[0] : nullptr;
-    const double* H2 = second && (cs->flags & 2) ? cs->Hl[1] : nullptr;
+    const bool lh = second && (cs->flags & 2) && cs->hl_used;
+    const double* H1 = lh ? cs->Hl[0] : nullptr;
+    const double* H2 = lh ? cs->Hl[1] : nullptr;
+    // The geometric part is kept with the record only for the initial
+    // deformations, which read it back (slot 9, slot 12).
+    const bool keep_kg = imperfect(r);
     if (second) {
-        // The geometric part of the pass; alone it also serves the initial
-        // deformations (slot 9, slot 12).
-        if (!Fe_Geometric_Stiffness(s, cs->er, H1, H2, r->KG))
-            Fe_Integrate_Stiffness(s, cs->er, H1, H2, FE_STIFF_SECOND, Fe_Stiffness_Integrand, r->KG);
+        double kg[FE_NE * FE_NE];
+        double* KG = keep_kg ? r->KG : kg;
+        if (!Fe_Geometric_Stiffness(s, cs->er, H1, H2, KG))
+            Fe_Integrate_Stiffness(s, cs->er, H1, H2, FE_STIFF_SECOND, Fe_Stiffness_Integrand, KG);
+        const double* __restrict K1 = r->K1;
+        const double* __restrict G = KG;
+        double* __restrict Kl = r->Kloc;
         const bool heights = (cs->flags & 4) != 0;
         if (g_fe.d == FE_NC && !heights && !(r->tflags & 0x20)) {
-            for (int i = 0; i < FE_NE * FE_NE; ++i) K[i] = r->Kloc[i] = r->K1[i] + r->KG[i];
+            double* __restrict Ke = K;
+            for (int i = 0; i < FE_NE * FE_NE; ++i) {
+                const double v = K1[i] + G[i];
+                Kl[i] = v;
+                Ke[i] = v;
+            }
             return 1;
         }
-        for (int i = 0; i < FE_NE * FE_NE; ++i) r->Kloc[i] = r->K1[i] + r->KG[i];
+        for (int i = 0; i < FE_NE * FE_NE; ++i) Kl[i] = K1[i] + G[i];
     } else {
-        std::memset(r->KG, 0, sizeof r->KG);
+        if (keep_kg) std::memset(r->KG, 0, sizeof r->KG);
         std::memcpy(r->Kloc, r->K1, sizeof r->Kloc);
     }
     const bool heights = second && (cs->flags & 4);
@@ -698,9 +723,10 @@ void Fe_Load_Term(ClcBrel_LoadItem* item, int column, double factor)
     }
     default: {  // line loads and self weight
         const double fq = factor * it.q;
-        if (it.height) {
+        if (it.height && (it.hn[0] || it.hn[1])) {
             add_item_height(cs->Hl[0], it, 0, fq);
             add_item_height(cs->Hl[1], it, 1, fq);
+            cs->hl_used = 1;
         }
         for (int c = 0; c < FE_NC; ++c) {
             cs->ql[0][c] += factor * it.q * it.t[0][c];
@@ -837,7 +863,7 @@ void Fe_End_Record(const Fe_SectionRecord* r, Fe_ColumnState* cs, int node, Fe_E
     // bedding reaction of the line springs.
     double q[FE_NC];
     for (int c = 0; c < FE_NC; ++c) q[c] = cs->ql[node][c] - cs->qb[node][c];
-    if (so && (cs->flags & 2))
+    if (so && (cs->flags & 2) && cs->hl_used)
         for (int i = 0; i < FE_NC; ++i)
             for (int j = 0; j < FE_NC; ++j) q[i] -= cs->Hl[node][i * FE_NC + j] * u[j];
     for (int c = 0; c < FE_NC; ++c) er->u[c] = u[c];

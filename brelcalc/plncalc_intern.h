@@ -42,6 +42,7 @@ struct Fe_ColumnState {
     double fprev[FE_NE];
     double qb[2][FE_NC];   // bedding reaction of the line springs at both ends
     int fn_ready;          // fn holds the loads of this column (they stay through the passes)
+    int hl_used;           // Hl holds entries (line loads away from the reference axis)
 };
 
 // The part of a load item's contribution to its column that does not depend

@@ -100,44 +100,88 @@ const double* block(int a, int b, Kind ka, Kind kb, double L)
     return &out[0][0];
 }
 
-struct Assembly {
-    double* K;
-    double L;
-    const FamilyDofs* fam[3];  // W, V, T (null when not in the element)
-    const double* D;           // from xi-DOFs (slopes d/dxi) back to the element DOFs
-
-    // Adds the term of order pair (a, b) between families fa and fb whose
-    // coefficient is sum c[q] * basis q over the given bases.
-    void add(int a, int b, int fa, int fb, const double* c, int first, int count)
-    {
-        const FamilyDofs* A = fam[fa];
-        const FamilyDofs* B = fam[fb];
-        if (!A || !B) return;
-        const double* bl = block(a, b, A->kind, B->kind, L);
-        double m[16] = {};
-        bool any = false;
-        for (int q = 0; q < count; ++q) {
-            const double cq = c[q];
-            if (cq == 0.0) continue;
-            any = true;
-            const double* bq = bl + (first + q) * 16;
-            for (int k = 0; k < 16; ++k) m[k] += cq * bq[k];
-        }
-        if (!any) return;
-        for (int i = 0; i < A->nf; ++i) {
-            const int a = A->dofs[i];
-            for (int j = 0; j < B->nf; ++j) {
-                const int b = B->dofs[j];
-                K[a * FE_NE + b] += m[i * 4 + j] * (D[a] * D[b]);
-            }
-        }
-    }
-    void add_sym(int a, int b, int fa, int fb, const double* c, int first, int count)
-    {
-        add(a, b, fa, fb, c, first, count);
-        add(b, a, fb, fa, c, first, count);
-    }
+// The blocks of one element length, with the DOF scaling of both families
+// (from slopes d/dxi back to the element DOFs) taken in, for every term of
+// the geometric stiffness.  A term whose families are the same kinds and
+// orders as another shares its block; the transposed term of a symmetric
+// pair is the same block read across.
+struct Scaled {
+    double L = -1.0;
+    int warping = -1;
+    bool ready[8] = {};
+    double v[8][4][16];
 };
+enum Term { T_NW, T_NV, T_MYW, T_MZV, T_HW, T_HV, T_HWV, T_HT };
+Scaled g_scaled;
+// Load-height terms between bending and torsion, apart from the rest: their
+// order pair (1, 0) has no block above.
+struct ScaledHeights {
+    double L = -1.0;
+    int warping = -1;
+    bool ready[3] = {};
+    double v[3][2][16];  // WT (1, 0), VT (1, 0), TT (0, 0)
+};
+ScaledHeights g_heights;
+
+// Slope scaling of a family's DOFs (component order: slopes of w and theta
+// are -d/dx, of v +d/dx).
+void family_scale(const FamilyDofs* f, double L, double* s)
+{
+    for (int i = 0; i < 4; ++i) s[i] = 1.0;
+    if (f->nf != 4) return;
+    const double sl = f == &kV ? L : -L;
+    s[1] = s[3] = sl;
+}
+
+// v[q][i*4+j] = D(a_i) D(b_j) * block(a, b)[q][i*4+j] over `count` bases from `first`.
+void scale_block(int a, int b, const FamilyDofs* A, const FamilyDofs* B, double L, int first,
+                 int count, double (*v)[16])
+{
+    const double* bl = block(a, b, A->kind, B->kind, L);
+    double sa[4], sb[4];
+    family_scale(A, L, sa);
+    family_scale(B, L, sb);
+    for (int q = 0; q < count; ++q)
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j)
+                v[q][i * 4 + j] = bl[(first + q) * 16 + i * 4 + j] * (sa[i] * sb[j]);
+}
+
+// m += sum of c[q] * v[q] over n bases.
+template <int n>
+inline void combine(const double (*v)[16], const double* c, double* __restrict m)
+{
+    double cq[n];
+    for (int q = 0; q < n; ++q) cq[q] = c[q];
+    for (int k = 0; k < 16; ++k) {
+        double s = cq[0] * v[0][k];
+        for (int q = 1; q < n; ++q) s += cq[q] * v[q][k];
+        m[k] += s;
+    }
+}
+
+// K(A_i, B_j) += m[i*4+j], and with `both` also K(B_j, A_i).
+template <int na, int nb>
+inline void scatter_n(double* __restrict K, const int* ad, const int* bd, const double* __restrict m,
+                      bool both)
+{
+    int a[na], b[nb];
+    for (int i = 0; i < na; ++i) a[i] = ad[i];
+    for (int j = 0; j < nb; ++j) b[j] = bd[j];
+    for (int i = 0; i < na; ++i)
+        for (int j = 0; j < nb; ++j) K[a[i] * FE_NE + b[j]] += m[i * 4 + j];
+    if (both)
+        for (int i = 0; i < na; ++i)
+            for (int j = 0; j < nb; ++j) K[b[j] * FE_NE + a[i]] += m[i * 4 + j];
+}
+
+inline void scatter(double* K, const FamilyDofs* A, const FamilyDofs* B, const double* m, bool both)
+{
+    if (A->nf == 4 && B->nf == 4) scatter_n<4, 4>(K, A->dofs, B->dofs, m, both);
+    else if (A->nf == 4) scatter_n<4, 2>(K, A->dofs, B->dofs, m, both);
+    else if (B->nf == 4) scatter_n<2, 4>(K, A->dofs, B->dofs, m, both);
+    else scatter_n<2, 2>(K, A->dofs, B->dofs, m, both);
+}
 
 }  // namespace
 
@@ -147,18 +191,24 @@ int Fe_Geometric_Stiffness(ClcBrel_SectionData* s, const Fe_EndRecord* er, const
     std::memset(K, 0, sizeof(double) * FE_NE * FE_NE);
     Fe_SectionRecord* r = s ? fe_record(s) : nullptr;
     if (!r || !er || r->haunch) return 0;
-    enum { W = 0, V = 1, T = 2 };
     const double L = r->length;
-    double D[FE_NE];
-    for (int n = 0; n < 2; ++n) {
-        double* d = D + n * FE_NC;
-        d[0] = d[1] = d[2] = d[3] = 1.0;
-        d[4] = -L;
-        d[5] = L;
-        d[6] = -L;
+    const int warping = fe_warping() ? 1 : 0;
+    const FamilyDofs* W = fe_active(2) ? &kW : nullptr;
+    const FamilyDofs* V = fe_active(1) ? &kV : nullptr;
+    const FamilyDofs* T = fe_active(3) ? (warping ? &kTwarp : &kTplain) : nullptr;
+    if (g_scaled.L != L || g_scaled.warping != warping) {
+        std::memset(g_scaled.ready, 0, sizeof g_scaled.ready);
+        g_scaled.L = L;
+        g_scaled.warping = warping;
     }
-    Assembly as{K, L, {fe_active(2) ? &kW : nullptr, fe_active(1) ? &kV : nullptr,
-                       fe_active(3) ? (fe_warping() ? &kTwarp : &kTplain) : nullptr}, D};
+    auto scaled = [&](Term t, int a, int b, const FamilyDofs* A, const FamilyDofs* B, int first,
+                      int count) {
+        if (!g_scaled.ready[t]) {
+            scale_block(a, b, A, B, L, first, count, g_scaled.v[t]);
+            g_scaled.ready[t] = true;
+        }
+        return static_cast<const double(*)[16]>(g_scaled.v[t]);
+    };
     // Hermite coefficients of the end forces, per component.
     double F[FE_NC][4];
     for (int c = 0; c < FE_NC; ++c) {
@@ -167,36 +217,76 @@ int Fe_Geometric_Stiffness(ClcBrel_SectionData* s, const Fe_EndRecord* er, const
         F[c][2] = er[1].F[c];
         F[c][3] = er[1].dF[c];
     }
-    if (fe_active(0)) {
-        as.add(1, 1, W, W, F[0], H0, 4);
-        as.add(1, 1, V, V, F[0], H0, 4);
+    const bool heights = Hl1 && Hl2;
+    auto h = [&](int i, int j, double sign, double* c) {
+        c[0] = sign * Hl1[i * FE_NC + j];
+        c[1] = sign * Hl2[i * FE_NC + j];
+        return c;
+    };
+    double c[2];
+    // Bending: the axial force and the heights of the line loads.
+    if (W) {
+        double m[16] = {};
+        if (fe_active(0)) combine<4>(scaled(T_NW, 1, 1, W, W, H0, 4), F[0], m);
+        if (heights) combine<2>(scaled(T_HW, 1, 1, W, W, L0, 2), h(4, 4, 1, c), m);
+        scatter(K, W, W, m, false);
     }
-    if (Hl1 && Hl2) {
-        auto h = [&](int i, int j, double sign, double* c) {
-            c[0] = sign * Hl1[i * FE_NC + j];
-            c[1] = sign * Hl2[i * FE_NC + j];
-            return c;
-        };
-        double c[2];
-        as.add(1, 1, W, W, h(4, 4, 1, c), L0, 2);
-        as.add(1, 1, V, V, h(5, 5, 1, c), L0, 2);
-        as.add_sym(1, 1, W, V, h(4, 5, -1, c), L0, 2);
-        as.add(0, 0, T, T, h(3, 3, 1, c), L0, 2);
-        as.add_sym(1, 0, W, T, h(3, 4, -1, c), L0, 2);
-        as.add_sym(1, 0, V, T, h(3, 5, 1, c), L0, 2);
+    if (V) {
+        double m[16] = {};
+        if (fe_active(0)) combine<4>(scaled(T_NV, 1, 1, V, V, H0, 4), F[0], m);
+        if (heights) combine<2>(scaled(T_HV, 1, 1, V, V, L0, 2), h(5, 5, 1, c), m);
+        scatter(K, V, V, m, false);
     }
-    // Lateral-torsional coupling of the bending moments.
-    as.add_sym(2, 0, W, T, F[5], H0, 4);
-    as.add_sym(2, 0, V, T, F[4], H0, 4);
-    if (g_fe.options & FE_OPT_WAGNER) {
-        Fe_SectionValues v = r->start;
-        Fe_Turn_Section_Values(r, &v);
-        double k[4];
-        for (int q = 0; q < 4; ++q) {
-            k[q] = F[0][q] * v.v22 + F[4][q] * v.v24 - F[5][q] * v.v23;
-            if (fe_warping()) k[q] += F[6][q] * v.romega;
+    if (W && V && heights) {
+        double m[16] = {};
+        combine<2>(scaled(T_HWV, 1, 1, W, V, L0, 2), h(4, 5, -1, c), m);
+        scatter(K, W, V, m, true);
+    }
+    // Lateral-torsional coupling of the bending moments, and the heights
+    // between bending and torsion.
+    if (T) {
+        if (g_heights.L != L || g_heights.warping != warping) {
+            std::memset(g_heights.ready, 0, sizeof g_heights.ready);
+            g_heights.L = L;
+            g_heights.warping = warping;
         }
-        as.add(1, 1, T, T, k, H0, 4);
+        auto hblock = [&](int t, int a, int b, const FamilyDofs* A) {
+            if (!g_heights.ready[t]) {
+                scale_block(a, b, A, T, L, L0, 2, g_heights.v[t]);
+                g_heights.ready[t] = true;
+            }
+            return static_cast<const double(*)[16]>(g_heights.v[t]);
+        };
+        if (W) {
+            double m[16] = {};
+            combine<4>(scaled(T_MYW, 2, 0, W, T, H0, 4), F[5], m);
+            if (heights) combine<2>(hblock(0, 1, 0, W), h(3, 4, -1, c), m);
+            scatter(K, W, T, m, true);
+        }
+        if (V) {
+            double m[16] = {};
+            combine<4>(scaled(T_MZV, 2, 0, V, T, H0, 4), F[4], m);
+            if (heights) combine<2>(hblock(1, 1, 0, V), h(3, 5, 1, c), m);
+            scatter(K, V, T, m, true);
+        }
+        double m[16] = {};
+        bool any = false;
+        if (heights) {
+            combine<2>(hblock(2, 0, 0, T), h(3, 3, 1, c), m);
+            any = true;
+        }
+        if (g_fe.options & FE_OPT_WAGNER) {
+            Fe_SectionValues v = r->start;
+            Fe_Turn_Section_Values(r, &v);
+            double k[4];
+            for (int q = 0; q < 4; ++q) {
+                k[q] = F[0][q] * v.v22 + F[4][q] * v.v24 - F[5][q] * v.v23;
+                if (warping) k[q] += F[6][q] * v.romega;
+            }
+            combine<4>(scaled(T_HT, 1, 1, T, T, H0, 4), k, m);
+            any = true;
+        }
+        if (any) scatter(K, T, T, m, false);
     }
     return 1;
 }

@@ -127,8 +127,23 @@ struct Sampling {
   double mn[5], mx[5];
   ShearTurn turn;
   std::vector<DWQB_LineWeights> weights;  // of the k places
-  std::vector<double> weight_rows;         // the same by rows: minus, plus, p[0..3]
+  std::vector<double> weight_rows;         // the same, six a place: plus, minus, p[0..3]
+  std::vector<double> quadratic_rows;      // three a place: minus, plus, s^2 - 1
 };
+
+// A line value whose deviations from the straight interpolation are those
+// of a parabola, c (s^2 - 1) at the four inner places (as the unit flows of
+// a straight wall of constant thickness are): true with its c.
+bool Parabolic_Deviation(double v_minus, double v_plus, const double p[4], double* c) {
+  const double k = -(p[0] + p[1] + p[2] + p[3]) / 3.2;
+  const double scale = std::fabs(v_minus) + std::fabs(v_plus) + std::fabs(p[0]) +
+                       std::fabs(p[1]) + std::fabs(p[2]) + std::fabs(p[3]);
+  const double tol = 1e-13 * scale;
+  const double e = DWQB_Max(DWQB_Max(std::fabs(p[0] + 0.64 * k), std::fabs(p[3] + 0.64 * k)),
+                            DWQB_Max(std::fabs(p[1] + 0.96 * k), std::fabs(p[2] + 0.96 * k)));
+  *c = k;
+  return e <= tol;
+}
 
 }  // namespace
 
@@ -188,33 +203,67 @@ int Sample_Line_Shear_Both(DWQB_Line* l, int, void* user) {
   const ShearTurn& tr = c[0].turn;
   const double L = l->geometry.length;
   const int k = c[0].k;
-  LineExtremes flows, stresses;
   if (l->t_a == l->t_e && k >= 2 && k <= kMaxFastSamples) {
-    // The samples of both flows, place by place from the weights by rows.
-    const std::vector<double>& W = c[0].weight_rows;
-    const double* w0 = W.data();
-    const double *w1 = w0 + k, *w2 = w1 + k, *w3 = w2 + k, *w4 = w3 + k, *w5 = w4 + k;
-    double qy[kMaxFastSamples], qz[kMaxFastSamples];
-    for (int i = 0; i < k; ++i) {
-      qy[i] = w1[i] * f.qy_e + w0[i] * f.qy_a + w2[i] * f.qy_in[0] + w3[i] * f.qy_in[1] +
-              w4[i] * f.qy_in[2] + w5[i] * f.qy_in[3];
-      qz[i] = w1[i] * f.qz_e + w0[i] * f.qz_a + w2[i] * f.qz_in[0] + w3[i] * f.qz_in[1] +
-              w4[i] * f.qz_in[2] + w5[i] * f.qz_in[3];
-    }
-    if (tr.turn) {
+    // The samples of both flows side by side (q[2i] of V_y, q[2i + 1] of
+    // V_z), each place from its six weights.
+    const double v[12] = {f.qy_e,     f.qz_e,     f.qy_a,     f.qz_a,     f.qy_in[0], f.qz_in[0],
+                          f.qy_in[1], f.qz_in[1], f.qy_in[2], f.qz_in[2], f.qy_in[3], f.qz_in[3]};
+    double mn[2], mx[2];
+    double cq[2];
+    if (!tr.turn && Parabolic_Deviation(f.qy_a, f.qy_e, f.qy_in, &cq[0]) &&
+        Parabolic_Deviation(f.qz_a, f.qz_e, f.qz_in, &cq[1])) {
+      // The interpolation is that parabola (to rounding): its samples are
+      // extreme at the ends and at the two places around its vertex.
+      const double* Q = c[0].quadratic_rows.data();
+      const double ends[2][2] = {{f.qy_a, f.qy_e}, {f.qz_a, f.qz_e}};
+      for (int m = 0; m < 2; ++m) {
+        const double a = ends[m][0], e = ends[m][1], cc = cq[m];
+        auto at = [&](int i) { return Q[3 * i] * a + Q[3 * i + 1] * e + cc * Q[3 * i + 2]; };
+        auto keep = [&](double x) {
+          mn[m] = x < mn[m] ? x : mn[m];
+          mx[m] = x > mx[m] ? x : mx[m];
+        };
+        mn[m] = mx[m] = at(0);
+        keep(at(k - 1));
+        if (cc != 0.0) {
+          // Vertex at s = -(e - a) / (4 c), as a place index.
+          const double x = (1.0 - (e - a) / (4.0 * cc)) * (k - 1) / 2.0;
+          if (x > 0.0 && x < k - 1.0) {
+            const int i = static_cast<int>(x);
+            keep(at(i));
+            if (i + 1 < k) keep(at(i + 1));
+          }
+        }
+      }
+    } else {
+      // The samples of both flows side by side (q[2i] of V_y, q[2i + 1] of
+      // V_z), each place from its six weights.
+      double q[2 * kMaxFastSamples];
+      const double* W = c[0].weight_rows.data();
       for (int i = 0; i < k; ++i) {
-        const double a = qy[i] * tr.c + qz[i] * tr.sn, b = qz[i] * tr.c - qy[i] * tr.sn;
-        qy[i] = a;
-        qz[i] = b;
+        const double* w = W + 6 * i;
+        for (int m = 0; m < 2; ++m)
+          q[2 * i + m] = w[0] * v[m] + w[1] * v[2 + m] + w[2] * v[4 + m] + w[3] * v[6 + m] +
+                         w[4] * v[8 + m] + w[5] * v[10 + m];
+      }
+      if (tr.turn) {
+        for (int i = 0; i < k; ++i) {
+          const double qy = q[2 * i], qz = q[2 * i + 1];
+          q[2 * i] = qy * tr.c + qz * tr.sn;
+          q[2 * i + 1] = qz * tr.c - qy * tr.sn;
+        }
+      }
+      mn[0] = mx[0] = q[0];
+      mn[1] = mx[1] = q[1];
+      for (int i = 1; i < k; ++i) {
+        for (int m = 0; m < 2; ++m) {
+          const double x = q[2 * i + m];
+          mn[m] = x < mn[m] ? x : mn[m];
+          mx[m] = x > mx[m] ? x : mx[m];
+        }
       }
     }
-    double qy_mn = qy[0], qy_mx = qy[0], qz_mn = qz[0], qz_mx = qz[0];
-    for (int i = 1; i < k; ++i) {
-      qy_mn = qy[i] < qy_mn ? qy[i] : qy_mn;
-      qy_mx = qy[i] > qy_mx ? qy[i] : qy_mx;
-      qz_mn = qz[i] < qz_mn ? qz[i] : qz_mn;
-      qz_mx = qz[i] > qz_mx ? qz[i] : qz_mx;
-    }
+    const double qy_mn = mn[0], qy_mx = mx[0], qz_mn = mn[1], qz_mx = mx[1];
     const double t = l->t_a, it = t != 0.0 ? 1.0 / t : 0.0;
     double f3 = 0.0, s3 = 0.0;
     if (tr.root && tr.IT > 0.0) {
@@ -222,36 +271,37 @@ int Sample_Line_Shear_Both(DWQB_Line* l, int, void* user) {
       s3 = t / tr.IT;
     }
     const double fmn[5] = {qy_mn, qz_mn, f.qt, f3, it}, fmx[5] = {qy_mx, qz_mx, f.qt, f3, it};
-    flows.keep(fmn);
-    flows.keep(fmx);
+    Keep_Extremes(c[0], fmn);
+    Keep_Extremes(c[0], fmx);
     // Scaling by 1 / t keeps the order of the samples (or turns it round).
     const double a0 = qy_mn * it, b0 = qy_mx * it, a1 = qz_mn * it, b1 = qz_mx * it;
     const double smn[5] = {DWQB_Min(a0, b0), DWQB_Min(a1, b1), f.qt * it, s3, it};
     const double smx[5] = {DWQB_Max(a0, b0), DWQB_Max(a1, b1), f.qt * it, s3, it};
-    stresses.keep(smn);
-    stresses.keep(smx);
-  } else {
-    for (int i = 0; i < k; ++i) {
-      const double s = -1.0 + 2.0 * i / (k - 1);
-      const DWQB_LineWeights& w = c[0].weights[static_cast<size_t>(i)];
-      double qy = DWQB_Weighted_Line_Value(w, f.qy_a, f.qy_e, f.qy_in);
-      double qz = DWQB_Weighted_Line_Value(w, f.qz_a, f.qz_e, f.qz_in);
-      const double t = DWQB_Thickness_At(l, s);
-      const double it = t != 0.0 ? 1.0 / t : 0.0;
-      if (tr.turn) {
-        const double a = qy * tr.c + qz * tr.sn, b = qz * tr.c - qy * tr.sn;
-        qy = a;
-        qz = b;
-      }
-      double flow[5] = {qy, qz, f.qt, 0.0, it};
-      double stress[5] = {qy * it, qz * it, f.qt * it, 0.0, it};
-      if (tr.root && tr.IT > 0.0) {
-        if (L != 0.0) flow[3] = l->result->I_T_open / (tr.IT * L);
-        stress[3] = t / tr.IT;
-      }
-      flows.keep(flow);
-      stresses.keep(stress);
+    Keep_Extremes(c[1], smn);
+    Keep_Extremes(c[1], smx);
+    return 1;
+  }
+  LineExtremes flows, stresses;
+  for (int i = 0; i < k; ++i) {
+    const double s = -1.0 + 2.0 * i / (k - 1);
+    const DWQB_LineWeights& w = c[0].weights[static_cast<size_t>(i)];
+    double qy = DWQB_Weighted_Line_Value(w, f.qy_a, f.qy_e, f.qy_in);
+    double qz = DWQB_Weighted_Line_Value(w, f.qz_a, f.qz_e, f.qz_in);
+    const double t = DWQB_Thickness_At(l, s);
+    const double it = t != 0.0 ? 1.0 / t : 0.0;
+    if (tr.turn) {
+      const double a = qy * tr.c + qz * tr.sn, b = qz * tr.c - qy * tr.sn;
+      qy = a;
+      qz = b;
     }
+    double flow[5] = {qy, qz, f.qt, 0.0, it};
+    double stress[5] = {qy * it, qz * it, f.qt * it, 0.0, it};
+    if (tr.root && tr.IT > 0.0) {
+      if (L != 0.0) flow[3] = l->result->I_T_open / (tr.IT * L);
+      stress[3] = t / tr.IT;
+    }
+    flows.keep(flow);
+    stresses.keep(stress);
   }
   flows.give(c[0]);
   stresses.give(c[1]);
@@ -273,11 +323,16 @@ int DWQB_Shear_Extremes_Both(int mode, int k, double angle, double flow_min[5],
   const int n = c[0].k;
   c[0].weights.reserve(static_cast<size_t>(n));
   c[0].weight_rows.resize(static_cast<size_t>(6 * n));
+  c[0].quadratic_rows.resize(static_cast<size_t>(3 * n));
   for (int i = 0; i < n; ++i) {
-    const DWQB_LineWeights w = DWQB_Line_Weights(-1.0 + 2.0 * i / (n - 1));
+    const double si = -1.0 + 2.0 * i / (n - 1);
+    const DWQB_LineWeights w = DWQB_Line_Weights(si);
+    const double quad[3] = {w.minus, w.plus, si * si - 1.0};
+    for (int j = 0; j < 3; ++j) c[0].quadratic_rows[static_cast<size_t>(3 * i + j)] = quad[j];
     c[0].weights.push_back(w);
-    const double row[6] = {w.minus, w.plus, w.p[0], w.p[1], w.p[2], w.p[3]};
-    for (int j = 0; j < 6; ++j) c[0].weight_rows[static_cast<size_t>(j * n + i)] = row[j];
+    // In the order of the sum of DWQB_Weighted_Line_Value.
+    const double row[6] = {w.plus, w.minus, w.p[0], w.p[1], w.p[2], w.p[3]};
+    for (int j = 0; j < 6; ++j) c[0].weight_rows[static_cast<size_t>(6 * i + j)] = row[j];
   }
   DWQB_PartCallbacks cb{};
   cb.child = Sample_Line_Shear_Both;

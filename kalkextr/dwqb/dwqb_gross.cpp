@@ -347,7 +347,20 @@ int DWQB_Line_First_Moments(DWQB_ShearLink* link, void* user) {
   const double ca = W->cos_alpha, sa = W->sin_alpha;
   const double Sy = r->wall[1] - yp * r->wall[0], Sz = r->wall[2] - zp * r->wall[0];
   const double tk[4] = {-0.6, -0.2, 0.2, 0.6};
-  for (int i = 0; i < 4; ++i) {
+  if (g.n < 1 && g.tau1 == 0.0) {
+    // A straight wall of constant thickness: the first moments of the part
+    // from the start to u = (s + 1) / 2 deviate from their straight share by
+    // A L / 2 (u^2 - u) times the wall's direction.
+    const double K = g.tau0 * g.length * g.length;
+    const double Ky = K * g.cos_phi, Kz = K * g.sin_phi;
+    for (int i = 0; i < 4; ++i) {
+      const double u = (tk[i] + 1.0) / 2.0, d = u * u - u;
+      const double dy = Ky * d, dz = Kz * d;
+      f.qy_in[i] = ca * dy + sa * dz;
+      f.qz_in[i] = ca * dz - sa * dy;
+    }
+  }
+  for (int i = 0; i < 4 && !(g.n < 1 && g.tau1 == 0.0); ++i) {
     double A, Ay, Az;
     if (g.n < 1)
       Straight_First_Moments(g, tk[i], &A, &Ay, &Az);

@@ -272,27 +272,35 @@ void DWQB_Distribute_Part_Cells(DWQB_ResultNode* part, int n_rhs) {
 
 void DWQB_Solve_Dense(double* M, int n, double* b, int n_rhs) {
   if (!M || !b || n <= 0) return;
+  // The last column with a term in a row: the cells of a long section
+  // couple with their neighbours only, so rows end early and most rows have
+  // no term below a pivot; terms past a row's end stay zero.
+  auto row_end = [&](int k) {
+    int e = n - 1;
+    while (e > k && M[k * n + e] == 0.0) --e;
+    return e;
+  };
   for (int k = 0; k < n - 1; ++k) {
     const double p = M[k * n + k];
     if (p == 0.0) continue;
+    const int end = row_end(k);
     for (int i = k + 1; i < n; ++i) {
-      // Rows without a term in column k are left as they are (the cells of
-      // a long section couple with their neighbours only).
       if (M[i * n + k] == 0.0) continue;
       const double f = M[i * n + k] / p;
-      for (int j = k + 1; j < n; ++j) M[i * n + j] -= M[k * n + j] * f;
+      for (int j = k + 1; j <= end; ++j) M[i * n + j] -= M[k * n + j] * f;
       for (int r = 0; r < n_rhs; ++r) b[r * n + i] -= b[r * n + k] * f;
     }
   }
   for (int k = n - 1; k >= 0; --k) {
     const double p = M[k * n + k];
+    const int end = row_end(k);
     for (int r = 0; r < n_rhs; ++r) {
       if (p == 0.0) {
         b[r * n + k] = 0.0;
         continue;
       }
       double sum = b[r * n + k];
-      for (int j = k + 1; j < n; ++j) sum -= M[k * n + j] * b[r * n + j];
+      for (int j = k + 1; j <= end; ++j) sum -= M[k * n + j] * b[r * n + j];
       b[r * n + k] = sum / p;
     }
   }

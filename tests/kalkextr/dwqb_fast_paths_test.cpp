@@ -86,6 +86,35 @@ int Build_Arc_Cell() {
   return DWQB_Calc_Section_Values();
 }
 
+// Two parts apart, each with closed cells (a box, and a box with a web and
+// a tapered flange): the cell equations of one part after the other's.
+int Build_Two_Boxes_Apart() {
+  DWQB_Reset_Section();
+  DWQB_Define_Node(1, 0, 0);
+  DWQB_Define_Node(2, 20, 0);
+  DWQB_Define_Node(3, 20, 30);
+  DWQB_Define_Node(4, 0, 30);
+  DWQB_Define_Straight_Line(1, 1, 2, 1.0);
+  DWQB_Define_Straight_Line(2, 2, 3, 0.8);
+  DWQB_Define_Straight_Line(3, 3, 4, 1.0);
+  DWQB_Define_Straight_Line(4, 4, 1, 0.8);
+  DWQB_Define_Node(11, 40, 5);
+  DWQB_Define_Node(12, 55, 5);
+  DWQB_Define_Node(13, 70, 5);
+  DWQB_Define_Node(14, 70, 25);
+  DWQB_Define_Node(15, 55, 25);
+  DWQB_Define_Node(16, 40, 25);
+  DWQB_Define_Straight_Line(11, 11, 12, 1.2);
+  DWQB_LineData flange{1.2, 0.7, 0, 0, 0, 0, 0, 0, 0};
+  DWQB_Define_Line(12, 0, 12, 13, &flange);
+  DWQB_Define_Straight_Line(13, 13, 14, 0.6);
+  DWQB_Define_Straight_Line(14, 14, 15, 1.2);
+  DWQB_Define_Straight_Line(15, 15, 16, 1.2);
+  DWQB_Define_Straight_Line(16, 16, 11, 0.6);
+  DWQB_Define_Straight_Line(17, 12, 15, 0.5);
+  return DWQB_Calc_Section_Values();
+}
+
 int Build_Ipe() {
   IpeDims d{};
   if (!Read_Ipe_Dims("IPE300", &d)) return -1;
