@@ -86,8 +86,10 @@ const DWQB_RulePoints& DWQB_Line_Rule_Points(const DWQB_Line* line) {
   return tables.order[n < 1 ? 0 : (n > 4 ? 3 : n - 1)];
 }
 
-double DWQB_Line_Omega(const DWQB_Line* l, double s) {
-  if (!l || !l->result) return 0.0;
+namespace {
+
+// Omega of a line with its result record at s, and about the pole (w0, w1).
+inline double Line_Omega_At(const DWQB_Line* l, double s) {
   const DWQB_LineGeometry& g = l->geometry;
   const DWQB_FlowValues& f = l->result->flow;
   const double u = s + 1.0;
@@ -105,12 +107,23 @@ double DWQB_Line_Omega(const DWQB_Line* l, double s) {
   return w;
 }
 
-double DWQB_Omega_About(const DWQB_Line* l, double s, double w0, double w1) {
-  if (!l || !l->result) return 0.0;
+inline double Omega_About_At(const DWQB_Line* l, double s, double w0, double w1) {
   double y, z;
   Mid_Point(l, s, &y, &z);
   const DWQB_FlowValues& f = l->result->flow;
-  return DWQB_Line_Omega(l, s) + w1 * (y - f.y_P) - w0 * (z - f.z_P);
+  return Line_Omega_At(l, s) + w1 * (y - f.y_P) - w0 * (z - f.z_P);
+}
+
+}  // namespace
+
+double DWQB_Line_Omega(const DWQB_Line* l, double s) {
+  if (!l || !l->result) return 0.0;
+  return Line_Omega_At(l, s);
+}
+
+double DWQB_Omega_About(const DWQB_Line* l, double s, double w0, double w1) {
+  if (!l || !l->result) return 0.0;
+  return Omega_About_At(l, s, w0, w1);
 }
 
 namespace {
@@ -584,8 +597,8 @@ int DWQB_Line_Warping_Flow(DWQB_ShearLink* link, void* user) {
   DWQB_FlowValues& f = l->result->flow;
   const double yM = W.part.y_M, zM = W.part.z_M;
   const bool linear = Omega_Is_Linear(l);
-  const double oa = linear ? DWQB_Omega_About(l, -1.0, yM, zM) : 0.0;
-  const double oe = linear ? DWQB_Omega_About(l, 1.0, yM, zM) : 0.0;
+  const double oa = linear ? Omega_About_At(l, -1.0, yM, zM) : 0.0;
+  const double oe = linear ? Omega_About_At(l, 1.0, yM, zM) : 0.0;
   auto moment = [&](double b) {
     return linear ? Linear_Omega_Moment(l, b, oa, oe) : Omega_Moment(l, b, yM, zM);
   };
@@ -613,7 +626,7 @@ int DWQB_Line_Warping_Flow(DWQB_ShearLink* link, void* user) {
   } else {
     bool first = true;
     for (int j = -11; j <= 11; j += 2) {
-      const double w = DWQB_Omega_About(l, j / 11.0, yM, zM);
+      const double w = Omega_About_At(l, j / 11.0, yM, zM);
       if (first) {
         f.omega_min = f.omega_max = w;
         first = false;

@@ -4,6 +4,7 @@
 // coordinate over a part, the 2x2 regularisation and the torsion scaling.
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -218,6 +219,47 @@ DWQB_Line* Child_Line(const DWQB_ResultNode* part, int i) {
   return c->line;
 }
 
+// The cells of the buffer by loop owner and loop code, for the sides of a
+// part's lines: the first cell of a pair, as Side_Cell finds it.
+struct CellIndex {
+  struct Slot {
+    const DWQB_Line* owner;
+    int code;
+    int cell;
+  };
+  std::vector<Slot> slots;
+  size_t mask = 0;
+
+  static size_t Hash(const DWQB_Line* owner, int code) {
+    const auto p = reinterpret_cast<uintptr_t>(owner);
+    return static_cast<size_t>((p >> 4) * 0x9E3779B97F4A7C15ull) ^ static_cast<size_t>(code);
+  }
+  void build(const DWQB_CellBuffer& cb) {
+    size_t size = 8;
+    while (size < 2 * static_cast<size_t>(cb.count)) size *= 2;
+    slots.assign(size, Slot{nullptr, 0, -1});
+    mask = size - 1;
+    for (int k = 0; k < cb.count; ++k) {
+      const DWQB_Line* owner = cb.cells[k].first_line;
+      const int code = cb.cells[k].side_flags & DWQB_LOOP_CODE_MASK;
+      if (!owner) continue;
+      size_t h = Hash(owner, code) & mask;
+      while (slots[h].owner && !(slots[h].owner == owner && slots[h].code == code))
+        h = (h + 1) & mask;
+      if (!slots[h].owner) slots[h] = Slot{owner, code, k};
+    }
+  }
+  int side_cell(const DWQB_Line* l, int side) const {
+    if (!l->loop_owner[side] || !(l->side_flags[side] & DWQB_SIDE_CELL)) return -1;
+    const DWQB_Line* owner = l->loop_owner[side];
+    const int code = l->side_flags[side] & DWQB_LOOP_CODE_MASK;
+    for (size_t h = Hash(owner, code) & mask; slots[h].owner; h = (h + 1) & mask)
+      if (slots[h].owner == owner && slots[h].code == code) return slots[h].cell;
+    return -1;
+  }
+};
+CellIndex g_cell_index;
+
 bool Holds_Part(const DWQB_ResultNode* part) {
   const DWQB_CellBuffer& cb = DWQB_Get_Section()->cells;
   return g_part_cells.part == part && g_part_cells.block == cb.block &&
@@ -243,10 +285,11 @@ int DWQB_Prepare_Part_Cells(DWQB_ResultNode* part) {
   if (!part || part->kind != DWQB_RES_GROUP || !part->children) return n;
   if (static_cast<int>(g_part_cells.sides.size()) < 2 * part->count)
     g_part_cells.sides.resize(static_cast<size_t>(2 * part->count));
+  if (n > 0) g_cell_index.build(cb);
   for (int i = 0; i < part->count; ++i) {
     const DWQB_Line* l = Child_Line(part, i);
-    g_part_cells.sides[static_cast<size_t>(2 * i)] = l && n > 0 ? Side_Cell(l, 1) : -1;
-    g_part_cells.sides[static_cast<size_t>(2 * i + 1)] = l && n > 0 ? Side_Cell(l, 0) : -1;
+    g_part_cells.sides[static_cast<size_t>(2 * i)] = l && n > 0 ? g_cell_index.side_cell(l, 1) : -1;
+    g_part_cells.sides[static_cast<size_t>(2 * i + 1)] = l && n > 0 ? g_cell_index.side_cell(l, 0) : -1;
   }
   g_part_cells.part = part;
   g_part_cells.block = cb.block;
