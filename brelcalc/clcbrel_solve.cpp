@@ -29,9 +29,24 @@ inline double& kb(int r, int c)
     return g_clc.K[(std::size_t)r * g_clc.width + (c - r)];
 }
 
+// The same for a block of a fixed size m (an element of seven DOFs per
+// node), whose rows the compiler lays out in full.
+template <int m>
+void add_upper_n(const double* __restrict M, int eq0)
+{
+    const int w = g_clc.width;
+    double* __restrict K = g_clc.K + (std::size_t)eq0 * w;
+    for (int i = 0; i < m; ++i)
+        for (int k = 0; k < m - i; ++k) K[(std::size_t)i * w + k] += M[i * m + i + k];
+}
+
 // Adds the upper triangle of an m x m block (row length ld) at equation `eq0`.
 void add_upper(const double* M, int m, int ld, int eq0)
 {
+    if (m == 14 && ld == 14) {
+        add_upper_n<14>(M, eq0);
+        return;
+    }
     const int w = g_clc.width;
     for (int i = 0; i < m; ++i) {
         double* __restrict row = g_clc.K + (std::size_t)(eq0 + i) * w;  // row[k] = K(eq0 + i, eq0 + i + k)

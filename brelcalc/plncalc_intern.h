@@ -56,9 +56,9 @@ struct Fe_ItemTerms {
     int ready;     // 0 nothing to add (an item that does not apply)
     int height;    // H holds load-height matrices
     double q;      // line loads: length of the section per chord length
+    int hn[2];     // entries of H in use (active and not 0) ...
     double t[2][FE_NC];  // per end; an initial deformation uses both as one 14-vector
     double H[2][FE_NC * FE_NC];
-    int hn[2];                           // entries of H in use (active and not 0) ...
     unsigned char hidx[2][FE_NC * FE_NC];  // ... and where they are
 };
 

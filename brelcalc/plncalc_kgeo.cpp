@@ -162,7 +162,7 @@ inline void combine(const double (*v)[16], const double* c, double* __restrict m
 
 // K(A_i, B_j) += m[i*4+j], and with `both` also K(B_j, A_i).
 template <int na, int nb>
-inline void scatter_n(double* __restrict K, const int* ad, const int* bd, const double* __restrict m,
+__attribute__((always_inline)) inline void scatter_n(double* __restrict K, const int* ad, const int* bd, const double* __restrict m,
                       bool both)
 {
     int a[na], b[nb];
@@ -175,7 +175,7 @@ inline void scatter_n(double* __restrict K, const int* ad, const int* bd, const 
             for (int j = 0; j < nb; ++j) K[b[j] * FE_NE + a[i]] += m[i * 4 + j];
 }
 
-inline void scatter(double* K, const FamilyDofs* A, const FamilyDofs* B, const double* m, bool both)
+__attribute__((always_inline)) inline void scatter(double* K, const FamilyDofs* A, const FamilyDofs* B, const double* m, bool both)
 {
     if (A->nf == 4 && B->nf == 4) scatter_n<4, 4>(K, A->dofs, B->dofs, m, both);
     else if (A->nf == 4) scatter_n<4, 2>(K, A->dofs, B->dofs, m, both);
