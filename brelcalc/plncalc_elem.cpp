@@ -154,12 +154,10 @@ Fe_ColumnState* state(Fe_SectionRecord* r, int j)
     return &r->states[j];
 }
 
-// x = a + b (14 x 14), and y the same when given.
-void add_matrices(const double* __restrict a, const double* __restrict b, double* __restrict x,
-                  double* __restrict y)
+// x = a + b (14 x 14).
+void add_matrices(const double* __restrict a, const double* __restrict b, double* __restrict x)
 {
     for (int i = 0; i < FE_NE * FE_NE; ++i) x[i] = a[i] + b[i];
-    if (y) std::memcpy(y, x, sizeof(double) * FE_NE * FE_NE);
 }
 
 // Whether a column of the record has initial deformations (they act through
@@ -436,16 +434,25 @@ int Fe_Element_Stiffness(ClcBrel_SectionData* s, double* K)
     // deformations, which read it back (slot 9, slot 12).
     const bool keep_kg = imperfect(r);
     if (second) {
-        double kg[FE_NE * FE_NE];
-        double* KG = keep_kg ? r->KG : kg;
-        if (!Fe_Geometric_Stiffness(s, cs->er, H1, H2, KG))
-            Fe_Integrate_Stiffness(s, cs->er, H1, H2, FE_STIFF_SECOND, Fe_Stiffness_Integrand, KG);
+        // Every entry takes one term of the geometric part at most, so the
+        // sum is the same whether the part is added in place or kept apart.
+        if (keep_kg) {
+            if (!Fe_Geometric_Stiffness(s, cs->er, H1, H2, r->KG))
+                Fe_Integrate_Stiffness(s, cs->er, H1, H2, FE_STIFF_SECOND, Fe_Stiffness_Integrand, r->KG);
+            add_matrices(r->K1, r->KG, r->Kloc);
+        } else {
+            std::memcpy(r->Kloc, r->K1, sizeof r->Kloc);
+            if (!Fe_Add_Geometric_Stiffness(s, cs->er, H1, H2, r->Kloc)) {
+                double kg[FE_NE * FE_NE];
+                Fe_Integrate_Stiffness(s, cs->er, H1, H2, FE_STIFF_SECOND, Fe_Stiffness_Integrand, kg);
+                add_matrices(r->K1, kg, r->Kloc);
+            }
+        }
         const bool heights = (cs->flags & 4) != 0;
         if (g_fe.d == FE_NC && !heights && !(r->tflags & 0x20)) {
-            add_matrices(r->K1, KG, r->Kloc, K);
+            std::memcpy(K, r->Kloc, sizeof r->Kloc);
             return 1;
         }
-        add_matrices(r->K1, KG, r->Kloc, nullptr);
     } else {
         if (keep_kg) std::memset(r->KG, 0, sizeof r->KG);
         std::memcpy(r->Kloc, r->K1, sizeof r->Kloc);

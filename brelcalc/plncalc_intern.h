@@ -185,6 +185,9 @@ int Fe_Stiffness_Integrand(const Fe_Stiffness_Context* ctx, double xi, double** 
 // integrals; 0 (K cleared) for a haunched section, which takes the Gauss way.
 int Fe_Geometric_Stiffness(ClcBrel_SectionData* s, const Fe_EndRecord* er, const double* H1,
                            const double* H2, double* K);
+// The same added to K (left as it was for a haunched section, 0).
+int Fe_Add_Geometric_Stiffness(ClcBrel_SectionData* s, const Fe_EndRecord* er, const double* H1,
+                               const double* H2, double* K);
 // Section forces (component order) at xi from the two end records.
 void Fe_Section_Forces_At(const Fe_SectionRecord* r, const Fe_SectionValues* v,
                           const Fe_EndRecord* er, double xi, double* u, double* F,
