@@ -86,8 +86,10 @@ const DWQB_RulePoints& DWQB_Line_Rule_Points(const DWQB_Line* line) {
   return tables.order[n < 1 ? 0 : (n > 4 ? 3 : n - 1)];
 }
 
-double DWQB_Line_Omega(const DWQB_Line* l, double s) {
-  if (!l || !l->result) return 0.0;
+namespace {
+
+// Omega of a line with its result record at s, and about the pole (w0, w1).
+inline double Line_Omega_At(const DWQB_Line* l, double s) {
   const DWQB_LineGeometry& g = l->geometry;
   const DWQB_FlowValues& f = l->result->flow;
   const double u = s + 1.0;
@@ -105,12 +107,23 @@ double DWQB_Line_Omega(const DWQB_Line* l, double s) {
   return w;
 }
 
-double DWQB_Omega_About(const DWQB_Line* l, double s, double w0, double w1) {
-  if (!l || !l->result) return 0.0;
+inline double Omega_About_At(const DWQB_Line* l, double s, double w0, double w1) {
   double y, z;
   Mid_Point(l, s, &y, &z);
   const DWQB_FlowValues& f = l->result->flow;
-  return DWQB_Line_Omega(l, s) + w1 * (y - f.y_P) - w0 * (z - f.z_P);
+  return Line_Omega_At(l, s) + w1 * (y - f.y_P) - w0 * (z - f.z_P);
+}
+
+}  // namespace
+
+double DWQB_Line_Omega(const DWQB_Line* l, double s) {
+  if (!l || !l->result) return 0.0;
+  return Line_Omega_At(l, s);
+}
+
+double DWQB_Omega_About(const DWQB_Line* l, double s, double w0, double w1) {
+  if (!l || !l->result) return 0.0;
+  return Omega_About_At(l, s, w0, w1);
 }
 
 namespace {
@@ -577,6 +590,10 @@ int DWQB_Part_Shear_Centre(DWQB_ResultNode* part, void* user) {
 }
 
 
+namespace {
+void Warping_Integrals(const DWQB_Line* l, int mode, double r[5]);
+}  // namespace
+
 int DWQB_Line_Warping_Flow(DWQB_ShearLink* link, void* user) {
   DWQB_WarpingWork& W = *static_cast<DWQB_WarpingWork*>(user);
   DWQB_Line* l = link ? Link_Line(*link) : nullptr;
@@ -584,8 +601,8 @@ int DWQB_Line_Warping_Flow(DWQB_ShearLink* link, void* user) {
   DWQB_FlowValues& f = l->result->flow;
   const double yM = W.part.y_M, zM = W.part.z_M;
   const bool linear = Omega_Is_Linear(l);
-  const double oa = linear ? DWQB_Omega_About(l, -1.0, yM, zM) : 0.0;
-  const double oe = linear ? DWQB_Omega_About(l, 1.0, yM, zM) : 0.0;
+  const double oa = linear ? Omega_About_At(l, -1.0, yM, zM) : 0.0;
+  const double oe = linear ? Omega_About_At(l, 1.0, yM, zM) : 0.0;
   auto moment = [&](double b) {
     return linear ? Linear_Omega_Moment(l, b, oa, oe) : Omega_Moment(l, b, yM, zM);
   };
@@ -613,7 +630,7 @@ int DWQB_Line_Warping_Flow(DWQB_ShearLink* link, void* user) {
   } else {
     bool first = true;
     for (int j = -11; j <= 11; j += 2) {
-      const double w = DWQB_Omega_About(l, j / 11.0, yM, zM);
+      const double w = Omega_About_At(l, j / 11.0, yM, zM);
       if (first) {
         f.omega_min = f.omega_max = w;
         first = false;
@@ -631,6 +648,16 @@ int DWQB_Line_Warping_Flow(DWQB_ShearLink* link, void* user) {
     W.omega_min = DWQB_Min(W.omega_min, f.omega_min);
     W.omega_max = DWQB_Max(W.omega_max, f.omega_max);
   }
+  // The flow per unit warping moment of the part (the nodes keep the
+  // unscaled sums for the lines that follow), and its integral of q / t for
+  // the cell equations.
+  const double t = W.part.C_M != 0.0 ? -1.0 / W.part.C_M : 0.0;
+  f.qs_a *= t;
+  f.qs_e *= t;
+  for (double& v : f.qs_in) v *= t;
+  double r[5];
+  Warping_Integrals(l, 1, r);
+  f.rs = r[0];
   return 1;
 }
 
@@ -712,18 +739,6 @@ void DWQB_Line_Warping_Point(const DWQB_Line* l, int mode, double s, double out[
 int DWQB_Part_Warping_Flows(DWQB_ResultNode* part, void* user) {
   DWQB_WarpingWork& W = *static_cast<DWQB_WarpingWork*>(user);
   const double b_dy = W.qs_dy, b_dz = W.qs_dz, b_sq = W.qs_sq;
-  const double t = W.part.C_M != 0.0 ? -1.0 / W.part.C_M : 0.0;
-  for (int i = 0; i < part->link_count; ++i) {
-    DWQB_Line* l = Link_Line(part->links[i]);
-    if (!l) continue;
-    DWQB_FlowValues& f = l->result->flow;
-    f.qs_a *= t;
-    f.qs_e *= t;
-    for (double& v : f.qs_in) v *= t;
-    double r[5];
-    Warping_Integrals(l, 1, r);
-    f.rs = r[0];
-  }
   DWQB_CellBuffer& cb = DWQB_Get_Section()->cells;
   const int n = DWQB_Prepare_Part_Cells(part);
   if (n > 0) {

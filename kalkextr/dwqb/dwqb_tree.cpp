@@ -4,6 +4,7 @@
 // coordinate over a part, the 2x2 regularisation and the torsion scaling.
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -218,6 +219,47 @@ DWQB_Line* Child_Line(const DWQB_ResultNode* part, int i) {
   return c->line;
 }
 
+// The cells of the buffer by loop owner and loop code, for the sides of a
+// part's lines: the first cell of a pair, as Side_Cell finds it.
+struct CellIndex {
+  struct Slot {
+    const DWQB_Line* owner;
+    int code;
+    int cell;
+  };
+  std::vector<Slot> slots;
+  size_t mask = 0;
+
+  static size_t Hash(const DWQB_Line* owner, int code) {
+    const auto p = reinterpret_cast<uintptr_t>(owner);
+    return static_cast<size_t>((p >> 4) * 0x9E3779B97F4A7C15ull) ^ static_cast<size_t>(code);
+  }
+  void build(const DWQB_CellBuffer& cb) {
+    size_t size = 8;
+    while (size < 2 * static_cast<size_t>(cb.count)) size *= 2;
+    slots.assign(size, Slot{nullptr, 0, -1});
+    mask = size - 1;
+    for (int k = 0; k < cb.count; ++k) {
+      const DWQB_Line* owner = cb.cells[k].first_line;
+      const int code = cb.cells[k].side_flags & DWQB_LOOP_CODE_MASK;
+      if (!owner) continue;
+      size_t h = Hash(owner, code) & mask;
+      while (slots[h].owner && !(slots[h].owner == owner && slots[h].code == code))
+        h = (h + 1) & mask;
+      if (!slots[h].owner) slots[h] = Slot{owner, code, k};
+    }
+  }
+  int side_cell(const DWQB_Line* l, int side) const {
+    if (!l->loop_owner[side] || !(l->side_flags[side] & DWQB_SIDE_CELL)) return -1;
+    const DWQB_Line* owner = l->loop_owner[side];
+    const int code = l->side_flags[side] & DWQB_LOOP_CODE_MASK;
+    for (size_t h = Hash(owner, code) & mask; slots[h].owner; h = (h + 1) & mask)
+      if (slots[h].owner == owner && slots[h].code == code) return slots[h].cell;
+    return -1;
+  }
+};
+CellIndex g_cell_index;
+
 bool Holds_Part(const DWQB_ResultNode* part) {
   const DWQB_CellBuffer& cb = DWQB_Get_Section()->cells;
   return g_part_cells.part == part && g_part_cells.block == cb.block &&
@@ -243,10 +285,11 @@ int DWQB_Prepare_Part_Cells(DWQB_ResultNode* part) {
   if (!part || part->kind != DWQB_RES_GROUP || !part->children) return n;
   if (static_cast<int>(g_part_cells.sides.size()) < 2 * part->count)
     g_part_cells.sides.resize(static_cast<size_t>(2 * part->count));
+  if (n > 0) g_cell_index.build(cb);
   for (int i = 0; i < part->count; ++i) {
     const DWQB_Line* l = Child_Line(part, i);
-    g_part_cells.sides[static_cast<size_t>(2 * i)] = l && n > 0 ? Side_Cell(l, 1) : -1;
-    g_part_cells.sides[static_cast<size_t>(2 * i + 1)] = l && n > 0 ? Side_Cell(l, 0) : -1;
+    g_part_cells.sides[static_cast<size_t>(2 * i)] = l && n > 0 ? g_cell_index.side_cell(l, 1) : -1;
+    g_part_cells.sides[static_cast<size_t>(2 * i + 1)] = l && n > 0 ? g_cell_index.side_cell(l, 0) : -1;
   }
   g_part_cells.part = part;
   g_part_cells.block = cb.block;
@@ -272,28 +315,32 @@ void DWQB_Distribute_Part_Cells(DWQB_ResultNode* part, int n_rhs) {
 
 void DWQB_Solve_Dense(double* M, int n, double* b, int n_rhs) {
   if (!M || !b || n <= 0) return;
-  // The last column with a term in a row: the cells of a long section
+  // The last column with a term in each row: the cells of a long section
   // couple with their neighbours only, so rows end early and most rows have
-  // no term below a pivot; terms past a row's end stay zero.
-  auto row_end = [&](int k) {
+  // no term below a pivot.  Eliminating with row k fills a row up to the end
+  // of row k at most; terms past a row's end are zero.
+  static std::vector<int> ends;
+  if (static_cast<int>(ends.size()) < n) ends.resize(static_cast<size_t>(n));
+  for (int k = 0; k < n; ++k) {
     int e = n - 1;
     while (e > k && M[k * n + e] == 0.0) --e;
-    return e;
-  };
+    ends[static_cast<size_t>(k)] = e;
+  }
   for (int k = 0; k < n - 1; ++k) {
     const double p = M[k * n + k];
     if (p == 0.0) continue;
-    const int end = row_end(k);
+    const int end = ends[static_cast<size_t>(k)];
     for (int i = k + 1; i < n; ++i) {
       if (M[i * n + k] == 0.0) continue;
       const double f = M[i * n + k] / p;
       for (int j = k + 1; j <= end; ++j) M[i * n + j] -= M[k * n + j] * f;
       for (int r = 0; r < n_rhs; ++r) b[r * n + i] -= b[r * n + k] * f;
+      if (ends[static_cast<size_t>(i)] < end) ends[static_cast<size_t>(i)] = end;
     }
   }
   for (int k = n - 1; k >= 0; --k) {
     const double p = M[k * n + k];
-    const int end = row_end(k);
+    const int end = ends[static_cast<size_t>(k)];
     for (int r = 0; r < n_rhs; ++r) {
       if (p == 0.0) {
         b[r * n + k] = 0.0;
