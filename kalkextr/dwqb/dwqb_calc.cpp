@@ -268,11 +268,9 @@ int Init_Result_Buffer() {
     DWQB_Message("_Init_Result_Buffer: Speicherfehler (%d Linien) !!!\n", n_lines);
     return DWQB_STATUS_NO_MEMORY;
   }
-  // The group records are cleared whole; of the line records only the head,
-  // the calculation clears the rest of each before integrating its line.
-  std::memset(g_records, 0, sizeof(DWQB_ResultNode) * (2 + n_parts));
-  for (int i = 2 + n_parts; i < n_records; ++i)
-    std::memset(&g_records[i], 0, offsetof(DWQB_ResultNode, outline));
+  // All records cleared in one block: one long clear costs less than one
+  // short clear per record.
+  std::memset(g_records, 0, sizeof(DWQB_ResultNode) * n_records);
   std::memset(g_slots, 0, sizeof(DWQB_ResultNode*) * (n_parts + n_lines));
   std::memset(g_links, 0, sizeof(DWQB_ShearLink) * n_lines);
   g_root = &g_records[0];
@@ -641,10 +639,8 @@ int DWQB_Calc_Section_Values() {
   s->result_lines = g_lines;
   for (int i = 0; i < g_lines->count; ++i) {
     DWQB_ResultNode* r = g_lines->children[i];
+    // The records were cleared when the tree was laid out.
     if (!r) continue;
-    // The head was cleared when the tree was laid out, the rest is cleared here.
-    const size_t head = offsetof(DWQB_ResultNode, outline);
-    std::memset(reinterpret_cast<char*>(r) + head, 0, sizeof(DWQB_ResultNode) - head);
     if ((r->kind == DWQB_RES_WALL || r->kind == DWQB_RES_DETACHED) && r->count == 1 && r->line)
       Integrate_Line(r);
   }

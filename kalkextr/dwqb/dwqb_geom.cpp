@@ -3,7 +3,6 @@
 #include "kalkextr/dwqb/dwqb_geom.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "kalkextr/xmasque/hybrj.h"
 
@@ -11,7 +10,13 @@ namespace {
 
 void Init_Geometry(DWQB_LineGeometry* g, double y_a, double z_a, double y_e, double z_e,
                    double h, double t_a, double t_e, bool with_angle) {
-  std::memset(g, 0, sizeof *g);
+  // Every field set here (no block clear: auxiliary lines are made by the
+  // dozen in a calculation).
+  g->half_chord = 0.0;
+  g->R = 0.0;
+  g->phi = 0.0;
+  g->alpha = 0.0;
+  g->n = 0;
   g->tol = DWQB_GEOMETRY_TOL;
   g->cos_phi = 1.0;
   g->sin_phi = 0.0;

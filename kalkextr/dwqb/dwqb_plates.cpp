@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kalkextr/dwqb/dwqb_calc.h"
+#include "kalkextr/dwqb/dwqb_util.h"
 #include "kalkextr/profil/linienmodell.h"
 
 // Line work fields: ints 0 mark, 1 code, 2 start flag, 3 end flag, 4 first
@@ -68,8 +69,8 @@ double Joint_Share(const DWQB_Line* F, const DWQB_Node* N, int mode) {
   if (h2) f2 = at_start ? (p2.s_a + 1.0) / 2.0 : (1.0 - p2.s_e) / 2.0;
   if (h7) f7 = at_start ? (p7.s_e + 1.0) / 2.0 : (1.0 - p7.s_a) / 2.0;
   if (mode == 0) {
-    if (h2) d = std::fmax(d, f2);
-    if (h7) d = std::fmax(d, f7);
+    if (h2) d = DWQB_Max(d, f2);
+    if (h7) d = DWQB_Max(d, f7);
   } else {
     d = h7 ? f7 : 0.0;
   }
@@ -94,17 +95,39 @@ DWQB_PlateInfo DWQB_Get_Plate(const DWQB_Line* l) {
   return p;
 }
 
+namespace {
+
+// Whether line m at the node goes on from line in the same direction (a
+// fold of less than 0.1 either way); a line between the same nodes does not.
+bool Goes_On(const DWQB_Line* line, double fold, const DWQB_Line* m) {
+  const bool same = (m->start == line->start && m->end == line->end) ||
+                    (m->start == line->end && m->end == line->start);
+  if (same) return false;
+  const double d = Fold(m) - fold;
+  return std::fabs(d) < 0.1 || std::fabs(d - M_PI) < 0.1 || std::fabs(d + M_PI) < 0.1;
+}
+
+// The plate line after line at a node with two line ends: the other line
+// there is the line's wing at that node; without a wing that reaches the
+// node the lines are searched.
+DWQB_Line* Plate_Continuation(DWQB_Line* line, DWQB_Node* node) {
+  DWQB_Line* w = line->start == node ? line->wing[DWQB_START_SIDE_1]
+                                     : (line->end == node ? line->wing[DWQB_END_SIDE_1] : nullptr);
+  if (!w || w == line || !w->start || !w->end || (w->start != node && w->end != node) ||
+      !line->start || !line->end)
+    return DWQB_Next_Plate_Line(line, node);
+  return Goes_On(line, Fold(line), w) ? w : nullptr;
+}
+
+}  // namespace
+
 DWQB_Line* DWQB_Next_Plate_Line(DWQB_Line* line, DWQB_Node* node) {
   if (!line || !node || !line->start || !line->end) return nullptr;
   const double a = Fold(line);
   for (DWQB_Line* m = DWQB_Get_Section()->first_line; m; m = m->next) {
     if (m == line || !m->start || !m->end) continue;
     if (m->start != node && m->end != node) continue;
-    const bool same = (m->start == line->start && m->end == line->end) ||
-                      (m->start == line->end && m->end == line->start);
-    if (same) continue;
-    const double d = Fold(m) - a;
-    if (std::fabs(d) < 0.1 || std::fabs(d - M_PI) < 0.1 || std::fabs(d + M_PI) < 0.1) return m;
+    if (Goes_On(line, a, m)) return m;
   }
   return nullptr;
 }
@@ -117,8 +140,9 @@ int DWQB_Plate_Elements(int mode) {
   index.build(s);
   // The lines of the plate being built, with their list positions.
   static std::vector<std::pair<int, DWQB_Line*>> members;
-  int p = 1;
+  int p = 1, position = -1;
   for (DWQB_Line* L = s->first_line; L; L = L->next) {
+    ++position;
     if (L->work[0] != 0) continue;
     if (L->result && L->result->kind == DWQB_RES_DETACHED) {
       L->work[1] = -2;
@@ -130,7 +154,7 @@ int DWQB_Plate_Elements(int mode) {
       continue;
     }
     L->work[0] = p;
-    members.assign(1, {index.of(L), L});
+    members.assign(1, {position, L});
     double b = L->geometry.length, bt = L->geometry.length * L->t_mean;
     DWQB_Line* chain[2] = {L, L};
     DWQB_Node* ends[2] = {L->start, L->end};
@@ -138,7 +162,7 @@ int DWQB_Plate_Elements(int mode) {
       DWQB_Node* N = ends[dir];
       DWQB_Line* cur = L;
       while (N->use_count == 2) {
-        DWQB_Line* M = DWQB_Next_Plate_Line(cur, N);
+        DWQB_Line* M = Plate_Continuation(cur, N);
         if (!M || M->work[0] == p) break;
         b += M->geometry.length;
         bt += M->geometry.length * M->t_mean;
@@ -160,8 +184,8 @@ int DWQB_Plate_Elements(int mode) {
     info.code = (held_a ? 1 : 0) + (held_e ? 2 : 0);
     info.start_flag = Ns != F->start ? 1 : 0;
     info.end_flag = Ne != E->start ? 1 : 0;
-    info.first_index = index.of(F);
-    info.last_index = index.of(E);
+    info.first_index = F == L ? position : index.of(F);
+    info.last_index = E == L ? position : index.of(E);
     if (b > 0.0) {
       const double full = b;
       for (int side = 0; side < 2; ++side) {
@@ -184,9 +208,10 @@ int DWQB_Plate_Elements(int mode) {
     if (info.t < 1e-6) info.t = 1e-6;
     // In list order: the first line of the plate keeps the code, the others
     // get it negated.
-    std::sort(members.begin(), members.end());
+    if (members.size() > 1) std::sort(members.begin(), members.end());
     bool first = true;
-    for (const auto& [position, m] : members) {
+    for (const auto& member : members) {
+      DWQB_Line* m = member.second;
       if (m->work[0] != p || (m->result && m->result->kind == DWQB_RES_DETACHED)) continue;
       DWQB_PlateInfo mi = info;
       if (!first) mi.code = -info.code;

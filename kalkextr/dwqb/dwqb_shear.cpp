@@ -590,6 +590,10 @@ int DWQB_Part_Shear_Centre(DWQB_ResultNode* part, void* user) {
 }
 
 
+namespace {
+void Warping_Integrals(const DWQB_Line* l, int mode, double r[5]);
+}  // namespace
+
 int DWQB_Line_Warping_Flow(DWQB_ShearLink* link, void* user) {
   DWQB_WarpingWork& W = *static_cast<DWQB_WarpingWork*>(user);
   DWQB_Line* l = link ? Link_Line(*link) : nullptr;
@@ -644,6 +648,16 @@ int DWQB_Line_Warping_Flow(DWQB_ShearLink* link, void* user) {
     W.omega_min = DWQB_Min(W.omega_min, f.omega_min);
     W.omega_max = DWQB_Max(W.omega_max, f.omega_max);
   }
+  // The flow per unit warping moment of the part (the nodes keep the
+  // unscaled sums for the lines that follow), and its integral of q / t for
+  // the cell equations.
+  const double t = W.part.C_M != 0.0 ? -1.0 / W.part.C_M : 0.0;
+  f.qs_a *= t;
+  f.qs_e *= t;
+  for (double& v : f.qs_in) v *= t;
+  double r[5];
+  Warping_Integrals(l, 1, r);
+  f.rs = r[0];
   return 1;
 }
 
@@ -725,18 +739,6 @@ void DWQB_Line_Warping_Point(const DWQB_Line* l, int mode, double s, double out[
 int DWQB_Part_Warping_Flows(DWQB_ResultNode* part, void* user) {
   DWQB_WarpingWork& W = *static_cast<DWQB_WarpingWork*>(user);
   const double b_dy = W.qs_dy, b_dz = W.qs_dz, b_sq = W.qs_sq;
-  const double t = W.part.C_M != 0.0 ? -1.0 / W.part.C_M : 0.0;
-  for (int i = 0; i < part->link_count; ++i) {
-    DWQB_Line* l = Link_Line(part->links[i]);
-    if (!l) continue;
-    DWQB_FlowValues& f = l->result->flow;
-    f.qs_a *= t;
-    f.qs_e *= t;
-    for (double& v : f.qs_in) v *= t;
-    double r[5];
-    Warping_Integrals(l, 1, r);
-    f.rs = r[0];
-  }
   DWQB_CellBuffer& cb = DWQB_Get_Section()->cells;
   const int n = DWQB_Prepare_Part_Cells(part);
   if (n > 0) {

@@ -315,28 +315,32 @@ void DWQB_Distribute_Part_Cells(DWQB_ResultNode* part, int n_rhs) {
 
 void DWQB_Solve_Dense(double* M, int n, double* b, int n_rhs) {
   if (!M || !b || n <= 0) return;
-  // The last column with a term in a row: the cells of a long section
+  // The last column with a term in each row: the cells of a long section
   // couple with their neighbours only, so rows end early and most rows have
-  // no term below a pivot; terms past a row's end stay zero.
-  auto row_end = [&](int k) {
+  // no term below a pivot.  Eliminating with row k fills a row up to the end
+  // of row k at most; terms past a row's end are zero.
+  static std::vector<int> ends;
+  if (static_cast<int>(ends.size()) < n) ends.resize(static_cast<size_t>(n));
+  for (int k = 0; k < n; ++k) {
     int e = n - 1;
     while (e > k && M[k * n + e] == 0.0) --e;
-    return e;
-  };
+    ends[static_cast<size_t>(k)] = e;
+  }
   for (int k = 0; k < n - 1; ++k) {
     const double p = M[k * n + k];
     if (p == 0.0) continue;
-    const int end = row_end(k);
+    const int end = ends[static_cast<size_t>(k)];
     for (int i = k + 1; i < n; ++i) {
       if (M[i * n + k] == 0.0) continue;
       const double f = M[i * n + k] / p;
       for (int j = k + 1; j <= end; ++j) M[i * n + j] -= M[k * n + j] * f;
       for (int r = 0; r < n_rhs; ++r) b[r * n + i] -= b[r * n + k] * f;
+      if (ends[static_cast<size_t>(i)] < end) ends[static_cast<size_t>(i)] = end;
     }
   }
   for (int k = n - 1; k >= 0; --k) {
     const double p = M[k * n + k];
-    const int end = row_end(k);
+    const int end = ends[static_cast<size_t>(k)];
     for (int r = 0; r < n_rhs; ++r) {
       if (p == 0.0) {
         b[r * n + k] = 0.0;
