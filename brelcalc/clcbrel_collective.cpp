@@ -179,21 +179,23 @@ int ClcBrel_Solve_Lastkollektiv_Ex(const Lastkollektiv* lk, const ClcBrel_Collec
             g_terms.add_all();
             if (h.first) g_terms.add(501, 1.0);
             if (h.second) add_case(502, 1.0);
-            ClcBrel_Assemble_Stiffness();
-            ClcBrel_Assemble_Loads(0);
+            clcbrel_assemble_with_loads(0);
             if (r == 0) clcbrel_band_solve_kept(&local);
             else ClcBrel_Band_Solve(&local);
-            ClcBrel_Section_End_Results();
-            if (!cb.section_converged) {
-                if (cb.pass_end) cb.pass_end();
-                break;
-            }
-            int converged = 1;
-            for (ClcBrel_Section* s = g_clc.head; s && s != g_clc.end; s = s->next) {
+            // The end results of every section and, while they are at hand,
+            // its convergence test.
+            int converged = 1, i = 0;
+            for (ClcBrel_Section* s = g_clc.head; s && s != g_clc.end; s = s->next, ++i) {
+                if (cb.section_results) clcbrel_section_end_result(s, i);
+                if (!cb.section_converged) continue;
                 ClcBrel_ConvergenceRecord rec{};
                 if (!cb.section_converged(&s->data, &rec)) converged = 0;
                 keep_worse(&best.disp, rec.disp);
                 keep_worse(&best.force, rec.force);
+            }
+            if (!cb.section_converged) {
+                if (cb.pass_end) cb.pass_end();
+                break;
             }
             if (cb.pass_end) cb.pass_end();
             if (converged) break;

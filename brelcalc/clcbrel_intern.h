@@ -89,6 +89,12 @@ void clcbrel_free_equations();
 // stays the same (the first pass of one load collective after another).
 int clcbrel_band_solve_kept(ClcBrel_Status* status);
 void clcbrel_forget_kept_band();
+// ClcBrel_Assemble_Stiffness and ClcBrel_Assemble_Loads(j) in one walk over
+// the sections.
+void clcbrel_assemble_with_loads(int j);
+// The end results of section s, the i-th of the list, from the solution in R
+// (the element's section_results callback, which must be set).
+int clcbrel_section_end_result(ClcBrel_Section* s, int i);
 void clcbrel_free_families();
 
 // Section of a section-data pointer (the data is embedded in the section).

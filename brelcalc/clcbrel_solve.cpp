@@ -29,9 +29,24 @@ inline double& kb(int r, int c)
     return g_clc.K[(std::size_t)r * g_clc.width + (c - r)];
 }
 
+// The same for a block of a fixed size m (an element of seven DOFs per
+// node), whose rows the compiler lays out in full.
+template <int m>
+void add_upper_n(const double* __restrict M, int eq0)
+{
+    const int w = g_clc.width;
+    double* __restrict K = g_clc.K + (std::size_t)eq0 * w;
+    for (int i = 0; i < m; ++i)
+        for (int k = 0; k < m - i; ++k) K[(std::size_t)i * w + k] += M[i * m + i + k];
+}
+
 // Adds the upper triangle of an m x m block (row length ld) at equation `eq0`.
 void add_upper(const double* M, int m, int ld, int eq0)
 {
+    if (m == 14 && ld == 14) {
+        add_upper_n<14>(M, eq0);
+        return;
+    }
     const int w = g_clc.width;
     for (int i = 0; i < m; ++i) {
         double* __restrict row = g_clc.K + (std::size_t)(eq0 + i) * w;  // row[k] = K(eq0 + i, eq0 + i + k)
@@ -130,17 +145,39 @@ void clcbrel_clear_equations()
     if (g_clc.eqblock) std::memset(g_clc.eqblock, 0, g_clc.eqdoubles * sizeof(double));
 }
 
-void ClcBrel_Assemble_Stiffness()
+namespace {
+
+// The loads of column j of section s, the i-th of the list.
+void add_element_loads(ClcBrel_Section* s, int i, int j)
+{
+    const int d = g_clc.d, d2 = 2 * d, n = g_clc.ncols;
+    std::memset(g_vec, 0, sizeof(double) * d2);
+    if (!g_clc.cb.element_loads(&s->data, j, g_vec)) return;
+    if (s == g_clc.end) return;  // no element at the end node
+    const int eq0 = g_clc.B[i] * d;
+    for (int k = 0; k < d2; ++k) g_clc.R[(std::size_t)(eq0 + k) * n + j] += g_vec[k];
+}
+
+// The stiffness and, for a column j >= 0, the loads of that column in the
+// same walk over the sections (each section's data is touched once).
+void assemble(int j)
 {
     if (!g_clc.eqblock) return;
     const ClcBrel_Callbacks& cb = g_clc.cb;
     const int d = g_clc.d, d2 = 2 * d, neq = g_clc.neq;
+    const bool loads = j >= 0 && j < g_clc.ncols && cb.element_loads;
     int i = 0;
-    if (cb.element_stiffness) {
-        for (ClcBrel_Section* s = g_clc.head; s && s != g_clc.end; s = s->next, ++i) {
-            std::memset(g_mat, 0, sizeof(double) * d2 * d2);
-            if (cb.element_stiffness(&s->data, g_mat)) add_upper(g_mat, d2, d2, g_clc.B[i] * d);
+    if (cb.element_stiffness || loads) {
+        ClcBrel_Section* s = g_clc.head;
+        for (; s && s != g_clc.end; s = s->next, ++i) {
+            if (cb.element_stiffness) {
+                std::memset(g_mat, 0, sizeof(double) * d2 * d2);
+                if (cb.element_stiffness(&s->data, g_mat)) add_upper(g_mat, d2, d2, g_clc.B[i] * d);
+            }
+            if (loads) add_element_loads(s, i, j);
         }
+        if (loads)
+            for (; s; s = s->next, ++i) add_element_loads(s, i, j);
     }
     double mx = 0.0;
     for (int r = 0; r < neq; ++r) {
@@ -199,18 +236,23 @@ void ClcBrel_Assemble_Stiffness()
     for (int r = 0; r < neq; ++r) g_clc.D2[r] = std::fabs(kb(r, r));
 }
 
+}  // namespace
+
+void ClcBrel_Assemble_Stiffness()
+{
+    assemble(-1);
+}
+
 void ClcBrel_Assemble_Loads(int j)
 {
     if (!g_clc.eqblock || !g_clc.cb.element_loads || j < 0 || j >= g_clc.ncols) return;
-    const int d = g_clc.d, d2 = 2 * d, n = g_clc.ncols;
     int i = 0;
-    for (ClcBrel_Section* s = g_clc.head; s; s = s->next, ++i) {
-        std::memset(g_vec, 0, sizeof(double) * d2);
-        if (!g_clc.cb.element_loads(&s->data, j, g_vec)) continue;
-        if (s == g_clc.end) continue;  // no element at the end node
-        const int eq0 = g_clc.B[i] * d;
-        for (int k = 0; k < d2; ++k) g_clc.R[(std::size_t)(eq0 + k) * n + j] += g_vec[k];
-    }
+    for (ClcBrel_Section* s = g_clc.head; s; s = s->next, ++i) add_element_loads(s, i, j);
+}
+
+void clcbrel_assemble_with_loads(int j)
+{
+    assemble(j);
 }
 
 namespace {
@@ -504,15 +546,19 @@ void clcbrel_forget_kept_band()
     g_kept.valid = false;
 }
 
+int clcbrel_section_end_result(ClcBrel_Section* s, int i)
+{
+    const int d = g_clc.d, n = g_clc.ncols;
+    const double* u1 = g_clc.R + (std::size_t)g_clc.B[i] * d * n;
+    const double* u2 = g_clc.R + (std::size_t)(g_clc.B[i] + 1) * d * n;
+    return g_clc.cb.section_results(&s->data, n, u1, u2, n, 1);
+}
+
 int ClcBrel_Section_End_Results()
 {
     if (!g_clc.eqblock || !g_clc.cb.section_results) return 0;
-    const int d = g_clc.d, n = g_clc.ncols;
     int r = 0, i = 0;
-    for (ClcBrel_Section* s = g_clc.head; s && s != g_clc.end; s = s->next, ++i) {
-        const double* u1 = g_clc.R + (std::size_t)g_clc.B[i] * d * n;
-        const double* u2 = g_clc.R + (std::size_t)(g_clc.B[i] + 1) * d * n;
-        r = g_clc.cb.section_results(&s->data, n, u1, u2, n, 1);
-    }
+    for (ClcBrel_Section* s = g_clc.head; s && s != g_clc.end; s = s->next, ++i)
+        r = clcbrel_section_end_result(s, i);
     return r;
 }

@@ -154,6 +154,12 @@ Fe_ColumnState* state(Fe_SectionRecord* r, int j)
     return &r->states[j];
 }
 
+// x = a + b (14 x 14).
+void add_matrices(const double* __restrict a, const double* __restrict b, double* __restrict x)
+{
+    for (int i = 0; i < FE_NE * FE_NE; ++i) x[i] = a[i] + b[i];
+}
+
 // Whether a column of the record has initial deformations (they act through
 // the geometric stiffness of the pass).
 bool imperfect(const Fe_SectionRecord* r)
@@ -428,24 +434,25 @@ int Fe_Element_Stiffness(ClcBrel_SectionData* s, double* K)
     // deformations, which read it back (slot 9, slot 12).
     const bool keep_kg = imperfect(r);
     if (second) {
-        double kg[FE_NE * FE_NE];
-        double* KG = keep_kg ? r->KG : kg;
-        if (!Fe_Geometric_Stiffness(s, cs->er, H1, H2, KG))
-            Fe_Integrate_Stiffness(s, cs->er, H1, H2, FE_STIFF_SECOND, Fe_Stiffness_Integrand, KG);
-        const double* __restrict K1 = r->K1;
-        const double* __restrict G = KG;
-        double* __restrict Kl = r->Kloc;
+        // Every entry takes one term of the geometric part at most, so the
+        // sum is the same whether the part is added in place or kept apart.
+        if (keep_kg) {
+            if (!Fe_Geometric_Stiffness(s, cs->er, H1, H2, r->KG))
+                Fe_Integrate_Stiffness(s, cs->er, H1, H2, FE_STIFF_SECOND, Fe_Stiffness_Integrand, r->KG);
+            add_matrices(r->K1, r->KG, r->Kloc);
+        } else {
+            std::memcpy(r->Kloc, r->K1, sizeof r->Kloc);
+            if (!Fe_Add_Geometric_Stiffness(s, cs->er, H1, H2, r->Kloc)) {
+                double kg[FE_NE * FE_NE];
+                Fe_Integrate_Stiffness(s, cs->er, H1, H2, FE_STIFF_SECOND, Fe_Stiffness_Integrand, kg);
+                add_matrices(r->K1, kg, r->Kloc);
+            }
+        }
         const bool heights = (cs->flags & 4) != 0;
         if (g_fe.d == FE_NC && !heights && !(r->tflags & 0x20)) {
-            double* __restrict Ke = K;
-            for (int i = 0; i < FE_NE * FE_NE; ++i) {
-                const double v = K1[i] + G[i];
-                Kl[i] = v;
-                Ke[i] = v;
-            }
+            std::memcpy(K, r->Kloc, sizeof r->Kloc);
             return 1;
         }
-        for (int i = 0; i < FE_NE * FE_NE; ++i) Kl[i] = K1[i] + G[i];
     } else {
         if (keep_kg) std::memset(r->KG, 0, sizeof r->KG);
         std::memcpy(r->Kloc, r->K1, sizeof r->Kloc);
@@ -687,7 +694,8 @@ void add_item_height(double* H, const Fe_ItemTerms& it, int e, double factor)
 
 void Fe_Load_Term(ClcBrel_LoadItem* item, int column, double factor)
 {
-    if (!item || !item->client || g_fe.pass >= 1) return;
+    // The load terms are taken in the first pass; the later passes keep them.
+    if (g_fe.pass >= 1 || !item || !item->client) return;
     Fe_SectionRecord* r = record(item->section);
     Fe_ColumnState* cs = state(r, column);
     if (!cs) return;
@@ -818,7 +826,9 @@ int Fe_Loadcase_Terms(ClcBrel_SectionData* s, int column, double* out)
     if (cs->flags & 4)
         for (int i = 0; i < FE_NE; ++i) rr[i] += cs->pl[i];
     if (r->tflags & 0x20) transform_in_place(r->T, false, rr);
-    for (int a = 0; a < d2; ++a) out[a] = rr[local_index(a)];
+    if (g_fe.d == FE_NC) std::memcpy(out, rr, sizeof rr);
+    else
+        for (int a = 0; a < d2; ++a) out[a] = rr[local_index(a)];
     return 1;
 }
 
@@ -1137,6 +1147,36 @@ void Fe_Iteration_Begin(int pass, int n)
 
 void Fe_Iteration_End() {}
 
+namespace {
+
+// A column made ready for a new solution.  Everything a solution adds to is
+// zero again: the load parts its flags say were added (the rest of them is
+// still zero), the displacements and forces the first pass compares with,
+// the Wagner coefficients and the bedding reactions; the end records, the
+// previous pass and the nodal loads are written before they are read.
+void reset_column(Fe_ColumnState& cs)
+{
+    const int f = cs.flags;
+    cs.flags = 0;
+    std::memset(cs.u, 0, sizeof cs.u);
+    std::memset(cs.f, 0, sizeof cs.f);
+    if (f & 2) std::memset(cs.ql, 0, sizeof cs.ql);
+    if (cs.hl_used) std::memset(cs.Hl, 0, sizeof cs.Hl);
+    if (f & 4) {
+        std::memset(cs.pl, 0, sizeof cs.pl);
+        std::memset(cs.Hp, 0, sizeof cs.Hp);
+    }
+    if (f & 8) std::memset(cs.ui, 0, sizeof cs.ui);
+    if (f & 0x10) std::memset(cs.temp, 0, sizeof cs.temp);
+    if (f & 0x20) std::memset(cs.imp, 0, sizeof cs.imp);
+    std::memset(cs.kw, 0, sizeof cs.kw);
+    std::memset(cs.qb, 0, sizeof cs.qb);
+    cs.fn_ready = 0;
+    cs.hl_used = 0;
+}
+
+}  // namespace
+
 void Fe_Prepare_Iteration_Section(ClcBrel_SectionData* s)
 {
     Fe_SectionRecord* r = record(s);
@@ -1147,8 +1187,8 @@ void Fe_Prepare_Iteration_Section(ClcBrel_SectionData* s)
         r->nstates = 0;
         return;
     }
-    if ((int)r->states.size() < n) r->states.assign(n, Fe_ColumnState{});
-    else std::fill(r->states.begin(), r->states.begin() + n, Fe_ColumnState{});
+    if ((int)r->states.size() < n) r->states.resize(std::size_t(n), Fe_ColumnState{});
+    for (int j = 0; j < n; ++j) reset_column(r->states[std::size_t(j)]);
     r->nstates = n;
 }
 

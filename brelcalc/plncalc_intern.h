@@ -56,9 +56,9 @@ struct Fe_ItemTerms {
     int ready;     // 0 nothing to add (an item that does not apply)
     int height;    // H holds load-height matrices
     double q;      // line loads: length of the section per chord length
+    int hn[2];     // entries of H in use (active and not 0) ...
     double t[2][FE_NC];  // per end; an initial deformation uses both as one 14-vector
     double H[2][FE_NC * FE_NC];
-    int hn[2];                           // entries of H in use (active and not 0) ...
     unsigned char hidx[2][FE_NC * FE_NC];  // ... and where they are
 };
 
@@ -185,6 +185,9 @@ int Fe_Stiffness_Integrand(const Fe_Stiffness_Context* ctx, double xi, double** 
 // integrals; 0 (K cleared) for a haunched section, which takes the Gauss way.
 int Fe_Geometric_Stiffness(ClcBrel_SectionData* s, const Fe_EndRecord* er, const double* H1,
                            const double* H2, double* K);
+// The same added to K (left as it was for a haunched section, 0).
+int Fe_Add_Geometric_Stiffness(ClcBrel_SectionData* s, const Fe_EndRecord* er, const double* H1,
+                               const double* H2, double* K);
 // Section forces (component order) at xi from the two end records.
 void Fe_Section_Forces_At(const Fe_SectionRecord* r, const Fe_SectionValues* v,
                           const Fe_EndRecord* er, double xi, double* u, double* F,

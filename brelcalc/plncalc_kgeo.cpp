@@ -147,22 +147,37 @@ void scale_block(int a, int b, const FamilyDofs* A, const FamilyDofs* B, double 
                 v[q][i * 4 + j] = bl[(first + q) * 16 + i * 4 + j] * (sa[i] * sb[j]);
 }
 
-// m += sum of c[q] * v[q] over n bases.
-template <int n>
-inline void combine(const double (*v)[16], const double* c, double* __restrict m)
-{
-    double cq[n];
-    for (int q = 0; q < n; ++q) cq[q] = c[q];
-    for (int k = 0; k < 16; ++k) {
-        double s = cq[0] * v[0][k];
-        for (int q = 1; q < n; ++q) s += cq[q] * v[q][k];
-        m[k] += s;
+// A 4 x 4 block of the geometric part: sums of c[q] * v[q] over the bases
+// of its terms (written by the first term, so that nothing is cleared).
+struct Acc {
+    double m[16];
+    bool any = false;
+
+    template <int n>
+    void add(const double (*v)[16], const double* c)
+    {
+        double cq[n];
+        for (int q = 0; q < n; ++q) cq[q] = c[q];
+        if (any) {
+            for (int k = 0; k < 16; ++k) {
+                double s = cq[0] * v[0][k];
+                for (int q = 1; q < n; ++q) s += cq[q] * v[q][k];
+                m[k] += s;
+            }
+        } else {
+            for (int k = 0; k < 16; ++k) {
+                double s = cq[0] * v[0][k];
+                for (int q = 1; q < n; ++q) s += cq[q] * v[q][k];
+                m[k] = s;
+            }
+        }
+        any = true;
     }
-}
+};
 
 // K(A_i, B_j) += m[i*4+j], and with `both` also K(B_j, A_i).
 template <int na, int nb>
-inline void scatter_n(double* __restrict K, const int* ad, const int* bd, const double* __restrict m,
+__attribute__((always_inline)) inline void scatter_n(double* __restrict K, const int* ad, const int* bd, const double* __restrict m,
                       bool both)
 {
     int a[na], b[nb];
@@ -175,7 +190,7 @@ inline void scatter_n(double* __restrict K, const int* ad, const int* bd, const 
             for (int j = 0; j < nb; ++j) K[b[j] * FE_NE + a[i]] += m[i * 4 + j];
 }
 
-inline void scatter(double* K, const FamilyDofs* A, const FamilyDofs* B, const double* m, bool both)
+__attribute__((always_inline)) inline void scatter(double* K, const FamilyDofs* A, const FamilyDofs* B, const double* m, bool both)
 {
     if (A->nf == 4 && B->nf == 4) scatter_n<4, 4>(K, A->dofs, B->dofs, m, both);
     else if (A->nf == 4) scatter_n<4, 2>(K, A->dofs, B->dofs, m, both);
@@ -189,6 +204,12 @@ int Fe_Geometric_Stiffness(ClcBrel_SectionData* s, const Fe_EndRecord* er, const
                            const double* Hl2, double* K)
 {
     std::memset(K, 0, sizeof(double) * FE_NE * FE_NE);
+    return Fe_Add_Geometric_Stiffness(s, er, Hl1, Hl2, K);
+}
+
+int Fe_Add_Geometric_Stiffness(ClcBrel_SectionData* s, const Fe_EndRecord* er, const double* Hl1,
+                               const double* Hl2, double* K)
+{
     Fe_SectionRecord* r = s ? fe_record(s) : nullptr;
     if (!r || !er || r->haunch) return 0;
     const double L = r->length;
@@ -226,21 +247,21 @@ int Fe_Geometric_Stiffness(ClcBrel_SectionData* s, const Fe_EndRecord* er, const
     double c[2];
     // Bending: the axial force and the heights of the line loads.
     if (W) {
-        double m[16] = {};
-        if (fe_active(0)) combine<4>(scaled(T_NW, 1, 1, W, W, H0, 4), F[0], m);
-        if (heights) combine<2>(scaled(T_HW, 1, 1, W, W, L0, 2), h(4, 4, 1, c), m);
-        scatter(K, W, W, m, false);
+        Acc a;
+        if (fe_active(0)) a.add<4>(scaled(T_NW, 1, 1, W, W, H0, 4), F[0]);
+        if (heights) a.add<2>(scaled(T_HW, 1, 1, W, W, L0, 2), h(4, 4, 1, c));
+        if (a.any) scatter(K, W, W, a.m, false);
     }
     if (V) {
-        double m[16] = {};
-        if (fe_active(0)) combine<4>(scaled(T_NV, 1, 1, V, V, H0, 4), F[0], m);
-        if (heights) combine<2>(scaled(T_HV, 1, 1, V, V, L0, 2), h(5, 5, 1, c), m);
-        scatter(K, V, V, m, false);
+        Acc a;
+        if (fe_active(0)) a.add<4>(scaled(T_NV, 1, 1, V, V, H0, 4), F[0]);
+        if (heights) a.add<2>(scaled(T_HV, 1, 1, V, V, L0, 2), h(5, 5, 1, c));
+        if (a.any) scatter(K, V, V, a.m, false);
     }
     if (W && V && heights) {
-        double m[16] = {};
-        combine<2>(scaled(T_HWV, 1, 1, W, V, L0, 2), h(4, 5, -1, c), m);
-        scatter(K, W, V, m, true);
+        Acc a;
+        a.add<2>(scaled(T_HWV, 1, 1, W, V, L0, 2), h(4, 5, -1, c));
+        scatter(K, W, V, a.m, true);
     }
     // Lateral-torsional coupling of the bending moments, and the heights
     // between bending and torsion.
@@ -258,23 +279,19 @@ int Fe_Geometric_Stiffness(ClcBrel_SectionData* s, const Fe_EndRecord* er, const
             return static_cast<const double(*)[16]>(g_heights.v[t]);
         };
         if (W) {
-            double m[16] = {};
-            combine<4>(scaled(T_MYW, 2, 0, W, T, H0, 4), F[5], m);
-            if (heights) combine<2>(hblock(0, 1, 0, W), h(3, 4, -1, c), m);
-            scatter(K, W, T, m, true);
+            Acc a;
+            a.add<4>(scaled(T_MYW, 2, 0, W, T, H0, 4), F[5]);
+            if (heights) a.add<2>(hblock(0, 1, 0, W), h(3, 4, -1, c));
+            scatter(K, W, T, a.m, true);
         }
         if (V) {
-            double m[16] = {};
-            combine<4>(scaled(T_MZV, 2, 0, V, T, H0, 4), F[4], m);
-            if (heights) combine<2>(hblock(1, 1, 0, V), h(3, 5, 1, c), m);
-            scatter(K, V, T, m, true);
+            Acc a;
+            a.add<4>(scaled(T_MZV, 2, 0, V, T, H0, 4), F[4]);
+            if (heights) a.add<2>(hblock(1, 1, 0, V), h(3, 5, 1, c));
+            scatter(K, V, T, a.m, true);
         }
-        double m[16] = {};
-        bool any = false;
-        if (heights) {
-            combine<2>(hblock(2, 0, 0, T), h(3, 3, 1, c), m);
-            any = true;
-        }
+        Acc a;
+        if (heights) a.add<2>(hblock(2, 0, 0, T), h(3, 3, 1, c));
         if (g_fe.options & FE_OPT_WAGNER) {
             Fe_SectionValues v = r->start;
             Fe_Turn_Section_Values(r, &v);
@@ -283,10 +300,9 @@ int Fe_Geometric_Stiffness(ClcBrel_SectionData* s, const Fe_EndRecord* er, const
                 k[q] = F[0][q] * v.v22 + F[4][q] * v.v24 - F[5][q] * v.v23;
                 if (warping) k[q] += F[6][q] * v.romega;
             }
-            combine<4>(scaled(T_HT, 1, 1, T, T, H0, 4), k, m);
-            any = true;
+            a.add<4>(scaled(T_HT, 1, 1, T, T, H0, 4), k);
         }
-        if (any) scatter(K, T, T, m, false);
+        if (a.any) scatter(K, T, T, a.m, false);
     }
     return 1;
 }
