@@ -154,47 +154,10 @@ Fe_ColumnState* state(Fe_SectionRecord* r, int j)
     return &r->states[j];
 }
 
-// x += a (14 x 14).
-void add_matrix(const double* __restrict a, double* __restrict x)
+// x = a + b (14 x 14).
+void add_matrices(const double* __restrict a, const double* __restrict b, double* __restrict x)
 {
-    for (int i = 0; i < FE_NE * FE_NE; ++i) x[i] += a[i];
-}
-
-// A symmetric element matrix kept by its upper triangle, row after row:
-// row i holds K(i, i) ... K(i, 13) from offset i*14 - i*(i-1)/2.
-constexpr int upper_offset(int i)
-{
-    return i * FE_NE - i * (i - 1) / 2;
-}
-
-void pack_upper(const double* __restrict K, double* __restrict P)
-{
-    for (int i = 0; i < FE_NE; ++i)
-        for (int k = i; k < FE_NE; ++k) P[upper_offset(i) + k - i] = K[i * FE_NE + k];
-}
-
-// The full matrix, the lower triangle mirrored from the upper one.
-void unpack_upper(const double* __restrict P, double* __restrict K)
-{
-    for (int i = 0; i < FE_NE; ++i)
-        for (int k = i; k < FE_NE; ++k) K[i * FE_NE + k] = K[k * FE_NE + i] = P[upper_offset(i) + k - i];
-}
-
-// out = K*u for K kept by its upper triangle.
-void upper_mat_vec(const double* __restrict P, const double* __restrict u, double* __restrict out)
-{
-    double acc[FE_NE] = {};
-    for (int i = 0; i < FE_NE; ++i) {
-        const double* __restrict row = P + upper_offset(i) - i;  // row[k] = K(i, k), k >= i
-        const double ui = u[i];
-        double sum = row[i] * ui;
-        for (int k = i + 1; k < FE_NE; ++k) {
-            sum += row[k] * u[k];
-            acc[k] += row[k] * ui;
-        }
-        acc[i] += sum;
-    }
-    std::memcpy(out, acc, sizeof acc);
+    for (int i = 0; i < FE_NE * FE_NE; ++i) x[i] = a[i] + b[i];
 }
 
 // Whether a column of the record has initial deformations (they act through
@@ -457,9 +420,7 @@ int Fe_Element_Stiffness(ClcBrel_SectionData* s, double* K)
     // The first-order part depends only on the section values and the
     // element options: it is integrated once and kept with the record.
     if (!r->k1_ready || r->k1_options != g_fe.options || r->k1_k != g_fe.k) {
-        double k1[FE_NE * FE_NE];
-        Fe_Integrate_Stiffness(s, nullptr, nullptr, nullptr, FE_STIFF_FIRST, Fe_Stiffness_Integrand, k1);
-        pack_upper(k1, r->K1);
+        Fe_Integrate_Stiffness(s, nullptr, nullptr, nullptr, FE_STIFF_FIRST, Fe_Stiffness_Integrand, r->K1);
         r->k1_ready = 1;
         r->k1_options = g_fe.options;
         r->k1_k = g_fe.k;
@@ -472,37 +433,45 @@ int Fe_Element_Stiffness(ClcBrel_SectionData* s, double* K)
     // The geometric part is kept with the record only for the initial
     // deformations, which read it back (slot 9, slot 12).
     const bool keep_kg = imperfect(r);
-    double Kl[FE_NE * FE_NE];
-    unpack_upper(r->K1, Kl);
     if (second) {
         // Every entry takes one term of the geometric part at most, so the
         // sum is the same whether the part is added in place or kept apart.
         if (keep_kg) {
             if (!Fe_Geometric_Stiffness(s, cs->er, H1, H2, r->KG))
                 Fe_Integrate_Stiffness(s, cs->er, H1, H2, FE_STIFF_SECOND, Fe_Stiffness_Integrand, r->KG);
-            add_matrix(r->KG, Kl);
-        } else if (!Fe_Add_Geometric_Stiffness(s, cs->er, H1, H2, Kl)) {
-            double kg[FE_NE * FE_NE];
-            Fe_Integrate_Stiffness(s, cs->er, H1, H2, FE_STIFF_SECOND, Fe_Stiffness_Integrand, kg);
-            add_matrix(kg, Kl);
+            add_matrices(r->K1, r->KG, r->Kloc);
+        } else {
+            std::memcpy(r->Kloc, r->K1, sizeof r->Kloc);
+            if (!Fe_Add_Geometric_Stiffness(s, cs->er, H1, H2, r->Kloc)) {
+                double kg[FE_NE * FE_NE];
+                Fe_Integrate_Stiffness(s, cs->er, H1, H2, FE_STIFF_SECOND, Fe_Stiffness_Integrand, kg);
+                add_matrices(r->K1, kg, r->Kloc);
+            }
         }
-    } else if (keep_kg) {
-        std::memset(r->KG, 0, sizeof r->KG);
+        const bool heights = (cs->flags & 4) != 0;
+        if (g_fe.d == FE_NC && !heights && !(r->tflags & 0x20)) {
+            std::memcpy(K, r->Kloc, sizeof r->Kloc);
+            return 1;
+        }
+    } else {
+        if (keep_kg) std::memset(r->KG, 0, sizeof r->KG);
+        std::memcpy(r->Kloc, r->K1, sizeof r->Kloc);
     }
-    pack_upper(Kl, r->Kloc);
     const bool heights = second && (cs->flags & 4);
     if (!heights && !(r->tflags & 0x20)) {
-        to_engine_matrix(Kl, K);
+        to_engine_matrix(r->Kloc, K);
         return 1;
     }
+    double Kax[FE_NE * FE_NE];
+    std::memcpy(Kax, r->Kloc, sizeof Kax);
     // Point loads away from the reference axis: their height terms at the nodes.
     if (heights)
         for (int n = 0; n < 2; ++n)
             for (int i = 0; i < FE_NC; ++i)
                 for (int j = 0; j < FE_NC; ++j)
-                    Kl[(n * FE_NC + i) * FE_NE + n * FE_NC + j] += cs->Hp[n][i * FE_NC + j];
-    if (r->tflags & 0x20) transform_matrix(r->T, Kl);
-    to_engine_matrix(Kl, K);
+                    Kax[(n * FE_NC + i) * FE_NE + n * FE_NC + j] += cs->Hp[n][i * FE_NC + j];
+    if (r->tflags & 0x20) transform_matrix(r->T, Kax);
+    to_engine_matrix(Kax, K);
     return 1;
 }
 
@@ -851,7 +820,7 @@ int Fe_Loadcase_Terms(ClcBrel_SectionData* s, int column, double* out)
     }
     if (cs->flags & 8) {
         double t[FE_NE];
-        upper_mat_vec(r->Kloc, cs->ui, t);
+        mat_vec14(r->Kloc, cs->ui, t);
         for (int i = 0; i < FE_NE; ++i) rr[i] -= t[i];
     }
     if (cs->flags & 4)
@@ -1025,7 +994,7 @@ int Fe_Section_Results(ClcBrel_SectionData* s, int n, const double* u1, const do
         std::memcpy(ub, cs.u, sizeof ub);
         if (cs.flags & 8)
             for (int i = 0; i < FE_NE; ++i) cs.u[i] += cs.ui[i];
-        upper_mat_vec(r->Kloc, cs.u, cs.f);
+        mat_vec14(r->Kloc, cs.u, cs.f);
         for (int i = 0; i < FE_NE; ++i) cs.f[i] -= cs.fn[i];
         // Forces of an initial deformation under the axial force of the pass.
         if ((cs.flags & 0x20) && (g_fe.order & 1)) {

@@ -79,13 +79,11 @@ struct Fe_SectionRecord {
     double R[9];            // turning of direction vectors into the element axes: y = R^T x
     double Rc[9];           // chord turning of the section values (identity unless 2)
     double Nc[FE_NC * FE_NC];  // chord turning of node vectors at the reference axis: y = Nc^T x
-    // The symmetric stiffness matrices are kept by their upper triangles
-    // (105 values, row after row), which is all the band takes of them.
-    double Kloc[FE_NE * (FE_NE + 1) / 2];  // local stiffness of the last assembly
+    double Kloc[FE_NE * FE_NE];  // local stiffness of the last assembly
     double KG[FE_NE * FE_NE];    // geometric part of the last second-order pass
     // First-order stiffness, integrated once for the record's section values
     // and the element options it was made with.
-    double K1[FE_NE * (FE_NE + 1) / 2];
+    double K1[FE_NE * FE_NE];
     int k1_ready;
     int k1_options;
     double k1_k;
