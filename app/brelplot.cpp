@@ -126,39 +126,21 @@ void Fill_XY_Plot_Record(int x1, int y1, int x2, int y2, int flags, int curves, 
 void Result_Curve_Range(const ResultFamily* f, int column, int curves, const int* offsets, double scale,
                         double* min, double* max) {
     if (!f || !f->values) return;
-    *min = 0;
-    *max = 0;
-    if (curves > MAX_PLOT_CURVES) curves = MAX_PLOT_CURVES;
-    const double* base = f->values + long(column) * f->per_column;
-    for (int i = 0; i < curves; ++i)
-        for (int p = 0; p < f->points; ++p) {
-            const double v = base[(offsets ? offsets[i] : 0) + long(p) * f->stride] * scale;
-            if (v < *min) *min = v;
-            if (v > *max) *max = v;
-        }
+    const double* bases[MAX_PLOT_CURVES];
+    int strides[MAX_PLOT_CURVES];
+    for (int i = 0; i < MAX_PLOT_CURVES; ++i) bases[i] = f->values + long(column) * f->per_column, strides[i] = f->stride;
+    Curve_Bases_Range(f->points, bases, strides, offsets, curves, scale, min, max);
 }
 
 void Draw_Result_Curve_Panel(const ResultFamily* f, int column, int x1, int y1, int x2, int y2, int flags,
                              const char* title, const char* unit, int curves, const int* offsets,
                              double scale, double ymin, double ymax) {
     if (!f || !f->values || f->points <= 0) return;
-    if (curves > MAX_PLOT_CURVES) curves = MAX_PLOT_CURVES;
-    const double* base = f->values + long(column) * f->per_column;
     const double* bases[MAX_PLOT_CURVES];
     int strides[MAX_PLOT_CURVES];
-    for (int i = 0; i < MAX_PLOT_CURVES; ++i) bases[i] = base, strides[i] = f->stride;
-    char caption[120] = "";
-    if (unit) std::snprintf(caption, sizeof caption, "in %s", unit);
-    Draw_Rect_End_Labels(x1, y1, x2, y2, title, unit ? caption : nullptr);
-    int a, b, c, d;
-    pxInvRotateRect(x1, y1, x2, y2, &a, &b, &c, &d);
-    Map_Points_To_Sections(-1, f->points, f->x);
-    XYPlotSimple record;
-    Fill_XY_Plot_Record(a, b, c, d, flags | XYPLOT_LABEL_EXTREMES, curves, f->points, strides, offsets, f->x,
-                        bases, scale, &record);
-    if (ymin < record.yMin) record.yMin = float(ymin);
-    if (ymax > record.yMax) record.yMax = float(ymax);
-    drawXYPlotSimpleFrame(&record);
+    for (int i = 0; i < MAX_PLOT_CURVES; ++i) bases[i] = f->values + long(column) * f->per_column, strides[i] = f->stride;
+    Draw_Curve_Panel_Arrays(f->x, f->points, bases, strides, offsets, curves, x1, y1, x2, y2, flags, title, unit,
+                            scale, ymin, ymax);
 }
 
 // ---- node table -----------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "kalkextr/nwin.h"
 #include "kalkextr/nwinread.h"
 #include "kalkextr/resultview.h"
+#include "kalkextr/stabnw/membtext.h"
 #include "kwxlib/msglist.h"
 #include "kwxlib/workfile.h"
 #include "nachweise/nchwdef.h"
@@ -40,22 +41,6 @@ void* loadcase_at(int index) { return ClcBrel_Get_Loadcase(index); }
 int loadcase_index(const void* loadcase) { return ClcBrel_Loadcase_Index(loadcase); }
 
 bool checked_type(int typ) { return typ == 11 || typ == 12 || typ == 211 || typ == 212; }
-
-// Key of the walk that finds the object of a result-block case.
-struct RebindKey {
-    int check;
-    int number;
-    void* found;
-};
-
-int rebind_check(Nachweis* n, int*, void* user)
-{
-    auto* k = static_cast<RebindKey*>(user);
-    if (!n || n->header.number != k->check) return 1;
-    k->found = n;
-    k->number = n->header.number;
-    return 0;
-}
 
 template <typename T, T* (*Find)(const Nachweis*, int)>
 int rebind_level(Nachweis* n, int*, void* user)
@@ -163,15 +148,45 @@ int Is_Second_Order_Check(const Nachweis* check)
     return typ == 12 || typ == 212 || typ == 998 ? 1 : 0;
 }
 
+int Print_Spatial_Check_Detail(int point, const Nachweisdaten* data, const Nachweis* check, int a, int b)
+{
+    Print_Member_Check_Detail(point, data, check, a, b, 1);
+    return 0;
+}
+
+int Rebind_Check_Ref(Nachweis* n, int*, void* user)
+{
+    auto* k = static_cast<RebindKey*>(user);
+    if (!n || !k || n->header.number != k->check) return 1;
+    k->found = n;
+    k->number = n->header.number;
+    return 0;
+}
+
+int Rebind_Extremierung_Ref(Nachweis* n, int* state, void* user)
+{
+    return user ? rebind_level<Extremierung, Find_Extremierung>(n, state, user) : 1;
+}
+
+int Rebind_Lastkollektiv_Ref(Nachweis* n, int* state, void* user)
+{
+    return user ? rebind_level<Lastkollektiv, Find_Lastkollektiv>(n, state, user) : 1;
+}
+
+int Rebind_Lastkollektivgruppe_Ref(Nachweis* n, int* state, void* user)
+{
+    return user ? rebind_level<Lastkollektivgruppe, Find_Lastkollektivgruppe>(n, state, user) : 1;
+}
+
 int Rebind_Result_Block_Refs(ResultBlock* block, void*)
 {
     if (!block) return 1;
     Nachweis_Walk finder = nullptr;
     switch (block->result_kind) {
-    case 15: finder = rebind_check; break;
-    case 7: finder = rebind_level<Extremierung, Find_Extremierung>; break;
-    case 11: finder = rebind_level<Lastkollektiv, Find_Lastkollektiv>; break;
-    case 21: finder = rebind_level<Lastkollektivgruppe, Find_Lastkollektivgruppe>; break;
+    case 15: finder = Rebind_Check_Ref; break;
+    case 7: finder = Rebind_Extremierung_Ref; break;
+    case 11: finder = Rebind_Lastkollektiv_Ref; break;
+    case 21: finder = Rebind_Lastkollektivgruppe_Ref; break;
     default: return 1;
     }
     for (int c = 0; c < block->n_case; ++c) {

@@ -61,5 +61,24 @@ void Install_Check_Run_Services();
 // 1 for the check types 12, 212 and 998; 0 for a null check.
 int Is_Second_Order_Check(const Nachweis* check);
 int Rebind_Result_Block_Refs(ResultBlock* block, void* user);
+// Key of the walk that finds the object of a result-block case: the case's
+// check number and object number in, the object found (and its number) out.
+struct RebindKey {
+    int check;
+    int number;
+    void* found;
+};
+// The finders of that walk, called for every check of the group with the
+// key as user data: 1 to go on, 0 once found.  The check itself (result
+// kind 15), or its extremisation, load collective or load-collective group
+// of the key's object number (kinds 7, 11 and 21).
+int Rebind_Check_Ref(Nachweis* check, int* state, void* key);
+int Rebind_Extremierung_Ref(Nachweis* check, int* state, void* key);
+int Rebind_Lastkollektiv_Ref(Nachweis* check, int* state, void* key);
+int Rebind_Lastkollektivgruppe_Ref(Nachweis* check, int* state, void* key);
+// The detailed check protocol of a member at a result point, written by the
+// point-protocol hook of the member checks between a check's heading and
+// its end: the buckling lines name the axis the member buckles about.
+int Print_Spatial_Check_Detail(int point, const Nachweisdaten* data, const Nachweis* check, int a, int b);
 // The check-run mode handed to the member and support check runs.
 int Check_Run_Mode();

@@ -11,6 +11,7 @@
 #include "app/display_options.h"
 #include "app/input_file.h"
 #include "app/outlist_print.h"
+#include "app/print_options.h"
 #include "app/screen_layout.h"
 #include "app/pane_drag.h"
 #include "app/selection.h"
@@ -19,7 +20,6 @@
 #include "brellib/drawsys.h"
 #include "brellib/load.h"
 #include "platform/ui_runtime/kwxui.h"
-#include "viewer/qxbproc.h"
 
 namespace {
 
@@ -212,7 +212,7 @@ int Dispatch_Main_Command(int code) {
             return 0;
         case 7:
             if (s.state_flags) Recalculate();
-            Start_Result_Viewer();
+            Show_Print_Choice();
             return 0;
         case 8:
             Show_Global_Help();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/check_detail_tables.h"
+#include "app/check_run.h"
 #include "app/global_options.h"
 #include "app/member_check_run.h"
 #include "app/support_check_run.h"
@@ -380,7 +381,7 @@ int Write_Member_Check_Heading(int point, Nachweisdaten* data, Nachweis* check, 
     if (!f || !check || (!s.summary && !s.layout.columns)) return 0;
     std::fprintf(f, "\n#SHOWTABLE\n1 0 0\n Nachweis %d:  %s\n0 0 -1 -1\n", check->header.number,
                  check->header.name ? check->header.name : "");
-    if (detailed_type(check->typ)) Print_Member_Check_Detail(point, data, check, 0, 0, Member_Check_Spatial());
+    if (detailed_type(check->typ)) Print_Spatial_Check_Detail(point, data, check, 0, 0);
     std::fputs("#END_OF_TEXT\n", f);
     return 1;
 }

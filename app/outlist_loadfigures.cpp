@@ -191,8 +191,12 @@ void Draw_Row_Load(LoadSketchContext* c, int kind, double y, double va, double x
   }
 }
 
+}  // namespace
+
+// Walk action of the line-load layers: every component of the load.
 int Draw_Line_Load(LastfallLast* link, void* data) {
   auto* c = static_cast<LoadSketchContext*>(data);
+  if (!c || !link || !link->data) return 1;
   c->link = link;
   const auto* l = static_cast<const LineLoad*>(link->data);
   for (int i = 0;; ++i) {
@@ -216,6 +220,8 @@ int Draw_Line_Load(LastfallLast* link, void* data) {
   }
   return 1;
 }
+
+namespace {
 
 // A point force or torsion moment F at x (m), its tip at y0 plus the offset
 // e (m) across the beam.  The arrow points the way the force acts, in the
@@ -271,8 +277,12 @@ void Draw_Moment(LoadSketchContext* c, double X, double Y, double M, bool positi
   }
 }
 
+}  // namespace
+
+// Walk action of the point-load layers: the force components of the load.
 int Draw_Point_Load(LastfallLast* link, void* data) {
   auto* c = static_cast<LoadSketchContext*>(data);
+  if (!c || !link || !link->data) return 1;
   c->link = link;
   int kind = -1, side = 0;
   double x = 0, g[3], v[11];
@@ -290,6 +300,8 @@ int Draw_Point_Load(LastfallLast* link, void* data) {
   if (std::fabs(My) > 1e-4) Draw_Moment(c, X, c->y2 + c->s * g[2], My, My <= 0.0);
   return 1;
 }
+
+namespace {
 
 // Opens the group of a layer; false for a code without one.
 bool Open_Layer(FILE* f, int layer) {

@@ -90,3 +90,8 @@ struct LoadSketchContext {
 // point layers 1001 arrows and symbols, 1002 tags, 1003 values.
 void Draw_Line_Load_Layer(const void* owner, LoadSketchContext* context, int mode);
 void Draw_Point_Load_Layer(const void* owner, LoadSketchContext* context, int mode);
+// One load of a layer (the walk actions of the two layer functions): the
+// link becomes the context's current link and every component of the load
+// is drawn in the context's layer.  Always 1, so that the walk goes on.
+int Draw_Line_Load(LastfallLast* link, void* context);
+int Draw_Point_Load(LastfallLast* link, void* context);

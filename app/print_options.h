@@ -6,3 +6,8 @@
 
 // Runs the sheet; answers 1.
 int Edit_Print_Display_Options();
+
+// The main window's "drucken": starts the result viewer, or brings the
+// running one to the front, which does the printing.  Answers 0: the main
+// window prints nothing itself.
+int Show_Print_Choice();

@@ -32,6 +32,10 @@ int App_Point_Load_Lane_Copy(PointLoad *copy, PointLoad *load, int row, int numb
     return SLoad_View_Component(copy, load, View_Code_Of_Kind(Row_Kind(row)), number);
 }
 
+LineLoad *App_Before_Delete_Line_Load_Copy(LineLoad *copy) { return copy; }
+
+PointLoad *App_Before_Delete_Point_Load_Copy(PointLoad *copy) { return copy; }
+
 void App_View_Band_Settings(int view, BandSettings *s) {
     const int kind = View_Kind_Of(view);
     s->axis_dx = -20;
@@ -93,6 +97,8 @@ void Install_Drawn_System_Hooks(void) {
     h.lane_band_settings = App_Lane_Band_Settings;
     h.line_load_lane_copy = App_Line_Load_Lane_Copy;
     h.point_load_lane_copy = App_Point_Load_Lane_Copy;
+    h.before_delete_line_load_copy = App_Before_Delete_Line_Load_Copy;
+    h.before_delete_point_load_copy = App_Before_Delete_Point_Load_Copy;
     h.support_view = App_Support_View;
     h.is_relayout = Is_Relayout;
     h.scale_factor = Get_Scale_Factor;

@@ -13,5 +13,8 @@ void App_Lane_Band_Settings(int row, int lane, BandSettings *settings);
 // (further), 1 the last part, negative more parts follow.
 int App_Line_Load_Lane_Copy(LineLoad *copy, LineLoad *load, int row, int number);
 int App_Point_Load_Lane_Copy(PointLoad *copy, PointLoad *load, int row, int number);
+// Told before a lane copy is deleted; nothing to do here, the copy is answered.
+LineLoad *App_Before_Delete_Line_Load_Copy(LineLoad *copy);
+PointLoad *App_Before_Delete_Point_Load_Copy(PointLoad *copy);
 // Installs the hooks and sets two system views and three lane rows.
 void Install_Drawn_System_Hooks(void);

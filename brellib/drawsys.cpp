@@ -167,13 +167,19 @@ void Clear_Load_Lane(int row) {
     Set_Current_Lane_Row(row);
     LaneRow &lane = g_lanes[row];
     if (lane.lines) {
-        for (int i = 0; i < Get_PtrArr_Count(lane.lines); ++i)
-            LLoad_Delete(static_cast<LineLoad *>(Get_PtrArr_Item(lane.lines, i)));
+        for (int i = 0; i < Get_PtrArr_Count(lane.lines); ++i) {
+            auto *copy = static_cast<LineLoad *>(Get_PtrArr_Item(lane.lines, i));
+            if (g_hooks.before_delete_line_load_copy) g_hooks.before_delete_line_load_copy(copy);
+            LLoad_Delete(copy);
+        }
         Delete_PtrArr(lane.lines);
     }
     if (lane.points) {
-        for (int i = 0; i < Get_PtrArr_Count(lane.points); ++i)
-            SLoad_Delete(static_cast<PointLoad *>(Get_PtrArr_Item(lane.points, i)));
+        for (int i = 0; i < Get_PtrArr_Count(lane.points); ++i) {
+            auto *copy = static_cast<PointLoad *>(Get_PtrArr_Item(lane.points, i));
+            if (g_hooks.before_delete_point_load_copy) g_hooks.before_delete_point_load_copy(copy);
+            SLoad_Delete(copy);
+        }
         Delete_PtrArr(lane.points);
     }
     lane.lines = lane.points = nullptr;

@@ -31,6 +31,9 @@ struct DrawnSystem_Hooks {
     // 0 no (further) part in the row, 1 the last part, negative more follow
     int (*line_load_lane_copy)(LineLoad *copy, LineLoad *load, int row, int number);
     int (*point_load_lane_copy)(PointLoad *copy, PointLoad *load, int row, int number);
+    // told before a lane copy of a load is deleted; the copy is answered
+    LineLoad *(*before_delete_line_load_copy)(LineLoad *copy);
+    PointLoad *(*before_delete_point_load_copy)(PointLoad *copy);
     int (*support_view)(const BeamSection *copy, SupportView *out);
     int (*is_relayout)(void);                      // 1 while the window is laid out anew
     double (*scale_factor)(int index);             // drawing scale factors, 1 without

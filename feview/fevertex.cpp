@@ -1,5 +1,4 @@
-// FE view vertices and nodes in space, and the attachment lists between
-// nodes and vertex nodes.
+// FE view vertices and nodes in space.
 #include "feview/fevertex.h"
 
 #include <istream>
@@ -65,93 +64,13 @@ void FEViewVertex3D::storeBinary(std::streambuf& out) const { storeVertexBinary(
 void FEViewVertex3D::readFromText(std::istream& in) { readVertexText(in, *this); }
 void FEViewVertex3D::readFromBinary(std::streambuf& in) { readVertexBinary(in, *this); }
 
-// ---- attachment lists -------------------------------------------------------------
-
-void VertexNodeList::detachAll()
-{
-    for (FEViewVertexNode3D* m = first; m;) {
-        FEViewVertexNode3D* next = m->nextInNode;
-        m->node = nullptr;
-        m->nextInNode = nullptr;
-        m = next;
-    }
-}
-
-void VertexNodeList::clear()
-{
-    detachAll();
-    first = nullptr;
-}
-
-void VertexNodeList::attach(FEViewVertexNode3D* member, FEViewNode3D* owner)
-{
-    if (!member || !owner || member->node == owner)
-        return;
-    if (member->node)
-        member->node->vertexNodes.clear();
-    member->nextInNode = first;
-    first = member;
-    member->node = owner;
-}
-
-void VertexNodeList::remove(FEViewVertexNode3D* member)
-{
-    FEViewVertexNode3D** link = &first;
-    while (*link && *link != member)
-        link = &(*link)->nextInNode;
-    if (!*link)
-        return;
-    *link = member->nextInNode;
-    member->node = nullptr;
-}
-
-int VertexNodeList::count() const
-{
-    int n = 0;
-    for (const FEViewVertexNode3D* m = first; m; m = m->nextInNode)
-        ++n;
-    return n;
-}
-
-void VertexNodeCursor::reset()
-{
-    current = node ? node->vertexNodes.first : nullptr;
-    next = current ? current->nextInNode : nullptr;
-}
-
-void VertexNodeCursor::advance()
-{
-    current = next;
-    next = current ? current->nextInNode : nullptr;
-}
-
-int VertexNodeCursor::count() const { return node ? node->vertexNodes.count() : 0; }
-
 // ---- FEViewVertexNode3D ------------------------------------------------------------
 
-FEViewVertexNode3D::FEViewVertexNode3D(const FEViewVertexNode3D& other) : FEViewVertex3D(other) {}
+FEViewVertexNode3D::FEViewVertexNode3D(const FEViewVertexNode3D& other) : FEViewVertex3D(other), VertexNodeLink() {}
 
 FEViewVertexNode3D::~FEViewVertexNode3D() { unlink(); }
 
 Geometric* FEViewVertexNode3D::attachment(int i) const { return i == 0 ? node : nullptr; }
-
-void FEViewVertexNode3D::unlink()
-{
-    if (!node)
-        return;
-    FEViewVertexNode3D** link = &node->vertexNodes.first;
-    while (*link && *link != this)
-        link = &(*link)->nextInNode;
-    if (*link)
-        *link = nextInNode;
-    nextInNode = nullptr;
-}
-
-void FEViewVertexNode3D::detach()
-{
-    unlink();
-    node = nullptr;
-}
 
 Box1D FEViewVertexNode3D::valueRange(ValueStatus& status, int index, int set) const
 {

@@ -12,6 +12,7 @@
 
 class FEViewNode3D;
 class FEViewVertexNode3D;
+struct VertexNodeLink;
 
 class FEViewVertex3D : public Point3D, public FEViewValueNodeDesc {
     FEVIEW_PERSISTENT(FEViewVertex3D)
@@ -36,13 +37,64 @@ public:
 struct VertexNodeList {
     FEViewVertexNode3D* first = nullptr;
 
+    VertexNodeList() = default;
+    // Stream forms: with an active reading context one reference is read and
+    // checked as a vertex node; given an owner, that vertex node is attached
+    // to it through this list.  Nothing travels in a binary stream.
+    VertexNodeList(std::istream& in, FEViewNode3D* owner);
+    VertexNodeList(std::streambuf& in, FEViewNode3D* owner);
+    VertexNodeList(const VertexNodeList&) = delete;
+    VertexNodeList& operator=(const VertexNodeList&) = delete;
+
     // Every member unattached; first keeps its value.
     void detachAll();
-    void clear();
+    VertexNodeList& clear();
     // Puts the member at the front (emptying another node's list first).
     void attach(FEViewVertexNode3D* member, FEViewNode3D* owner);
     void remove(FEViewVertexNode3D* member);
+    void removeLink(VertexNodeLink* link);
     int count() const;
+
+    // With an active writing context, a reference to the first member.
+    void storeText(std::ostream& out) const;
+    void storeBinary(std::streambuf& out) const;
+    // Empties the list, then reads (and checks) one reference; the list
+    // stays empty.
+    void readFromText(std::istream& in);
+    void readFromBinary(std::streambuf& in);
+    // A new list read as the stream constructors do; null when the stream
+    // failed.
+    static VertexNodeList* constructFromText(std::istream& in, FEViewNode3D* owner = nullptr);
+    static VertexNodeList* constructFromBinary(std::streambuf& in, FEViewNode3D* owner = nullptr);
+};
+
+// The link side that a vertex node holds: its node and the next member of
+// that node's list.
+struct VertexNodeLink {
+    FEViewNode3D* node = nullptr;            // not owned
+    FEViewVertexNode3D* nextInNode = nullptr;
+
+    VertexNodeLink() = default;
+    // Stream forms: with an active reading context one reference is read
+    // and checked as a node; given a member, the member is attached to it.
+    VertexNodeLink(std::istream& in, FEViewVertexNode3D* member);
+    VertexNodeLink(std::streambuf& in, FEViewVertexNode3D* member);
+    VertexNodeLink(const VertexNodeLink&) = delete;
+    VertexNodeLink& operator=(const VertexNodeLink&) = delete;
+
+    // Takes the member out of its node's list; node keeps its value.
+    void unlink();
+    VertexNodeLink& detach();
+    // As VertexNodeList::attach, seen from the member.
+    void attach(FEViewVertexNode3D* member, FEViewNode3D* to);
+
+    // With an active writing context, a reference to the node.
+    void storeText(std::ostream& out) const;
+    void storeBinary(std::streambuf& out) const;
+    void readFromText(std::istream& in);
+    void readFromBinary(std::streambuf& in);
+    static VertexNodeLink* constructFromText(std::istream& in, FEViewVertexNode3D* member = nullptr);
+    static VertexNodeLink* constructFromBinary(std::streambuf& in, FEViewVertexNode3D* member = nullptr);
 };
 
 // A cursor over a node's list.
@@ -56,7 +108,7 @@ struct VertexNodeCursor {
     int count() const;
 };
 
-class FEViewVertexNode3D : public FEViewVertex3D {
+class FEViewVertexNode3D : public FEViewVertex3D, public VertexNodeLink {
     FEVIEW_PERSISTENT(FEViewVertexNode3D)
 public:
     FEViewVertexNode3D() = default;
@@ -68,11 +120,11 @@ public:
     Box1D valueRange(ValueStatus& status, int index, int set) const;
 
     // Takes this vertex node out of its node's list; node keeps its value.
-    void unlink();
-    void detach();
-
-    FEViewNode3D* node = nullptr;            // not owned
-    FEViewVertexNode3D* nextInNode = nullptr;
+    void unlink() { VertexNodeLink::unlink(); }
+    void detach() { VertexNodeLink::detach(); }
+    // Both the object's pinning attach and the link's attach (member, node).
+    using FEViewVertex3D::attach;
+    using VertexNodeLink::attach;
 };
 
 class FEViewAreaVertex3D : public FEViewVertexNode3D {

@@ -190,7 +190,7 @@ const char* entry_label(const ListEntry& e)
     return e.index < ni ? ip[e.index].label : "";
 }
 
-void Draw_Lkom_List_Window(int area, const Window& w, bool grouping)
+void draw_list_window(int area, const Window& w, bool grouping)
 {
     Add_Text_to_View_Area(area, w.x, w.y, w.title, 0x11000, BLACK_CI, 0);
     Add_Box_to_View_Area(area, w.x, w.y + 4, w.x + kWinW, w.y + 4 + kWinH, WHITE_CI);
@@ -206,19 +206,31 @@ void Draw_Lkom_List_Window(int area, const Window& w, bool grouping)
     }
 }
 
-void Lkom_List_Window_Callback(int area)
-{
-    Window w[3];
-    const int n = page_windows(w);
-    for (int i = 0; i < n; ++i) Draw_Lkom_List_Window(area, w[i], g.page == 2 && i > 0);
-}
-
 // Sorts a list by kind, then by the order of the object lists.
 void sort_list(std::vector<ListEntry>& l)
 {
     for (size_t i = 1; i < l.size(); ++i)
         for (size_t j = i; j > 0 && (l[j - 1].kind > l[j].kind || (l[j - 1].kind == l[j].kind && l[j - 1].index > l[j].index)); --j)
             std::swap(l[j - 1], l[j]);
+}
+
+}  // namespace
+
+// One window of the current page: 0 the ungrouped list or the effect window
+// "günstig und ungünstig", 1 and 2 the visible groupings or the other two
+// effect windows.
+void Draw_Lkom_List_Window(int area, int window)
+{
+    Window w[3];
+    const int n = page_windows(w);
+    if (window >= 0 && window < n) draw_list_window(area, w[window], g.page == 2 && window > 0);
+}
+
+void Lkom_List_Window_Callback(int area)
+{
+    Window w[3];
+    const int n = page_windows(w);
+    for (int i = 0; i < n; ++i) draw_list_window(area, w[i], g.page == 2 && i > 0);
 }
 
 // A press on an item of a window picks it up; released over another
@@ -256,6 +268,8 @@ void Drag_Lkom_List_Item(int area)
     w[to].list->push_back(e);
     sort_list(*w[to].list);
 }
+
+namespace {
 
 void draw_page()
 {

@@ -118,6 +118,8 @@ namespace {
 // on the stack.
 constexpr int kMaxFastSamples = 64;
 
+struct SampleTables;
+
 struct Sampling {
   int started;
   int k;
@@ -126,10 +128,35 @@ struct Sampling {
   int stress;
   double mn[5], mx[5];
   ShearTurn turn;
-  std::vector<DWQB_LineWeights> weights;  // of the k places
-  std::vector<double> weight_rows;         // the same, six a place: plus, minus, p[0..3]
-  std::vector<double> quadratic_rows;      // three a place: minus, plus, s^2 - 1
+  const SampleTables* tables;  // of its k places
 };
+
+// The interpolation weights of the k places of a sampling, made again only
+// for another k.
+struct SampleTables {
+  int k = 0;
+  std::vector<DWQB_LineWeights> weights;
+  std::vector<double> weight_rows;     // the same, six a place: plus, minus, p[0..3]
+  std::vector<double> quadratic_rows;  // three a place: minus, plus, s^2 - 1
+};
+
+const SampleTables* Sample_Tables(int k) {
+  static SampleTables t;
+  if (t.k == k) return &t;
+  t.k = k;
+  t.weights.clear();
+  t.weight_rows.clear();
+  t.quadratic_rows.clear();
+  for (int i = 0; i < k; ++i) {
+    const double si = -1.0 + 2.0 * i / (k - 1);
+    const DWQB_LineWeights w = DWQB_Line_Weights(si);
+    t.weights.push_back(w);
+    // In the order of the sum of DWQB_Weighted_Line_Value.
+    for (double v : {w.plus, w.minus, w.p[0], w.p[1], w.p[2], w.p[3]}) t.weight_rows.push_back(v);
+    for (double v : {w.minus, w.plus, si * si - 1.0}) t.quadratic_rows.push_back(v);
+  }
+  return &t;
+}
 
 // A line value whose deviations from the straight interpolation are those
 // of a parabola, c (s^2 - 1) at the four inner places (as the unit flows of
@@ -204,17 +231,14 @@ int Sample_Line_Shear_Both(DWQB_Line* l, int, void* user) {
   const double L = l->geometry.length;
   const int k = c[0].k;
   if (l->t_a == l->t_e && k >= 2 && k <= kMaxFastSamples) {
-    // The samples of both flows side by side (q[2i] of V_y, q[2i + 1] of
-    // V_z), each place from its six weights.
-    const double v[12] = {f.qy_e,     f.qz_e,     f.qy_a,     f.qz_a,     f.qy_in[0], f.qz_in[0],
-                          f.qy_in[1], f.qz_in[1], f.qy_in[2], f.qz_in[2], f.qy_in[3], f.qz_in[3]};
+    // The extremes of the samples of both unit flows.
     double mn[2], mx[2];
     double cq[2];
     if (!tr.turn && Parabolic_Deviation(f.qy_a, f.qy_e, f.qy_in, &cq[0]) &&
         Parabolic_Deviation(f.qz_a, f.qz_e, f.qz_in, &cq[1])) {
       // The interpolation is that parabola (to rounding): its samples are
       // extreme at the ends and at the two places around its vertex.
-      const double* Q = c[0].quadratic_rows.data();
+      const double* Q = c[0].tables->quadratic_rows.data();
       const double ends[2][2] = {{f.qy_a, f.qy_e}, {f.qz_a, f.qz_e}};
       for (int m = 0; m < 2; ++m) {
         const double a = ends[m][0], e = ends[m][1], cc = cq[m];
@@ -238,8 +262,10 @@ int Sample_Line_Shear_Both(DWQB_Line* l, int, void* user) {
     } else {
       // The samples of both flows side by side (q[2i] of V_y, q[2i + 1] of
       // V_z), each place from its six weights.
+      const double v[12] = {f.qy_e,     f.qz_e,     f.qy_a,     f.qz_a,     f.qy_in[0], f.qz_in[0],
+                            f.qy_in[1], f.qz_in[1], f.qy_in[2], f.qz_in[2], f.qy_in[3], f.qz_in[3]};
       double q[2 * kMaxFastSamples];
-      const double* W = c[0].weight_rows.data();
+      const double* W = c[0].tables->weight_rows.data();
       for (int i = 0; i < k; ++i) {
         const double* w = W + 6 * i;
         for (int m = 0; m < 2; ++m)
@@ -284,7 +310,7 @@ int Sample_Line_Shear_Both(DWQB_Line* l, int, void* user) {
   LineExtremes flows, stresses;
   for (int i = 0; i < k; ++i) {
     const double s = -1.0 + 2.0 * i / (k - 1);
-    const DWQB_LineWeights& w = c[0].weights[static_cast<size_t>(i)];
+    const DWQB_LineWeights& w = c[0].tables->weights[static_cast<size_t>(i)];
     double qy = DWQB_Weighted_Line_Value(w, f.qy_a, f.qy_e, f.qy_in);
     double qz = DWQB_Weighted_Line_Value(w, f.qz_a, f.qz_e, f.qz_in);
     const double t = DWQB_Thickness_At(l, s);
@@ -320,20 +346,7 @@ int DWQB_Shear_Extremes_Both(int mode, int k, double angle, double flow_min[5],
     c[m].stress = m;
   }
   c[0].turn = Shear_Turn(mode, angle);
-  const int n = c[0].k;
-  c[0].weights.reserve(static_cast<size_t>(n));
-  c[0].weight_rows.resize(static_cast<size_t>(6 * n));
-  c[0].quadratic_rows.resize(static_cast<size_t>(3 * n));
-  for (int i = 0; i < n; ++i) {
-    const double si = -1.0 + 2.0 * i / (n - 1);
-    const DWQB_LineWeights w = DWQB_Line_Weights(si);
-    const double quad[3] = {w.minus, w.plus, si * si - 1.0};
-    for (int j = 0; j < 3; ++j) c[0].quadratic_rows[static_cast<size_t>(3 * i + j)] = quad[j];
-    c[0].weights.push_back(w);
-    // In the order of the sum of DWQB_Weighted_Line_Value.
-    const double row[6] = {w.plus, w.minus, w.p[0], w.p[1], w.p[2], w.p[3]};
-    for (int j = 0; j < 6; ++j) c[0].weight_rows[static_cast<size_t>(6 * i + j)] = row[j];
-  }
+  c[0].tables = Sample_Tables(c[0].k);
   DWQB_PartCallbacks cb{};
   cb.child = Sample_Line_Shear_Both;
   cb.child_user = c;
@@ -353,7 +366,7 @@ int DWQB_Sample_Line_Shear(DWQB_Line* l, int, void* user) {
   for (int i = 0; i < c.k; ++i) {
     double r[5];
     Shear_Coefficients(l, c.turn, r, -1.0 + 2.0 * i / (c.k - 1), c.stress,
-                       c.weights[static_cast<size_t>(i)]);
+                       c.tables->weights[static_cast<size_t>(i)]);
     for (int j = 0; j < 5; ++j) {
       if (!c.started) {
         c.mn[j] = c.mx[j] = r[j];
@@ -377,7 +390,7 @@ int DWQB_Shear_Extremes(int mode, int k, double out_min[5], double angle, double
   c.angle = angle;
   c.stress = stress;
   c.turn = Shear_Turn(mode, angle);
-  for (int i = 0; i < c.k; ++i) c.weights.push_back(DWQB_Line_Weights(-1.0 + 2.0 * i / (c.k - 1)));
+  c.tables = Sample_Tables(c.k);
   DWQB_PartCallbacks cb{};
   cb.child = DWQB_Sample_Line_Shear;
   cb.child_user = &c;

@@ -152,9 +152,11 @@ void Line_Extents(const DWQB_Line* l, const Forms& f, Extremes& e) {
       continue;
     }
     const int m = p.count * 2 > 0 ? p.count * 2 : 1;
+    DWQB_PieceCurve curve;
+    DWQB_Init_Piece_Curve(&curve, &p);
     for (int k = 0; k <= m; ++k) {
       double y, z;
-      DWQB_Line_Point(k == m ? 1.0 : -1.0 + 2.0 * k / m, &p, &y, &z);
+      DWQB_Piece_Curve_Point(&curve, k == m ? 1.0 : -1.0 + 2.0 * k / m, &y, &z);
       Extent_Point(e, f, y, z);
     }
     have_last = false;
@@ -511,10 +513,12 @@ void DWQB_Line_Torsion_Term(const DWQB_Line* l, double* term) {
     if (!(p.flags & DWQB_PIECE_CURVED)) return std::hypot(p.y_e - p.y_a, p.z_e - p.z_a);
     const int m = p.count * 2 > 0 ? p.count * 2 : 1;
     double len = 0.0, y0, z0;
-    DWQB_Line_Point(-1.0, &p, &y0, &z0);
+    DWQB_PieceCurve curve;
+    DWQB_Init_Piece_Curve(&curve, &p);
+    DWQB_Piece_Curve_Point(&curve, -1.0, &y0, &z0);
     for (int i = 1; i <= m; ++i) {
       double y, z;
-      DWQB_Line_Point(i == m ? 1.0 : -1.0 + 2.0 * i / m, &p, &y, &z);
+      DWQB_Piece_Curve_Point(&curve, i == m ? 1.0 : -1.0 + 2.0 * i / m, &y, &z);
       len += std::hypot(y - y0, z - z0);
       y0 = y;
       z0 = z;

@@ -508,10 +508,12 @@ int DWQB_Build_Outline(double* y_min, double* z_min, double* y_max, double* z_ma
         int n = 2 * p.count;
         if (n < 1) n = 1;
         double y, z;
-        DWQB_Line_Point(-1.0, &p, &y, &z);
+        DWQB_PieceCurve curve;
+        DWQB_Init_Piece_Curve(&curve, &p);
+        DWQB_Piece_Curve_Point(&curve, -1.0, &y, &z);
         widen(y, z);
         for (int i = 1; i <= n; ++i) {
-          DWQB_Line_Point(i == n ? 1.0 : i * 2.0 / n - 1.0, &p, &y, &z);
+          DWQB_Piece_Curve_Point(&curve, i == n ? 1.0 : i * 2.0 / n - 1.0, &y, &z);
           widen(y, z);
         }
       }

@@ -23,24 +23,35 @@ DWQB_OutlinePiece* DWQB_Find_Line_Pieces(int number) {
   return l ? l->piece : nullptr;
 }
 
-void DWQB_Line_Point(double t, const DWQB_OutlinePiece* p, double* y, double* z) {
+void DWQB_Init_Piece_Curve(DWQB_PieceCurve* c, const DWQB_OutlinePiece* p) {
+  c->piece = p;
+  if (p && (p->flags & DWQB_PIECE_CURVED) && !p->owner)
+    DWQB_Init_Aux_Geometry(&c->arc, p->y_a, p->z_a, p->y_e, p->z_e, p->sagitta, 0.0, 0.0);
+}
+
+void DWQB_Piece_Curve_Point(const DWQB_PieceCurve* c, double t, double* y, double* z) {
   double yy = 0.0, zz = 0.0;
+  const DWQB_OutlinePiece* p = c->piece;
   if (p) {
     if (!(p->flags & DWQB_PIECE_CURVED)) {
       yy = ((1.0 - t) * p->y_a + (1.0 + t) * p->y_e) / 2.0;
       zz = ((1.0 - t) * p->z_a + (1.0 + t) * p->z_e) / 2.0;
     } else if (!p->owner) {
-      DWQB_LineGeometry g;
-      DWQB_Init_Aux_Geometry(&g, p->y_a, p->z_a, p->y_e, p->z_e, p->sagitta, 0.0, 0.0);
-      DWQB_Wall_Point(t, 0.0, &g, &yy, &zz);
+      DWQB_Wall_Point(t, 0.0, &c->arc, &yy, &zz);
     } else {
       const double s = (t * (p->s_e - p->s_a) + p->s_a + p->s_e) / 2.0;
-      const double c = (t * (p->c_e - p->c_a) + p->c_a + p->c_e) / 2.0;
-      DWQB_Wall_Point(s, c, &p->owner->geometry, &yy, &zz);
+      const double cc = (t * (p->c_e - p->c_a) + p->c_a + p->c_e) / 2.0;
+      DWQB_Wall_Point(s, cc, &p->owner->geometry, &yy, &zz);
     }
   }
   if (y) *y = yy;
   if (z) *z = zz;
+}
+
+void DWQB_Line_Point(double t, const DWQB_OutlinePiece* p, double* y, double* z) {
+  DWQB_PieceCurve c;
+  DWQB_Init_Piece_Curve(&c, p);
+  DWQB_Piece_Curve_Point(&c, t, y, z);
 }
 
 
@@ -117,14 +128,16 @@ namespace {
 int Piece_Chords(const DWQB_OutlinePiece* p, int n, DWQB_ChordCallback cb, void* user) {
   if (n < 1) n = 1;
   const double sm = (p->s_a + p->s_e) / 2.0, sh = (p->s_e - p->s_a) / 2.0;
+  DWQB_PieceCurve curve;
+  DWQB_Init_Piece_Curve(&curve, p);
   double y0, z0;
-  DWQB_Line_Point(-1.0, p, &y0, &z0);
+  DWQB_Piece_Curve_Point(&curve, -1.0, &y0, &z0);
   double s0 = sm - sh;
   int r = 0;
   for (int i = 1; i <= n; ++i) {
     const double t = i == n ? 1.0 : i * 2.0 / n - 1.0;
     double y, z;
-    DWQB_Line_Point(t, p, &y, &z);
+    DWQB_Piece_Curve_Point(&curve, t, &y, &z);
     const double s1 = sm + sh * t;
     r = cb(y0, z0, y, z, s0, s1, user);
     if (!r) return 0;

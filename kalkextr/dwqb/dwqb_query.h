@@ -19,6 +19,15 @@ DWQB_OutlinePiece* DWQB_Find_Line_Pieces(int number);
 // Point of a piece at t in [-1, 1]; (0, 0) for a null piece; outputs optional.
 void DWQB_Line_Point(double t, const DWQB_OutlinePiece* piece, double* y, double* z);
 
+// The same points of one piece at many t: the arc of a fillet piece is
+// built once, not for every point.
+struct DWQB_PieceCurve {
+  const DWQB_OutlinePiece* piece;
+  DWQB_LineGeometry arc;  // a curved piece without owner line
+};
+void DWQB_Init_Piece_Curve(DWQB_PieceCurve* curve, const DWQB_OutlinePiece* piece);
+void DWQB_Piece_Curve_Point(const DWQB_PieceCurve* curve, double t, double* y, double* z);
+
 // A point inside the wall: s along the mid-line, c from -1 (the face of
 // pieces 1-3) over 0 (mid-line) to +1 (the face of pieces 6-8).
 void DWQB_Line_Wall_Point(const DWQB_Line* line, double s, double c, double* y, double* z);

@@ -388,43 +388,57 @@ void _Calc_Part_Warping(DWQB_ResultNode* P) {
     }
     break;
   }
-  int total = 0;
-  for (;;) {
-    int placed = 0;
-    for (int i = 0; i < P->link_count; ++i) {
-      DWQB_ShearLink& k = P->links[i];
-      DWQB_Line* l = k.line ? k.line->line : nullptr;
-      if ((k.flags & kLinkPlaced) || !l || !l->start || !l->end) continue;
-      DWQB_FlowValues& f = k.line->flow;
-      const bool ss = Node_Set(l->start), es = Node_Set(l->end);
-      if (!(k.flags & DWQB_LINK_BRANCH)) {
-        if (ss && !es) {
-          const double d = Node_Value(l->start) - f.omega_a;
-          f.omega_a = Node_Value(l->start);
-          f.omega_e += d;
-          Set_Node(l->end, f.omega_e);
-        } else if (es && !ss) {
-          const double d = Node_Value(l->end) - f.omega_e;
-          f.omega_e = Node_Value(l->end);
-          f.omega_a += d;
-          Set_Node(l->start, f.omega_a);
-        } else {
-          continue;
-        }
-      } else if (!(k.flags & DWQB_LINK_BACKWARD) && es) {
-        const double d = Node_Value(l->end) - f.omega_e;
-        f.omega_e = Node_Value(l->end);
-        f.omega_a += d;
-      } else if ((k.flags & DWQB_LINK_BACKWARD) && ss) {
+  // Shifts the omega of a link's line to a node already set; true when the
+  // link is placed.
+  auto place = [](DWQB_ShearLink& k) {
+    DWQB_Line* l = k.line ? k.line->line : nullptr;
+    if ((k.flags & kLinkPlaced) || !l || !l->start || !l->end) return false;
+    DWQB_FlowValues& f = k.line->flow;
+    const bool ss = Node_Set(l->start), es = Node_Set(l->end);
+    if (!(k.flags & DWQB_LINK_BRANCH)) {
+      if (ss && !es) {
         const double d = Node_Value(l->start) - f.omega_a;
         f.omega_a = Node_Value(l->start);
         f.omega_e += d;
+        Set_Node(l->end, f.omega_e);
+      } else if (es && !ss) {
+        const double d = Node_Value(l->end) - f.omega_e;
+        f.omega_e = Node_Value(l->end);
+        f.omega_a += d;
+        Set_Node(l->start, f.omega_a);
       } else {
-        continue;
+        return false;
       }
-      k.flags |= kLinkPlaced;
-      ++placed;
+    } else if (!(k.flags & DWQB_LINK_BACKWARD) && es) {
+      const double d = Node_Value(l->end) - f.omega_e;
+      f.omega_e = Node_Value(l->end);
+      f.omega_a += d;
+    } else if ((k.flags & DWQB_LINK_BACKWARD) && ss) {
+      const double d = Node_Value(l->start) - f.omega_a;
+      f.omega_a = Node_Value(l->start);
+      f.omega_e += d;
+    } else {
+      return false;
     }
+    k.flags |= kLinkPlaced;
+    return true;
+  };
+  // Passes in link order over the links not yet placed, until one places
+  // none.
+  static std::vector<int> todo;
+  todo.clear();
+  for (int i = 0; i < P->link_count; ++i) todo.push_back(i);
+  int total = 0;
+  for (;;) {
+    int placed = 0;
+    size_t kept = 0;
+    for (size_t t = 0; t < todo.size(); ++t) {
+      if (place(P->links[todo[t]]))
+        ++placed;
+      else
+        todo[kept++] = todo[t];
+    }
+    todo.resize(kept);
     if (placed == 0) {
       if (total != P->link_count) {
         // The seed's own link counts as placed when it was not shifted.

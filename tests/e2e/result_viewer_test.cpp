@@ -93,3 +93,27 @@ TEST(ResultViewerCommand, WritesTheShellMeshAfterTheCalculation) {
     EXPECT_GT(faces, 0);
     EXPECT_EQ(lines.back(), std::to_string(nodeLines) + " 0 0 0");
 }
+
+// "drucken" on a component not yet calculated: the calculation runs, then
+// the result viewer is started on the work-file prefix with its files
+// written; the main window prints nothing itself (no print job, no output
+// list file).
+TEST(ResultViewerCommand, PrintButtonOnlyBringsUpTheViewer) {
+    e2e::BrelRun run;
+    const std::string comp = run.useExample("two-span");
+    ASSERT_FALSE(std::filesystem::exists(comp + "SYST.QXB"));
+    ASSERT_EQ(run.run("press #7\n"), 0) << run.transcript();
+    const std::string log = run.transcript();
+    EXPECT_TRUE(std::filesystem::exists(comp + "SYST.QXB")) << log;
+    EXPECT_TRUE(std::filesystem::exists(comp + "L000.QXB")) << log;
+    const size_t started = log.find("process: ");
+    ASSERT_NE(started, std::string::npos) << log;
+    EXPECT_NE(log.find("QXB.EXE", started), std::string::npos) << log;
+    int starts = 0;
+    for (const std::string& l : Lines(log))
+        starts += l.rfind("process: ", 0) == 0 && l.find("QXB.EXE") != std::string::npos &&
+                  l.find(comp) != std::string::npos;
+    EXPECT_EQ(starts, 1) << "started once\n" << log;
+    EXPECT_EQ(log.find("print:"), std::string::npos) << log;
+    EXPECT_EQ(log.find("view:"), std::string::npos) << log;
+}

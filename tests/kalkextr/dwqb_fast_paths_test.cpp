@@ -12,6 +12,7 @@
 
 #include "kalkextr/dwqb/dwqb.h"
 #include "kalkextr/dwqb/dwqb_calc.h"
+#include "kalkextr/dwqb/dwqb_query.h"
 #include "kalkextr/dwqb_ipe_fixture.h"
 
 namespace {
@@ -185,4 +186,46 @@ TEST(DwqbFastPaths, MovedNodesGiveTheValuesOfAFreshDefinition) {
   const double* a = reinterpret_cast<const double*>(&moved);
   const double* b = reinterpret_cast<const double*>(&DWQB_Get_Section()->values);
   for (int i = 0; i < 49; ++i) EXPECT_NEAR(a[i], b[i], 1e-9 * (1.0 + std::fabs(b[i]))) << i;
+}
+
+TEST(DwqbFastPaths, WallThirdMomentsOfStraightAndArcWalls) {
+  // The integrals of t y^3, t y^2 z, t y z^2 and t z^3 over each wall (closed
+  // form on straight walls, the rule on arcs) against Simpson's rule along
+  // the mid-line with a fine step.
+  DWQB_Reset_Section();
+  DWQB_Define_Node(1, -7.0, 3.0);
+  DWQB_Define_Node(2, 4.0, -2.5);
+  DWQB_Define_Node(3, 9.0, 11.0);
+  DWQB_Define_Node(4, -3.0, 14.0);
+  DWQB_LineData taper{0.6, 1.9, 0, 0, 0, 0, 0, 0, 0};
+  DWQB_LineData arc{1.1, 0.7, 2.5, 0, 0, 0, 0, 0, 0};
+  DWQB_Define_Line(1, 0, 1, 2, &taper);
+  DWQB_Define_Line(2, 0, 2, 3, &arc);
+  DWQB_Define_Straight_Line(3, 3, 4, 1.3);
+  ASSERT_EQ(DWQB_Calc_Section_Values(), 0);
+  const DWQB_ResultNode* lines = DWQB_Result_Lines();
+  ASSERT_NE(lines, nullptr);
+  ASSERT_EQ(lines->count, 3);
+  for (int i = 0; i < lines->count; ++i) {
+    const DWQB_ResultNode* r = lines->children[i];
+    const DWQB_Line* l = r->line;
+    SCOPED_TRACE(l->number);
+    const int n = 4000;
+    double m[4] = {0, 0, 0, 0};
+    for (int k = 0; k <= n; ++k) {
+      const double s = -1.0 + 2.0 * k / n;
+      double y, z;
+      DWQB_Line_Mid_Point_At(l, s, &y, &z);
+      const double t = l->t_a + (s + 1.0) / 2.0 * (l->t_e - l->t_a);
+      const double w = (k == 0 || k == n) ? 1.0 : (k % 2 ? 4.0 : 2.0);
+      m[0] += w * t * y * y * y;
+      m[1] += w * t * y * y * z;
+      m[2] += w * t * y * z * z;
+      m[3] += w * t * z * z * z;
+    }
+    for (int j = 0; j < 4; ++j) {
+      const double expected = m[j] * l->geometry.length / (3.0 * n);
+      EXPECT_NEAR(r->wall[6 + j], expected, 1e-9 * std::fabs(expected) + 1e-9) << j;
+    }
+  }
 }

@@ -103,6 +103,47 @@ TEST_F(DwqbPlates, CollinearLinesFormOnePlateAndABendSplitsIt) {
   }
 }
 
+TEST_F(DwqbPlates, AChainListedOutOfOrderKeepsItsCodeOnItsFirstListedLine) {
+  // Three collinear walls, the middle one listed first, held at both ends by
+  // lips: one plate; the first of its lines in the list carries the code,
+  // the others its negation; the plate's ends are the outer walls.
+  DWQB_Define_Node(1, 0, 0);
+  DWQB_Define_Node(2, 10, 0);
+  DWQB_Define_Node(3, 20, 0);
+  DWQB_Define_Node(4, 30, 0);
+  DWQB_Define_Node(5, 0, 10);
+  DWQB_Define_Node(6, 30, 10);
+  DWQB_Define_Straight_Line(12, 2, 3, 1.0);
+  DWQB_Define_Straight_Line(13, 3, 4, 1.0);
+  DWQB_Define_Straight_Line(11, 1, 2, 1.0);
+  DWQB_Define_Straight_Line(14, 1, 5, 1.0);
+  DWQB_Define_Straight_Line(15, 4, 6, 1.0);
+  ASSERT_EQ(DWQB_Calc_Section_Values(), 0);
+  ASSERT_EQ(DWQB_Plate_Elements(0), 3);
+  const DWQB_Section* s = DWQB_Get_Section();
+  DWQB_PlateInfo p[5];
+  int n = 0;
+  for (const DWQB_Line* l = s->first_line; l && n < 5; l = l->next) p[n++] = DWQB_Get_Plate(l);
+  ASSERT_EQ(n, 5);
+  EXPECT_EQ(p[0].mark, 1);
+  EXPECT_EQ(p[1].mark, 1);
+  EXPECT_EQ(p[2].mark, 1);
+  EXPECT_EQ(p[0].code, 3);  // held at both ends
+  EXPECT_EQ(p[1].code, -3);
+  EXPECT_EQ(p[2].code, -3);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(p[i].first_index, 2);  // line 11, from node 1
+    EXPECT_EQ(p[i].last_index, 1);   // line 13, to node 4
+    EXPECT_EQ(p[i].start_flag, 0);
+    EXPECT_EQ(p[i].end_flag, 1);
+    EXPECT_GT(p[i].c, 25.0);
+    EXPECT_LT(p[i].c, 30.0);
+  }
+  EXPECT_NE(p[3].mark, p[4].mark);
+  EXPECT_NE(p[3].mark, 1);
+}
+
 TEST_F(DwqbPlates, ExportOfAnUnknownLineNumber) {
   DWQB_Define_Node(1, 0, 0);
   DWQB_Define_Node(2, 10, 0);
