@@ -148,24 +148,7 @@ int DWQB_Intersect_Faces(double* x0, double* x1) {
   if (!x0 || !x1) return 0;
   const DWQB_LineGeometry* a = g_isect.a;
   const DWQB_LineGeometry* b = g_isect.b;
-  if (a && b && a->n < 1 && b->n < 1) {
-    // Two straight faces: P_a(s) = P_a(0) + s dP_a, likewise b; the
-    // intersection is the 2 x 2 linear system, solved directly unless the
-    // faces are (nearly) parallel.
-    double ya, za, yb, zb, dya, dza, dyb, dzb;
-    DWQB_Wall_Point(0.0, g_isect.c_a, a, &ya, &za);
-    DWQB_Wall_Point(0.0, g_isect.c_b, b, &yb, &zb);
-    DWQB_Wall_Derivative(0.0, g_isect.c_a, a, &dya, &dza);
-    DWQB_Wall_Derivative(0.0, g_isect.c_b, b, &dyb, &dzb);
-    const double det = -dya * dzb + dza * dyb;
-    const double scale = std::fabs(dya * dzb) + std::fabs(dza * dyb);
-    if (scale > 0.0 && std::fabs(det) > 1e-12 * scale) {
-      const double ry = yb - ya, rz = zb - za;
-      *x0 = (-ry * dzb + rz * dyb) / det;
-      *x1 = (dya * rz - dza * ry) / det;
-      return 1;
-    }
-  }
+  if (DWQB_Intersect_Straight_Faces(a, g_isect.c_a, b, g_isect.c_b, x0, x1)) return 1;
   int n = 2, ld = 2, maxit = 50, info = 0, iter = 0, lwa = 15;
   double x[2] = {*x0, *x1}, fvec[2], fjac[4], wa[15];
   double tol = std::sqrt(g_isect.tol) * 0.001;

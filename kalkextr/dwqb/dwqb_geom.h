@@ -70,6 +70,14 @@ void DWQB_Intersect_Residual(int* n, double* x, double* fvec, double* fjac, int*
 // returns 1 when the curves meet, 0 otherwise.
 int DWQB_Intersect_Faces(double* x0, double* x1);
 
+// The intersection of two straight offset faces as the 2 x 2 linear system,
+// without the context: 1 with (x0, x1), or 0 (x0, x1 unchanged) when a face
+// is not straight or the faces are (nearly) parallel.  DWQB_Intersect_Faces
+// solves straight faces this way first.
+inline int DWQB_Intersect_Straight_Faces(const DWQB_LineGeometry* a, double c_a,
+                                         const DWQB_LineGeometry* b, double c_b, double* x0,
+                                         double* x1);
+
 // ---- inline kernels ----------------------------------------------------------
 
 inline void DWQB_Wall_Point(double s, double c, const DWQB_LineGeometry* g, double* y,
@@ -111,4 +119,23 @@ inline void DWQB_Wall_Derivative(double s, double c, const DWQB_LineGeometry* g,
   }
   if (dy) *dy = g->cos_phi * a - g->sin_phi * b;
   if (dz) *dz = g->sin_phi * a + g->cos_phi * b;
+}
+
+inline int DWQB_Intersect_Straight_Faces(const DWQB_LineGeometry* a, double c_a,
+                                         const DWQB_LineGeometry* b, double c_b, double* x0,
+                                         double* x1) {
+  if (!a || !b || a->n >= 1 || b->n >= 1) return 0;
+  // P_a(s) = P_a(0) + s dP_a, likewise b.
+  double ya, za, yb, zb, dya, dza, dyb, dzb;
+  DWQB_Wall_Point(0.0, c_a, a, &ya, &za);
+  DWQB_Wall_Point(0.0, c_b, b, &yb, &zb);
+  DWQB_Wall_Derivative(0.0, c_a, a, &dya, &dza);
+  DWQB_Wall_Derivative(0.0, c_b, b, &dyb, &dzb);
+  const double det = -dya * dzb + dza * dyb;
+  const double scale = std::fabs(dya * dzb) + std::fabs(dza * dyb);
+  if (!(scale > 0.0 && std::fabs(det) > 1e-12 * scale)) return 0;
+  const double ry = yb - ya, rz = zb - za;
+  *x0 = (-ry * dzb + rz * dyb) / det;
+  *x1 = (dya * rz - dza * ry) / det;
+  return 1;
 }

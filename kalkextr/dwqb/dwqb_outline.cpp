@@ -168,14 +168,21 @@ void Free_End(DWQB_Node* n, DWQB_Line* x, int mode, bool arriving, DWQB_OutlineP
 
 }  // namespace
 
-int _Calc_Line_Node_Rot_Outline(DWQB_Node* n, DWQB_Line* l, double theta, double c, double* s) {
-  if (!n || !l || !s) return 0;
+namespace {
+
+// _Calc_Line_Node_Rot_Outline with the sine and cosine of theta given.
+int Rot_Outline(DWQB_Node* n, DWQB_Line* l, double theta, double sin_theta, double cos_theta,
+                double c, double* s) {
   DWQB_LineGeometry aux;
   const double len = l->geometry.length;
-  DWQB_Init_Aux_Geometry(&aux, n->y, n->z, n->y - len * std::sin(theta),
-                          n->z + len * std::cos(theta), 0.0, 0.0, 0.0);
-  DWQB_Set_Intersect_Context(&aux, 0.0, &l->geometry, c);
+  DWQB_Init_Aux_Geometry(&aux, n->y, n->z, n->y - len * sin_theta, n->z + len * cos_theta, 0.0,
+                         0.0, 0.0);
   double x0 = 0.0, x1 = *s;
+  if (DWQB_Intersect_Straight_Faces(&aux, 0.0, &l->geometry, c, &x0, &x1)) {
+    *s = x1;
+    return 1;
+  }
+  DWQB_Set_Intersect_Context(&aux, 0.0, &l->geometry, c);
   if (DWQB_Intersect_Faces(&x0, &x1)) {
     *s = x1;
     return 1;
@@ -185,6 +192,13 @@ int _Calc_Line_Node_Rot_Outline(DWQB_Node* n, DWQB_Line* l, double theta, double
       "%d\n",
       n->number, theta, l->number);
   return 0;
+}
+
+}  // namespace
+
+int _Calc_Line_Node_Rot_Outline(DWQB_Node* n, DWQB_Line* l, double theta, double c, double* s) {
+  if (!n || !l || !s) return 0;
+  return Rot_Outline(n, l, theta, std::sin(theta), std::cos(theta), c, s);
 }
 
 void _Line_Node_Outline(DWQB_Node* n, DWQB_Line* a, int mode_a, DWQB_OutlinePiece* a_corner,
@@ -221,8 +235,9 @@ void _Line_Node_Outline(DWQB_Node* n, DWQB_Line* a, int mode_a, DWQB_OutlinePiec
     double sa = fa.s0, sb = fb.s0;
     if (std::fabs(tay + tby) + std::fabs(taz + tbz) > 1e-6) {
       const double theta = std::atan2(taz + tbz, tay + tby);
-      _Calc_Line_Node_Rot_Outline(n, a, theta, fa.c, &sa);
-      _Calc_Line_Node_Rot_Outline(n, b, theta, fb.c, &sb);
+      const double st = std::sin(theta), ct = std::cos(theta);
+      Rot_Outline(n, a, theta, st, ct, fa.c, &sa);
+      Rot_Outline(n, b, theta, st, ct, fb.c, &sb);
     }
     Plain_Corner(n, a, fa, sa, true, a_corner, a_straight);
     Plain_Corner(n, b, fb, sb, false, b_corner, b_straight);
@@ -232,9 +247,13 @@ void _Line_Node_Outline(DWQB_Node* n, DWQB_Line* a, int mode_a, DWQB_OutlinePiec
     bisector();
     return;
   }
-  DWQB_Set_Intersect_Context(ga, fa.c, gb, fb.c);
   double sa = fa.s0, sb = fb.s0;
-  if (!DWQB_Intersect_Faces(&sa, &sb)) {
+  bool met = DWQB_Intersect_Straight_Faces(ga, fa.c, gb, fb.c, &sa, &sb) != 0;
+  if (!met) {
+    DWQB_Set_Intersect_Context(ga, fa.c, gb, fb.c);
+    met = DWQB_Intersect_Faces(&sa, &sb) != 0;
+  }
+  if (!met) {
     DWQB_Message("_Line_Outline: Schnittpunkt nicht gefunden: Knoten %d, Linien %d und %d\n",
                  n->number, a->number, b->number);
     bisector();
