@@ -33,15 +33,28 @@ int special_index(const void* object)
 // factors in the order of the terms, and the load items of every case in
 // the order of the sections, gathered once so that the passes do not search
 // the load lists again.  The items of case 502, which the second hook puts
-// anew in every pass, are looked up in every pass.
+// anew in every pass, are looked up in every pass.  The additions are made
+// section by section (within a section in the order of the terms, as a walk
+// case by case adds them), so that the data of a section is taken up once.
 struct Terms {
     struct Case {
         int index;
         double f;
     };
+    struct Entry {
+        ClcBrel_LoadItem* item;
+        int section;  // place in the section list
+    };
+    struct Add {
+        ClcBrel_LoadItem* item;
+        double f;
+    };
     std::vector<Case> cases;
-    std::vector<std::vector<ClcBrel_LoadItem*>> items;  // by engine index
+    std::vector<std::vector<Entry>> items;  // by engine index
     std::vector<int> filled;
+    std::vector<Add> adds;   // every addition of the cases, section by section
+    std::vector<int> start;  // per section, where its additions begin
+    bool by_section = false;
 
     void gather(const Lastkollektiv* lk)
     {
@@ -49,12 +62,13 @@ struct Terms {
         filled.clear();
         cases.clear();
         if (items.size() < 503) items.resize(503);
-        for (ClcBrel_Section* s = g_clc.head; s; s = s->next)
+        int place = 0;
+        for (ClcBrel_Section* s = g_clc.head; s; s = s->next, ++place)
             for (ClcBrel_LoadEntry* e = s->loads; e; e = e->next) {
                 const int i = e->item.index;
                 if (i < 0 || i >= 503) continue;
                 if (items[std::size_t(i)].empty()) filled.push_back(i);
-                items[std::size_t(i)].push_back(&e->item);
+                items[std::size_t(i)].push_back({&e->item, place});
             }
         const int nt = Count_LastkollektivTerms(lk);
         for (int t = 0; t < nt; ++t) {
@@ -74,6 +88,20 @@ struct Terms {
                 if (index >= 0) cases.push_back({index, f});
             }
         }
+        // Counted into place by section; a case looked up in every pass
+        // keeps the walk case by case.
+        by_section = true;
+        for (const Case& c : cases)
+            if (c.index == 502 || c.index < 0 || std::size_t(c.index) >= items.size()) by_section = false;
+        if (!by_section) return;
+        start.assign(std::size_t(place) + 1, 0);
+        for (const Case& c : cases)
+            for (const Entry& e : items[std::size_t(c.index)]) ++start[std::size_t(e.section) + 1];
+        for (int k = 0; k < place; ++k) start[std::size_t(k) + 1] += start[std::size_t(k)];
+        adds.resize(std::size_t(start[std::size_t(place)]));
+        for (const Case& c : cases)
+            for (const Entry& e : items[std::size_t(c.index)])
+                adds[std::size_t(start[std::size_t(e.section)]++)] = {e.item, c.f};
     }
 
     void add(int index, double f) const
@@ -83,11 +111,16 @@ struct Terms {
             add_case(index, f);
             return;
         }
-        for (ClcBrel_LoadItem* it : items[std::size_t(index)]) g_clc.cb.load_add(it, 0, f);
+        for (const Entry& e : items[std::size_t(index)]) g_clc.cb.load_add(e.item, 0, f);
     }
 
     void add_all() const
     {
+        if (by_section) {
+            if (!g_clc.cb.load_add) return;
+            for (const Add& a : adds) g_clc.cb.load_add(a.item, 0, a.f);
+            return;
+        }
         for (const Case& c : cases) add(c.index, c.f);
     }
 };

@@ -30,14 +30,24 @@ inline double& kb(int r, int c)
 }
 
 // The same for a block of a fixed size m (an element of seven DOFs per
-// node), whose rows the compiler lays out in full.
+// node): every row of a known length, laid out in full by the compiler.
+template <int m, int i = 0>
+__attribute__((always_inline)) inline void add_upper_rows(double* __restrict K, std::size_t w,
+                                                          const double* __restrict M)
+{
+    if constexpr (i < m) {
+        double* __restrict row = K + i * w;
+        const double* __restrict src = M + i * m + i;
+        for (int k = 0; k < m - i; ++k) row[k] += src[k];
+        add_upper_rows<m, i + 1>(K, w, M);
+    }
+}
+
 template <int m>
 void add_upper_n(const double* __restrict M, int eq0)
 {
-    const int w = g_clc.width;
-    double* __restrict K = g_clc.K + (std::size_t)eq0 * w;
-    for (int i = 0; i < m; ++i)
-        for (int k = 0; k < m - i; ++k) K[(std::size_t)i * w + k] += M[i * m + i + k];
+    const std::size_t w = std::size_t(g_clc.width);
+    add_upper_rows<m>(g_clc.K + (std::size_t)eq0 * w, w, M);
 }
 
 // Adds the upper triangle of an m x m block (row length ld) at equation `eq0`.

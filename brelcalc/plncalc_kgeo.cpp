@@ -24,10 +24,10 @@ struct FamilyDofs {
     int dofs[4];
     Kind kind;
 };
-const FamilyDofs kW = {4, {2, 4, 9, 11}, HERMITE};
-const FamilyDofs kV = {4, {1, 5, 8, 12}, HERMITE};
-const FamilyDofs kTwarp = {4, {3, 6, 10, 13}, HERMITE};
-const FamilyDofs kTplain = {2, {3, 10}, LINEAR};
+constexpr FamilyDofs kW = {4, {2, 4, 9, 11}, HERMITE};
+constexpr FamilyDofs kV = {4, {1, 5, 8, 12}, HERMITE};
+constexpr FamilyDofs kTwarp = {4, {3, 6, 10, 13}, HERMITE};
+constexpr FamilyDofs kTplain = {2, {3, 10}, LINEAR};
 
 const Fe_Table* table(Kind k, int order)
 {
@@ -175,27 +175,26 @@ struct Acc {
     }
 };
 
-// K(A_i, B_j) += m[i*4+j], and with `both` also K(B_j, A_i).
-template <int na, int nb>
-__attribute__((always_inline)) inline void scatter_n(double* __restrict K, const int* ad, const int* bd, const double* __restrict m,
-                      bool both)
+// K(A_i, B_j) += m[i*4+j], and with `both` also K(B_j, A_i); the places
+// are known when this is compiled.
+template <const FamilyDofs& A, const FamilyDofs& B>
+__attribute__((always_inline)) inline void scatter(double* __restrict K, const double* __restrict m,
+                                                   bool both)
 {
-    int a[na], b[nb];
-    for (int i = 0; i < na; ++i) a[i] = ad[i];
-    for (int j = 0; j < nb; ++j) b[j] = bd[j];
-    for (int i = 0; i < na; ++i)
-        for (int j = 0; j < nb; ++j) K[a[i] * FE_NE + b[j]] += m[i * 4 + j];
+    for (int i = 0; i < A.nf; ++i)
+        for (int j = 0; j < B.nf; ++j) K[A.dofs[i] * FE_NE + B.dofs[j]] += m[i * 4 + j];
     if (both)
-        for (int i = 0; i < na; ++i)
-            for (int j = 0; j < nb; ++j) K[b[j] * FE_NE + a[i]] += m[i * 4 + j];
+        for (int i = 0; i < A.nf; ++i)
+            for (int j = 0; j < B.nf; ++j) K[B.dofs[j] * FE_NE + A.dofs[i]] += m[i * 4 + j];
 }
 
-__attribute__((always_inline)) inline void scatter(double* K, const FamilyDofs* A, const FamilyDofs* B, const double* m, bool both)
+// The same with torsion as the second family, warping or not.
+template <const FamilyDofs& A>
+__attribute__((always_inline)) inline void scatter_t(double* K, const FamilyDofs* T, const double* m,
+                                                     bool both)
 {
-    if (A->nf == 4 && B->nf == 4) scatter_n<4, 4>(K, A->dofs, B->dofs, m, both);
-    else if (A->nf == 4) scatter_n<4, 2>(K, A->dofs, B->dofs, m, both);
-    else if (B->nf == 4) scatter_n<2, 4>(K, A->dofs, B->dofs, m, both);
-    else scatter_n<2, 2>(K, A->dofs, B->dofs, m, both);
+    if (T == &kTwarp) scatter<A, kTwarp>(K, m, both);
+    else scatter<A, kTplain>(K, m, both);
 }
 
 }  // namespace
@@ -250,18 +249,18 @@ int Fe_Add_Geometric_Stiffness(ClcBrel_SectionData* s, const Fe_EndRecord* er, c
         Acc a;
         if (fe_active(0)) a.add<4>(scaled(T_NW, 1, 1, W, W, H0, 4), F[0]);
         if (heights) a.add<2>(scaled(T_HW, 1, 1, W, W, L0, 2), h(4, 4, 1, c));
-        if (a.any) scatter(K, W, W, a.m, false);
+        if (a.any) scatter<kW, kW>(K, a.m, false);
     }
     if (V) {
         Acc a;
         if (fe_active(0)) a.add<4>(scaled(T_NV, 1, 1, V, V, H0, 4), F[0]);
         if (heights) a.add<2>(scaled(T_HV, 1, 1, V, V, L0, 2), h(5, 5, 1, c));
-        if (a.any) scatter(K, V, V, a.m, false);
+        if (a.any) scatter<kV, kV>(K, a.m, false);
     }
     if (W && V && heights) {
         Acc a;
         a.add<2>(scaled(T_HWV, 1, 1, W, V, L0, 2), h(4, 5, -1, c));
-        scatter(K, W, V, a.m, true);
+        scatter<kW, kV>(K, a.m, true);
     }
     // Lateral-torsional coupling of the bending moments, and the heights
     // between bending and torsion.
@@ -282,13 +281,13 @@ int Fe_Add_Geometric_Stiffness(ClcBrel_SectionData* s, const Fe_EndRecord* er, c
             Acc a;
             a.add<4>(scaled(T_MYW, 2, 0, W, T, H0, 4), F[5]);
             if (heights) a.add<2>(hblock(0, 1, 0, W), h(3, 4, -1, c));
-            scatter(K, W, T, a.m, true);
+            scatter_t<kW>(K, T, a.m, true);
         }
         if (V) {
             Acc a;
             a.add<4>(scaled(T_MZV, 2, 0, V, T, H0, 4), F[4]);
             if (heights) a.add<2>(hblock(1, 1, 0, V), h(3, 5, 1, c));
-            scatter(K, V, T, a.m, true);
+            scatter_t<kV>(K, T, a.m, true);
         }
         Acc a;
         if (heights) a.add<2>(hblock(2, 0, 0, T), h(3, 3, 1, c));
@@ -302,7 +301,10 @@ int Fe_Add_Geometric_Stiffness(ClcBrel_SectionData* s, const Fe_EndRecord* er, c
             }
             a.add<4>(scaled(T_HT, 1, 1, T, T, H0, 4), k);
         }
-        if (a.any) scatter(K, T, T, a.m, false);
+        if (a.any) {
+            if (T == &kTwarp) scatter<kTwarp, kTwarp>(K, a.m, false);
+            else scatter<kTplain, kTplain>(K, a.m, false);
+        }
     }
     return 1;
 }
