@@ -10,6 +10,15 @@
 
 enum { FE_NC = 7, FE_NE = 14 };
 
+// The element's work of every pass (stiffness, end results) is built for
+// processors with AVX2 and FMA as well, chosen when the program starts; the
+// clang builds keep the default code (see the band solver).
+#if defined(__clang__)
+#define FE_CLONES
+#else
+#define FE_CLONES __attribute__((target_clones("arch=haswell", "default")))
+#endif
+
 // Result state of one element end: values, length-scaled slopes, section
 // forces and their length-scaled derivatives along x (component order;
 // forces N, Vy, Vz, Mx, My, Mz, Mw).
