@@ -1049,12 +1049,13 @@ int Fe_Values_At(ClcBrel_SectionData* s, double x, double* out, int n, int step,
     const int stride = ClcBrel_Get_PointStride();
     const bool more = stride - g_fe.extras >= 5 * d;
     const int m = std::min(n, r->nstates);
+    // The section values at the place, the same for every column.
+    Fe_SectionValues sv;
+    Fe_Section_Values_Cached(s, 1, &sv, xi);
+    Fe_Turn_Section_Values(r, &sv);
     for (int j = 0; j < m; ++j) {
         const Fe_ColumnState& cs = r->states[j];
         double u[FE_NC], F[FE_NC], extras[4];
-        Fe_SectionValues sv;
-        Fe_Section_Values_Cached(s, 1, &sv, xi);
-        Fe_Turn_Section_Values(r, &sv);
         Fe_Section_Forces_At(r, &sv, cs.er, xi, u, F, extras);
         double bed[FE_NC];
         Fe_Bedding_Reaction_At(s, r, u, xi, bed);
