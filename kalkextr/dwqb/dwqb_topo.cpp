@@ -53,23 +53,34 @@ struct NodeRings {
     const size_t nn = nodes.size();
     first.assign(nn + 1, 0);
     for (DWQB_Line* l = s->first_line; l; l = l->next) {
-      if (l->start) ++first[static_cast<size_t>(l->start->index) + 1];
-      if (l->end && l->end != l->start) ++first[static_cast<size_t>(l->end->index) + 1];
+      if (listed(l->start)) ++first[static_cast<size_t>(l->start->index) + 1];
+      if (l->end != l->start && listed(l->end)) ++first[static_cast<size_t>(l->end->index) + 1];
     }
     for (size_t k = 0; k < nn; ++k) first[k + 1] += first[k];
     lines.resize(static_cast<size_t>(first[nn]));
     std::vector<int>& fill = fill_;
     fill.assign(first.begin(), first.end() - 1);
     for (DWQB_Line* l = s->first_line; l; l = l->next) {
-      if (l->start) lines[static_cast<size_t>(fill[static_cast<size_t>(l->start->index)]++)] = l;
-      if (l->end && l->end != l->start)
+      if (listed(l->start))
+        lines[static_cast<size_t>(fill[static_cast<size_t>(l->start->index)]++)] = l;
+      if (l->end != l->start && listed(l->end))
         lines[static_cast<size_t>(fill[static_cast<size_t>(l->end->index)]++)] = l;
     }
+  }
+  // A node of the section's list (a line's node always is one; a node that
+  // is not has no ring).
+  bool listed(const DWQB_Node* n) const {
+    return n && n->index >= 0 && static_cast<size_t>(n->index) < nodes.size() &&
+           nodes[static_cast<size_t>(n->index)] == n;
   }
   void restore() {
     for (size_t k = 0; k < nodes.size(); ++k) nodes[k]->index = kept_index[k];
   }
   DWQB_Line** ring(const DWQB_Node* n, int* count) {
+    if (!listed(n)) {
+      *count = 0;
+      return lines.data();
+    }
     const size_t k = static_cast<size_t>(n->index);
     *count = first[k + 1] - first[k];
     return lines.data() + first[k];
