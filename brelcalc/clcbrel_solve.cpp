@@ -9,6 +9,16 @@
 
 #include "brelcalc/clcbrel_intern.h"
 
+// The solver and the band assembly are built for processors with AVX2 and
+// FMA as well, chosen when the program starts.
+// Clang names the dispatched symbol of a clone set apart from the plain
+// declaration that other files call, so its builds keep the default code.
+#if defined(__clang__)
+#define CLCBREL_BAND_CLONES
+#else
+#define CLCBREL_BAND_CLONES __attribute__((target_clones("arch=haswell", "default")))
+#endif
+
 namespace {
 
 bool has_hinge(const ClcBrel_Section* s, int kind)
@@ -44,14 +54,14 @@ __attribute__((always_inline)) inline void add_upper_rows(double* __restrict K, 
 }
 
 template <int m>
-void add_upper_n(const double* __restrict M, int eq0)
+__attribute__((always_inline)) inline void add_upper_n(const double* __restrict M, int eq0)
 {
     const std::size_t w = std::size_t(g_clc.width);
     add_upper_rows<m>(g_clc.K + (std::size_t)eq0 * w, w, M);
 }
 
 // Adds the upper triangle of an m x m block (row length ld) at equation `eq0`.
-void add_upper(const double* M, int m, int ld, int eq0)
+__attribute__((always_inline)) inline void add_upper(const double* M, int m, int ld, int eq0)
 {
     if (m == 14 && ld == 14) {
         add_upper_n<14>(M, eq0);
@@ -170,7 +180,7 @@ void add_element_loads(ClcBrel_Section* s, int i, int j)
 
 // The stiffness and, for a column j >= 0, the loads of that column in the
 // same walk over the sections (each section's data is touched once).
-void assemble(int j)
+__attribute__((always_inline)) inline void assemble(int j)
 {
     if (!g_clc.eqblock) return;
     const ClcBrel_Callbacks& cb = g_clc.cb;
@@ -248,6 +258,7 @@ void assemble(int j)
 
 }  // namespace
 
+CLCBREL_BAND_CLONES
 void ClcBrel_Assemble_Stiffness()
 {
     assemble(-1);
@@ -260,6 +271,7 @@ void ClcBrel_Assemble_Loads(int j)
     for (ClcBrel_Section* s = g_clc.head; s; s = s->next, ++i) add_element_loads(s, i, j);
 }
 
+CLCBREL_BAND_CLONES
 void clcbrel_assemble_with_loads(int j)
 {
     assemble(j);
@@ -310,13 +322,6 @@ __attribute__((always_inline)) inline void subtract_rows(double* __restrict Rs, 
 // that writes each row of R once), and solved backwards.  Keeping f in place
 // of K(r, s) instead measured slower with many right-hand sides.  Nothing is
 // allocated: the source lists hold at most one band width.
-// Clang names the dispatched symbol of a clone set apart from the plain
-// declaration that other files call, so its builds keep the default code.
-#if defined(__clang__)
-#define CLCBREL_BAND_CLONES
-#else
-#define CLCBREL_BAND_CLONES __attribute__((target_clones("arch=haswell", "default")))
-#endif
 
 namespace {
 

@@ -193,7 +193,7 @@ void to_engine_matrix(const double* K14, double* K)
 
 // out = K*u for a symmetric element matrix (the stiffness and its geometric
 // part), summed as u[k] times row k so that the rows are read in order.
-void mat_vec14(const double* __restrict K, const double* __restrict u, double* __restrict out)
+__attribute__((always_inline)) inline void mat_vec14(const double* __restrict K, const double* __restrict u, double* __restrict out)
 {
     double acc[FE_NE] = {};
     for (int k = 0; k < FE_NE; ++k) {
@@ -409,6 +409,7 @@ int Fe_Stiffness_Integrand(const Fe_Stiffness_Context* ctx, double xi, double** 
     return 3;
 }
 
+FE_CLONES
 int Fe_Element_Stiffness(ClcBrel_SectionData* s, double* K)
 {
     const int d2 = 2 * g_fe.d;
@@ -749,13 +750,11 @@ void Fe_Load_Term(ClcBrel_LoadItem* item, int column, double factor)
 int Fe_Loadcase_Terms(ClcBrel_SectionData* s, int column, double* out)
 {
     const int d2 = 2 * g_fe.d;
-    std::memset(out, 0, sizeof(double) * d2);
     Fe_SectionRecord* r = record(s);
-    if (!r || s->kind == -1) return 0;
-    Fe_ColumnState* cs = state(r, column);
-    if (!cs) return 0;
-    if (!cs->flags) {
-        std::memset(cs->fn, 0, sizeof cs->fn);
+    Fe_ColumnState* cs = r && s->kind != -1 ? state(r, column) : nullptr;
+    if (!cs || !cs->flags) {
+        if (cs) std::memset(cs->fn, 0, sizeof cs->fn);
+        std::memset(out, 0, sizeof(double) * d2);
         return 0;
     }
     // The loads of a column stay through the passes of a solution: their
@@ -974,6 +973,7 @@ void Fe_Section_Forces_At(const Fe_SectionRecord* r, const Fe_SectionValues* v,
     if (extras) std::memcpy(extras, ex, sizeof ex);
 }
 
+FE_CLONES
 int Fe_Section_Results(ClcBrel_SectionData* s, int n, const double* u1, const double* u2, int ds,
                        int cs_stride)
 {
@@ -984,10 +984,15 @@ int Fe_Section_Results(ClcBrel_SectionData* s, int n, const double* u1, const do
         Fe_ColumnState& cs = r->states[j];
         std::memcpy(cs.uprev, cs.u, sizeof cs.u);
         std::memcpy(cs.fprev, cs.f, sizeof cs.f);
-        std::memset(cs.u, 0, sizeof cs.u);
-        for (int p = 0; p < d; ++p) {
-            cs.u[g_fe.map[p]] = u1[p * ds + j * cs_stride];
-            cs.u[FE_NC + g_fe.map[p]] = u2[p * ds + j * cs_stride];
+        if (d == FE_NC && ds == 1) {  // every component, in the element's order
+            std::memcpy(cs.u, u1 + j * cs_stride, sizeof(double) * FE_NC);
+            std::memcpy(cs.u + FE_NC, u2 + j * cs_stride, sizeof(double) * FE_NC);
+        } else {
+            std::memset(cs.u, 0, sizeof cs.u);
+            for (int p = 0; p < d; ++p) {
+                cs.u[g_fe.map[p]] = u1[p * ds + j * cs_stride];
+                cs.u[FE_NC + g_fe.map[p]] = u2[p * ds + j * cs_stride];
+            }
         }
         if (r->tflags & 0x20) transform_in_place(r->T, true, cs.u);
         double ub[FE_NE];
@@ -1044,12 +1049,13 @@ int Fe_Values_At(ClcBrel_SectionData* s, double x, double* out, int n, int step,
     const int stride = ClcBrel_Get_PointStride();
     const bool more = stride - g_fe.extras >= 5 * d;
     const int m = std::min(n, r->nstates);
+    // The section values at the place, the same for every column.
+    Fe_SectionValues sv;
+    Fe_Section_Values_Cached(s, 1, &sv, xi);
+    Fe_Turn_Section_Values(r, &sv);
     for (int j = 0; j < m; ++j) {
         const Fe_ColumnState& cs = r->states[j];
         double u[FE_NC], F[FE_NC], extras[4];
-        Fe_SectionValues sv;
-        Fe_Section_Values_Cached(s, 1, &sv, xi);
-        Fe_Turn_Section_Values(r, &sv);
         Fe_Section_Forces_At(r, &sv, cs.er, xi, u, F, extras);
         double bed[FE_NC];
         Fe_Bedding_Reaction_At(s, r, u, xi, bed);

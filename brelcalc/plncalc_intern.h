@@ -10,6 +10,15 @@
 
 enum { FE_NC = 7, FE_NE = 14 };
 
+// The element's work of every pass (stiffness, end results) is built for
+// processors with AVX2 and FMA as well, chosen when the program starts; the
+// clang builds keep the default code (see the band solver).
+#if defined(__clang__)
+#define FE_CLONES
+#else
+#define FE_CLONES __attribute__((target_clones("arch=haswell", "default")))
+#endif
+
 // Result state of one element end: values, length-scaled slopes, section
 // forces and their length-scaled derivatives along x (component order;
 // forces N, Vy, Vz, Mx, My, Mz, Mw).
@@ -20,29 +29,30 @@ struct Fe_EndRecord {
     double dF[FE_NC];
 };
 
-// One column of the running solution.
+// One column of the running solution.  What every pass reads and writes
+// comes first, together; the load parts that only some loads fill follow.
 struct Fe_ColumnState {
     int flags;  // 2 line loads, 4 point loads, 8 imposed displacements, 0x10 temperature, 0x20 imperfection
+    int fn_ready;          // fn holds the loads of this column (they stay through the passes)
+    int hl_used;           // Hl holds entries (line loads away from the reference axis)
     double u[FE_NE];
     double f[FE_NE];
+    double uprev[FE_NE];
+    double fprev[FE_NE];
     Fe_EndRecord er[2];
+    double fn[FE_NE];      // equivalent nodal loads of line loads and temperature
     double ql[2][FE_NC];   // line-load ordinates at both ends
+    double qb[2][FE_NC];   // bedding reaction of the line springs at both ends
+    double temp[2][FE_NC]; // imposed strains at both ends (times alpha_t)
+    double kw[2];          // Wagner coefficient of both ends from the last pass
     double pl[FE_NE];      // point loads
     double ui[FE_NE];      // imposed displacements
     double imp[FE_NE];     // imperfection ordinates (m, rad)
-    double temp[2][FE_NC]; // imposed strains at both ends (times alpha_t)
-    double fn[FE_NE];      // equivalent nodal loads of line loads and temperature
     // Second order: load-height matrices (7 x 7, component order) of the line
     // loads and of the point loads at both ends: the destabilising effect of a
     // load applied away from the reference axis.
     double Hl[2][FE_NC * FE_NC];
     double Hp[2][FE_NC * FE_NC];
-    double kw[2];          // Wagner coefficient of both ends from the last pass
-    double uprev[FE_NE];
-    double fprev[FE_NE];
-    double qb[2][FE_NC];   // bedding reaction of the line springs at both ends
-    int fn_ready;          // fn holds the loads of this column (they stay through the passes)
-    int hl_used;           // Hl holds entries (line loads away from the reference axis)
 };
 
 // The part of a load item's contribution to its column that does not depend
@@ -80,13 +90,13 @@ struct Fe_SectionRecord {
     double Rc[9];           // chord turning of the section values (identity unless 2)
     double Nc[FE_NC * FE_NC];  // chord turning of node vectors at the reference axis: y = Nc^T x
     double Kloc[FE_NE * FE_NE];  // local stiffness of the last assembly
-    double KG[FE_NE * FE_NE];    // geometric part of the last second-order pass
     // First-order stiffness, integrated once for the record's section values
     // and the element options it was made with.
     double K1[FE_NE * FE_NE];
     int k1_ready;
     int k1_options;
     double k1_k;
+    double KG[FE_NE * FE_NE];    // geometric part of the last second-order pass (initial deformations)
     std::vector<Fe_SectionValues> cache;  // values at further positions of a haunched section
     std::vector<Fe_ItemTerms> terms;      // load items of the section (cleared with the record)
     std::vector<const void*> term_items;  // the item of every entry of terms, for the look-up

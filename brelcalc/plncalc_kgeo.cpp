@@ -154,7 +154,7 @@ struct Acc {
     bool any = false;
 
     template <int n>
-    void add(const double (*v)[16], const double* c)
+    __attribute__((always_inline)) inline void add(const double (*v)[16], const double* c)
     {
         double cq[n];
         for (int q = 0; q < n; ++q) cq[q] = c[q];
@@ -206,6 +206,7 @@ int Fe_Geometric_Stiffness(ClcBrel_SectionData* s, const Fe_EndRecord* er, const
     return Fe_Add_Geometric_Stiffness(s, er, Hl1, Hl2, K);
 }
 
+FE_CLONES
 int Fe_Add_Geometric_Stiffness(ClcBrel_SectionData* s, const Fe_EndRecord* er, const double* Hl1,
                                const double* Hl2, double* K)
 {
