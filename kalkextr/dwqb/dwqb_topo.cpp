@@ -40,7 +40,6 @@ struct NodeRings {
   std::vector<int> kept_index;
   std::vector<int> first;
   std::vector<DWQB_Line*> lines;
-  std::vector<double> keys;
 
   void build(DWQB_Section* s) {
     nodes.clear();
@@ -92,30 +91,28 @@ struct NodeRings {
 
 NodeRings g_rings;
 
+// Node whose ring is being sorted (DWQB_Compare_Node_Angle reads it).
+const DWQB_Node* g_sort_node = nullptr;
+
 // The lines at every node in angular order, and the wings from them.  The
-// ring is sorted on its keys, each computed once; the sort is stable, so
-// lines that leave in the same direction keep their list order.
+// ring is sorted by insertion (rings are short), so lines that leave in the
+// same direction keep their list order.
 void Build_Wings() {
   DWQB_Section* s = DWQB_Get_Section();
-  std::vector<double>& key = g_rings.keys;
   for (DWQB_Node* n = s->first_node; n; n = n->next) {
     if (n->use_count <= 1) continue;
     int k = 0;
     DWQB_Line** ring = g_rings.ring(n, &k);
     if (k > kMaxLinesAtNode) k = kMaxLinesAtNode;
     if (k < 2) continue;
-    key.resize(static_cast<size_t>(k));
-    for (int i = 0; i < k; ++i) {
-      const double a = DWQB_Line_Node_Angle(ring[i], n);
+    g_sort_node = n;
+    for (int i = 1; i < k; ++i) {
       DWQB_Line* l = ring[i];
       int j = i;
-      for (; j > 0 && key[static_cast<size_t>(j - 1)] > a; --j) {
-        key[static_cast<size_t>(j)] = key[static_cast<size_t>(j - 1)];
-        ring[j] = ring[j - 1];
-      }
-      key[static_cast<size_t>(j)] = a;
+      for (; j > 0 && DWQB_Compare_Node_Angle(&ring[j - 1], &l) > 0; --j) ring[j] = ring[j - 1];
       ring[j] = l;
     }
+    g_sort_node = nullptr;
     for (int i = 0; i < k; ++i) {
       DWQB_Line* l = ring[i];
       DWQB_Line* prev = ring[(i + k - 1) % k];
@@ -173,6 +170,14 @@ double DWQB_Line_Node_Angle(const DWQB_Line* line, const DWQB_Node* node) {
   if (a < 0.0) a += kTwoPi;
   if (a >= kTwoPi) a -= kTwoPi;
   return a;
+}
+
+int DWQB_Compare_Node_Angle(const void* a, const void* b) {
+  const DWQB_Line* la = *static_cast<DWQB_Line* const*>(a);
+  const DWQB_Line* lb = *static_cast<DWQB_Line* const*>(b);
+  const double ka = DWQB_Line_Node_Angle(la, g_sort_node);
+  const double kb = DWQB_Line_Node_Angle(lb, g_sort_node);
+  return ka < kb ? -1 : (ka > kb ? 1 : 0);
 }
 
 void _Winged_Edge_Outline(DWQB_Line* first, int start_flags) {

@@ -22,6 +22,9 @@ constexpr int DWQB_LOOP_START_SIDE_2 = 0x16;  // 0x10 | 0x4 | 0x2
 // Angular key of a line at a node: the direction in which it leaves the node,
 // in [0, 2 pi).
 double DWQB_Line_Node_Angle(const DWQB_Line* line, const DWQB_Node* node);
+// Order of two lines (pointers to DWQB_Line*) by their angular key at the
+// node whose ring the winged-edge structure is sorting: -1, 0 or 1.
+int DWQB_Compare_Node_Angle(const void* a, const void* b);
 
 // Callbacks of DWQB_Walk_Cells; each optional, each answers 0 to stop.
 struct DWQB_CellCallbacks {
