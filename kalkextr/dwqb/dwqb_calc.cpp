@@ -364,7 +364,7 @@ struct LineContour {
   bool measure = true;
   double length = 0.0;
 
-  void edge(double y1, double z1, double y2, double z2) {
+  [[gnu::always_inline]] void edge(double y1, double z1, double y2, double z2) {
     double e[10];
     DWQB_Edge_Terms(y1, z1, y2, z2, e);
     if (!started) {

@@ -26,6 +26,13 @@
 #include "kalkextr/kalknchw.h"
 #include "platform/ui_runtime/kwxui.h"
 
+// The program's end inside a test (the script input used up while a sheet
+// waits, say) is a failure of that test, not the quiet end of the process.
+struct AppTestProgramEnded {
+    int status;
+};
+inline void App_Test_Throw_On_Exit(int status) { throw AppTestProgramEnded{status}; }
+
 // `dir_template` ends in XXXXXX; the directory made goes to *dir.  Call it
 // inside ASSERT_NO_FATAL_FAILURE.
 inline void Start_App_Test(const char *dir_template, std::string *dir) {
@@ -35,6 +42,7 @@ inline void Start_App_Test(const char *dir_template, std::string *dir) {
     ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     *dir = tmpl.data();
     Transcript_Set_Path((*dir + "/ui.log").c_str());
+    KWXUI_Set_Exit_Handler(&App_Test_Throw_On_Exit);
     Init_Grafik_Mode();
     Init_RFont();
     Init_Prop_Sheets();

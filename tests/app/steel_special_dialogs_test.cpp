@@ -32,30 +32,45 @@ QTyp Numbered_Record() {
     return q;
 }
 
+// A haunched record of dimensions the sheets accept at both ends (the
+// plates thinner than the height allows): start value k is `start[k]`,
+// end value k twice that.
+QTyp Valid_Record(const double (&start)[10]) {
+    QTyp q{};
+    for (int k = 0; k < 10; ++k) q.start_values[k] = start[k], q.end_values[k] = 2 * start[k];
+    q.haunch = 1;
+    return q;
+}
+
 }  // namespace
 
 TEST_F(SteelSpecialSheets, ExchangeOfStartAndEndReachesExactlyTheRowsOfTheShape) {
+    // The flanged box: flange t, web s, width b, height h, overhang; the
+    // other shapes: the height first, the plates after the widths.
+    const double box[10] = {1, 1.2, 30, 40, 5, 6, 7, 8, 9, 10};
+    const double plates[10] = {60, 20, 21, 1.0, 1.5, 1.6, 3, 4, 8, 9};
     struct Case {
         void (*sheet)(int, QTyp*);
+        const double (&start)[10];
         std::vector<int> used;   // elements of the start and end values the rows edit
     };
     const Case cases[] = {
-        {Edit_Steel_Special_Profile_7, {0, 1, 2, 3, 4}},
-        {Edit_Steel_Special_Profile_8, {0, 1, 2, 3, 4, 5, 6, 7}},
-        {Edit_Steel_Special_Profile_9, {0, 1, 2, 3, 4, 5, 6}},
-        {Edit_Flat_Steel, {0, 1}},
-        {Edit_Steel_Special_Profile_12, {0, 1, 2, 4, 5, 6}},
+        {Edit_Steel_Special_Profile_7, box, {0, 1, 2, 3, 4}},
+        {Edit_Steel_Special_Profile_8, plates, {0, 1, 2, 3, 4, 5, 6, 7}},
+        {Edit_Steel_Special_Profile_9, plates, {0, 1, 2, 3, 4, 5, 6}},
+        {Edit_Flat_Steel, plates, {0, 1}},
+        {Edit_Steel_Special_Profile_12, plates, {0, 1, 2, 4, 5, 6}},
     };
     for (const Case& c : cases) {
-        QTyp q = Numbered_Record();
+        QTyp q = Valid_Record(c.start);
         KWXUI_Use_Script_Text("press #4\npress OK\n");
         c.sheet(0, &q);
         EXPECT_EQ(q.parametric, 1);
         EXPECT_EQ(q.haunch, 1);
         for (int k = 0; k < 10; ++k) {
             const bool used = std::find(c.used.begin(), c.used.end(), k) != c.used.end();
-            EXPECT_DOUBLE_EQ(q.start_values[k], used ? 101 + k : k + 1) << "element " << k;
-            EXPECT_DOUBLE_EQ(q.end_values[k], used ? k + 1 : 101 + k) << "element " << k;
+            EXPECT_DOUBLE_EQ(q.start_values[k], used ? 2 * c.start[k] : c.start[k]) << "element " << k;
+            EXPECT_DOUBLE_EQ(q.end_values[k], used ? c.start[k] : 2 * c.start[k]) << "element " << k;
         }
     }
 }
