@@ -77,6 +77,10 @@ struct Fe_SectionRecord {
     int haunch;
     double Ed, Gd, alpha_t;
     double length;
+    // What every pass looks at first, at the head of the record.
+    std::vector<Fe_ColumnState> states;
+    int nstates;
+    struct Fe_SpringSums* sums;  // line-spring sums (plncalc_spring.h), null until slot 6
     Fe_SectionValues start, end;
     // Transformations between the beam axis and the section's reference axis:
     // u_ref = T^T u_axis, f_axis = T f_ref, K_axis = T K_ref T^T, u_axis = B^T u_ref.
@@ -100,9 +104,6 @@ struct Fe_SectionRecord {
     std::vector<Fe_SectionValues> cache;  // values at further positions of a haunched section
     std::vector<Fe_ItemTerms> terms;      // load items of the section (cleared with the record)
     std::vector<const void*> term_items;  // the item of every entry of terms, for the look-up
-    std::vector<Fe_ColumnState> states;
-    int nstates;
-    struct Fe_SpringSums* sums;  // line-spring sums (plncalc_spring.h), null until slot 6
 };
 
 struct Fe_Element {
