@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/check_detail_tables.h"
-#include "app/member_detail_tables.h"
+#include "app/member_check_run.h"
 #include "app/support_check_run.h"
 #include "kalkextr/detailpts.h"
 #include "kalkextr/extrprotocol.h"
@@ -38,19 +38,13 @@ bool open_point(int point)
     return true;
 }
 
-// Row flags of the load-case table of a support point: flag 2 turns it on,
-// flag 3 gives the deformations, flag 4 the reactions (at a restrained point
-// only), flag 5 the names.
+// Row flags of the load-case table of a support point: those of its
+// record, the reactions only at a restrained point.
 int support_row_flags(int point)
 {
-    const PointRecord* r = Find_Point_Record(point);
-    if (!r || !r->slot[2]) return 0;
     const float* pos = Get_Point_Position_Data(point);
-    int flags = 0;
-    if (r->slot[3]) flags |= LCT_DEFORMATIONS;
-    if (r->slot[4] && pos && Support_Point_Restrained(pos)) flags |= LCT_FORCES;
-    if (r->slot[5]) flags |= LCT_NAMES;
-    return flags;
+    const int flags = Member_Row_Flags_Of_Point(point);
+    return pos && Support_Point_Restrained(pos) ? flags : flags & ~LCT_FORCES;
 }
 
 int support_table_begin(FILE* f, void* user)

@@ -119,6 +119,8 @@ void Set_Member_Section_File(FILE* file);
 // (after clearing every slot); the load-case table of a detail point with
 // its row flags from the point's record.
 void Install_Member_Run_Hooks();
+// The row flags (LCT_*) of the load-case table from flags 2-5 of a point's
+// record; the support run takes them too.
 int Member_Row_Flags_Of_Point(int point);
 int Write_Member_Loadcase_Table(int point);
 

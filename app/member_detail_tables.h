@@ -4,8 +4,10 @@
 // the table of the results of every load combination (load collectives,
 // extremisation rows, the extremisation of all combinations of a check) with
 // its factorisation column, the check's "Nachweis der Lastkombinationen"
-// text, its summary and the summary of all checks.  What is written at a
-// point follows the eighteen flags of the point's record.
+// text, its summary and the summary of all checks.  The support check run
+// writes its combination tables through the same writers, in the support
+// layout (its own column edges, the reactions, no summaries).  What is
+// written at a point follows the eighteen flags of the point's record.
 #pragma once
 
 #include <cstdio>

@@ -202,6 +202,16 @@ bool Fill_Warping_Contour() {
     return true;
 }
 
+// The true outline of every wall: filled when the section does not warp,
+// else the contour of its warping ordinates.  False when the contour cannot
+// be drawn (the walls are then drawn as strips).
+bool Fill_True_Outline(const DWQB_Section *s) {
+    const bool warps = std::fabs(s->values.omega_min) >= 0.001 || std::fabs(s->values.omega_max) >= 0.001;
+    if (warps) return Fill_Warping_Contour();
+    Fill_Outline_Polygons(s);
+    return true;
+}
+
 }  // namespace
 
 void Wall_Quadrilateral(int x[4], int y[4], double y1, double z1, double y2, double z2, double t) {
@@ -252,12 +262,7 @@ int QTypOps_Draw(const SectionData *record, double x, double scale, Section_To_P
     } else if (!s || !s->first_line) {
         pxFgc(old);
         return 0;
-    } else if (Outline_Available(s) &&
-               ((std::fabs(s->values.omega_min) < 0.001 && std::fabs(s->values.omega_max) < 0.001)
-                    ? (Fill_Outline_Polygons(s), true)
-                    : Fill_Warping_Contour())) {
-        // The true outline of every wall: filled when the section does not
-        // warp, else the contour of its warping ordinates; then its edges.
+    } else if (Outline_Available(s) && Fill_True_Outline(s)) {
         Draw_Outline_Lines(s);
     } else {
         pxFgc(c.wall);

@@ -12,6 +12,9 @@ constexpr Rgb Hex(uint32_t v) { return {((v >> 16) & 255) / 255.0, ((v >> 8) & 2
 
 void Set(cairo_t* cr, const Rgb& c);
 void Stroke(cairo_t* cr, const Rgb& c, double w);
+// DejaVu Sans of `size` pixels, grey antialiasing, no hinting: the text of
+// every picture.
+void Set_Text_Font(cairo_t* cr, double size, bool bold);
 // A line from (x0, y0) to (x1, y1) with a filled head at (x1, y1).
 void Arrow_To(cairo_t* cr, double x0, double y0, double x1, double y1, const Rgb& c, double w);
 // Paints a w x h picture in `background`, lets `draw` draw on it and writes

@@ -43,15 +43,7 @@ void Box(cairo_t* cr, double x, double y, double w, double h, const Rgb& fill, c
 
 void Text(cairo_t* cr, double x, double y, const char* utf8, double size, bool bold, const Rgb& c)
 {
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
-                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, size);
-    cairo_font_options_t* fo = cairo_font_options_create();
-    cairo_font_options_set_antialias(fo, CAIRO_ANTIALIAS_GRAY);
-    cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_NONE);
-    cairo_set_font_options(cr, fo);
-    cairo_font_options_destroy(fo);
+    Set_Text_Font(cr, size, bold);
     Set(cr, c);
     cairo_move_to(cr, x, y);
     cairo_show_text(cr, utf8);

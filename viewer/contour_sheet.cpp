@@ -14,6 +14,7 @@
 #include "viewer/contour_kind_ops.h"
 #include "viewer/contour_props.h"
 #include "viewer/selection_list.h"
+#include "viewer/sheet_controls.h"
 #include "viewer/table_keyfile.h"
 
 namespace {
@@ -32,22 +33,6 @@ ContourSettings g_loadRecord;
 const char kTempName[] = "\n\r\t";
 const char kWriteError[] = "Fehler\nbeim Schreiben\nder Kontureigenschaften\n";
 const char kReadError[] = "Fehler\nbeim Lesen\nder Kontureigenschaften\n";
-
-void showStepError()
-{
-    Init_Message();
-    Fill_Message("Der Differenzwert mu\xE1");
-    Fill_Message("gr\x94\xE1" "er als 0 sein.");
-    Draw_Message();
-}
-
-int checkBox(int x, int y, int activity, int code, int* flag, const char* label)
-{
-    const int b = Add_Logical_Button_to_PS(x, y, activity, code, flag, nullptr, nullptr, CHBOX_BUTTON_LAYOUT,
-                                           CHBOX_BUTTON_LAYOUT);
-    Add_Aligned_Connected_Text_to_Button_of_PS(b, x + 22, y + 12, label, 4096, 0, BLACK_CI, DGREY_CI, 0);
-    return b;
-}
 
 struct ContourSheet {
     ContourProps* c;
@@ -135,9 +120,9 @@ struct ContourSheet {
         load();
         const int buffer = pxBuff(-1);
         Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Konturfl\x84" "chen", 20 + CONTOUR_MAX_LEVELS, 1);
-        evenBox = checkBox(ox + 18, oy + 125, 1, 16, &even, "\x84quidistant");
-        autoBox = checkBox(ox + 18, oy + 144, 1, 15, &automatic, "automatisch");
-        roundBox = checkBox(ox + 18, oy + 163, 1, 7, &round, "runden");
+        evenBox = Add_Labelled_Check_Box(ox + 18, oy + 125, 1, 16, &even, "\x84quidistant");
+        autoBox = Add_Labelled_Check_Box(ox + 18, oy + 144, 1, 15, &automatic, "automatisch");
+        roundBox = Add_Labelled_Check_Box(ox + 18, oy + 163, 1, 7, &round, "runden");
         refField = Add_Float_to_PS(ox + 19, oy + 230, 9, "%9.3f", 1, 8, &reference);
         list = Add_Stringlist_to_PS(ox + 19, oy + 257, 1, 9, 7, 3, 3, &position);
         Fill_Stringlist_of_PS(list, "unten");
@@ -149,7 +134,7 @@ struct ContourSheet {
         upButton = Add_Single_Button_to_PS(ox + 226, oy + 127, 1, 5, "<", nullptr, 0);
         downButton = Add_Single_Button_to_PS(ox + 226, oy + 127 + (kPageRows - 1) * 19, 1, 6, ">", nullptr, 0);
         stepField = Add_Float_to_PS(ox + 143, oy + 298, 9, "%9.3f", 1, 11, &step);
-        clipBox = checkBox(ox + 59, oy + 322, 1, 10, &clip, "Spitzen abschneiden");
+        clipBox = Add_Labelled_Check_Box(ox + 59, oy + 322, 1, 10, &clip, "Spitzen abschneiden");
         Add_Single_Button_to_PS(ox + 19, oy + 355, 1, 4, nullptr, SYMBOLIC_BREAK_RASTER, 0);
         const int copy = Add_Single_Button_to_PS(ox + 77, oy + 355, 1, 1, "Kopieren", nullptr, 0);
         Set_Comment_to_Button_PS(copy, "SPEICHERN / LADEN");
@@ -265,7 +250,7 @@ int Edit_Contour_Props(ContourProps* contour)
         case 8:
         case 11:
             if (!(s.step > 0)) {
-                showStepError();
+                Show_Difference_Value_Error();
                 s.step = oldStep;
                 Change_Activity_PS(s.stepField, 1);
                 break;

@@ -10,6 +10,7 @@
 #include "platform/ui_runtime/keyfile.h"
 #include "platform/ui_runtime/kwxui.h"
 #include "platform/ui_runtime/message.h"
+#include "viewer/sheet_controls.h"
 #include "viewer/table_keyfile.h"
 #include "viewer/table_kind_ops.h"
 #include "viewer/table_props.h"
@@ -33,23 +34,6 @@ struct Centre {
     }
 };
 Centre lineCentre, areaCentre;
-
-void showValueError()
-{
-    Init_Message();
-    Fill_Message("Der Differenzwert mu\xE1");
-    Fill_Message("gr\x94\xE1" "er als 0 sein.");
-    Draw_Message();
-}
-
-// A check box with its label connected (so that clicking the text presses it).
-int checkBox(int x, int y, int activity, int code, int* flag, const char* label)
-{
-    const int b = Add_Logical_Button_to_PS(x, y, activity, code, flag, nullptr, nullptr, CHBOX_BUTTON_LAYOUT,
-                                           CHBOX_BUTTON_LAYOUT);
-    Add_Aligned_Connected_Text_to_Button_of_PS(b, x + 22, y + 12, label, 4096, 0, BLACK_CI, DGREY_CI, 0);
-    return b;
-}
 
 void frame(int x0, int y0, int x1, int y1, int ox, int oy, const char* heading, int hx, int hy)
 {
@@ -125,9 +109,9 @@ struct LineSheet {
         const int buffer = pxBuff(-1);
         Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Linientabelleneigenschaften", 21, 1);
         load();
-        checkBox(x0 + 33, y0 + 70, 1, 0, &boundary, "Randwerte");
-        checkBox(x0 + 33, y0 + 94, 1, 0, &extremes, "Extremalwerte");
-        checkBox(x0 + 33, y0 + 118, 1, 23, &intermediate, "Zwischenwerte");
+        Add_Labelled_Check_Box(x0 + 33, y0 + 70, 1, 0, &boundary, "Randwerte");
+        Add_Labelled_Check_Box(x0 + 33, y0 + 94, 1, 0, &extremes, "Extremalwerte");
+        Add_Labelled_Check_Box(x0 + 33, y0 + 118, 1, 23, &intermediate, "Zwischenwerte");
         list = Add_Stringlist_to_PS(x0 + 60, y0 + 138, 1, 25, 12, 2, 2, &mode);
         Fill_Stringlist_of_PS(list, "alle");
         Fill_Stringlist_of_PS(list, "optimiert");
@@ -277,7 +261,7 @@ struct AreaSheet {
         scopeList = Add_Stringlist_to_PS(x0 + 208, y0 + 94, selection ? 1 : -1, 12, 20, 2, 2, &scope);
         Fill_Stringlist_of_PS(scopeList, "Gesamtsystem");
         Fill_Stringlist_of_PS(scopeList, "ausgew\x84hlte Bauteile");
-        areaBox = checkBox(x0 + 215, y0 + 133, locked() ? -1 : 1, 7, &areaAuto, "Ausschnitt automatisch");
+        areaBox = Add_Labelled_Check_Box(x0 + 215, y0 + 133, locked() ? -1 : 1, 7, &areaAuto, "Ausschnitt automatisch");
         areaFields[0] = Add_Float_to_PS(x0 + 290, y0 + 183, 9, "%9.2f", 1, 14, &minX);
         areaFields[1] = Add_Float_to_PS(x0 + 290, y0 + 210, 9, "%9.2f", 1, 13, &maxX);
         areaFields[2] = Add_Float_to_PS(x0 + 290, y0 + 268, 9, "%9.2f", 1, 16, &minY);
@@ -363,7 +347,7 @@ int editAreaTable(TableProps* table)
         case 18: {
             double& field = code == 18 ? s.dx : s.dy;
             if (field <= 0) {
-                showValueError();
+                Show_Difference_Value_Error();
                 field = table->spacing[code == 18 ? 0 : 1];
                 break;
             }

@@ -172,9 +172,6 @@ bool Parabolic_Deviation(double v_minus, double v_plus, const double p[4], doubl
   return e <= tol;
 }
 
-}  // namespace
-
-namespace {
 
 void Keep_Extremes(Sampling& c, const double r[5]) {
   for (int j = 0; j < 5; ++j) {
@@ -367,16 +364,7 @@ int DWQB_Sample_Line_Shear(DWQB_Line* l, int, void* user) {
     double r[5];
     Shear_Coefficients(l, c.turn, r, -1.0 + 2.0 * i / (c.k - 1), c.stress,
                        c.tables->weights[static_cast<size_t>(i)]);
-    for (int j = 0; j < 5; ++j) {
-      if (!c.started) {
-        c.mn[j] = c.mx[j] = r[j];
-      } else if (r[j] < c.mn[j]) {
-        c.mn[j] = r[j];
-      } else if (r[j] > c.mx[j]) {
-        c.mx[j] = r[j];
-      }
-    }
-    c.started = 1;
+    Keep_Extremes(c, r);
   }
   return 1;
 }

@@ -199,23 +199,38 @@ void Read_QImport_Exchange_File(QImportSection* record) {
   if (!record->text) Clear_Answer(record);
 }
 
+namespace {
+
+// The NODES and LINES blocks of an exchange file from the node and line
+// records of the callbacks (a line with its mean thickness); false when a
+// callback fails or writing fails.
+template <class Node, class Line>
+bool Write_Nodes_And_Lines(FILE* f, int n_nodes, int n_lines, Node node, Line line) {
+  bool ok = std::fprintf(f, "\nNODES %d\n", n_nodes) > 0;
+  for (int i = 0; ok && i < n_nodes; ++i) {
+    QImportNodeRecord n{};
+    ok = node(i, &n) && std::fprintf(f, "%d %.6lg %.6lg\n", n.number, n.y, n.z) > 0;
+  }
+  ok = ok && std::fprintf(f, "\nLINES %d\n", n_lines) > 0;
+  for (int i = 0; ok && i < n_lines; ++i) {
+    int k = 0, a = 0, e = 0;
+    double t = 0;
+    ok = line(i, &k, &a, &e, &t) && std::fprintf(f, "%d %d %d %.6lg\n", k, a, e, t) > 0;
+  }
+  return ok;
+}
+
+}  // namespace
+
 QImportSection* Write_QImport_Lines(const QImportLinesSource* s) {
   if (!s || s->n_nodes <= 0 || s->n_lines <= 0 || !s->node || !s->line) return nullptr;
   FILE* f = Open_Exchange("w");
   if (!f) return nullptr;
   Write_Header(f, s->name, s->object);
-  bool ok = std::fprintf(f, "\nNODES %d\n", s->n_nodes) > 0;
-  for (int i = 0; ok && i < s->n_nodes; ++i) {
-    int k = 0;
-    double y = 0, z = 0;
-    ok = s->node(i, &k, &y, &z, s->user) && std::fprintf(f, "%d %.6lg %.6lg\n", k, y, z) > 0;
-  }
-  ok = ok && std::fprintf(f, "\nLINES %d\n", s->n_lines) > 0;
-  for (int i = 0; ok && i < s->n_lines; ++i) {
-    int k = 0, a = 0, e = 0;
-    double t = 0;
-    ok = s->line(i, &k, &a, &e, &t, s->user) && std::fprintf(f, "%d %d %d %.6lg\n", k, a, e, t) > 0;
-  }
+  bool ok = Write_Nodes_And_Lines(
+      f, s->n_nodes, s->n_lines,
+      [s](int i, QImportNodeRecord* n) { return s->node(i, &n->number, &n->y, &n->z, s->user); },
+      [s](int i, int* k, int* a, int* e, double* t) { return s->line(i, k, a, e, t, s->user); });
   ok = std::fclose(f) == 0 && ok;
   return ok ? Read_Into_New_Record() : nullptr;
 }
@@ -225,17 +240,14 @@ QImportSection* Write_QImport_Newlines(const QImportNewlinesSource* s) {
   FILE* f = Open_Exchange("w");
   if (!f) return nullptr;
   Write_Header(f, s->name, s->object);
-  bool ok = std::fprintf(f, "\nNODES %d\n", s->n_nodes) > 0;
-  for (int i = 0; ok && i < s->n_nodes; ++i) {
-    QImportNodeRecord n{};
-    ok = s->node(i, &n, s->user) && std::fprintf(f, "%d %.6lg %.6lg\n", n.number, n.y, n.z) > 0;
-  }
-  ok = ok && std::fprintf(f, "\nLINES %d\n", s->n_lines) > 0;
-  for (int i = 0; ok && i < s->n_lines; ++i) {
-    QImportLineRecord l{};
-    ok = s->line(i, &l, s->user) &&
-         std::fprintf(f, "%d %d %d %.6lg\n", l.number, l.start, l.end, (l.t_a + l.t_e) / 2) > 0;
-  }
+  bool ok = Write_Nodes_And_Lines(
+      f, s->n_nodes, s->n_lines, [s](int i, QImportNodeRecord* n) { return s->node(i, n, s->user); },
+      [s](int i, int* k, int* a, int* e, double* t) {
+        QImportLineRecord l{};
+        if (!s->line(i, &l, s->user)) return 0;
+        *k = l.number, *a = l.start, *e = l.end, *t = (l.t_a + l.t_e) / 2;
+        return 1;
+      });
   ok = ok && std::fprintf(f, "\nNEWLINES\n") > 0;
   for (int i = 0; ok && i < s->n_lines; ++i) {
     QImportLineRecord l{};

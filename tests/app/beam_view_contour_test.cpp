@@ -25,30 +25,15 @@
 #include "kwxlib/workfile.h"
 #include "platform/ui_runtime/colourscale.h"
 #include "viewer/contour_props.h"
-#include "app_test_start.h"
+#include "app_calc_fixture.h"
 
 namespace {
 
 constexpr int kMy = 11;  // M about the strong axis in a member value row
 
-class BeamViewContour : public ::testing::Test {
+class BeamViewContour : public CalculatedBeamTest {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(Start_App_Test("/tmp/brel-contour-XXXXXX", &dir_));
-        Set_Workfile_Prefix((dir_ + "/B0001").c_str());
-        Init_Application();
-        ASSERT_NO_FATAL_FAILURE(Read_Fixture_Beam_In_XZ("two_span.inp", &text_));
-    }
-    void TearDown() override {
-        Set_Result_Table_Context(nullptr);
-        Clear_Calc_Results();
-        ClcBrel_Free_Sections();
-        Set_Calculation_Hooks(nullptr);
-        Fe_Set_Model_Services(nullptr);
-        ClcBrel_Set_Application_Values(0);
-        Finish_App_Test(dir_);
-    }
-    std::string dir_, text_;
+    BeamViewContour() : CalculatedBeamTest("/tmp/brel-contour-XXXXXX", "two_span.inp") {}
 };
 
 }  // namespace

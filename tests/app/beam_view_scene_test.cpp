@@ -35,30 +35,16 @@
 #include "kalkextr/kalknchw.h"
 #include "kalkextr/loadnchw.h"
 #include "kwxlib/workfile.h"
-#include "app_test_start.h"
+#include "app_calc_fixture.h"
 
 namespace {
 
 constexpr int kMy = 11;   // component of M about the strong axis in a member value row
 constexpr int kShear = 9; // V in the bending plane
 
-class BeamViewScene : public ::testing::Test {
+class BeamViewScene : public CalculatedBeamTest {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(Start_App_Test("/tmp/brel-scene-XXXXXX", &dir_));
-        Set_Workfile_Prefix((dir_ + "/B0001").c_str());
-        Init_Application();
-        ASSERT_NO_FATAL_FAILURE(Read_Fixture_Beam_In_XZ("three_span.inp", &text_));
-    }
-    void TearDown() override {
-        Set_Result_Table_Context(nullptr);
-        Clear_Calc_Results();
-        ClcBrel_Free_Sections();
-        Set_Calculation_Hooks(nullptr);
-        Fe_Set_Model_Services(nullptr);
-        ClcBrel_Set_Application_Values(0);
-        Finish_App_Test(dir_);
-    }
+    BeamViewScene() : CalculatedBeamTest("/tmp/brel-scene-XXXXXX", "three_span.inp") {}
     // The vertex of the scene that stands for result point i.
     static BREL3DBeamVertex* Vertex(BREL3DView* view, int point) {
         struct Find {
@@ -73,7 +59,6 @@ protected:
         }, &f, true, false);
         return f.found;
     }
-    std::string dir_, text_;
 };
 
 }  // namespace

@@ -29,26 +29,13 @@
 #include "kalkextr/loadnchw.h"
 #include "kwxlib/workfile.h"
 #include "platform/ui_runtime/kwxui.h"
-#include "app_test_start.h"
+#include "app_calc_fixture.h"
 
 namespace {
 
-class CalcDriver : public ::testing::Test {
+class CalcDriver : public CalculatedBeamTest {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(Start_App_Test("/tmp/brel-calc-XXXXXX", &dir_));
-        Set_Workfile_Prefix((dir_ + "/B0001").c_str());
-        Init_Application();
-        ASSERT_NO_FATAL_FAILURE(Read_Fixture_Beam_In_XZ("two_span.inp", &text_));
-    }
-    void TearDown() override {
-        Clear_Calc_Results();
-        ClcBrel_Free_Sections();
-        Set_Calculation_Hooks(nullptr);
-        Fe_Set_Model_Services(nullptr);
-        ClcBrel_Set_Application_Values(0);
-        Finish_App_Test(dir_);
-    }
+    CalcDriver() : CalculatedBeamTest("/tmp/brel-calc-XXXXXX", "two_span.inp") {}
     static double Reaction(int place) {
         const double *pos, *val;
         int places, n, stride;
@@ -58,7 +45,6 @@ protected:
         for (int col = 0; col < n; ++col) r += val[(col * places + place) * stride + wf];
         return std::fabs(r);
     }
-    std::string dir_, text_;
 };
 
 }  // namespace

@@ -19,29 +19,15 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // The shipped data with a group "Brückenbau" holding the type of the
 // infrequent serviceability check of road bridges.
 std::string Data_With_Bridge_Type(const std::string& dir)
 {
-    const std::string data = dir + "/data";
-    fs::create_directories(dir);
-    fs::copy(e2e::sourceRoot() + "/data/data", data, fs::copy_options::recursive);
-    const std::string def = data + "/NACH0134.DEF";
-    std::string text = testsupport::readFile(def);
     const std::string type =
         "352 16 1 1 2 2 8 1 32 32 1\n"
         "\xAE" "EC2 Br\x81" "cke nicht-h\x84ufig\xAF \xAESpannungen, nicht-h\x84ufige Kombination\xAF \xAE" "EC2_NH\xAF\n"
         "0 80 120\n-1\n1\n2 0 \xAESt\x84" "be\xAF\n1.00\n";
-    const size_t colours = text.find("#COLORS\n");
-    EXPECT_NE(colours, std::string::npos);
-    text.insert(colours, type);
-    const size_t end = text.rfind("#\n");
-    EXPECT_NE(end, std::string::npos);
-    text.insert(end, "* \xAE" "Br\x81" "ckenbau\xAF ( 1 1 1 5 6 )\n{\n  + 352 ( 0 2 2 5 6 )\n}\n");
-    std::ofstream(def, std::ios::binary | std::ios::trunc) << text;
-    return data;
+    return e2e::Data_With_Check_Type(dir, type, "* \xAE" "Br\x81" "ckenbau\xAF ( 1 1 1 5 6 )\n{\n  + 352 ( 0 2 2 5 6 )\n}\n");
 }
 
 // Puts the load case G1 into a folder of pretensioned tendons under G.

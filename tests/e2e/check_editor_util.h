@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -46,5 +47,26 @@ inline const char kSaveAndEnd[] =
     "click 650 20\n"
     "set #3 no\n"
     "press OK\n";
+
+// A copy of the shipped data directory in `dir`/data whose Eurocode
+// catalogue holds one more check type (`type`, its record lines) in a group
+// of its own (`group`, the group's tree lines); answers the data directory.
+inline std::string Data_With_Check_Type(const std::string& dir, const std::string& type, const std::string& group)
+{
+    namespace fs = std::filesystem;
+    const std::string data = dir + "/data";
+    fs::create_directories(dir);
+    fs::copy(sourceRoot() + "/data/data", data, fs::copy_options::recursive);
+    const std::string def = data + "/NACH0134.DEF";
+    std::string text = testsupport::readFile(def);
+    const size_t colours = text.find("#COLORS\n");
+    EXPECT_NE(colours, std::string::npos);
+    text.insert(colours, type);
+    const size_t end = text.rfind("#\n");
+    EXPECT_NE(end, std::string::npos);
+    text.insert(end, group);
+    std::ofstream(def, std::ios::binary | std::ios::trunc) << text;
+    return data;
+}
 
 }  // namespace e2e

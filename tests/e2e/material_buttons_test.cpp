@@ -15,40 +15,17 @@
 
 #include "e2e/brel_run.h"
 #include "e2e/screenshot.h"
+#include "e2e/section_editor_util.h"
 #include "e2e/system_view_util.h"
 
 namespace {
 
 using namespace e2e;
 
-const char* const kSaveAndQuit = "press #16\npress #9\nset #3 no\npress OK\n";
-
-std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
-
-struct TwoSpan {
-    BrelRun run;
-    std::string comp;
-    std::vector<int> lines;
-    int W = 1280, H = 1024;
-
-    bool setUp()
-    {
-        comp = Use_Two_Span(run, 560);
-        if (comp.empty() || run.run("screenshot " + run.file("start.png") + "\n") != 0) return false;
-        Screenshot shot(run.file("start.png"));
-        if (!shot.ok()) return false;
-        W = shot.width(), H = shot.height();
-        lines = Span_Lines(shot, Beam_Px(W, 3.0, 12.0), 46, 604);
-        return lines.size() == 2;
-    }
-    std::string input() const { return testsupport::readFile(comp + "-.INP"); }
+struct TwoSpan : SectionEditorRun {
     // A click at (x, y) of the material page: the editor sheet is centred,
     // its page area starts at (x0 + 15, y0 + 70).
-    std::string click(int x, int y) const
-    {
-        return "click " + At(W / 2 - 367 + 15 + x, H / 2 - 257 + 70 + y) + "\n";
-    }
-    std::string open_span2() const { return "dclick " + At(Beam_Px(W, 9.0, 12.0), lines.back()) + "\n"; }
+    std::string click(int x, int y) const { return "click " + At(area_x() + x, area_y() + y) + "\n"; }
     // The program directory of the run, for a stand-in beside the shipped
     // files; before setUp, whose first run shows the layout of the scripts.
     std::string program_dir()

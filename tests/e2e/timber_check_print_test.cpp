@@ -26,28 +26,14 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // The shipped data directory with a timber group in the Eurocode catalogue.
 std::string Data_With_Timber_Type(const std::string& dir)
 {
-    const std::string data = dir + "/data";
-    fs::create_directories(dir);
-    fs::copy(e2e::sourceRoot() + "/data/data", data, fs::copy_options::recursive);
-    const std::string def = data + "/NACH0134.DEF";
-    std::string text = testsupport::readFile(def);
     const std::string type =
         "221 4 1 1 1 1 7 1 2 2 1\n"
         "\xAE" "EC5 Tragf\x84higkeit\xAF \xAEHolzbauteile nach EN 1995-1-1\xAF \xAE" "EC5_TRAG\xAF\n"
         "120 80 0\n-1\n1\n2 0 \xAESt\x84" "be\xAF\n1.00\n";
-    const size_t colours = text.find("#COLORS\n");
-    EXPECT_NE(colours, std::string::npos);
-    text.insert(colours, type);
-    const size_t end = text.rfind("#\n");
-    EXPECT_NE(end, std::string::npos);
-    text.insert(end, "* \xAEHolzbau EN 1995\xAF ( 1 1 1 5 6 )\n{\n  + 221 ( 0 2 2 5 6 )\n}\n");
-    std::ofstream(def, std::ios::binary | std::ios::trunc) << text;
-    return data;
+    return e2e::Data_With_Check_Type(dir, type, "* \xAEHolzbau EN 1995\xAF ( 1 1 1 5 6 )\n{\n  + 221 ( 0 2 2 5 6 )\n}\n");
 }
 
 // Gives the action with the header `header` the load-duration class (the

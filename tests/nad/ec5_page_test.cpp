@@ -7,33 +7,15 @@
 
 #include "nad/nad_ec5.h"
 #include "nad/nad_pages.h"
-#include "platform/ui_runtime/events.h"
-#include "platform/ui_runtime/font.h"
-#include "platform/ui_runtime/propsheet.h"
-#include "platform/ui_runtime/screen.h"
-#include "platform/ui_runtime/transcript.h"
-#include "ui/viewarea.h"
+#include "nad_page_fixture.h"
 
 namespace {
 
-class Ec5Page : public ::testing::Test {
+class Ec5Page : public NadPageTest {
 protected:
     void SetUp() override {
-        Transcript_Set_Path("/dev/null");
-        KWXUI_Use_Script_Text("");
-        Exit_Prop_Sheets();
-        Init_Grafik_Mode();
-        Init_RFont();
-        Init_Prop_Sheets();
-        Define_Prop_Sheet(0, 0, 799, 599, 1, 1, "Test", 100, 1);
-        area = Create_Scrollable_View_Area(10, 10, 500, 500, 0, 1);
-        ASSERT_GE(area, 0);
+        ASSERT_NO_FATAL_FAILURE(NadPageTest::SetUp());
         Init_NAD_EC5_Parameter(&set);
-    }
-    void TearDown() override {
-        Close_All_View_Areas();
-        Exit_Prop_Sheets();
-        Transcript_Set_Path(nullptr);
     }
     bool has_text(const char* text) const {
         for (const View_Area_Item* i = Get_View_Area(area)->first_item; i; i = i->next)
@@ -51,7 +33,6 @@ protected:
             }
         return on;
     }
-    int area = -1;
     NAD_EC5_Parameter set{};
 };
 

@@ -4,6 +4,8 @@
 // script: explicit levels, a fixed reference from a typed distance, the
 // refusal of a distance of 0, and cancel.
 #include <gtest/gtest.h>
+
+#include "platform/ui_fixture.h"
 #include <stdlib.h>
 
 #include <cmath>
@@ -151,40 +153,9 @@ TEST(ContourKind, ProgramPaletteAndColourScale)
 
 namespace {
 
-struct Ended {
-    int status;
-};
-void throwOnExit(int status) { throw Ended{status}; }
-
-class ContourSheet : public ::testing::Test {
+class ContourSheet : public UiTest {
 protected:
-    void SetUp() override
-    {
-        char tmpl[] = "/tmp/contoursheet-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        Transcript_Set_Path((dir_ + "/ui.log").c_str());
-        KWXUI_Set_Exit_Handler(&throwOnExit);
-        Exit_Prop_Sheets();
-        Init_Grafik_Mode();
-        Init_RFont();
-        Init_Prop_Sheets();
-    }
-    void TearDown() override
-    {
-        Exit_Prop_Sheets();
-        Transcript_Set_Path(nullptr);
-        (void)!std::system(("rm -rf '" + dir_ + "'").c_str());
-    }
-    bool logged(const std::string& line) const
-    {
-        std::ifstream in(dir_ + "/ui.log");
-        for (std::string l; std::getline(in, l);)
-            if (l == line)
-                return true;
-        return false;
-    }
-    std::string dir_;
+    bool logged(const std::string& line) const { return Has_Line(line); }
 };
 
 // Six colours, no shades: five levels.

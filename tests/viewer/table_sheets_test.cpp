@@ -4,6 +4,8 @@
 // settings, and the edit operations of the two table kinds.
 #include <gtest/gtest.h>
 
+#include "platform/ui_fixture.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -25,11 +27,6 @@
 
 namespace {
 
-struct Ended {
-    int status;
-};
-void throwOnExit(int status) { throw Ended{status}; }
-
 // Two unit squares side by side, the area the tables are bound to.
 struct Plane : GeoGroup {
     Plane()
@@ -46,35 +43,9 @@ struct Plane : GeoGroup {
     FEViewAreaVertex2D* v[6];
 };
 
-class TableSheets : public ::testing::Test {
+class TableSheets : public UiTest {
 protected:
-    void SetUp() override
-    {
-        char tmpl[] = "/tmp/tablesheets-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        Transcript_Set_Path((dir_ + "/ui.log").c_str());
-        KWXUI_Set_Exit_Handler(&throwOnExit);
-        Exit_Prop_Sheets();
-        Init_Grafik_Mode();
-        Init_RFont();
-        Init_Prop_Sheets();
-    }
-    void TearDown() override
-    {
-        Exit_Prop_Sheets();
-        Transcript_Set_Path(nullptr);
-        (void)!std::system(("rm -rf '" + dir_ + "'").c_str());
-    }
-    bool logged(const std::string& line) const
-    {
-        std::ifstream in(dir_ + "/ui.log");
-        for (std::string l; std::getline(in, l);)
-            if (l == line)
-                return true;
-        return false;
-    }
-    std::string dir_;
+    bool logged(const std::string& line) const { return Has_Line(line); }
 };
 
 } // namespace

@@ -2,6 +2,8 @@
 // the leaves the user marks on OK, a pick takes the one item the user
 // presses, and cancel keeps the selection and the sheet record as they were.
 #include <gtest/gtest.h>
+
+#include "platform/ui_fixture.h"
 #include <stdlib.h>
 
 #include <fstream>
@@ -15,42 +17,16 @@
 
 namespace {
 
-struct Ended {
-    int status;
-};
-void throwOnExit(int status) { throw Ended{status}; }
-
-class TreeSheet : public ::testing::Test {
+class TreeSheet : public UiTest {
 protected:
     void SetUp() override
     {
-        char tmpl[] = "/tmp/treesheet-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        Transcript_Set_Path((dir_ + "/ui.log").c_str());
-        KWXUI_Set_Exit_Handler(&throwOnExit);
-        Exit_Prop_Sheets();
-        Init_Grafik_Mode();
-        Init_RFont();
-        Init_Prop_Sheets();
+        UiTest::SetUp();
         top.add(&a);
         top.add(&b);
         b.add(&c);
     }
-    void TearDown() override
-    {
-        Exit_Prop_Sheets();
-        Transcript_Set_Path(nullptr);
-        (void)!std::system(("rm -rf '" + dir_ + "'").c_str());
-    }
-    bool logged(const std::string& line) const
-    {
-        std::ifstream in(dir_ + "/ui.log");
-        for (std::string l; std::getline(in, l);)
-            if (l == line)
-                return true;
-        return false;
-    }
+    bool logged(const std::string& line) const { return Has_Line(line); }
     // One item per object (its letter), then into its children.
     static int item(ViewTree*, Geometric* object, void* data, int previous, ViewTreeItemOut* out)
     {
@@ -68,7 +44,6 @@ protected:
         }
         return previous > 0 ? -1 : 0;
     }
-    std::string dir_;
     GeoGroup top, a, b, c;
     std::set<const Geometric*> done;
 };
