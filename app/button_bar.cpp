@@ -2,23 +2,23 @@
 // tables, drawing, the mouse on a picture area and the commands the areas
 // perform themselves.
 #include "app/button_bar.h"
-#include "app/action_edit.h"
-#include "app/options_sheet.h"
+#include "app/input/action_edit.h"
+#include "app/input/options_sheet.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "app/palette.h"
-#include "app/selection.h"
+#include "app/window/palette.h"
+#include "app/objtree/selection.h"
 #include "brellib/loadedit.h"
 #include "brellib/system0.h"
-#include "kalkextr/kalknchw_xchg.h"
-#include "app/calc_driver.h"
-#include "app/outlist_print.h"
-#include "app/print_options.h"
-#include "app/shell_state.h"
+#include "kalkextr/model/kalknchw_xchg.h"
+#include "app/calc/calc_driver.h"
+#include "app/outlist/outlist_print.h"
+#include "app/outlist/print_options.h"
+#include "app/window/shell_state.h"
 #include "platform/ui_runtime/kwxui.h"
 
 namespace {

@@ -2,26 +2,26 @@
 // editor of its object when it is activated, and the dialog "Objekte
 // bearbeiten" with its own tree, whose buttons edit, create and delete the
 // marked objects.
-#include "app/objtree.h"
-#include "app/objtree_checks.h"
+#include "app/objtree/objtree.h"
+#include "app/objtree/objtree_checks.h"
 
-#include "app/action_edit.h"
+#include "app/input/action_edit.h"
 
 #include <initializer_list>
 #include <vector>
 
 #include "app/main_window.h"
-#include "app/object_popups.h"
-#include "app/section_editor.h"
-#include "app/selection.h"
-#include "app/shell_state.h"
+#include "app/objtree/object_popups.h"
+#include "app/sections/section_editor.h"
+#include "app/objtree/selection.h"
+#include "app/window/shell_state.h"
 #include "brellib/load.h"
 #include "brellib/loadedit.h"
 #include "brellib/loadutil.h"
 #include "brellib/system0.h"
-#include "kalkextr/kalknchw.h"
-#include "kalkextr/kalknchw_xchg.h"
-#include "kalkextr/loadcase.h"
+#include "kalkextr/model/kalknchw.h"
+#include "kalkextr/model/kalknchw_xchg.h"
+#include "kalkextr/model/loadcase.h"
 #include "platform/graphics_tools/treeview.h"
 #include "platform/ui_runtime/kwxui.h"
 

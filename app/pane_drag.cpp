@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/palette.h"
-#include "app/shell_state.h"
+#include "app/window/palette.h"
+#include "app/window/shell_state.h"
 #include "brellib/drawsys.h"
 #include "brellib/nsearch.h"
 #include "platform/ui_runtime/kwxui.h"

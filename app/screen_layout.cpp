@@ -5,17 +5,17 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/calc_driver.h"
-#include "app/palette.h"
-#include "app/shell_state.h"
-#include "app/view_panels.h"
+#include "app/calc/calc_driver.h"
+#include "app/window/palette.h"
+#include "app/window/shell_state.h"
+#include "app/window/view_panels.h"
 #include "brellib/load.h"
 #include "brellib/bands.h"
 #include "brellib/beamdraw.h"
 #include "brellib/drawsys.h"
 #include "brellib/nsearch.h"
-#include "kalkextr/kalknchw.h"
-#include "kalkextr/loadcase.h"
+#include "kalkextr/model/kalknchw.h"
+#include "kalkextr/model/loadcase.h"
 #include "platform/ui_runtime/kwxui.h"
 
 namespace {

@@ -10,12 +10,12 @@
 #include <string>
 
 #include "app/app_init.h"
-#include "app/input_file.h"
+#include "app/input/input_file.h"
 #include "app/main_window.h"
-#include "app/palette.h"
+#include "app/window/palette.h"
 #include "app/screen_layout.h"
-#include "app/setup_wizard.h"
-#include "app/shell_state.h"
+#include "app/wizard/setup_wizard.h"
+#include "app/window/shell_state.h"
 #include "app/ui_hooks.h"
 #include "brellib/system0.h"
 #include "kalkextr/profil/profil.h"

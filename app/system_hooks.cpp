@@ -3,8 +3,8 @@
 #include "app/system_hooks.h"
 
 #include "app/load_lanes.h"
-#include "app/scale_settings.h"
-#include "app/shell_state.h"
+#include "app/options/scale_settings.h"
+#include "app/window/shell_state.h"
 #include "app/view_hooks.h"
 #include "brellib/bands.h"
 #include "brellib/drawsys.h"

@@ -14,8 +14,8 @@
 #include "brelcalc/clcbrel.h"
 #include "brelcalc/clcbrel_intern.h"
 #include "brelcalc/plncalc.h"
-#include "kalkextr/loadcase.h"
-#include "kalkextr/loadnchw.h"
+#include "kalkextr/model/loadcase.h"
+#include "kalkextr/model/loadnchw.h"
 
 void clcbrel_clear_equations();
 

@@ -5,9 +5,9 @@
 // with the load-case results (100 x 22,000), then the min/max with the
 // index of the governing collective and the associated rows.
 #include "anchor.h"
-#include "kalkextr/loadcomb.h"
-#include "kalkextr/loadcomb_product.h"
-#include "kalkextr/loadnchw.h"
+#include "kalkextr/combine/loadcomb.h"
+#include "kalkextr/combine/loadcomb_product.h"
+#include "kalkextr/model/loadnchw.h"
 
 #include <benchmark/benchmark.h>
 #include <cblas.h>

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "brelcalc/clcbrel_intern.h"
-#include "kalkextr/loadcase.h"
-#include "kalkextr/loadnchw.h"
+#include "kalkextr/model/loadcase.h"
+#include "kalkextr/model/loadnchw.h"
 
 void clcbrel_clear_equations();
 

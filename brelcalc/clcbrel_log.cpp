@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "brelcalc/clcbrel_intern.h"
-#include "kalkextr/extrinfo.h"
-#include "kalkextr/loadnchw.h"
+#include "kalkextr/combine/extrinfo.h"
+#include "kalkextr/model/loadnchw.h"
 #include "kwxlib/workfile.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "brelcalc/clcbrel_intern.h"
-#include "kalkextr/loadnchw.h"
+#include "kalkextr/model/loadnchw.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "brelcalc/clcbrel.h"
-#include "kalkextr/loadcase.h"
-#include "kalkextr/loadcomb.h"
-#include "kalkextr/loadnchw.h"
-#include "kalkextr/resultmatrix.h"
+#include "kalkextr/model/loadcase.h"
+#include "kalkextr/combine/loadcomb.h"
+#include "kalkextr/model/loadnchw.h"
+#include "kalkextr/combine/resultmatrix.h"
 #include "kwxlib/kwxmem.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <cstdio>
 
 #include "brellib/system0.h"
-#include "kalkextr/kalknchw.h"
-#include "kalkextr/loadnchw.h"
+#include "kalkextr/model/kalknchw.h"
+#include "kalkextr/model/loadnchw.h"
 #include "kwxlib/kwxmem.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "brellib/bondutil.h"
 #include "brellib/ctrlpts.h"
 #include "brellib/system0.h"
-#include "kalkextr/kalknchw.h"
+#include "kalkextr/model/kalknchw.h"
 
 namespace {
 

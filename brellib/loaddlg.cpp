@@ -5,9 +5,9 @@
 
 #include <cstdio>
 
-#include "kalkextr/kalknchw.h"
-#include "kalkextr/kalknchw_dialog.h"
-#include "kalkextr/kalknchw_lists.h"
+#include "kalkextr/model/kalknchw.h"
+#include "kalkextr/model/kalknchw_dialog.h"
+#include "kalkextr/model/kalknchw_lists.h"
 #include "platform/graphics_tools/treeview.h"
 #include "platform/ui_runtime/message.h"
 #include "platform/ui_runtime/propsheet.h"

@@ -16,7 +16,7 @@
 #include "brellib/nsearch.h"
 #include "brellib/sload.h"
 #include "brellib/system0.h"
-#include "kalkextr/loadcase.h"
+#include "kalkextr/model/loadcase.h"
 #include "kwxlib/ptrarr.h"
 #include "platform/ui_runtime/font.h"
 #include "platform/ui_runtime/rotation.h"

@@ -5,8 +5,8 @@
 // placeholder "?????" and the result 0.
 #pragma once
 
-#include "kalkextr/loadcase.h"
-#include "kalkextr/loadnchw.h"
+#include "kalkextr/model/loadcase.h"
+#include "kalkextr/model/loadnchw.h"
 
 int Format_LoadCase_Label(char *buffer, int length, const Lastfall *lastfall);
 int Format_Einwirkung_Label(char *buffer, int length, const Einwirkung *einwirkung);

@@ -7,7 +7,7 @@
 // this module's state.
 #pragma once
 
-#include "kalkextr/loadcase.h"
+#include "kalkextr/model/loadcase.h"
 
 struct BeamSection;
 struct PointLoad;

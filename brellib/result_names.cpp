@@ -8,9 +8,9 @@
 #include <string>
 
 #include "brellib/loadutil.h"
-#include "kalkextr/appresult.h"
-#include "kalkextr/loadcase.h"
-#include "kalkextr/loadnchw.h"
+#include "kalkextr/store/appresult.h"
+#include "kalkextr/model/loadcase.h"
+#include "kalkextr/model/loadnchw.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "brellib/system0.h"
-#include "kalkextr/kalknchw.h"
+#include "kalkextr/model/kalknchw.h"
 #include "kwxlib/kwxmem.h"
 
 namespace {

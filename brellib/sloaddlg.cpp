@@ -6,7 +6,7 @@
 
 #include "brellib/loaddlg.h"
 #include "brellib/system0.h"
-#include "kalkextr/kalknchw_lists.h"
+#include "kalkextr/model/kalknchw_lists.h"
 #include "platform/ui_runtime/message.h"
 #include "platform/ui_runtime/picture.h"
 #include "platform/ui_runtime/propsheet.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "kalkextr/stguete.h"
+#include "kalkextr/grades/stguete.h"
 #include "kwxlib/kwxtext.h"
 #include "platform/ui_runtime/propsheet.h"
 #include "platform/ui_runtime/screen.h"

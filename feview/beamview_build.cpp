@@ -5,7 +5,7 @@
 
 #include "feview/beamview.h"
 #include "objlib/strhelp.h"
-#include "viewer/tabformat.h"
+#include "feview/tabformat.h"
 
 namespace {
 [[maybe_unused]] ToolErrInit toolErrUse;

@@ -9,7 +9,7 @@
 #include "brellib/system0.h"
 #include "feview/beamview_program.h"
 #include "kwxlib/workfile.h"
-#include "viewer/tabformat.h"
+#include "feview/tabformat.h"
 
 namespace {
 [[maybe_unused]] ToolErrInit toolErrUse;

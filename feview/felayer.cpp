@@ -15,7 +15,7 @@
 #include "geometry/geostream.h"
 #include "objlib/strhelp.h"
 #include "platform/ui_runtime/files.h"
-#include "viewer/qxberr.h"
+#include "feview/qxberr.h"
 
 namespace {
 [[maybe_unused]] ToolErrInit toolErrUse;

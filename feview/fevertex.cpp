@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "feview/fepart.h"
-#include "viewer/tabformat.h"
+#include "feview/tabformat.h"
 
 namespace {
 [[maybe_unused]] ToolErrInit toolErrUse;

@@ -7,7 +7,7 @@
 // The action set and the check group of block 2 belong to the calculation's
 // action and check model, which sits above this library.  The library reaches
 // it through the model hooks below, which that model installs
-// (Install_KWXExport_Model in kalkextr/exportmodel.h).
+// (Install_KWXExport_Model in kalkextr/model/exportmodel.h).
 #pragma once
 
 #include <cstdio>

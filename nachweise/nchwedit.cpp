@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "kalkextr/nchwsect.h"
+#include "kalkextr/model/nchwsect.h"
 #include "kwxlib/kwxtext.h"
 #include "nachweise/nchwdef.h"
 #include "nachweise/nchwdlg.h"

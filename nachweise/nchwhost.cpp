@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "kalkextr/nchwsect.h"
+#include "kalkextr/model/nchwsect.h"
 #include "kwxlib/workfile.h"
 #include "nachweise/nchwdef.h"
 #include "nachweise/nchwedit.h"

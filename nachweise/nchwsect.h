@@ -2,7 +2,7 @@
 // side: the reader that builds the editor's model from the section (also the
 // older "NACHWEISE-2001"), the writer, and the global settings lines.  The
 // argument block "NACHWEISE-ARGS" is read and written by the calculation
-// side's code (kalkextr/nchwsect.h), which both sides share.
+// side's code (kalkextr/model/nchwsect.h), which both sides share.
 #pragma once
 
 #include <cstdio>

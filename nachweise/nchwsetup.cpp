@@ -2,8 +2,8 @@
 // the calculation side.
 #include "nachweise/nchwsetup.h"
 
-#include "kalkextr/nchwdata.h"
-#include "kalkextr/nchwsect.h"
+#include "kalkextr/model/nchwdata.h"
+#include "kalkextr/model/nchwsect.h"
 #include "nachweise/nchwdef.h"
 #include "nachweise/nchwkernel.h"
 #include "nachweise/nchwmodel.h"

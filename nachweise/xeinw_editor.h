@@ -5,7 +5,7 @@
 // objects take over, and the editor's entry points.
 #pragma once
 
-#include "kalkextr/einwsect.h"
+#include "kalkextr/model/einwsect.h"
 #include "nachweise/xeinw.h"
 
 struct TreeView;

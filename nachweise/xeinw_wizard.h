@@ -3,7 +3,7 @@
 // global state record, and the scheme generators with their inputs.
 #pragma once
 
-#include "kalkextr/einwsect.h"
+#include "kalkextr/model/einwsect.h"
 
 inline constexpr int LASTSCHEMA_COUNT = 10;
 

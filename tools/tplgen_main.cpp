@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "app/app_init.h"
-#include "app/setup_wizard.h"
+#include "app/wizard/setup_wizard.h"
 #include "platform/ui_runtime/kwxui.h"
 
 int main(int argc, char** argv) {

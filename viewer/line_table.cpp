@@ -10,7 +10,7 @@
 #include "geometry/geogroup.h"
 #include "geometry/point.h"
 #include "geometry/segment.h"
-#include "viewer/tabformat.h"
+#include "feview/tabformat.h"
 #include "viewer/xyplot.h"
 
 namespace {

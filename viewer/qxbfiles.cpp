@@ -13,7 +13,7 @@
 #include "brellib/loadlabel.h"
 #include "brellib/resultpts.h"
 #include "brellib/system0.h"
-#include "kalkextr/appresult.h"
+#include "kalkextr/store/appresult.h"
 #include "kwxlib/kwxparam.h"
 #include "kwxlib/kwxtext.h"
 #include "kwxlib/workfile.h"

@@ -12,7 +12,7 @@
 #include "geometry/geogroup.h"
 #include "geometry/grid2d.h"
 #include "geometry/point.h"
-#include "viewer/tabformat.h"
+#include "feview/tabformat.h"
 #include "viewer/table_gen.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "geometry/geogroup.h"
 #include "geometry/point.h"
-#include "viewer/tabformat.h"
-#include "viewer/tabformat_print.h"
+#include "feview/tabformat.h"
+#include "feview/tabformat_print.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "geometry/geogroup.h"
 #include "platform/ui_runtime/numstep.h"
 #include "viewer/line_table.h"
-#include "viewer/tabformat.h"
+#include "feview/tabformat.h"
 #include "viewer/table_props.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "geometry/geogroup.h"
 #include "kwxlib/workfile.h"
 #include "platform/graphics_tools/joxtable.h"
-#include "viewer/tabformat.h"
+#include "feview/tabformat.h"
 #include "viewer/table_props.h"
 
 namespace {

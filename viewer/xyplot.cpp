@@ -10,7 +10,7 @@
 #include "geometry/point.h"
 #include "geometry/segment.h"
 #include "objlib/toolerr.h"
-#include "viewer/tabformat.h"
+#include "feview/tabformat.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "kalkextr/dwqb/dwqb_query.h"
 #include "kalkextr/dwqb/dwqb_topo.h"
 #include "kalkextr/dwqb/dwqb_util.h"
-#include "kalkextr/profil/linienmodell.h"
+#include "kalkextr/dwqb/linienmodell.h"
 #include "kwxlib/kwxmem.h"
 
 namespace {

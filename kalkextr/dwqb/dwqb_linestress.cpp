@@ -6,7 +6,7 @@
 
 #include "kalkextr/dwqb/dwqb_calc_internal.h"
 #include "kalkextr/dwqb/dwqb_query.h"
-#include "kalkextr/profil/linienmodell.h"
+#include "kalkextr/dwqb/linienmodell.h"
 
 namespace {
 

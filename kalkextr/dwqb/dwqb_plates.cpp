@@ -10,7 +10,7 @@
 
 #include "kalkextr/dwqb/dwqb_calc.h"
 #include "kalkextr/dwqb/dwqb_util.h"
-#include "kalkextr/profil/linienmodell.h"
+#include "kalkextr/dwqb/linienmodell.h"
 
 // Line work fields: ints 0 mark, 1 code, 2 start flag, 3 end flag, 4 first
 // index, 5 last index; reals 1 width c, 2 thickness t, 3 start cut, 4 end cut.

@@ -12,7 +12,7 @@
 #include "kalkextr/dwqb/dwqb_calc.h"
 #include "kalkextr/dwqb/dwqb_outline.h"
 #include "kalkextr/dwqb/dwqb_summary.h"
-#include "kalkextr/profil/linienmodell.h"
+#include "kalkextr/dwqb/linienmodell.h"
 #include "kalkextr/profil/lmshapes.h"
 #include "kalkextr/profil/profil.h"
 #include "kalkextr/profil/qimport.h"

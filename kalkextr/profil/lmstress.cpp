@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "kalkextr/dwqb/dwqb.h"
-#include "kalkextr/profil/linienmodell.h"
+#include "kalkextr/dwqb/linienmodell.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <utility>
 
-#include "kalkextr/profil/linienmodell.h"
+#include "kalkextr/dwqb/linienmodell.h"
 #include "kalkextr/profil/lmstress.h"
 
 namespace {

@@ -8,14 +8,14 @@
 #include <cmath>
 #include <cstring>
 
-#include "kalkextr/alguete.h"
+#include "kalkextr/grades/alguete.h"
 #include "kalkextr/dwqb/dwqb.h"
-#include "kalkextr/extrrun.h"
-#include "kalkextr/profil/linienmodell.h"
+#include "kalkextr/run/extrrun.h"
+#include "kalkextr/dwqb/linienmodell.h"
 #include "kalkextr/profil/lmbuild.h"
 #include "kalkextr/profil/lmstress.h"
 #include "kalkextr/stabnw/membcheck_internal.h"
-#include "kalkextr/stguete.h"
+#include "kalkextr/grades/stguete.h"
 
 namespace {
 

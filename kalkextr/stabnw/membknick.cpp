@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kalkextr/alguete.h"
+#include "kalkextr/grades/alguete.h"
 #include "kalkextr/dwqb/dwqb.h"
 #include "kalkextr/stabnw/ctlimits.h"
 #include "kalkextr/stabnw/knicken.h"
 #include "kalkextr/stabnw/membcheck_internal.h"
-#include "kalkextr/stguete.h"
+#include "kalkextr/grades/stguete.h"
 
 namespace {
 

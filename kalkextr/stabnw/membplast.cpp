@@ -10,7 +10,7 @@
 
 #include "kalkextr/dwqb/dwqb.h"
 #include "kalkextr/plastint.h"
-#include "kalkextr/profil/linienmodell.h"
+#include "kalkextr/dwqb/linienmodell.h"
 #include "kalkextr/profil/lmstress.h"
 #include "kalkextr/stabnw/membcheck_internal.h"
 #include "kalkextr/tsv/plo.h"

@@ -5,12 +5,12 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "kalkextr/alguete.h"
-#include "kalkextr/nchwdata.h"
-#include "kalkextr/profil/linienmodell.h"
+#include "kalkextr/grades/alguete.h"
+#include "kalkextr/model/nchwdata.h"
+#include "kalkextr/dwqb/linienmodell.h"
 #include "kalkextr/profil/profil.h"
-#include "kalkextr/stguete.h"
-#include "kalkextr/stabnw/plpoint.h"
+#include "kalkextr/grades/stguete.h"
+#include "kalkextr/tsv/plpoint.h"
 
 namespace {
 

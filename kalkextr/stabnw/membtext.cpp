@@ -6,15 +6,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "kalkextr/alguete.h"
+#include "kalkextr/grades/alguete.h"
 #include "kalkextr/dwqb/dwqb.h"
-#include "kalkextr/pointsect.h"
-#include "kalkextr/nchwdata.h"
-#include "kalkextr/nwdp.h"
+#include "kalkextr/run/pointsect.h"
+#include "kalkextr/model/nchwdata.h"
+#include "kalkextr/extr/nwdp.h"
 #include "kalkextr/profil/lmbuild.h"
 #include "kalkextr/stabnw/membcheck.h"
 #include "kalkextr/stabnw/membcheck_internal.h"
-#include "kalkextr/stguete.h"
+#include "kalkextr/grades/stguete.h"
 #include "kalkextr/tsv/tsv.h"
 #include "kalkextr/tsv/tsv_ex.h"
 

@@ -8,7 +8,7 @@
 #include "kalkextr/dwqb/dwqb.h"
 #include "kalkextr/profil/lmbuild.h"
 #include "kalkextr/stabnw/membsel.h"
-#include "kalkextr/stguete.h"
+#include "kalkextr/grades/stguete.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "kalkextr/dwqb/dwqb_method.h"
 #include "kalkextr/kxalloc.h"
 #include "kalkextr/profil/profil.h"
-#include "kalkextr/stabnw/plpoint.h"
+#include "kalkextr/tsv/plpoint.h"
 #include "kalkextr/xmasque/polarform.h"
 #include "kalkextr/xmasque/querschnitt_zustand.h"
 #include "kalkextr/xmasque/resultante.h"

@@ -14,7 +14,7 @@
 #include "kalkextr/dwqb/calcsection.h"
 #include "kalkextr/tsv/tsg.h"
 #include "kalkextr/xmasque/grenzzustand.h"
-#include "kalkextr/xmasque/masque.h"
+#include "kalkextr/dwqb/masque.h"
 
 // Forces: N, V_y, V_z, T_t, M_y, M_z, T_w, B.
 // Material (7 doubles): reference strength, f_y, E, limit strain, hardening

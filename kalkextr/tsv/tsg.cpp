@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "kalkextr/kxalloc.h"
-#include "kalkextr/stabnw/plpoint.h"
+#include "kalkextr/tsv/plpoint.h"
 
 int TSG_Count_Leaves(const DWQB_LineTablePieces* sub) {
   if (!sub || sub->count <= 1) return 1;

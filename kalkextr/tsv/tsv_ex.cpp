@@ -9,7 +9,7 @@
 
 #include "kalkextr/dwqb/dwqb_method.h"
 #include "kalkextr/kxalloc.h"
-#include "kalkextr/profil/linienmodell.h"
+#include "kalkextr/dwqb/linienmodell.h"
 #include "kalkextr/tsv/tsv_ex_lp.h"
 
 namespace {

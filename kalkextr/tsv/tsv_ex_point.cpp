@@ -6,7 +6,7 @@
 
 #include "kalkextr/dwqb/dwqb_method.h"
 #include "kalkextr/profil/profil.h"
-#include "kalkextr/stabnw/plpoint.h"
+#include "kalkextr/tsv/plpoint.h"
 #include "kalkextr/tsv/tsv_ex.h"
 
 int TSV_Ex_Is_Applicable(const CalcSection* section, const CalcSectionValues* values, const char* name) {

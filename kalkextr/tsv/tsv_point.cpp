@@ -10,8 +10,8 @@
 #include "kalkextr/dwqb/dwqb.h"
 #include "kalkextr/profil/lmbuild.h"
 #include "kalkextr/profil/profil.h"
-#include "kalkextr/stabnw/plpoint.h"
-#include "kalkextr/stguete.h"
+#include "kalkextr/tsv/plpoint.h"
+#include "kalkextr/grades/stguete.h"
 #include "kalkextr/tsv/tsv.h"
 
 namespace {

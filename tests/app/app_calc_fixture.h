@@ -8,11 +8,11 @@
 #include <string>
 
 #include "app/app_init.h"
-#include "app/calc_driver.h"
+#include "app/calc/calc_driver.h"
 #include "brelcalc/clcbrel.h"
 #include "brelcalc/plncalc.h"
 #include "brellib/loadcalc.h"
-#include "feview/restable_value.h"
+#include "viewer/restable_value.h"
 #include "kwxlib/workfile.h"
 #include "app_test_start.h"
 

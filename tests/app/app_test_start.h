@@ -13,17 +13,17 @@
 #include <string>
 #include <vector>
 
-#include "app/check_module_glue.h"
-#include "app/design_code.h"
-#include "app/global_options.h"
-#include "app/input_file.h"
-#include "app/member_check_run.h"
-#include "app/support_check_run.h"
-#include "app/shell_state.h"
+#include "app/input/check_module_glue.h"
+#include "app/options/design_code.h"
+#include "app/options/global_options.h"
+#include "app/input/input_file.h"
+#include "app/checkrun/member_check_run.h"
+#include "app/checkrun/support_check_run.h"
+#include "app/window/shell_state.h"
 #include "brellib/load.h"
 #include "brellib/system0.h"
-#include "kalkextr/appresult.h"
-#include "kalkextr/kalknchw.h"
+#include "kalkextr/store/appresult.h"
+#include "kalkextr/model/kalknchw.h"
 #include "platform/ui_runtime/kwxui.h"
 
 // The program's end inside a test (the script input used up while a sheet

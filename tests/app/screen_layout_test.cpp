@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/screen_layout.h"
-#include "app/shell_state.h"
+#include "app/window/shell_state.h"
 #include "platform/ui_runtime/screen.h"
 
 namespace {

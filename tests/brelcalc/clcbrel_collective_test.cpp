@@ -11,7 +11,7 @@
 
 #include "brelcalc/clcbrel.h"
 #include "brelcalc/clcbrel_intern.h"
-#include "kalkextr/loadnchw.h"
+#include "kalkextr/model/loadnchw.h"
 #include "test_element.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "brelcalc/clcbrel.h"
 #include "brelcalc/clcbrelx.h"
 #include "brelcalc/plncalc.h"
-#include "kalkextr/loadcase.h"
+#include "kalkextr/model/loadcase.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "brelcalc/plncalc.h"
 #include "brelcalc/plncalc_intern.h"
 #include "brelcalc/plncalc_spring.h"
-#include "kalkextr/loadcase.h"
-#include "kalkextr/loadnchw.h"
+#include "kalkextr/model/loadcase.h"
+#include "kalkextr/model/loadnchw.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "brellib/load.h"
 #include "brellib/system0.h"
-#include "kalkextr/kalknchw.h"
+#include "kalkextr/model/kalknchw.h"
 
 class LoadBeam : public ::testing::Test {
 protected:

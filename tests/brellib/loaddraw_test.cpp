@@ -9,7 +9,7 @@
 #include "brellib/loaddraw.h"
 #include "brellib/loadutil.h"
 #include "brellib/sload.h"
-#include "kalkextr/loadcase.h"
+#include "kalkextr/model/loadcase.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <unistd.h>
 
-#include "kalkextr/loadcase_text.h"
+#include "kalkextr/model/loadcase_text.h"
 #include "load_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "brelcalc/textfile_fixture.h"
 #include "brellib/usersteel.h"
-#include "kalkextr/stguete.h"
+#include "kalkextr/grades/stguete.h"
 
 namespace {
 

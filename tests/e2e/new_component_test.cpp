@@ -19,17 +19,17 @@
 
 #include "app/app_init.h"
 #include "app/app_test_start.h"
-#include "app/calc_driver.h"
-#include "app/input_file.h"
+#include "app/calc/calc_driver.h"
+#include "app/input/input_file.h"
 #include "brelcalc/beam_services.h"
 #include "brelcalc/clcbrel.h"
 #include "brelcalc/plncalc.h"
 #include "brellib/loadcalc.h"
 #include "brellib/system0.h"
 #include "e2e/brel_run.h"
-#include "kalkextr/einwsect.h"
-#include "kalkextr/kalknchw.h"
-#include "kalkextr/loadcase.h"
+#include "kalkextr/model/einwsect.h"
+#include "kalkextr/model/kalknchw.h"
+#include "kalkextr/model/loadcase.h"
 #include "kwxlib/workfile.h"
 
 namespace {

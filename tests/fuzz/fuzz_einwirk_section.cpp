@@ -1,8 +1,8 @@
 // The action section (EINWIRK-2003) of the component input file.
 #include "fuzz_support.h"
-#include "kalkextr/einwsect.h"
-#include "kalkextr/kalknchw.h"
-#include "kalkextr/loadnchw.h"
+#include "kalkextr/model/einwsect.h"
+#include "kalkextr/model/kalknchw.h"
+#include "kalkextr/model/loadnchw.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -1,12 +1,12 @@
 // The component input file (-.INP), all its blocks, as the program reads it
 // at start.
-#include "app/input_file.h"
-#include "app/shell_state.h"
+#include "app/input/input_file.h"
+#include "app/window/shell_state.h"
 #include "brellib/ctrlpts.h"
 #include "brellib/load.h"
 #include "brellib/system0.h"
 #include "fuzz_support.h"
-#include "kalkextr/kalknchw.h"
+#include "kalkextr/model/kalknchw.h"
 #include "kwxlib/workfile.h"
 #include "nad/nad_active.h"
 #include "platform/ui_runtime/kwxui.h"

@@ -1,9 +1,9 @@
 // NWIN.TMP, the check input file: actions, load-case groups, load cases and
 // the checks with their combinations.
 #include "fuzz_support.h"
-#include "kalkextr/loadcase.h"
-#include "kalkextr/nwin.h"
-#include "kalkextr/nwinread.h"
+#include "kalkextr/model/loadcase.h"
+#include "kalkextr/store/nwin.h"
+#include "kalkextr/run/nwinread.h"
 
 namespace {
 int g_ids[3] = {10, 20, 30};

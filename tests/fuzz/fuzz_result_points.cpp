@@ -1,6 +1,6 @@
 // The binary result-point file of a check run.
 #include "fuzz_support.h"
-#include "kalkextr/extrrun.h"
+#include "kalkextr/run/extrrun.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -1,6 +1,6 @@
 // The result-view file: header, case codes and a window of values.
 #include "fuzz_support.h"
-#include "kalkextr/resultview.h"
+#include "kalkextr/run/resultview.h"
 #include "kwxlib/workfile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

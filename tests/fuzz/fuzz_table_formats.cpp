@@ -3,8 +3,8 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "viewer/tabformat.h"
-#include "viewer/tabformat_print.h"
+#include "feview/tabformat.h"
+#include "feview/tabformat_print.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -1,8 +1,8 @@
 // Small action and check models for the tests of the action model, the
 // check model and the combination, with load-case results held in memory.
 #pragma once
-#include "kalkextr/loadcomb.h"
-#include "kalkextr/loadnchw.h"
+#include "kalkextr/combine/loadcomb.h"
+#include "kalkextr/model/loadnchw.h"
 
 #include <map>
 #include <vector>

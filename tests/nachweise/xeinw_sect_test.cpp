@@ -3,9 +3,9 @@
 // and writer, the older versions, and damaged sections.
 #include "nachweise/xeinw.h"
 
-#include "kalkextr/einwsect.h"
-#include "kalkextr/kalknchw.h"
-#include "kalkextr/loadnchw.h"
+#include "kalkextr/model/einwsect.h"
+#include "kalkextr/model/kalknchw.h"
+#include "kalkextr/model/loadnchw.h"
 #include "kwxlib/kwxtext.h"
 #include "nachweise/nchwsettings.h"
 #include "support.h"

@@ -11,7 +11,7 @@
 
 #include "feview/felinecut.h"
 #include "geometry/geogroup.h"
-#include "viewer/tabformat.h"
+#include "feview/tabformat.h"
 #include "viewer/xyplot.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/ui_fixture.h"
-#include "viewer/qxberr.h"
+#include "feview/qxberr.h"
 
 namespace {
 

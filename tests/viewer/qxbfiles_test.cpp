@@ -14,7 +14,7 @@
 #include "brelcalc/sectdata.h"
 #include "brellib/resultpts.h"
 #include "brellib/system0.h"
-#include "kalkextr/appresult.h"
+#include "kalkextr/store/appresult.h"
 #include "kwxlib/workfile.h"
 #include "support/scratch.h"
 #include "viewer/qxbfiles.h"

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <string>
 
-#include "viewer/tabformat.h"
-#include "viewer/tabformat_print.h"
+#include "feview/tabformat.h"
+#include "feview/tabformat_print.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/ui_fixture.h"
-#include "viewer/tabformat.h"
+#include "feview/tabformat.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "feview/feelement2d.h"
 #include "feview/resultdesc.h"
 #include "geometry/geogroup.h"
-#include "viewer/tabformat.h"
+#include "feview/tabformat.h"
 #include "viewer/table_gen.h"
 #include "viewer/table_props.h"
 

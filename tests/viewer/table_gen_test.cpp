@@ -9,7 +9,7 @@
 
 #include "feview/beamview.h"
 #include "viewer/line_table.h"
-#include "viewer/tabformat.h"
+#include "feview/tabformat.h"
 #include "viewer/table_gen.h"
 
 namespace {

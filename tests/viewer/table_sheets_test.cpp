@@ -20,7 +20,7 @@
 #include "viewer/table_props.h"
 #include "viewer/table_sheets.h"
 #include "viewer/table_show.h"
-#include "viewer/tabformat.h"
+#include "feview/tabformat.h"
 #include "feview/resultdesc.h"
 #include "kwxlib/workfile.h"
 #include "platform/graphics_tools/joxtable.h"

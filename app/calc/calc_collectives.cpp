@@ -1,0 +1,85 @@
+// calc_collectives.cpp - the load collectives of second-order checks, solved
+// one by one after all load cases: each solution is bound to its collective
+// and stored as one case of the member and the support result block.
+#include <vector>
+
+#include "app/calc/calc_driver.h"
+#include "app/calc/lk_result_feed.h"
+#include "brelcalc/clcbrel.h"
+#include "kalkextr/store/appresult.h"
+#include "kalkextr/model/kalknchw.h"
+#include "kalkextr/store/resultfile.h"
+
+namespace {
+
+ResultBlock* g_member_block = nullptr;
+ResultBlock* g_support_block = nullptr;
+Lk_Result_Descriptor g_member_desc{}, g_support_desc{};
+
+// The feed hands out one row buffer for every point; the block wants all
+// rows at once, so each row is copied into storage of its own.
+struct Row_Copies {
+    const Lk_Result_Descriptor* desc;
+    std::vector<std::vector<double>> rows;
+};
+
+const double* Copied_Row(int, int point, void* user) {
+    auto* r = static_cast<Row_Copies*>(user);
+    const double* row = r->desc->values ? r->desc->values(0, point) : nullptr;
+    if (!row || point < 0) return nullptr;
+    if (r->rows.size() <= static_cast<size_t>(point)) r->rows.resize(static_cast<size_t>(point) + 1);
+    r->rows[static_cast<size_t>(point)].assign(row, row + r->desc->values_per_point);
+    return r->rows[static_cast<size_t>(point)].data();
+}
+
+int Store(ResultBlock* block, const Lk_Result_Descriptor& desc, int column, int number) {
+    Row_Copies copies{&desc, {}};
+    const Result_Case_Feed feed{1, Copied_Row, &copies};
+    return Fill_Result_Block_Case(block, column, number, 0, &feed, 0);
+}
+
+}  // namespace
+
+int Create_LoadCollective_Blocks(int collectives) {
+    g_member_block = Create_Result_Block(1, 3, ClcBrel_Count_PointResults(), 1, 1, MEMBER_FEED_VALUES,
+                                         collectives);
+    g_support_block = Create_Result_Block(2, 3, ClcBrel_Count_SupportResults(), 1, 1,
+                                          SUPPORT_FEED_VALUES, collectives);
+    return g_member_block && g_support_block ? 1 : 0;
+}
+
+void Forget_LoadCollective_Blocks() {
+    g_member_block = nullptr;
+    g_support_block = nullptr;
+}
+
+int LoadCollective_Callback(Lastkollektiv* collective, void*) {
+    if (!ClcBrel_Solve_Lastkollektiv(collective)) {
+        Bind_Member_Result_Matrix(nullptr);
+        Bind_Support_Result_Matrix(nullptr);
+        return 0;
+    }
+    Adjust_Point_Results();
+    Bind_Member_Result_Matrix(collective);
+    Bind_Support_Result_Matrix(collective);
+    const int column = Index_of_Nachweisgruppe_Lastkollektiv(Current_Nachweisgruppe, Is_Second_Order_Type,
+                                                             collective);
+    const int number = collective->header.number;
+    if (!Store(g_member_block, g_member_desc, column, number)) return 0;
+    if (!Store(g_support_block, g_support_desc, column, number)) return 0;
+    return 1;
+}
+
+int Calc_LoadCollective_Results() {
+    if (!Describe_Member_Results(&g_member_desc, nullptr) || !Describe_Support_Results(&g_support_desc, nullptr))
+        return 0;
+    // The progress window of the extremisation shows these steps once it is
+    // part of the program.
+    Lkom_Walk_Family family{1, MEMBER_FEED_VALUES, LoadCollective_Callback, nullptr};
+    Lkom_Walk walk{1, &family};
+    const int result =
+        Walk_Nachweisgruppe_Lastkollektive(nullptr, &walk, Current_Nachweisgruppe, Is_Second_Order_Type);
+    Bind_Member_Result_Matrix(nullptr);
+    Bind_Support_Result_Matrix(nullptr);
+    return result;
+}

@@ -1,0 +1,180 @@
+// calc_driver.cpp - one calculation of the component under the fatal-error
+// guard: the load model defines sections, supports, springs and loads
+// through Calculate_System, and the driver sets the element up, solves all
+// load cases together and closes the calculation log.
+#include "app/calc/calc_driver.h"
+#include "app/checkrun/member_check_run.h"
+#include "app/checkrun/support_check_run.h"
+
+#include <cstring>
+
+#include "app/checkrun/check_run.h"
+#include "app/options/global_options.h"
+#include "app/options/material_factors.h"
+#include "app/results/result_items.h"
+#include "brelcalc/clcbrel.h"
+#include "brelcalc/clcbrelx.h"
+#include "brelcalc/plncalc.h"
+#include "brellib/bondutil.h"
+#include "brellib/load.h"
+#include "brellib/loadcalc.h"
+#include "brellib/loadutil.h"
+#include "brellib/system0.h"
+#include "kalkextr/store/appresult.h"
+#include "kalkextr/model/kalknchw.h"
+#include "kalkextr/store/nwin.h"
+#include "kalkextr/store/resultfile.h"
+#include "kwxlib/msglist.h"
+#include "kwxlib/workfile.h"
+#include "viewer/qxbproc.h"
+
+namespace {
+
+// The element's table with the driver's node stiffness in slot 11; the
+// element keeps a pointer to it for the whole calculation.
+ClcBrel_Callbacks g_callbacks;
+constexpr int kLogMask = 6;
+const char kLogFile[] = "CMSG.JOX";
+bool g_solved = false;  // the last Solve_All solved every load case
+
+void Remove_Result_Lists() {
+    Remove_Workfiles("*.QXB");
+    Remove_Workfile("_QXB.JOX");
+    Remove_Workfile("_ERG.JOX");
+    Remove_Workfile("NWLB.JOX");
+}
+
+int Node_Stiffness_Slot(ClcBrel_SectionData* s, double* vector, double* matrix) {
+    return Node_Stiffness_Hook(s, vector, matrix);
+}
+
+void Build_List_Of_Results() { Build_Result_Selection_List(); }
+
+void Self_Weight_Direction(const GlobalOptions& o) {
+    switch (o.gravityChoice) {
+    case 0: Set_Load_Gravity(1.0, 0.0, 0.0); break;
+    case 1: Set_Load_Gravity(0.0, 1.0, 0.0); break;
+    case 3: Set_Load_Gravity(o.gravityVector[0], o.gravityVector[1], o.gravityVector[2]); break;
+    default: Set_Load_Gravity(0.0, 0.0, 1.0); break;
+    }
+}
+
+}  // namespace
+
+int Is_Second_Order_Type(int type) { return type == 12 || type == 212 || type == 998 ? 1 : 0; }
+
+int Viewer_Zero_Callback() { return 0; }
+
+int Node_Stiffness_Hook(const ClcBrel_SectionData* element, double* vector, double* matrix) {
+    // Place of every element component in this node's vector (-1 inactive).
+    int map[11];
+    for (int c = 0; c < 11; ++c) map[c] = ClcBrel_Get_Component_Index(c, 0);
+    const int n = ClcBrel_Dofs_Per_Node();
+    int bits = Support_Node_Stiffness(element, map, n, vector, matrix);
+    return Fe_Node_Stiffness(const_cast<ClcBrel_SectionData*>(element), bits, vector, matrix);
+}
+
+int Setup_Beam_Engine() {
+    const GlobalOptions& o = Global_Options();
+    Apply_NAD_GammaM();
+    Reset_Check_Catalogue_State();
+    // The check runs' own blocks go first, so that their slots never
+    // keep a block that the clearing deleted.
+    Free_Member_Result_Blocks();
+    Free_Support_Result_Blocks();
+    Clear_Result_Blocks();
+    // The result list must not keep the blocks just freed.
+    Init_ResultItem_Table();
+    Build_Result_Selection_List();
+    Forget_LoadCollective_Blocks();
+    Forget_Member_Result_Blocks();
+    Forget_Support_Result_Blocks();
+    g_callbacks = Fe_Element_Callbacks();
+    g_callbacks.node_stiffness = Node_Stiffness_Slot;
+    Fe_Init_Element(o.calcFlags, Get_Beam_Length(), &g_callbacks);
+
+    Fe_Parameters p{};
+    p.max_passes = o.iteration.maxIterations;
+    std::memcpy(p.disp_tol, o.iteration.disp_tol, sizeof o.iteration.disp_tol);
+    std::memcpy(p.disp_tol + 7, o.iteration.disp_spare, sizeof o.iteration.disp_spare);
+    std::memcpy(p.force_tol, o.iteration.force_tol, sizeof o.iteration.force_tol);
+    std::memcpy(p.force_tol + 7, o.iteration.force_spare, sizeof o.iteration.force_spare);
+    Fe_Set_Parameters(&p);
+
+    Self_Weight_Direction(o);
+    Fe_Subdivision_Parameters sub{o.maxElementLength, o.warpingLengthFactor, o.elasticLengthFactor,
+                                  o.bucklingLengthFactor, 1.0};
+    Fe_Set_Subdivision_Parameters(&sub);
+    // The progress window of the extremisation is opened here once it is
+    // part of the program; it is not yet.
+    ClcBrel_Set_Message_Function(ClcBrel_Log_Message);
+    ClcBrel_Open_Log(kLogMask, Workfile_Name(kLogFile));
+    return 1;
+}
+
+int Solve_All() {
+    g_solved = false;
+    const GlobalOptions& o = Global_Options();
+    const int collectives = Count_Nachweisgruppe_Lastkollektive(Current_Nachweisgruppe, Is_Second_Order_Type);
+    if (!Check_System_and_Loadcases(o.haunchDivisions)) return 0;
+    if (collectives > 0) {
+        const int prepared = ClcBrel_Prepare_Single(o.maxResultPointDistance);
+        if (!Create_LoadCollective_Blocks(collectives) || !prepared) return 0;
+        const int solved = Calc_LoadCollective_Results();
+        ClcBrel_End_Lastkollektive();
+        if (!solved) return 0;
+    }
+    const int result = ClcBrel_Calc_Loadcases(o.maxResultPointDistance);
+    if (!result) return 0;
+    Adjust_Point_Results();
+    ClcBrel_Calc_Extremierungen();
+    // A singular system gives no results to check.
+    ClcBrel_Status status{};
+    ClcBrel_Get_Status(&status);
+    g_solved = !(status.flags & CLCBREL_STATUS_SINGULAR);
+    return result;
+}
+
+void Finish_Calculation() {
+    ClcBrel_Close_Log();
+    const char* log = Workfile_Name(kLogFile);
+    if (log) ClcBrel_Show_Log(kLogMask, log, "Berechnung");
+    // The design checks need the results of a solved system.
+    if (g_solved) Run_Design_Checks();
+    Init_ResultItem_Table();
+}
+
+void Install_Calculation_Hooks() {
+    static const Calculation_Hooks hooks = {Setup_Beam_Engine, Solve_All, Finish_Calculation,
+                                            Build_List_Of_Results};
+    Set_Calculation_Hooks(&hooks);
+}
+
+int Run_Calculation_Guarded() {
+    Install_Calculation_Hooks();
+    int result = 0;
+    if (Run_Fatal_Guarded([] { return Calculate_System(); }, &result) == 0) {
+        Close_Message_List();
+    } else {
+        Close_Message_List();
+        Close_All_Files();
+        Clear_Calc_Results();
+        Remove_Result_Lists();
+        Restore_Check_Model();
+        Init_ResultItem_Table();
+        Build_Result_Selection_List();
+        result = 0;
+    }
+    Remove_Workfiles("*.XTR");
+    return result;
+}
+
+int Run_Calculation() {
+    Stop_Result_Viewer_For_Calculation();
+    Close_All_Files();
+    Remove_Result_Lists();
+    Remove_Workfiles("*.XTR");
+    Remove_Workfile(".EX2");
+    Reset_Message_List();
+    return Run_Calculation_Guarded();
+}

@@ -1,0 +1,126 @@
+// lk_result_feed.cpp - value rows of a solved load collective for the member
+// and support result blocks.  One bound solution and one static row buffer
+// per run kind; every value call overwrites the row.
+#include "app/calc/lk_result_feed.h"
+
+#include "brelcalc/clcbrel.h"
+#include "brelcalc/plncalc.h"
+#include "kalkextr/model/kalknchw.h"
+#include "kalkextr/model/loadnchw.h"
+#include "kalkextr/store/resultfile.h"
+
+namespace {
+
+struct Bound {
+    Lastkollektiv* collective = nullptr;
+    const double* values = nullptr;
+    int places = 0;      // points per case
+    int cases = 0;
+    int stride = 0;
+    int count = 0;       // entries of the map in use
+    int source[MEMBER_FEED_VALUES];
+    double scale[MEMBER_FEED_VALUES];
+};
+
+Bound g_member, g_support;
+double g_member_row[MEMBER_FEED_VALUES];
+double g_support_row[SUPPORT_FEED_VALUES];
+
+void Unbind(Bound& b) {
+    b.collective = nullptr;
+    b.values = nullptr;
+    b.places = b.cases = b.stride = b.count = 0;
+}
+
+// Member row: displacements and forces of both reference systems and the
+// warping values; entries 16-23 (stress points) stay 0 in collective rows.
+void Set_Member_Map(Bound& b) {
+    auto put = [&](int k, int component, int part) { b.source[k] = Fe_Result_Index(component, part); };
+    for (int k = 0; k < MEMBER_FEED_VALUES; ++k) b.source[k] = -1;
+    for (int c = 0; c < 7; ++c) {
+        put(c, c, 2);
+        put(7 + c, c, 3);
+        put(26 + c, c, 0);
+        put(33 + c, c, 1);
+        put(40 + c, c, 4);
+    }
+    put(14, 0, 5);
+    put(15, 1, 5);
+    put(24, 2, 5);
+    put(25, 3, 5);
+    for (int k = 0; k < MEMBER_FEED_VALUES; ++k) b.scale[k] = 1.0;
+    for (int k = 0; k < 6; ++k) b.scale[k] = b.scale[26 + k] = 1000.0;
+    b.scale[6] = b.scale[32] = -1000.0;
+    b.count = MEMBER_FEED_VALUES;
+}
+
+void Set_Support_Map(Bound& b) {
+    for (int c = 0; c < 7; ++c) b.source[c] = ClcBrel_Get_Component_Index(c, 0);
+    for (int c = 0; c < 7; ++c) b.source[7 + c] = ClcBrel_Get_Component_Index(c, 1);
+    for (int k = 0; k < SUPPORT_FEED_VALUES; ++k) b.scale[k] = 1.0;
+    for (int k = 0; k < 6; ++k) b.scale[k] = 1000.0;
+    b.scale[6] = -1000.0;
+    b.count = SUPPORT_FEED_VALUES;
+}
+
+int Member_Number() { return g_member.collective ? g_member.collective->header.number : 0; }
+int Support_Number() { return g_support.collective ? g_support.collective->header.number : 0; }
+Lastkollektiv* Member_Record() { return g_member.collective; }
+Lastkollektiv* Support_Record() { return g_support.collective; }
+
+const double* Row(const Bound& b, double* row, int icase, int point) {
+    if (!b.values || point < 0 || point >= b.places || icase < 0 || (b.cases > 0 && icase >= b.cases))
+        return nullptr;
+    const double* base = b.values + (long(point) + long(icase) * b.places) * b.stride;
+    // A component the core keeps no place for in its rows reads as 0.
+    for (int k = 0; k < b.count; ++k)
+        row[k] = b.source[k] < 0 || b.source[k] >= b.stride ? 0.0 : base[b.source[k]] * b.scale[k];
+    return row;
+}
+
+// The member rows carry one case (the bound solution); the case argument is
+// not used.
+const double* Member_Values(int, int point) { return Row(g_member, g_member_row, 0, point); }
+const double* Support_Values(int icase, int point) { return Row(g_support, g_support_row, icase, point); }
+
+int Describe(Lk_Result_Descriptor* desc, char* out_name, bool member) {
+    if (!desc) return 0;
+    if (out_name) out_name[0] = '\0';
+    desc->collective_count = Count_Nachweisgruppe_Lastkollektive(Current_Nachweisgruppe, Is_Lk_Feed_Type);
+    desc->point_count = member ? ClcBrel_Count_PointResults() : ClcBrel_Count_SupportResults();
+    desc->values_per_point = member ? MEMBER_FEED_VALUES : SUPPORT_FEED_VALUES;
+    desc->number = member ? Member_Number : Support_Number;
+    desc->record = member ? Member_Record : Support_Record;
+    desc->values = member ? Member_Values : Support_Values;
+    return 1;
+}
+
+void Bind(Bound& b, Lastkollektiv* collective, bool member) {
+    Unbind(b);
+    b.collective = collective;
+    if (!collective) return;
+    const double* positions = nullptr;
+    int n = 0;
+    int ok = member ? ClcBrel_Get_PointResults(&positions, &b.values, &b.places, &n, &b.stride)
+                    : ClcBrel_Get_SupportResults(&positions, &b.values, &b.places, &n, &b.stride);
+    if (!ok || !b.values) {
+        b.values = nullptr;
+        return;
+    }
+    b.cases = n;
+    if (member) Set_Member_Map(b);
+    else Set_Support_Map(b);
+}
+
+}  // namespace
+
+int Is_Lk_Feed_Type(int typ) { return typ == 12 || typ == 212 || typ == 998; }
+
+int Describe_Member_Results(Lk_Result_Descriptor* desc, char* out_name) {
+    return Describe(desc, out_name, true);
+}
+int Describe_Support_Results(Lk_Result_Descriptor* desc, char* out_name) {
+    return Describe(desc, out_name, false);
+}
+void Bind_Member_Result_Matrix(Lastkollektiv* collective) { Bind(g_member, collective, true); }
+void Bind_Support_Result_Matrix(Lastkollektiv* collective) { Bind(g_support, collective, false); }

@@ -1,0 +1,308 @@
+// check_run.cpp - the design-check run at the end of a calculation and the
+// services it offers the two check runs and the extremisation layer.  The
+// component's own action set and check group are parked while the check
+// module works on the copy read back from "NWIN.TMP" and are put back at
+// the end; the result blocks of the run are then tied to the objects of the
+// component's model.
+#include "app/checkrun/check_run.h"
+
+#include "app/checkrun/lkom_generation.h"
+#include "app/checkrun/member_check_run.h"
+#include "app/checkrun/support_check_run.h"
+#include "brelcalc/clcbrel.h"
+#include "brellib/ctrlpts.h"
+#include "kalkextr/extr/appextr_engine.h"
+#include "kalkextr/store/appresult.h"
+#include "kalkextr/run/extrrun.h"
+#include "kalkextr/model/kalknchw.h"
+#include "kalkextr/model/loadnchw.h"
+#include "kalkextr/model/nchwdata.h"
+#include "kalkextr/store/nwin.h"
+#include "kalkextr/run/nwinread.h"
+#include "kalkextr/run/resultview.h"
+#include "kalkextr/stabnw/membtext.h"
+#include "kwxlib/msglist.h"
+#include "kwxlib/workfile.h"
+#include "nachweise/nchwdef.h"
+
+#include <vector>
+
+namespace {
+
+const char kCheckInput[] = "NWIN.TMP";
+
+int g_run_mode = 0;
+int g_actions_read = 1;
+const ResultView* g_current_view = nullptr;
+bool g_suppress_active = false;  // the detail-protocol hook, during a run only
+bool g_catalogue_failed = false; // the catalogue could not be read in this calculation
+
+void* loadcase_at(int index) { return ClcBrel_Get_Loadcase(index); }
+int loadcase_index(const void* loadcase) { return ClcBrel_Loadcase_Index(loadcase); }
+
+bool checked_type(int typ) { return typ == 11 || typ == 12 || typ == 211 || typ == 212; }
+
+template <typename T, T* (*Find)(const Nachweis*, int)>
+int rebind_level(Nachweis* n, int*, void* user)
+{
+    auto* k = static_cast<RebindKey*>(user);
+    if (!n || n->header.number != k->check) return 1;
+    T* object = Find(n, k->number);
+    if (!object) return 1;
+    k->found = object;
+    k->number = object->header.number;
+    return 0;
+}
+
+// The level blocks of a run refer to objects of the copy read back from the
+// check input file, which is freed when the component's model is put back;
+// their references are cleared before that, so that only the re-binding
+// sets them again.
+int forget_copy_refs(ResultBlock* block, void*)
+{
+    const int kind = block ? block->result_kind : 0;
+    if (kind != 7 && kind != 11 && kind != 15 && kind != 21) return 1;
+    for (int c = 0; c < block->n_case; ++c) block->case_object[c] = nullptr;
+    return 1;
+}
+
+}  // namespace
+
+int Check_Run_Mode() { return g_run_mode; }
+
+int Read_Check_Actions()
+{
+    FILE* f = Open_Workfile(kCheckInput, "r");
+    Einwirkungsgruppe* set = nullptr;
+    const int ok = f && Read_Einwirkungen(f, &set) && set;
+    if (f) std::fclose(f);
+    if (!ok) {
+        Free_Einwirkungsgruppe(set);
+        Add_Message_to_List(0, 3, "Fehler beim Lesen der Einwirkungen !!!");
+        return 0;
+    }
+    Current_Einwirkungsgruppe = set;
+    g_actions_read = 1;
+    return 1;
+}
+
+void Begin_Check_Run()
+{
+    Set_Extr_Counts_Default(g_actions_read);
+    g_actions_read = 0;
+}
+
+void Free_Check_Result_Data() { Free_Extr_Run_Data(); }
+
+int Read_Check_Result_File(FILE* file) { return Read_Result_Point_File(file); }
+
+void Set_Current_Check_View(const ResultView* view) { g_current_view = view; }
+
+int Lookup_Check_Item_Value(int number, int position)
+{
+    const ResultView* v = g_current_view;
+    if (!v || !v->case_kinds) return 0;
+    const int i = position - 1;
+    if (i < 0 || i >= v->n_case) return 0;
+    if (!v->case_numbers || v->case_numbers[i] == number) return v->case_kinds[i];
+    return 0;
+}
+
+int Is_Check_Active_Hook(Nachweis* check, void*) { return Is_Nachweis_Active(check) ? 1 : 0; }
+
+int Protocol_Heading_Code(int level, Nachweisdaten* data)
+{
+    if (!data) return 0;
+    const bool member = checked_type(data->typ);
+    switch (level) {
+    case 0: return 5;
+    case 1: return member ? 207 : 7;
+    case 2: return member ? 211 : 11;
+    case 3: return member ? 215 : 15;
+    case 4: return member ? 207 : 7;
+    default: return 0;
+    }
+}
+
+int Check_Protocol_Id(void* object)
+{
+    const auto* h = static_cast<const KWXParamHeader*>(object);
+    return h ? h->id - 1 : -1;
+}
+
+int Suppress_Detail_Protocol(void*, int, int) { return 1; }
+
+void Install_Check_Run_Services()
+{
+    ExtrClientHooks& h = Extr_Run_Context()->hooks;
+    h.check_filter = Is_Check_Active_Hook;
+    h.index_list_code = Protocol_Heading_Code;
+    h.detail_text_id = [](Lastkollektiv* lk) { return Check_Protocol_Id(lk); };
+    h.page_suppress = g_suppress_active ? Suppress_Detail_Protocol : nullptr;
+}
+
+int Is_Second_Order_Check(const Nachweis* check)
+{
+    if (!check) return 0;
+    const int typ = check->typ;
+    return typ == 12 || typ == 212 || typ == 998 ? 1 : 0;
+}
+
+int Print_Spatial_Check_Detail(int point, const Nachweisdaten* data, const Nachweis* check, int a, int b)
+{
+    Print_Member_Check_Detail(point, data, check, a, b, 1);
+    return 0;
+}
+
+int Rebind_Check_Ref(Nachweis* n, int*, void* user)
+{
+    auto* k = static_cast<RebindKey*>(user);
+    if (!n || !k || n->header.number != k->check) return 1;
+    k->found = n;
+    k->number = n->header.number;
+    return 0;
+}
+
+int Rebind_Extremierung_Ref(Nachweis* n, int* state, void* user)
+{
+    return user ? rebind_level<Extremierung, Find_Extremierung>(n, state, user) : 1;
+}
+
+int Rebind_Lastkollektiv_Ref(Nachweis* n, int* state, void* user)
+{
+    return user ? rebind_level<Lastkollektiv, Find_Lastkollektiv>(n, state, user) : 1;
+}
+
+int Rebind_Lastkollektivgruppe_Ref(Nachweis* n, int* state, void* user)
+{
+    return user ? rebind_level<Lastkollektivgruppe, Find_Lastkollektivgruppe>(n, state, user) : 1;
+}
+
+int Rebind_Result_Block_Refs(ResultBlock* block, void*)
+{
+    if (!block) return 1;
+    Nachweis_Walk finder = nullptr;
+    switch (block->result_kind) {
+    case 15: finder = Rebind_Check_Ref; break;
+    case 7: finder = Rebind_Extremierung_Ref; break;
+    case 11: finder = Rebind_Lastkollektiv_Ref; break;
+    case 21: finder = Rebind_Lastkollektivgruppe_Ref; break;
+    default: return 1;
+    }
+    for (int c = 0; c < block->n_case; ++c) {
+        if (block->case_object[c]) continue;
+        RebindKey key{block->case_owner[c], block->case_number[c], nullptr};
+        Walk_Nachweise(Current_Nachweisgruppe, finder, &key);
+        if (!key.found) continue;
+        block->case_object[c] = key.found;
+        block->case_number[c] = key.number;
+    }
+    return 1;
+}
+
+namespace {
+
+// The checks whose type the catalogue does not know are reported by name
+// and switched off for this run; their switch is put back afterwards.
+std::vector<Nachweis*> switch_off_unknown_types(Nachweisgruppe* group)
+{
+    std::vector<Nachweis*> off;
+    for (int i = 0; i < Count_Nachweise(group); ++i) {
+        Nachweis* n = Get_Nachweis(group, i);
+        if (!n || !Is_Nachweis_Active(n) || Find_NchwTyp(n->typ)) continue;
+        Add_Message_to_List(0, 1, "Nachweis %d \xAE%s\xAF: Nachweistyp %d ist im Nachweiskatalog %s nicht enthalten; der Nachweis wird nicht gef\x81hrt.",
+                            n->header.number, n->header.name ? n->header.name : "", n->typ,
+                            Get_NachweisDef_Name());
+        n->header.type |= NACHWEIS_OFF;
+        off.push_back(n);
+    }
+    return off;
+}
+
+}  // namespace
+
+int Check_Catalogue_Available()
+{
+    if (NachweisDef_Loaded()) return 1;
+    if (g_catalogue_failed) return 0;
+    if (Read_NachweisDef()) return 1;
+    g_catalogue_failed = true;
+    Add_Message_to_List(0, 1, "Der Nachweiskatalog %s fehlt oder ist besch\x84" "digt; es werden keine Nachweise gef\x81hrt.",
+                        Get_NachweisDef_Name());
+    return 0;
+}
+
+void Reset_Check_Catalogue_State() { g_catalogue_failed = false; }
+
+void Run_Design_Checks()
+{
+    // Without a usable catalogue the results of the analysis stay and no
+    // check file is written; a component without checks needs none.
+    const bool has_checks = Count_Nachweise(Current_Nachweisgruppe) > 0;
+    if (has_checks && (!Check_Catalogue_Available() || Count_NchwTypen() <= 0)) {
+        if (NachweisDef_Loaded() && !g_catalogue_failed) {
+            g_catalogue_failed = true;
+            Add_Message_to_List(0, 1, "Der Nachweiskatalog %s fehlt oder ist besch\x84" "digt; es werden keine Nachweise gef\x81hrt.",
+                                Get_NachweisDef_Name());
+        }
+        return;
+    }
+    const std::vector<Nachweis*> off =
+        has_checks ? switch_off_unknown_types(Current_Nachweisgruppe) : std::vector<Nachweis*>{};
+    const Nwin_Loadcase_Source source{ClcBrel_Count_Loadcases(), loadcase_at, loadcase_index};
+    // Stale generation rules get their collectives while the component's
+    // model is still the current one, before it is parked.
+    Generate_All_Lkoms(Current_Nachweisgruppe);
+    Write_Nachweis_Eingabe(kCheckInput, &source, Write_Check_CtrlPts_Block);
+    g_run_mode = 0;
+    g_suppress_active = true;
+    Read_Check_Actions();
+    Set_Export_Protocol_Mode(1);
+    Run_Member_Checks(g_run_mode);
+    Run_Support_Checks(g_run_mode);
+    g_run_mode = 0;
+    g_suppress_active = false;
+    Write_Check_Export();
+    Restore_Check_Model();
+    for (Nachweis* n : off) n->header.type &= ~NACHWEIS_OFF;
+}
+
+int Restore_Check_Model()
+{
+    Iterate_Result_Blocks(forget_copy_refs, nullptr);
+    const int parked = Restore_Nachweis_Modell(kCheckInput);
+    Remove_Workfile(kCheckInput);
+    Iterate_Result_Blocks(Rebind_Result_Block_Refs, nullptr);
+    return parked;
+}
+
+void Evaluate_Check_Group_Over_Points(const ResultBlock* loadcases, const ResultBlock* collectives,
+                                      ResultView* a, ResultView* b, int values, int record_combinations,
+                                      void (*set_points)(int count, int* index))
+{
+    const ExtrRunContext* c = Extr_Run_Context();
+    const int n = c->points.total;
+    const bool views = Init_Result_View(loadcases, 0, a) && Init_Result_View(collectives, 0, b);
+    if (!views) {
+        Report_Lastfall_Result_Error(0);
+    } else {
+        Begin_Extr_Run(1);
+        Set_Extr_Record_Combinations(record_combinations);
+        if (n > 0) {
+            Select_Extr_Point_Window(0, n);
+            set_points(c->points.count, c->points.id_index);
+            if (Select_Result_View_Window(values, 0, c->points.count, a) &&
+                Select_Result_View_Window(b->values ? values : 0, 0, b->values ? c->points.count : 0, b))
+                Calc_NachweisGruppe_Result();
+            else
+                Report_Lastfall_Result_Error(0);
+            Select_Extr_Point_Window(0, 0);
+            set_points(0, nullptr);
+            Select_Result_View_Window(0, 0, 0, a);
+            Select_Result_View_Window(0, 0, 0, b);
+        }
+        End_Extr_Run();
+    }
+    Clear_Result_View(a);
+    Clear_Result_View(b);
+}

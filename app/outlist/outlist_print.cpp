@@ -1,0 +1,54 @@
+// The output-list commands of the main window.
+#include "app/outlist/outlist_print.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/outlist/outlist.h"
+#include "kwxlib/workfile.h"
+#include "platform/graphics_tools/jox_layout.h"
+#include "platform/ui_runtime/kwxui.h"
+
+namespace {
+
+const char* Output_Title() {
+  const char* name = CurOb_Basicname();
+  return name && *name ? name : Get_Workfile_Prefix();
+}
+
+}  // namespace
+
+int Write_Output_List_Workfile(const char* name, int preview) {
+  const std::string temp = std::string(name) + ".TMP";
+  FILE* file = Open_Workfile(temp.c_str(), "w");
+  bool ok = file != nullptr;
+  if (file) {
+    JOX_setFlags(file, 0x380);
+    JOX_setLayout(file, 0x1013);
+    if (preview) Write_Output_List_Preview(file);
+    else Write_Output_List(file);
+    ok = !std::ferror(file);
+    ok = std::fclose(file) == 0 && ok;
+  }
+  ok = ok && Rename_Workfile(temp.c_str(), name);
+  if (!ok) {
+    Remove_Workfile(temp.c_str());
+    PrintMessage("Fehler beim Schreiben\nder Druckliste %s !!!", name);
+  }
+  return ok ? 1 : 0;
+}
+
+void Preview_Output_List() {
+  if (!Write_Output_List_Workfile("VIEW.JOX", 1)) return;
+  Quick_JOX_View(Output_Title(), Workfile_Name("VIEW.JOX"));
+  Remove_Workfile("VIEW.JOX");
+}
+
+int Write_Output_List_File() { return Write_Output_List_Workfile("-.JOX", 0); }
+
+int Print_Output_List() {
+  if (!Write_Output_List_File()) return 0;
+  const std::string prefix = Get_Workfile_Prefix() ? Get_Workfile_Prefix() : "";
+  const std::string list = Workfile_Name("-.JOX") ? Workfile_Name("-.JOX") : "";
+  return Quick_JOX_Print(prefix.c_str(), list.c_str());
+}

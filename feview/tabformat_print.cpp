@@ -1,0 +1,306 @@
+// The typed formatter of table formats: parsing of field descriptions and
+// the printing of integers, reals and texts under them.  The C library only
+// ever sees the literal formats of this file.
+#include "feview/tabformat_print.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Reads a decimal number of at most a few digits; false when it exceeds limit.
+bool readNumber(const char*& p, int limit, int* out)
+{
+    long value = 0;
+    while (isDigit(*p)) {
+        value = value * 10 + (*p - '0');
+        if (value > limit)
+            return false;
+        p++;
+    }
+    *out = int(value);
+    return true;
+}
+
+// Pads body (the sign or prefix already split off into lead) to the width.
+void appendPadded(std::string& out, const TableConversion& c, const std::string& lead, const std::string& body,
+                  bool zeroAllowed)
+{
+    size_t used = lead.size() + body.size();
+    size_t fill = c.width > 0 && size_t(c.width) > used ? size_t(c.width) - used : 0;
+    if (c.left) {
+        out += lead;
+        out += body;
+        out.append(fill, ' ');
+    } else if (c.zero && zeroAllowed) {
+        out += lead;
+        out.append(fill, '0');
+        out += body;
+    } else {
+        out.append(fill, ' ');
+        out += lead;
+        out += body;
+    }
+}
+
+std::string signOf(bool negative, const TableConversion& c)
+{
+    if (negative)
+        return "-";
+    if (c.plus)
+        return "+";
+    if (c.space)
+        return " ";
+    return "";
+}
+
+std::string digitsOf(unsigned long long value, unsigned base, bool upper)
+{
+    const char* digits = upper ? "0123456789ABCDEF" : "0123456789abcdef";
+    char buffer[72];
+    int n = 0;
+    do {
+        buffer[n++] = digits[value % base];
+        value /= base;
+    } while (value != 0);
+    std::string s;
+    while (n > 0)
+        s += buffer[--n];
+    return s;
+}
+
+bool appendInteger(std::string& out, const TableConversion& c, long long value)
+{
+    bool isSigned = c.conversion == 'd' || c.conversion == 'i';
+    unsigned long long magnitude = 0;
+    bool negative = false;
+    if (isSigned) {
+        negative = value < 0;
+        magnitude = negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    } else {
+        // An unsigned conversion shows the bits of the value's own width.
+        magnitude = c.wide ? static_cast<unsigned long long>(value)
+                           : static_cast<unsigned long long>(static_cast<unsigned int>(value));
+    }
+    unsigned base = c.conversion == 'o' ? 8 : (c.conversion == 'x' || c.conversion == 'X') ? 16 : 10;
+    std::string body = c.precision == 0 && magnitude == 0 ? std::string() : digitsOf(magnitude, base, c.conversion == 'X');
+    if (c.precision > 0 && body.size() < size_t(c.precision))
+        body.insert(0, size_t(c.precision) - body.size(), '0');
+    std::string lead = isSigned ? signOf(negative, c) : std::string();
+    if (c.alternate) {
+        if (base == 8 && (body.empty() || body[0] != '0'))
+            body.insert(0, "0");
+        else if (base == 16 && magnitude != 0)
+            lead = c.conversion == 'X' ? "0X" : "0x";
+    }
+    appendPadded(out, c, lead, body, c.precision < 0);
+    return true;
+}
+
+// The digits of |value| through one of the literal formats below.
+bool realDigits(const TableConversion& c, double magnitude, std::string& body)
+{
+    int precision = c.precision < 0 ? 6 : c.precision;
+    char buffer[kTablePrecisionLimit + 400];
+    int r = -1;
+    switch (c.conversion) {
+    case 'f':
+    case 'F':
+        r = c.alternate ? std::snprintf(buffer, sizeof buffer, "%#.*f", precision, magnitude)
+                        : std::snprintf(buffer, sizeof buffer, "%.*f", precision, magnitude);
+        break;
+    case 'e':
+        r = c.alternate ? std::snprintf(buffer, sizeof buffer, "%#.*e", precision, magnitude)
+                        : std::snprintf(buffer, sizeof buffer, "%.*e", precision, magnitude);
+        break;
+    case 'E':
+        r = c.alternate ? std::snprintf(buffer, sizeof buffer, "%#.*E", precision, magnitude)
+                        : std::snprintf(buffer, sizeof buffer, "%.*E", precision, magnitude);
+        break;
+    case 'g':
+        r = c.alternate ? std::snprintf(buffer, sizeof buffer, "%#.*g", precision, magnitude)
+                        : std::snprintf(buffer, sizeof buffer, "%.*g", precision, magnitude);
+        break;
+    case 'G':
+        r = c.alternate ? std::snprintf(buffer, sizeof buffer, "%#.*G", precision, magnitude)
+                        : std::snprintf(buffer, sizeof buffer, "%.*G", precision, magnitude);
+        break;
+    default:
+        return false;
+    }
+    if (r < 0 || size_t(r) >= sizeof buffer)
+        return false;
+    body.assign(buffer, size_t(r));
+    if (c.conversion == 'F')
+        for (char& ch : body)
+            if (ch >= 'a' && ch <= 'z')
+                ch = char(ch - 'a' + 'A');
+    return true;
+}
+
+bool appendReal(std::string& out, const TableConversion& c, double value)
+{
+    std::string body;
+    if (!realDigits(c, std::fabs(value), body))
+        return false;
+    bool negative = std::signbit(value) && !std::isnan(value);
+    std::string lead = signOf(negative, c);
+    appendPadded(out, c, lead, body, std::isfinite(value));
+    return true;
+}
+
+bool appendText(std::string& out, const TableConversion& c, const char* text)
+{
+    if (!text)
+        text = "";
+    size_t n = std::strlen(text);
+    if (c.precision >= 0 && n > size_t(c.precision))
+        n = size_t(c.precision);
+    appendPadded(out, c, std::string(), std::string(text, n), false);
+    return true;
+}
+
+bool isIntegerConversion(char k) { return std::strchr("diuoxX", k) != nullptr; }
+bool isRealConversion(char k) { return std::strchr("fFeEgG", k) != nullptr; }
+
+} // namespace
+
+bool parseTableConversion(const char* at, TableConversion* out)
+{
+    if (!at || *at != '%' || !out)
+        return false;
+    TableConversion c;
+    const char* p = at + 1;
+    for (;; p++) {
+        if (*p == '-')
+            c.left = true;
+        else if (*p == '+')
+            c.plus = true;
+        else if (*p == ' ')
+            c.space = true;
+        else if (*p == '#')
+            c.alternate = true;
+        else if (*p == '0')
+            c.zero = true;
+        else
+            break;
+    }
+    if (*p == '*') {
+        c.width = -2;
+        p++;
+    } else if (isDigit(*p)) {
+        if (!readNumber(p, kTableFieldWidthLimit, &c.width))
+            return false;
+    }
+    if (*p == '.') {
+        p++;
+        if (*p == '*') {
+            c.precision = -2;
+            p++;
+        } else {
+            c.precision = 0;
+            if (!readNumber(p, kTablePrecisionLimit, &c.precision))
+                return false;
+        }
+    }
+    // Length modifiers: the value's own type decides, only the width of
+    // the bits shown by an unsigned conversion follows them.
+    if (p[0] == 'h') {
+        p += p[1] == 'h' ? 2 : 1;
+    } else if (p[0] == 'l') {
+        c.wide = true;
+        p += p[1] == 'l' ? 2 : 1;
+    } else if (p[0] == 'j' || p[0] == 'z' || p[0] == 't') {
+        c.wide = true;
+        p++;
+    } else if (p[0] == 'L' || p[0] == 'q') {
+        p++;
+    }
+    if (*p == '\0' || !std::strchr("diuoxXcsfFeEgG", *p))
+        return false;
+    c.conversion = *p;
+    c.length = size_t(p + 1 - at);
+    *out = c;
+    return true;
+}
+
+bool appendTableValue(std::string& out, const TableConversion& c, const TableArg& value)
+{
+    if (c.width < -1 || c.precision < -1)
+        return false;
+    char k = c.conversion;
+    if (k == 's')
+        return value.kind == TableArg::Kind::Text && appendText(out, c, value.text);
+    if (value.kind == TableArg::Kind::Text)
+        return false;
+    if (k == 'c') {
+        if (value.kind != TableArg::Kind::Integer)
+            return false;
+        char ch = char(static_cast<unsigned char>(value.integer));
+        TableConversion plain = c;
+        plain.precision = -1;
+        return appendText(out, plain, ch ? std::string(1, ch).c_str() : "");
+    }
+    if (isRealConversion(k))
+        return appendReal(out, c, value.kind == TableArg::Kind::Real ? value.real : double(value.integer));
+    if (!isIntegerConversion(k))
+        return false;
+    if (value.kind == TableArg::Kind::Integer)
+        return appendInteger(out, c, value.integer);
+    // A real under an integer conversion shows its integral part.
+    double r = std::trunc(value.real);
+    if (!std::isfinite(r) || r < -9.2e18 || r > 9.2e18)
+        return false;
+    return appendInteger(out, c, static_cast<long long>(r));
+}
+
+bool appendTableFormatted(std::string& out, const char* format, const TableArg* args, size_t count)
+{
+    if (!format)
+        return true;
+    size_t next = 0;
+    const char* p = format;
+    while (*p) {
+        const char* percent = std::strchr(p, '%');
+        if (!percent) {
+            out += p;
+            break;
+        }
+        out.append(p, size_t(percent - p));
+        if (percent[1] == '%') {
+            out += '%';
+            p = percent + 2;
+            continue;
+        }
+        TableConversion c;
+        if (!parseTableConversion(percent, &c))
+            return false;
+        if (c.width == -2) {
+            if (next >= count || args[next].kind != TableArg::Kind::Integer)
+                return false;
+            long long w = args[next++].integer;
+            if (w < 0) {
+                c.left = true;
+                w = w < -kTableFieldWidthLimit ? kTableFieldWidthLimit + 1 : -w;
+            }
+            if (w > kTableFieldWidthLimit)
+                return false;
+            c.width = int(w);
+        }
+        if (c.precision == -2) {
+            if (next >= count || args[next].kind != TableArg::Kind::Integer)
+                return false;
+            long long pr = args[next++].integer;
+            if (pr > kTablePrecisionLimit)
+                return false;
+            c.precision = pr < 0 ? -1 : int(pr);
+        }
+        if (next >= count || !appendTableValue(out, c, args[next++]))
+            return false;
+        p = percent + c.length;
+    }
+    return true;
+}

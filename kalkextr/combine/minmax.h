@@ -1,0 +1,100 @@
+// Min/max combination kernels: scale the results of a load case or of a
+// partial combination by partial factors and set, add or envelope them into
+// a minimum/maximum pair, keeping for every leading component the whole row
+// of values that goes with its extreme.  Each has a twin that records the
+// governing combination in an ExtrInfo.  The kernels own nothing, allocate
+// nothing and work in place on the views.
+//
+// Common arguments: the source (matrix or pair), c0 and n (first source
+// column and number of components of the group), the destination, r0 and c1
+// (first destination row and column), then the factors f1 and f2 or the
+// selection and flag arrays of the masked members, and for the recording
+// twins the terms t1, t2 (t) or the source and destination ExtrInfo.  Every
+// kernel answers 1 when it ran and 0 when the views do not fit.
+#pragma once
+#include "kalkextr/combine/extrinfo.h"
+#include "kalkextr/combine/resultmatrix.h"
+
+// Picks the governing factor and row for the minimum and the maximum of one
+// leading component k.  A is the source's maximum leading row, B its minimum
+// leading row.  Ties give the maximum to f1 and the minimum to f2.
+struct ExtrFactorSelect {
+    double f1;
+    double f2;
+    double max_factor;   // result
+    double min_factor;   // result
+    const double* A;
+    const double* B;
+    const double* max_row;  // result: A or B
+    const double* min_row;  // result: A or B
+    int k;
+};
+void Select_Extr_Factor(ExtrFactorSelect* s);
+
+int Matrix_Copy_Factor(const ResultMatrix* src, int c0, int n, ResultMatrix* dst, int r0, int c1, double f);
+int Matrix_Add_Factor(const ResultMatrix* src, int c0, int n, ResultMatrix* dst, int r0, int c1, double f);
+int Matrix_Copy_Factor_Info(const ResultMatrix* src, int c0, int n, ResultMatrix* dst, int r0, int c1,
+                            double f, const ExtrInfoTerm* t, ExtrInfo* dinfo);
+int Matrix_Add_Factor_Info(const ResultMatrix* src, int c0, int n, ResultMatrix* dst, int r0, int c1,
+                           double f, const ExtrInfoTerm* t, ExtrInfo* dinfo);
+
+int MinMax_Set_From_Matrix(const ResultMatrix* src, int c0, int n, ResultMatrixPair* dst, int r0,
+                           int c1, double f1, double f2);
+int MinMax_Set_From_Matrix_Info(const ResultMatrix* src, int c0, int n, ResultMatrixPair* dst, int r0,
+                                int c1, double f1, double f2, const ExtrInfoTerm* t1,
+                                const ExtrInfoTerm* t2, ExtrInfo* dinfo);
+int MinMax_Set_From_Matrix_PointInfo(const ResultMatrix* src, int c0, int n, ResultMatrixPair* dst,
+                                     int r0, int c1, double f1, double f2, const ExtrInfo* sinfo,
+                                     ExtrInfo* dinfo);
+int MinMax_Add_From_Matrix(const ResultMatrix* src, int c0, int n, ResultMatrixPair* dst, int r0,
+                           int c1, double f1, double f2);
+int MinMax_Add_From_Matrix_Info(const ResultMatrix* src, int c0, int n, ResultMatrixPair* dst, int r0,
+                                int c1, double f1, double f2, const ExtrInfoTerm* t1,
+                                const ExtrInfoTerm* t2, ExtrInfo* dinfo);
+int MinMax_Update_From_Matrix(const ResultMatrix* src, int c0, int n, ResultMatrixPair* dst, int r0,
+                              int c1, double f1, double f2);
+int MinMax_Update_From_Matrix_Info(const ResultMatrix* src, int c0, int n, ResultMatrixPair* dst,
+                                   int r0, int c1, double f1, double f2, const ExtrInfoTerm* t1,
+                                   const ExtrInfoTerm* t2, ExtrInfo* dinfo);
+int MinMax_Update_From_Matrix_PointInfo(const ResultMatrix* src, int c0, int n, ResultMatrixPair* dst,
+                                        int r0, int c1, double f1, double f2, const ExtrInfo* sinfo,
+                                        ExtrInfo* dinfo);
+
+int MinMax_Set_From_MinMax(const ResultMatrixPair* src, int c0, int n, ResultMatrixPair* dst, int r0,
+                           int c1, double f1, double f2);
+int MinMax_Set_From_MinMax_Info(const ResultMatrixPair* src, int c0, int n, ResultMatrixPair* dst,
+                                int r0, int c1, double f1, double f2, const ExtrInfo* sinfo,
+                                ExtrInfo* dinfo);
+int MinMax_Add_From_MinMax(const ResultMatrixPair* src, int c0, int n, ResultMatrixPair* dst, int r0,
+                           int c1, double f1, double f2);
+int MinMax_Add_From_MinMax_Info(const ResultMatrixPair* src, int c0, int n, ResultMatrixPair* dst,
+                                int r0, int c1, double f1, double f2, const ExtrInfo* sinfo,
+                                ExtrInfo* dinfo);
+int MinMax_Envelope(const ResultMatrixPair* src, int c0, int n, ResultMatrixPair* dst, int r0, int c1,
+                    double f1, double f2);
+int MinMax_Envelope_Info(const ResultMatrixPair* src, int c0, int n, ResultMatrixPair* dst, int r0,
+                         int c1, double f1, double f2, const ExtrInfo* sinfo, ExtrInfo* dinfo);
+
+// Masked members: rows whose selection word is 0 are skipped; the flag word
+// of a row (array may be null) takes the selection word (set members) or
+// collects it by OR (first-time members, where flag 0 means not yet written).
+int MinMax_Set_From_Matrix_Masked(const ResultMatrix* src, int c0, int n, ResultMatrixPair* dst,
+                                  int r0, int c1, const int* sel, int* flags);
+int MinMax_Set_From_Matrix_Masked_PointInfo(const ResultMatrix* src, int c0, int n,
+                                            ResultMatrixPair* dst, int r0, int c1, const int* sel,
+                                            int* flags, const ExtrInfo* sinfo, ExtrInfo* dinfo);
+int MinMax_Update_From_Matrix_Masked(const ResultMatrix* src, int c0, int n, ResultMatrixPair* dst,
+                                     int r0, int c1, const int* sel, int* flags);
+int MinMax_Update_From_Matrix_Masked_PointInfo(const ResultMatrix* src, int c0, int n,
+                                               ResultMatrixPair* dst, int r0, int c1, const int* sel,
+                                               int* flags, const ExtrInfo* sinfo, ExtrInfo* dinfo);
+int MinMax_Set_From_MinMax_Masked(const ResultMatrixPair* src, int c0, int n, ResultMatrixPair* dst,
+                                  int r0, int c1, const int* sel, int* flags);
+int MinMax_Set_From_MinMax_Masked_Info(const ResultMatrixPair* src, int c0, int n,
+                                       ResultMatrixPair* dst, int r0, int c1, const int* sel,
+                                       int* flags, const ExtrInfo* sinfo, ExtrInfo* dinfo);
+int MinMax_Envelope_Masked(const ResultMatrixPair* src, int c0, int n, ResultMatrixPair* dst, int r0,
+                           int c1, const int* sel, int* flags);
+int MinMax_Envelope_Masked_Info(const ResultMatrixPair* src, int c0, int n, ResultMatrixPair* dst,
+                                int r0, int c1, const int* sel, int* flags, const ExtrInfo* sinfo,
+                                ExtrInfo* dinfo);

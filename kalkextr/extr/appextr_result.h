@@ -1,0 +1,95 @@
+// The result records of the extremisation engine, one per level of a check's
+// evaluation: an extremisation, a load collective, a load-collective group,
+// the whole check, and the caller's hand-over target of a check group.  Each
+// is one header and one zeroed allocation holding its planes followed by one
+// flag word per point; the records of governing combinations exist only
+// when the run records them.
+#pragma once
+#include "kalkextr/combine/extrinfo.h"
+#include "kalkextr/combine/resultmatrix.h"
+
+struct NachweisResult {
+    int has_data;
+    ResultMatrixPair extremes;        // cols n_lf
+    ResultMatrixPair check_extremes;  // cols n_nw, behind the extremes of the point
+    int* flags;                       // one word per point
+    ExtrInfo* info;                   // of the extremes, or null
+    ExtrInfo* check_info;             // of the check extremes, or null
+    int n_pnt;
+    double* data;
+};
+
+struct ExtremierungResult {
+    int has_data;
+    ResultMatrixPair extremes;
+    ResultMatrix check_rows;  // per point 2 x n_lf rows of n_nw values: minimum rows, then maximum rows
+    ResultMatrixPair check_extremes;
+    int* flags;
+    ExtrInfo* info;
+    ExtrInfo* check_info;
+    int n_pnt;
+    double* data;
+};
+
+struct LastkollektivResult {
+    int has_data;
+    ResultMatrix values;        // cols n_lf
+    ResultMatrix check_values;  // cols n_nw, behind the values of the point
+    int* flags;
+    ExtrInfo* info;  // no components, one extra cell per point
+    int n_pnt;
+    double* data;
+};
+
+struct LastkollektivGruppeResult {
+    int has_data;
+    int group_flags;           // 0 explicit list, bit 0 set: generation rule
+    ResultMatrix lk_values;    // cols n_lf, n_lf x n_lk values per point
+    ResultMatrixPair extremes;
+    ResultMatrix lk_check_values;  // cols n_nw, n_nw x n_lk values per point
+    ResultMatrixPair check_extremes;
+    int* flags;
+    ExtrInfo* info;
+    ExtrInfo* check_info;
+    int n_pnt;
+    int n_lk;
+    double* data;
+};
+
+struct NachweisGruppeResult {
+    int has_data;
+    double* values;  // n_points x n_comp
+    int n_points;
+    int n_comp;
+    int stride;      // = n_comp
+    int* flags;
+    ExtrInfo* info;  // no components, n_comp extra cells per point, or null
+};
+
+// Negative counts count as 0; `record` creates the records of governing
+// combinations.  Null when an allocation fails.
+NachweisResult* Create_Nachweis_Result(int n_pnt, int n_lf, int n_nw, int record);
+ExtremierungResult* Create_Extremierung_Result(int n_pnt, int n_lf, int n_nw, int record);
+LastkollektivResult* Create_Lastkollektiv_Result(int n_pnt, int n_lf, int n_nw, int record);
+// n_lk: the group's collectives for a generation rule (flags bit 0), else 2 x n_lf.
+LastkollektivGruppeResult* Create_LastkollektivGruppe_Result(int n_pnt, int n_lf, int n_nw,
+                                                            int group_flags, int n_lk, int record);
+NachweisGruppeResult* Create_NachweisGruppe_Result(int n_points, int n_comp, int record);
+
+void Free_Nachweis_Result(NachweisResult* r);
+void Free_Extremierung_Result(ExtremierungResult* r);
+void Free_Lastkollektiv_Result(LastkollektivResult* r);
+void Free_LastkollektivGruppe_Result(LastkollektivGruppeResult* r);
+void Free_NachweisGruppe_Result(NachweisGruppeResult* r);
+
+// Merges of a level result into a check result: the first level with data
+// sets the check result's extremes and, for the points whose flag word in the
+// level is not 0, its check extremes; later levels envelope them (equal
+// values keep what is there).  Factors are 1; with records of governing
+// combinations on both sides the records follow the values.  A level without
+// data changes nothing.  1, or 0 for a null argument.
+int Merge_Extremierung_Result(const ExtremierungResult* level, NachweisResult* result);
+int Merge_Lastkollektiv_Result(const LastkollektivResult* level, NachweisResult* result);
+int Merge_LastkollektivGruppe_Result(const LastkollektivGruppeResult* level, NachweisResult* result);
+int Merge_Nachweis_Result(const NachweisResult* level, NachweisResult* result);
+

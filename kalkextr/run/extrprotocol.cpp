@@ -1,0 +1,248 @@
+// The detail protocol: headings, per-check steps of the detail points with
+// their side file, side-section headings and the final output list.  The
+// indent of the utilisation lines is this module's state.
+#include "kalkextr/run/extrprotocol.h"
+
+#include "kalkextr/run/detailpts.h"
+#include "kalkextr/model/loadnchw.h"
+#include "kalkextr/model/nchwdata.h"
+#include "kalkextr/extr/nchwprot.h"
+#include "kalkextr/extr/nwdp.h"
+#include "kalkextr/run/sidechannel.h"
+#include "kwxlib/workfile.h"
+#include "platform/graphics_tools/jox_layout.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+const char kSide[] = "NWND.TMP";
+std::string g_indent = "   ";
+
+ExtrRunContext* ctx() { return Extr_Run_Context(); }
+
+bool in_window(const ResultPointSet& s, int i) { return i >= 0 && i < s.count; }
+
+// Moves the side sections behind the points' sections of the section file.
+int merge_side(FILE* side)
+{
+    FILE* section = ctx()->detail.section_file;
+    if (!section) return 1;
+    int r = 1;
+    std::fflush(side);
+    std::rewind(side);
+    std::fseek(section, 0, SEEK_END);
+    char line[200];
+    while (std::fgets(line, sizeof line, side))
+        if (std::fputs(line, section) < 0) r = 0;
+    return r;
+}
+
+SideChannel channel()
+{
+    ExtrRunContext* c = ctx();
+    return SideChannel{c->detail,
+                       c->hooks.detail_hooks,
+                       &ResultPointSet::detail_id,
+                       kSide,
+                       0,
+                       Open_Section,
+                       Close_Section,
+                       merge_side,
+                       [](FILE* side) {
+                           std::fputs("#END_OF_TEXT\n", side);
+                           JOX_setFlags(side, 0);
+                       },
+                       [](FILE* section) { std::fputs("#END_OF_TEXT\n", section); }};
+}
+
+int detail_id(int point) { return Side_Point_Id(channel(), point); }
+
+FILE* current() { return ctx()->detail.current; }
+
+}  // namespace
+
+int Write_Detail_Point_Heading(int point)
+{
+    ExtrRunContext* c = ctx();
+    const int id = detail_id(point);
+    if (!c->detail.section_file || id < 0) return 0;
+    char label[100] = "";
+    int member = -1;
+    const float* pos = Get_Point_Position_Data(point);
+    if (!Get_Point_Member(point, &member, nullptr)) member = -1;
+    if (c->hooks.point_label) c->hooks.point_label(label, 100, point, id, member, pos);
+    else
+        std::snprintf(label, sizeof label, "Detailnachweispunkt %d:  Stab %d bei s = %.2f m\n", id, member,
+                      pos ? pos[0] : 0.0f);
+    if (label[0]) {
+        Open_Section(c->detail.section_file, id, 0, 100);
+        std::fprintf(c->detail.section_file, "\n#CONTENTS\n %s\n", label);
+    }
+    return 1;
+}
+
+int Write_Detail_Node_Heading(int node)
+{
+    ExtrRunContext* c = ctx();
+    const ResultPointSet& s = c->nodes;
+    const int id = in_window(s, node) ? s.detail_id[node] : -1;
+    if (!c->detail.section_file || id < 0) return 0;
+    char label[100] = "";
+    int number = -1;
+    const float* pos = Get_Node_Position_Data(node);
+    if (!Get_Node_Member(node, &number, nullptr)) number = -1;
+    if (c->hooks.node_label) {
+        c->hooks.node_label(label, 100, node, id, number, pos);
+    } else {
+        int n = std::snprintf(label, sizeof label, "Detailnachweisknoten %d", number);
+        const char* axes[3] = {" bei x = %.2f m", ", y = %.2f m", ", z = %.2f m"};
+        const int dims = std::min(std::min(c->node_position_dims, 3), s.floats_per_item);
+        for (int k = 0; k < dims && pos && n < int(sizeof label); ++k)
+            n += std::snprintf(label + n, sizeof label - size_t(n), axes[k], pos[k]);
+    }
+    if (label[0]) {
+        Open_Section(c->detail.section_file, id, 0, 101);
+        std::fprintf(c->detail.section_file, "\n#CONTENTS\n %s\n", label);
+    }
+    return 1;
+}
+
+int Start_Detail_Point_Check(int point, Nachweisdaten* nwdata, Nachweis* nachw, void* user, int index)
+{
+    return Side_Start_Point_Check(channel(), point, nwdata, nachw, user, index);
+}
+
+int Begin_Detail_Point_Check(int point, Nachweisdaten* nwdata, Nachweis* nachw, void* user, int index)
+{
+    return Side_Begin_Point_Check(channel(), point, nwdata, nachw, user, index);
+}
+
+int End_Detail_Point_Check(int point, Nachweisdaten* nwdata, Nachweis* nachw, NachweisResult* r, void* user,
+                           int index)
+{
+    return Side_End_Point_Check(channel(), point, nwdata, nachw, r, user, index, Select_Side_Section);
+}
+
+int Begin_Detail_Node_Check(int node, Nachweisdaten* nwdata, Nachweis* nachw, void* user, int index)
+{
+    return Side_Begin_Node_Check(channel(), node, nwdata, nachw, user, index);
+}
+
+int End_Detail_Node_Check(int node, Nachweisdaten*, Nachweis* nachw, NachweisResult* acc, void*, int)
+{
+    ExtrRunContext* c = ctx();
+    const ResultPointSet& s = c->nodes;
+    if (!c->detail.section_file || !in_window(s, node) || s.detail_id[node] < 0) return 0;
+    Open_Section(c->detail.section_file, s.detail_id[node], 0, 101);
+    if (c->hooks.detail_hooks.node_check_end && acc && acc->has_data)
+        c->hooks.detail_hooks.node_check_end(node, &acc->extremes, nachw, acc->info);
+    std::fputs("#END_OF_TEXT\n", c->detail.section_file);
+    return 1;
+}
+
+int Open_Detail_Side_File() { return Side_Open_File(channel()); }
+
+int Close_Detail_Side_File() { return Side_Close_File(channel()); }
+
+int Side_Flags(int point) { return Side_Flags_Of(channel(), point); }
+
+int Select_Side_Section(int point, int mask) { return Side_Select_Section(channel(), point, mask); }
+
+int Print_Lastkollektiv_Heading(int point, Lastkollektiv* lk)
+{
+    Select_Side_Section(point, 2);
+    FILE* f = current();
+    if (!f) return 0;
+    if (lk && lk->gruppe)
+        std::fprintf(f, "  \xCE" "bLastkollektiv %d, Lastkollektivgruppe %d:\xCEr %s\n", lk->header.number,
+                     lk->gruppe->header.number, lk->gruppe->header.name ? lk->gruppe->header.name : "");
+    else
+        std::fprintf(f, "  \xCE" "bLastkollektiv %d:\xCEr %s\n", lk ? lk->header.number : 0,
+                     lk && lk->header.name ? lk->header.name : "");
+    return 1;
+}
+
+int Print_Extremierung_Heading(int point, int a, int sign, Extremierung* ex)
+{
+    const auto hook = ctx()->hooks.detail_hooks.extremisation_heading;
+    if (!hook) return 0;
+    const char* text = hook(a, sign, ex);
+    if (!text) return 0;
+    Select_Side_Section(point, 2);
+    FILE* f = current();
+    if (!f) return 0;
+    if (ex && ex->parent) {
+        char path[200] = "";
+        Format_Extremierung_Name(path, sizeof path, ex);
+        std::fprintf(f, "  \xCE" "bExtremierung %s:\xCEr", path);
+    } else if (ex && (ex->header.type & 0x40000)) {
+        std::fprintf(f, "  \xCE" "bLastkollektivgruppe %d:\xCEr", ex->header.number);
+    } else {
+        std::fprintf(f, "  \xCE" "bExtremierung %d:\xCEr", ex ? ex->header.number : 0);
+    }
+    std::fprintf(f, " %s %s\n", sign ? "max" : "min", text);
+    return 1;
+}
+
+int Print_Side_Heading(int point, const char* text) { return Side_Print_Heading(channel(), point, text); }
+
+int Print_Max_Ausnutzung(FILE* file, const char* prefix, double u)
+{
+    if (!file) return 0;
+    const bool ok = u < 1.0005;
+    std::fprintf(file, "%sMax. Ausnutzung:  U = %.3f  %s  1   %s   \xCE" "bNachweis %serf\x81llt\xCEr\n",
+                 prefix ? prefix : "", u, ok ? "\xF3" : ">", "\x88", ok ? "" : "nicht ");
+    return 1;
+}
+
+int Print_Max_Ausnutzung_Ex(int point, double u)
+{
+    ExtrRunContext* c = ctx();
+    if (!c->detail.side_file || detail_id(point) < 0) return 0;
+    if (c->hooks.detail_hooks.side_flags && !(c->hooks.detail_hooks.side_flags(point) & 2)) return 0;
+    return Print_Max_Ausnutzung(c->detail.side_file, g_indent.c_str(), u);
+}
+
+void Set_Ausnutzung_Indent(const char* indent) { g_indent = indent ? indent : ""; }
+
+int Write_NWLB_Protocol()
+{
+    ExtrRunContext* c = ctx();
+    ProtocolChannel& ch = c->detail;
+    if (!ch.section_file) return 0;
+    if (ch.point_ids || ch.node_ids) {
+        const char* name = ch.output_name ? ch.output_name : "NWLB.JOX";
+        const bool append = ch.output_name || c->append;
+        Close_Section(ch.section_file);
+        // Written beside the output list and renamed over it once complete;
+        // in append mode the earlier content is copied in first.
+        const std::string temp = std::string(name) + ".~tmp";
+        FILE* out = Open_Workfile(temp.c_str(), "wb");
+        bool ok = out != nullptr;
+        if (ok && append) {
+            if (FILE* old = Open_Workfile(name, "rb")) {
+                char buf[4096];
+                size_t n;
+                while ((n = std::fread(buf, 1, sizeof buf, old)) > 0)
+                    if (std::fwrite(buf, 1, n, out) != n) ok = false;
+                std::fclose(old);
+            }
+        }
+        if (ok) {
+            for (int k = 0; k < ch.n_point_ids; ++k)
+                ok = Copy_NWDP_Sections(ch.section_file, out, ch.point_ids[k], 0, 100) && ok;
+            for (int k = 0; k < ch.n_node_ids; ++k)
+                ok = Copy_NWDP_Sections(ch.section_file, out, ch.node_ids[k], 0, 101) && ok;
+        }
+        if (out && std::fclose(out) != 0) ok = false;
+        if (ok) ok = Rename_Workfile(temp.c_str(), name) != 0;
+        if (!ok) Remove_Workfile(temp.c_str());
+    }
+    Set_NWDP_Options(ch.flags);
+    const int r = Close_NWDP_File();
+    ch.section_file = nullptr;
+    ch.open = 0;
+    return r;
+}

@@ -1,0 +1,619 @@
+// Result views onto result blocks and binary result files, load-case
+// access, column-map gathering, one-case blocks, the model objects of
+// result cases and the load cases grouped by action.
+#include "kalkextr/run/resultview.h"
+
+#include "kalkextr/model/loadcase.h"
+#include "kalkextr/model/loadnchw.h"
+#include "kwxlib/msglist.h"
+#include "kwxlib/workfile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+void clear_window(ResultView* v)
+{
+    v->sel_components = v->sel_cases = v->sel_points = 0;
+    v->sel_row_stride = v->sel_case_stride = v->sel_first = v->sel_extent = 0;
+}
+
+int window_extent(const ResultView* v)
+{
+    return std::max({v->sel_points * v->sel_row_stride, v->sel_cases * v->sel_case_stride, v->sel_components});
+}
+
+bool codes_alloc(ResultView* v, int n)
+{
+    const size_t bytes = std::max<size_t>(8, size_t(2) * size_t(n > 0 ? n : 0) * sizeof(int));
+    v->case_numbers = static_cast<int*>(std::calloc(1, bytes));
+    if (!v->case_numbers) return false;
+    v->case_kinds = v->case_numbers + (n > 0 ? n : 0);
+    return true;
+}
+
+void split_code(ResultView* v, int i, int code)
+{
+    v->case_kinds[i] = code / 100000;
+    v->case_numbers[i] = code % 100000;
+}
+
+// No view of a result file holds more values than this (512 MiB of reals).
+constexpr long long kMaxViewValues = 1LL << 26;
+
+// The header (case count, -, points, components, case stride, data offset)
+// must describe what the file holds: the case codes and every case's values
+// behind the data offset, and sizes whose products stay in range, before
+// anything is sized from it.
+bool header_fits(FILE* f, const int32_t* h, int extra)
+{
+    const long at = std::ftell(f);
+    if (at < 0 || std::fseek(f, 0, SEEK_END) != 0) return false;
+    const long long size = std::ftell(f);
+    if (std::fseek(f, at, SEEK_SET) != 0 || size < at) return false;
+    const long long cases = h[0], points = h[2], comps = h[3], stride = h[4], offset = h[5];
+    if (cases * 4 > size - at || cases + extra > INT32_MAX / 2) return false;
+    const long long row = points * comps;
+    const long long extent = std::max({row, comps, (cases + extra) * stride});
+    if (extent > kMaxViewValues) return false;
+    if (cases > 0 && row > 0 && offset + 8 * ((cases - 1) * stride + row) > size) return false;
+    return true;
+}
+
+void set_extent(ResultView* v)
+{
+    v->extent = std::max({v->n_point * v->row_stride, v->n_comp, v->n_case * v->case_stride});
+    if (v->extent < 0) v->extent = 1;
+}
+
+}  // namespace
+
+int Init_Result_View(const ResultBlock* block, int, ResultView* view)
+{
+    if (!view) return 0;
+    FILE* file = view->file;
+    Clear_Result_View(view);
+    view->file = file;
+    if (!block) return 1;
+    if (block->case_stride < block->n_point * block->row_stride) return 0;
+    view->n_comp = block->n_comp;
+    view->n_case = block->n_case;
+    view->n_point = block->n_point;
+    view->row_stride = block->row_stride;
+    view->case_stride = block->case_stride;
+    if (!codes_alloc(view, block->n_case)) {
+        Clear_Result_View(view);
+        view->file = file;
+        return 0;
+    }
+    for (int i = 0; i < block->n_case; ++i) split_code(view, i, block->case_number ? block->case_number[i] : 0);
+    view->n_codes = block->n_case;
+    set_extent(view);
+    view->values = block->values;
+    return 1;
+}
+
+int Select_Result_View_Window(int components, int first, int count, ResultView* v)
+{
+    if (!v) return 0;
+    if (v->values && !v->owns_values) v->values -= size_t(v->sel_first) * v->sel_row_stride;
+    clear_window(v);
+    if (!v->values) return 1;
+    if (components < 0 || first < 0 || count < 0 || first + count > v->n_point || components > v->n_comp)
+        return 0;
+    v->sel_components = components;
+    v->sel_cases = v->n_case;
+    v->sel_points = count;
+    v->sel_row_stride = v->row_stride;
+    v->sel_case_stride = v->case_stride;
+    v->sel_first = first;
+    v->sel_extent = window_extent(v);
+    v->values += size_t(first) * v->row_stride;
+    return 1;
+}
+
+void Clear_Result_View(ResultView* v)
+{
+    if (!v) return;
+    FILE* file = v->file;
+    std::free(v->case_numbers);
+    if (v->owns_values) std::free(v->values);
+    *v = ResultView{};
+    v->file = file;
+}
+
+int Report_Lastfall_Result_Error(int lastfall)
+{
+    if (lastfall > 0)
+        Add_Message_to_List(0, MSG_SEVERITY_FATAL, "Fehler beim Lesen der Lastfallergebnisse (LF %d) !!!", lastfall);
+    else
+        Add_Message_to_List(0, MSG_SEVERITY_FATAL, "Fehler beim Lesen der Lastfallergebnisse !!!");
+    return 0;
+}
+
+static bool case_matches(int lastfall, int index, const ResultView* v)
+{
+    if (!v || index < 1 || index > v->sel_cases || !v->values) return false;
+    return !v->case_numbers || v->n_codes <= 0 || v->case_numbers[index - 1] == lastfall;
+}
+
+int Get_Lastfall_Result_Matrix(int lastfall, int index, const ResultView* v, int rows, int columns,
+                               ResultMatrix* out)
+{
+    if (!out) return 0;
+    *out = ResultMatrix{};
+    if (rows <= 0) return 1;
+    if (!case_matches(lastfall, index, v)) return Report_Lastfall_Result_Error(lastfall);
+    *out = ResultMatrix{v->values + size_t(index - 1) * v->sel_case_stride, rows, columns, v->sel_row_stride};
+    return 1;
+}
+
+int Get_Lastfall_Result_Row(int lastfall, int index, int point, const ResultView* v, int rows, int columns,
+                            ResultMatrix* out)
+{
+    if (!out) return 0;
+    *out = ResultMatrix{};
+    if (rows <= 0) return 1;
+    if (!case_matches(lastfall, index, v)) return Report_Lastfall_Result_Error(lastfall);
+    *out = ResultMatrix{v->values + size_t(index - 1) * v->sel_case_stride + size_t(point) * v->sel_row_stride, 1,
+                        columns, v->sel_row_stride};
+    return 1;
+}
+
+// ---- file-backed views ----------------------------------------------------------
+
+int Open_Result_View_File(const char* name, const ResultFileTemplate* tmpl, ResultView* v)
+{
+    if (!v || !name) return 0;
+    static const ResultFileTemplate kDefault{"rb", 0, nullptr};
+    if (!tmpl) tmpl = &kDefault;
+    FILE* f = Open_Workfile(name, tmpl->mode ? tmpl->mode : "rb");
+    if (!f) return 1;
+    if (v->file) std::fclose(v->file);
+    v->file = nullptr;
+    Clear_Result_View(v);
+    int32_t h[6];
+    auto fail = [&]() {
+        std::fclose(f);
+        Clear_Result_View(v);
+        v->file = nullptr;
+        return 0;
+    };
+    if (std::fread(h, 4, 6, f) != 6) return fail();
+    if (h[0] < 0 || h[1] < 0 || h[2] < 0 || h[3] < 0 || double(h[4]) < double(h[2]) * h[3] || h[5] < 0)
+        return fail();
+    const int extra = tmpl->n_extra_codes > 0 && tmpl->extra_codes ? tmpl->n_extra_codes : 0;
+    if (!header_fits(f, h, extra)) return fail();
+    if (!codes_alloc(v, h[0] + extra)) return fail();
+    for (int i = 0; i < h[0]; ++i) {
+        int32_t code;
+        if (std::fread(&code, 4, 1, f) != 1) return fail();
+        split_code(v, i, code);
+    }
+    for (int i = 0; i < extra; ++i) split_code(v, h[0] + i, tmpl->extra_codes[i]);
+    v->file = f;
+    v->n_codes = h[0];
+    v->n_case = h[0] + extra;
+    v->n_point = h[2];
+    v->n_comp = h[3];
+    v->row_stride = h[3];
+    v->case_stride = h[4];
+    v->data_offset = h[5];
+    set_extent(v);
+    return 1;
+}
+
+int Open_Result_View_File_Default(const char* name, ResultView* v) { return Open_Result_View_File(name, nullptr, v); }
+
+void Free_Result_View_Window(ResultView* v)
+{
+    if (!v) return;
+    if (v->owns_values) std::free(v->values);
+    v->values = nullptr;
+    v->owns_values = 0;
+    clear_window(v);
+}
+
+int Alloc_Result_View_Window(int components, int first, int count, ResultView* v)
+{
+    if (!v) return 0;
+    Free_Result_View_Window(v);
+    if (components < 0 || first < 0 || count < 0 || first + count > v->n_point || components > v->n_comp)
+        return 0;
+    v->sel_components = components;
+    v->sel_cases = v->n_case;
+    v->sel_points = count;
+    v->sel_row_stride = std::max(components, v->row_stride);
+    v->sel_case_stride = count * v->sel_row_stride;
+    v->sel_first = first;
+    v->sel_extent = window_extent(v);
+    v->values = static_cast<double*>(std::calloc(size_t(std::max(v->sel_extent, 1)), sizeof(double)));
+    if (!v->values) {
+        clear_window(v);
+        return 0;
+    }
+    v->owns_values = 1;
+    return 1;
+}
+
+int Load_Result_View_Window(int components, int first, int count, ResultView* v,
+                            int (*callback)(int icase, int point, double* row))
+{
+    if (!v) return 0;
+    Free_Result_View_Window(v);
+    if (!v->file) return 1;
+    if (!Alloc_Result_View_Window(components, first, count, v)) return 0;
+    auto fail = [&]() {
+        Free_Result_View_Window(v);
+        return 0;
+    };
+    const bool contiguous = v->sel_row_stride == v->n_comp;
+    for (int c = 0; c < v->n_codes; ++c) {
+        double* dst = v->values + size_t(c) * v->sel_case_stride;
+        const long base = v->data_offset + (long(c) * v->case_stride + long(first) * v->n_comp) * 8;
+        if (std::fseek(v->file, base, SEEK_SET) != 0) return fail();
+        if (contiguous) {
+            const size_t n = size_t(count) * v->n_comp;
+            if (n && std::fread(dst, sizeof(double), n, v->file) != n) return fail();
+        } else {
+            for (int p = 0; p < count; ++p) {
+                if (std::fseek(v->file, base + long(p) * v->n_comp * 8, SEEK_SET) != 0) return fail();
+                if (v->n_comp && std::fread(dst + size_t(p) * v->sel_row_stride, sizeof(double), size_t(v->n_comp),
+                                            v->file) != size_t(v->n_comp))
+                    return fail();
+            }
+        }
+    }
+    if (callback)
+        for (int c = 0; c < v->n_codes; ++c)
+            for (int p = 0; p < count; ++p)
+                if (!callback(c, p, v->values + size_t(c) * v->sel_case_stride + size_t(p) * v->sel_row_stride))
+                    return fail();
+    return 1;
+}
+
+void Close_Result_View_File(ResultView* v)
+{
+    if (!v) return;
+    Free_Result_View_Window(v);
+    std::free(v->case_numbers);
+    if (v->file) std::fclose(v->file);
+    *v = ResultView{};
+}
+
+// ---- values by column map ----------------------------------------------------------
+
+double Clean_Extr_Value(double v)
+{
+    if (std::fabs(v) < 1e-30) return 0.0;
+    if (v > 1e30) return 1e30;
+    if (v < -1e30) return -1e30;
+    return v;
+}
+
+int Get_Extr_Source_Values(double* out, const SourceRef* map, int n, const double* first, const double* second)
+{
+    if (!out || !map) return 1;
+    for (int j = 0; j < n; ++j) {
+        const int idx = map[j].index;
+        if (idx < 0) continue;
+        const double* row = map[j].type == 0 ? first : map[j].type == 1 ? second : nullptr;
+        out[j] = row ? Clean_Extr_Value(row[idx]) : 0.0;
+    }
+    return 1;
+}
+
+int Get_Extr_Source_Values_Ex(double* out, const SourceRef* map, int n, int step1, const double* min1, int step1b,
+                              const double* max1, int step2, const double* min2, int step2b, const double* max2)
+{
+    if (!out || !map) return 1;
+    const double* planes[4] = {min1, max1, min2, max2};
+    const int steps[4] = {step1, step1b, step2, step2b};
+    for (int j = 0; j < n; ++j) {
+        const int idx = map[j].index;
+        if (idx < 0) continue;
+        const int t = map[j].type;
+        double v = 0.0;
+        if (t >= 2 && t <= 5 && planes[t - 2]) {
+            v = planes[t - 2][size_t(idx) * steps[t - 2]];
+        } else if (t >= 9 && t <= 12 && planes[t - 9]) {
+            // the associated row of a leading component: n = step - 1 columns
+            const int cols = steps[t - 9] - 1;
+            const int lead = idx & 0xFFFF, comp = idx >> 16;
+            v = planes[t - 9][steps[t - 9] == 1 ? size_t(comp) : size_t(lead) * cols + comp];
+        }
+        out[j] = Clean_Extr_Value(v);
+    }
+    return 1;
+}
+
+namespace {
+
+ResultBlock* one_case_block(int object_kind, int result_kind, int n_point, int n_int, const int* point_flags,
+                            int n_pdbl, const double* point_values, int n_comp, int case_number, int case_owner,
+                            void* case_object)
+{
+    ResultBlock* b = Create_Result_Block(object_kind, result_kind, n_point, n_int, n_pdbl, n_comp, 1);
+    if (!b) return nullptr;
+    if (point_flags && b->point_flags) std::memcpy(b->point_flags, point_flags, sizeof(int) * size_t(b->n_point) * b->n_int);
+    if (point_values && b->point_values)
+        std::memcpy(b->point_values, point_values, sizeof(double) * size_t(b->n_point) * b->n_pdbl);
+    if (b->case_number) b->case_number[0] = case_number;
+    if (b->case_owner) b->case_owner[0] = case_owner;
+    if (b->case_object) b->case_object[0] = case_object;
+    return b;
+}
+
+// A one-case block of the rows of first (at most n_point), each row filled
+// by fill(out, p) when a column map is given, and its flags merged.
+template <class Source, class Fill>
+ResultBlock* block_from_rows(int object_kind, int result_kind, int n_point, int n_int, const int* point_flags,
+                             int n_pdbl, const double* point_values, const Source* first, const SourceRef* map,
+                             int n_comp, int case_number, int case_owner, void* case_object, Fill fill)
+{
+    const int rows = std::min(n_point, first ? first->rows : 0);
+    ResultBlock* b = one_case_block(object_kind, result_kind, rows, n_int, point_flags, n_pdbl, point_values, n_comp,
+                                    case_number, case_owner, case_object);
+    if (!b) return nullptr;
+    for (int p = 0; p < b->n_point && map; ++p) fill(b->values + size_t(p) * b->row_stride, p);
+    Merge_Result_Block_Flags(b);
+    return b;
+}
+
+}  // namespace
+
+ResultBlock* Create_Result_Block_From_Rows(int object_kind, int result_kind, int n_point, int n_int,
+                                           const int* point_flags, int n_pdbl, const double* point_values,
+                                           const ResultMatrix* first, const ResultMatrix* second,
+                                           const SourceRef* map, int n_comp, int case_number, int case_owner,
+                                           void* case_object)
+{
+    return block_from_rows(object_kind, result_kind, n_point, n_int, point_flags, n_pdbl, point_values, first, map,
+                           n_comp, case_number, case_owner, case_object, [&](double* out, int p) {
+                               const double* r1 = Matrix_Row(first, p);
+                               const double* r2 = second ? Matrix_Row(second, p) : nullptr;
+                               for (int j = 0; j < n_comp; ++j) {
+                                   const SourceRef& m = map[j];
+                                   if (m.index < 0 || (m.type != 0 && m.type != 1)) continue;
+                                   const double* row = m.type == 0 ? r1 : r2;
+                                   if (row) out[j] = Clean_Extr_Value(row[m.index]);
+                               }
+                           });
+}
+
+ResultBlock* Create_Result_Block_From_Pairs(int object_kind, int result_kind, int n_point, int n_int,
+                                            const int* point_flags, int n_pdbl, const double* point_values,
+                                            const ResultMatrixPair* first, const ResultMatrixPair* second,
+                                            const SourceRef* map, int n_comp, int case_number, int case_owner,
+                                            void* case_object)
+{
+    return block_from_rows(object_kind, result_kind, n_point, n_int, point_flags, n_pdbl, point_values, first, map,
+                           n_comp, case_number, case_owner, case_object, [&](double* out, int p) {
+                               const int s1 = first->cols + 1, s2 = second ? second->cols + 1 : 1;
+                               Get_Extr_Source_Values_Ex(out, map, n_comp, s1, MinMax_Min_Row(first, p), s1,
+                                                         MinMax_Max_Row(first, p), s2,
+                                                         second ? MinMax_Min_Row(second, p) : nullptr, s2,
+                                                         second ? MinMax_Max_Row(second, p) : nullptr);
+                           });
+}
+
+// ---- other operations ----------------------------------------------------------------
+
+int Report_Point_Check_Error(int, int check, int point, int code, const char* name, int object)
+{
+    ExtrRunContext* c = Extr_Run_Context();
+    int member;
+    const float* pos = nullptr;
+    if (c->hooks.point_error && Get_Point_Member(point, &member, &pos)) {
+        const int r = c->hooks.point_error(member, pos, code, check, name, object);
+        if (r) return r;
+    }
+    return Add_Message_to_List(6999, MSG_SEVERITY_WARNING, "%d %s %d %d %d", check, name ? name : "", object, point,
+                               code & ~0x10000000);
+}
+
+int Encode_Gruppen_Lastkollektiv(int group, int collective)
+{
+    return int(0x80000000u | (uint32_t(group) << 18) | uint32_t(collective));
+}
+
+int Decode_Gruppen_Lastkollektiv(int code, int* group, int* collective)
+{
+    if (code < 0) {
+        if (group) *group = (code >> 18) & 0x1FFF;
+        if (collective) *collective = code & 0x3FFFF;
+        return 1;
+    }
+    if (group) *group = 0;
+    if (collective) *collective = code;
+    return 0;
+}
+
+int Resolve_Block_Case_Objects(Nachweisgruppe* group, ResultBlock* b)
+{
+    if (!group || !b || !b->case_object) return 0;
+    const int kind = b->result_kind % 100;
+    const int canon = Canonical_Result_Kind(kind);
+    for (int i = 0; i < b->n_case; ++i) {
+        if (b->case_object[i]) continue;
+        Nachweis* check = Find_Nachweis(group, b->case_owner[i]);
+        const KWXParamHeader* found = nullptr;
+        void* obj = nullptr;
+        switch (canon) {
+        case 5: b->case_object[i] = group; continue;
+        case 7:
+            if (Extremierung* x = check ? Find_Extremierung(check, b->case_number[i]) : nullptr) obj = x, found = &x->header;
+            break;
+        case 11: {
+            int g, k;
+            Lastkollektiv* lk = nullptr;
+            if (Decode_Gruppen_Lastkollektiv(b->case_number[i], &g, &k)) {
+                Lastkollektivgruppe* lg = check ? Find_Lastkollektivgruppe(check, g) : nullptr;
+                lk = lg ? Find_Lastkollektivgruppe_Lastkollektiv(lg, k) : nullptr;
+            } else if (check) {
+                lk = Find_Lastkollektiv(check, b->case_number[i]);
+            }
+            if (lk) obj = lk, found = &lk->header;
+            break;
+        }
+        case 15:
+            if (check) obj = check, found = &check->header;
+            break;
+        case 21:
+            if (Lastkollektivgruppe* lg = check ? Find_Lastkollektivgruppe(check, b->case_number[i]) : nullptr)
+                obj = lg, found = &lg->header;
+            break;
+        default: break;
+        }
+        if (obj) {
+            b->case_object[i] = obj;
+            b->case_number[i] = found->number;
+        }
+    }
+    return 1;
+}
+
+int Resolve_Result_Case_Objects(Nachweisgruppe* group)
+{
+    if (!group) return 0;
+    for (ResultBlock* b = First_Result_Block(); b; b = b->next) Resolve_Block_Case_Objects(group, b);
+    return 1;
+}
+
+Lastfall* Find_Run_Lastfall(int number)
+{
+    Einwirkungsgruppe* set = Extr_Run_Context()->actions;
+    return set ? Find_Lastfall(set, number) : nullptr;
+}
+
+const char* Lastfall_Action_Label(int number)
+{
+    static char label[16];
+    const Lastfall* lf = Find_Run_Lastfall(number);
+    if (!lf || !lf->einwirkung) std::snprintf(label, sizeof label, " --");
+    else std::snprintf(label, sizeof label, "%3d", lf->einwirkung->header.number);
+    return label;
+}
+
+namespace {
+
+// The cases of a view in walking order: the actions in the order of their
+// first case, each with its cases in case order; cases without load case
+// or action form one more group.
+struct CaseGroup {
+    Einwirkung* action;
+    std::vector<int> cases;
+};
+
+std::vector<CaseGroup> group_cases(const ResultView* v)
+{
+    std::vector<CaseGroup> groups;
+    for (int i = 0; i < v->n_case; ++i) {
+        Lastfall* lf = Find_Run_Lastfall(v->case_numbers ? v->case_numbers[i] : 0);
+        Einwirkung* e = lf ? lf->einwirkung : nullptr;
+        auto it = std::find_if(groups.begin(), groups.end(), [e](const CaseGroup& g) { return g.action == e; });
+        if (it == groups.end()) {
+            groups.push_back(CaseGroup{e, {}});
+            it = groups.end() - 1;
+        }
+        it->cases.push_back(i);
+    }
+    return groups;
+}
+
+int case_code(const ResultView* v, int i)
+{
+    return v->case_numbers ? v->case_kinds[i] * 100000 + v->case_numbers[i] : 0;
+}
+
+}  // namespace
+
+int Group_Lastfaelle_By_Einwirkung(FILE* file, int point, const ResultView* v,
+                                   int (*write)(FILE*, void*, int, Lastfall*, const ResultMatrix*),
+                                   Lastfall_Fetch_Fn fetch, void* user)
+{
+    if (!file || !v || !write) return 0;
+    for (const CaseGroup& g : group_cases(v))
+        for (int i : g.cases) {
+            ResultMatrix m{};
+            if (!fetch || !fetch(case_code(v, i), i + 1, point, 0, &m)) continue;
+            if (!write(file, user, point, Find_Run_Lastfall(v->case_numbers[i]), &m)) return 1;
+        }
+    return 1;
+}
+
+int Print_Einwirkungen_Table(FILE* file, int point, const ResultView* v, int (*begin)(FILE*, void*),
+                             int (*row)(FILE*, void*, int, const char*, const ResultMatrix*), Lastfall_Fetch_Fn fetch,
+                             void* user)
+{
+    if (!file || !v || !begin || !row || !fetch) return 0;
+    if (!begin(file, user)) return 0;
+    for (const CaseGroup& g : group_cases(v)) {
+        std::fputs(" \xCE{\xCER0xf00} \xCE" "b", file);
+        const Lastfall* first = Find_Run_Lastfall(v->case_numbers[g.cases.front()]);
+        if (!g.action) {
+            std::fputs("Einwirkung ?????", file);
+        } else if (first && first->header.id > IMPERFECTION_CASE_BASE) {
+            std::fputs("Imperfektionen", file);
+        } else {
+            std::fprintf(file, "Einwirkung %d", g.action->header.number);
+            if (g.action->header.name && g.action->header.name[0]) std::fprintf(file, ": %s", g.action->header.name);
+        }
+        std::fputs("\xCEr\n", file);
+        for (int i : g.cases) {
+            ResultMatrix m{};
+            if (!fetch(case_code(v, i), i + 1, point, 0, &m)) continue;
+            const Lastfall* lf = Find_Run_Lastfall(v->case_numbers[i]);
+            const int number = lf && lf->header.id > IMPERFECTION_CASE_BASE ? lf->header.id - IMPERFECTION_CASE_BASE
+                                                                            : v->case_numbers[i];
+            if (!row(file, user, number, lf && lf->header.name ? lf->header.name : "", &m)) {
+                std::fputs("#END_OF_TEXT\n", file);
+                return 1;
+            }
+        }
+    }
+    std::fputs("#END_OF_TEXT\n", file);
+    return 1;
+}
+
+int Check_Has_Several_Items(int mode, int, const Nachweis* check)
+{
+    if (mode == 1) return 1;
+    if (!check) return 0;
+    return (Count_Nachweis_Items(check, 0x1007) >= 2 || Count_Nachweis_Gruppen_Lastkollektive(check) > 1) ? 1 : 0;
+}
+
+namespace {
+
+int fill_record(void* record, int n_w, int n_i, int n_t, const int* words, int n_words, const int* ints, int n_ints,
+                const char* text, int text_length)
+{
+    if (!record) return 0;
+    auto* w = static_cast<int32_t*>(record);
+    auto* in = w + n_w;
+    auto* t = reinterpret_cast<char*>(in + n_i);
+    for (int k = 0; k < n_w; ++k) w[k] = (words && k < n_words) ? words[k] : 0;
+    for (int k = 0; k < n_i; ++k) in[k] = (ints && k < n_ints) ? ints[k] : 0;
+    const int m = text ? std::min(text_length, n_t) : 0;
+    for (int k = 0; k < n_t; ++k) t[k] = k < m ? text[k] : '\0';
+    return 1;
+}
+
+}  // namespace
+
+int Fill_Record_100_130_20(void* record, const int* words, int n_words, const int* ints, int n_ints,
+                           const char* text, int text_length)
+{
+    return fill_record(record, 100, 130, 20, words, n_words, ints, n_ints, text, text_length);
+}
+
+int Fill_Record_10_230_40(void* record, const int* words, int n_words, const int* ints, int n_ints,
+                          const char* text, int text_length)
+{
+    return fill_record(record, 10, 230, 40, words, n_words, ints, n_ints, text, text_length);
+}

@@ -1,0 +1,46 @@
+// The shared steps of the two point protocols of a check run (the export
+// protocol and the detail protocol): each keeps a section file and a side
+// file in its channel of the run context, and both open, close and select
+// their side sections and run the per-check steps the same way.  A
+// SideChannel names the channel, its hooks, its id table and the few calls
+// in which the two differ.
+#pragma once
+#include "kalkextr/run/extrrun.h"
+
+#include <cstdio>
+
+struct SideChannel {
+    ProtocolChannel& ch;
+    const ExtrChannelHooks& hooks;
+    int* ResultPointSet::*ids;  // the channel's id table in the point and node sets
+    const char* side_name;      // work file name of the side file
+    int part;                   // the part number of the channel's sections
+    int (*open_section)(FILE* file, int id, int part, int kind);
+    int (*close_section)(FILE* file);
+    // Moves the side file's text into the channel's output; returns 0 on failure.
+    int (*merge_side)(FILE* side);
+    // Called after the side text of a point check, or null.
+    void (*end_side_text)(FILE* side);
+    // Called after the section text of a point check, or null.
+    void (*end_section_text)(FILE* section);
+};
+
+// The channel's id of a point, or -1.
+int Side_Point_Id(const SideChannel& sc, int point);
+// The channel's id of a node, or -1.
+int Side_Node_Id(const SideChannel& sc, int node);
+int Side_Start_Point_Check(const SideChannel& sc, int point, Nachweisdaten* nwdata, Nachweis* nachw, void* user,
+                           int index);
+int Side_Begin_Point_Check(const SideChannel& sc, int point, Nachweisdaten* nwdata, Nachweis* nachw, void* user,
+                           int index);
+// select_side is the channel's public side-section selector.
+int Side_End_Point_Check(const SideChannel& sc, int point, Nachweisdaten* nwdata, Nachweis* nachw,
+                         NachweisResult* r, void* user, int index, int (*select_side)(int point, int mask));
+int Side_Begin_Node_Check(const SideChannel& sc, int node, Nachweisdaten* nwdata, Nachweis* nachw, void* user,
+                          int index);
+int Side_Open_File(const SideChannel& sc);
+int Side_Close_File(const SideChannel& sc);
+int Side_Flags_Of(const SideChannel& sc, int point);
+int Side_Select_Section(const SideChannel& sc, int point, int mask);
+// Writes a bold heading line into the side section of the point.
+int Side_Print_Heading(const SideChannel& sc, int point, const char* text);

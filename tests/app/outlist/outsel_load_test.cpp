@@ -1,0 +1,241 @@
+// Loading the output control, both selection definitions and the
+// component's objects and entries from a small set of files.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "app/outlist/outsel.h"
+#include "app/outlist/outsel_load.h"
+#include "kwxlib/workfile.h"
+#include "platform/ui_runtime/kwxui.h"
+#include "support/scratch.h"
+
+namespace {
+
+// « and » in code page 850.
+std::string G(const std::string& text) { return "\xAE" + text + "\xAF"; }
+
+std::string Control_File() {
+  return G("Ausgabe") + " " + G("zweit") + "\n2\n" +
+         "1 3 5 " + G("Querschnitte") + " " + G("Querschnitte") + "\n" +
+         "1 4 -1 " + G("Lager") + " " + G("Lager") + "\n2\n" +
+         "0 1 " + G("Standard") + "\n" + G("L0000007.PSL") + G("S0000007.PSL") +
+         G("X0000007.PSL") + G("Y0000007.PSL") + "\n" + G("Druck") + G("L000.PSL") +
+         G("S000.PSL") + "\n" + G("Bild") + G("X000.PSL") + G("Y000.PSL") + "\n" +
+         "0 1002 " + G("Variante B") + "\n" + G("LB.PSL") + G("SB.PSL") + G("XB.PSL") +
+         G("YB.PSL") + "\n" + G("Druck") + G("LB000.PSL") + G("SB000.PSL") + "\n" + G("Bild") +
+         G("XB000.PSL") + G("YB000.PSL") + "\n" + G("OBJ.PSL") + "\n" +
+         "1\n0 9 -1 3 3 " + G("Festes Objekt") + "\n";
+}
+
+std::string Object_File() {
+  return "1002 5\n2\n0 1 -1 3 1 " + G("QS 1") + "\n0 2 7 99 2 " + G("unbekannt") + "\n";
+}
+
+std::string Print_Definition(int path_length = 2) {
+  return G("Druck") + G("D2") + "\n2\n" +
+         "1001 3 0 3 2 " + G("Eingabe") + G("Eingabedaten") + "\n" +
+         "0 5 0 2 0 " + G("Ergebnis") + G("Ergebnisse") + "\n" +
+         "-1 1001 0 0 " + G("Schalter") + G("S") + "\n" +
+         "1 1002 0 3 " + G("Tabelle") + G("T") + " 0x0100ffff\n" +
+         "2 1003 0 0 " + G("Linie") + G("L") + " 3 4 5\n" +
+         "2 2 2 1002 1003\n" +
+         "1 5 1 999\n" +
+         "3 2001 0 0 " + G("Text") + G("T") + "\n" +
+         "0 2002 0 0 " + G("Bild") + G("B") + "\n" +
+         "1\n0 3 1 5 2 " + std::to_string(path_length) + " 7 8\n" +
+         "3 1\n" +
+         "0 7 -1 0 -999 " + G("Gruppe") + "\n" +
+         "1\n0 -999 -1 5 -999 " + G("Feld") + "\n" +
+         "0 -999 4 5 -999 " + G("Feld 2") + " 3 6\n" +
+         "0 1 2 3 2 " + G("Eingabe") + "\n" +
+         "0 8 2 3 0 " + G("Ohne") + "\n";
+}
+
+std::string Screen_Definition() {
+  return G("Bild") + G("") + "\n2\n" +
+         "0 10 0 1 0 " + G("A") + G("A") + "\n" +
+         "0 12 0 1 0 " + G("C") + G("C") + "\n" +
+         "0 3001 0 0 " + G("Wert") + G("W") + "\n" +
+         "0 3002 0 0 " + G("Wert2") + G("W") + "\n" +
+         "0\n0\n";
+}
+
+class OutselLoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Transcript_Set_Path(dir_.file("ui.log").c_str());
+    KWXUI_Use_Script_Text("");
+    setenv("KWX_CUROB_PROGRAMPATH", dir_.path().c_str(), 1);
+    setenv("KWX_CUROB_APPLICATION", "7", 1);
+    Set_Workfile_Prefix((dir_.path() + "/B0001-").c_str());
+  }
+  void TearDown() override {
+    Free_Output_Selection(Print_Selection());
+    Free_Output_Selection(Screen_Selection());
+    Free_Output_Control(Output_Control());
+    Set_Print_Selection(nullptr);
+    Set_Screen_Selection(nullptr);
+    Set_Output_Control(nullptr);
+    Transcript_Set_Path(nullptr);
+    unsetenv("KWX_CUROB_PROGRAMPATH");
+    unsetenv("KWX_CUROB_APPLICATION");
+    Set_Workfile_Prefix(nullptr);
+  }
+  void Write_All(const std::string& print = Print_Definition()) {
+    dir_.write("OBJS0007.PSL", Control_File());
+    dir_.write("B0001-OBJ.PSL", Object_File());
+    dir_.write("LB.PSL", print);
+    dir_.write("XB.PSL", Screen_Definition());
+    dir_.write("B0001-LB000.PSL", "1\n0 -999 0 5 4 " + G("Projekt") + "\n");
+  }
+  bool Logged(const std::string& line) {
+    std::ifstream in(dir_.file("ui.log"));
+    for (std::string l; std::getline(in, l);)
+      if (l == line) return true;
+    return false;
+  }
+  testsupport::ScratchDir dir_{"outsel-load"};
+};
+
+TEST_F(OutselLoadTest, ControlObjectsAndVariant) {
+  Write_All();
+  ASSERT_EQ(Load_Default_Output_Control(), 1);
+  OutputControl* c = Output_Control();
+  ASSERT_NE(c, nullptr);
+  EXPECT_STREQ(c->name, "Variante B");
+  EXPECT_EQ(c->currentVariantKey, 1002);
+  EXPECT_EQ(c->secondComponentNumber, 5);
+  EXPECT_STREQ(Print_State_File_Name(), "SB000.PSL");
+  EXPECT_STREQ(Screen_Definition_File_Name(), "XB.PSL");
+  ASSERT_EQ(c->objectCount, 3);  // the component's objects first
+  EXPECT_STREQ(c->objects[0]->name, "QS 1");
+  EXPECT_EQ(c->objects[0]->icon, 5);  // the kind's default icon
+  EXPECT_EQ(c->objects[1]->kind, nullptr);
+  EXPECT_EQ(c->objects[1]->icon, 7);
+  EXPECT_STREQ(c->objects[2]->name, "Festes Objekt");
+  EXPECT_EQ(c->objects[2]->kind, &c->objectKinds[0]);
+}
+
+TEST_F(OutselLoadTest, PrintDefinitionItemsGroupsRedirectsAndEntries) {
+  Write_All();
+  ASSERT_EQ(Load_Output_Control("OBJS0007.PSL"), 1);
+  OutputSelection* p = Print_Selection();
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(p->chapterCount, 2);
+  SelectionChapter* input = p->chapters[0];
+  ASSERT_EQ(input->itemCount, 3);
+  EXPECT_EQ(input->items[0].flags, 0xffffu);  // empty rest of line
+  EXPECT_EQ(input->items[0].values[0], 0);
+  EXPECT_EQ(input->items[1].flags, 0x0100ffffu);
+  EXPECT_EQ(input->items[1].objectKind, &Output_Control()->objectKinds[0]);
+  EXPECT_EQ(input->items[2].flags, 3u);
+  EXPECT_EQ(input->items[2].values[0], 4);
+  EXPECT_EQ(input->items[2].values[1], 5);
+  ASSERT_EQ(input->groupCount, 2);
+  ASSERT_EQ(input->groups[0].memberCount, 1);  // 1002 has another kind
+  EXPECT_EQ(input->groups[0].members[0], &input->items[2]);
+  EXPECT_EQ(input->groups[1].kind, -1);
+  EXPECT_EQ(input->groups[1].aliasId, -1);
+  EXPECT_EQ(input->groups[1].memberCount, 0);
+  ASSERT_EQ(p->redirectCount, 1);
+  EXPECT_EQ(p->redirects[0].oldChapterId, 3);
+  EXPECT_EQ(p->redirects[0].newEntryId, 2);
+  EXPECT_EQ(p->redirects[0].path[1], 8);
+
+  struct Want {
+    const char* name;
+    int id, display, icon;
+    uint32_t mask;
+    int value;
+    int parent;  // index of the parent entry, -1 none
+  };
+  const Want want[] = {
+      {"Eingabedaten", 3 | kChapterEntryBit, -1, 0, 0xffff, 0, -1},
+      {"Projekt", 4, 4, 0, 0xffff, 0, -1},
+      {"Gruppe", 7 | kGroupEntryBit, -999, 0, 0xffff, 0, -1},
+      {"Feld", 5, 5, 1, 0xffff, 0, 2},
+      {"Feld 2", 6, 6, 4, 3, 6, -1},
+      {"Eingabe", 1, 2, 2, 0xffff, 0, -1},
+      {"Ohne", 8, 0, 2, 0xffff, 0, -1},
+  };
+  ASSERT_EQ(p->entryCount, 7);
+  for (int i = 0; i < 7; ++i) {
+    SCOPED_TRACE(want[i].name);
+    const SelectionEntry* e = p->entries[i];
+    EXPECT_STREQ(e->name, want[i].name);
+    EXPECT_EQ(e->id, want[i].id);
+    EXPECT_EQ(e->displayNumber, want[i].display);
+    EXPECT_EQ(e->icon, want[i].icon);
+    EXPECT_EQ(e->mask, want[i].mask);
+    EXPECT_EQ(e->value, want[i].value);
+    EXPECT_EQ(e->parent, want[i].parent < 0 ? nullptr : p->entries[want[i].parent]);
+    EXPECT_EQ(e->state, -1);
+  }
+  EXPECT_EQ(input->entryCount, 2);  // the chapter entry is not read from a list
+
+  // Screen: the numbered entry of chapter 3 copied into chapters 10 and 12.
+  OutputSelection* s = Screen_Selection();
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(s->entryCount, 2);
+  EXPECT_EQ(s->entries[0]->chapter->id, 10);
+  EXPECT_EQ(s->entries[1]->chapter->id, 12);
+  EXPECT_STREQ(s->entries[1]->name, "Eingabe");
+  EXPECT_EQ(s->entries[1]->displayNumber, 2);
+  EXPECT_EQ(s->chapters[0]->entryCount, 0);
+
+  ASSERT_EQ(Build_Output_Item_Records(), 1);
+  EXPECT_EQ(Is_Output_Selected(0, 1002), 1);
+  EXPECT_EQ(Is_Output_Selected(1, 3001), 1);
+  // The item limited to the cross sections carries their two objects.
+  EXPECT_EQ(p->entries[0]->itemStates[1].objectCount, 2);
+}
+
+TEST_F(OutselLoadTest, DamagedOrMissingFilesAreReported) {
+  EXPECT_EQ(Load_Default_Output_Control(), 0);
+  EXPECT_TRUE(Logged("line: Steuerdatei (Ausgabe)"));
+  EXPECT_EQ(Is_Output_Selected(0, 1001), 0);
+
+  // A damaged print definition: reported, the screen is not loaded, and
+  // what was read stays (its chapters, no entries).
+  Write_All(Print_Definition(11));
+  Load_Default_Output_Control();
+  EXPECT_TRUE(Logged("line: der Eingabedaten (Druckausgabe)."));
+  EXPECT_EQ(Screen_Selection(), nullptr);
+  ASSERT_NE(Print_Selection(), nullptr);
+  EXPECT_EQ(Print_Selection()->chapterCount, 2);
+  EXPECT_EQ(Print_Selection()->entryCount, 1);
+
+  // Without the component's object file the key stays 0 and no variant has it.
+  Write_All();
+  std::remove(dir_.file("B0001-OBJ.PSL").c_str());
+  EXPECT_EQ(Load_Default_Output_Control(), 0);
+  EXPECT_TRUE(Logged("line: der Eingabedaten (Ausgabesteuerung)."));
+  EXPECT_EQ(Print_Selection(), nullptr);
+}
+
+TEST(OutselNames, GuillemetTextsAreCut) {
+  std::string text = "  " + G(std::string(250, 'a')) + G("  Anfang  ") + G("ABCDEFGHIJKLMNOP") +
+                     "x" + G("offen");
+  FILE* f = fmemopen(text.data(), text.size(), "r");
+  char big[300];
+  ASSERT_EQ(Read_Guillemet_Text(f, big, 300), 1);
+  EXPECT_EQ(std::strlen(big), 200u);
+  char name[100];
+  ASSERT_EQ(Read_Guillemet_Name(f, name), 1);
+  EXPECT_STREQ(name, "  Anfang");
+  char file14[14];
+  ASSERT_EQ(Read_Guillemet_Text(f, file14, 14), 1);
+  EXPECT_STREQ(file14, "ABCDEFGHIJKLM");
+  EXPECT_EQ(Read_Guillemet_Name(f, name), 0);  // no opening guillemet
+  std::fclose(f);
+  std::string open_end = G("offen").substr(0, 6);
+  f = fmemopen(open_end.data(), open_end.size(), "r");
+  EXPECT_EQ(Read_Guillemet_Name(f, name), 0);
+  std::fclose(f);
+}
+
+}  // namespace

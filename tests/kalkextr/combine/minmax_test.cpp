@@ -1,0 +1,251 @@
+// Min/max kernels: factor choice, set, add, update and envelope of pairs,
+// the masked members and the recording twins.
+#include "kalkextr/combine/minmax.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// A pair of `rows` points and n components in the layout of the combination:
+// per point 2 n^2 doubles, minimum plane first.
+struct Pair {
+    int n;
+    std::vector<double> data;
+    ResultMatrixPair view;
+    Pair(int rows, int n_) : n(n_), data(size_t(rows) * 2 * n_ * n_, 0.0)
+    {
+        view = ResultMatrixPair{data.data(), rows, n, 2 * n * n, 0, n * n};
+    }
+    std::vector<double> row(int p, int k, int sign) const
+    {
+        const double* r = data.data() + p * 2 * n * n + (sign ? n * n : 0) + k * n;
+        return std::vector<double>(r, r + n);
+    }
+    void set_row(int p, int k, int sign, std::vector<double> v)
+    {
+        double* r = data.data() + p * 2 * n * n + (sign ? n * n : 0) + k * n;
+        for (int j = 0; j < n; ++j) r[j] = v[size_t(j)];
+    }
+};
+
+struct Matrix {
+    std::vector<double> data;
+    ResultMatrix view;
+    Matrix(int rows, int cols, std::vector<double> v) : data(std::move(v))
+    {
+        view = ResultMatrix{data.data(), rows, cols, cols};
+    }
+};
+
+using V = std::vector<double>;
+
+}  // namespace
+
+TEST(MinMaxKernels, TwoFactorSetPutsTheLargerFactorOnTheSideOfTheSign)
+{
+    struct Case {
+        double lead;
+        V min_row, max_row;
+    };
+    // f1 = 1.35, f2 = 1.0 on a leading value of -10 and of +10.
+    const Case cases[] = {
+        {-10, {-13.5, 2.7}, {-10, 2}},
+        {+10, {10, 2}, {13.5, 2.7}},
+    };
+    for (const Case& c : cases) {
+        Matrix m(1, 2, {c.lead, 2});
+        Pair p(1, 2);
+        MinMax_Set_From_Matrix(&m.view, 0, 2, &p.view, 0, 0, 1.35, 1.0);
+        const V mn = p.row(0, 0, 0), mx = p.row(0, 0, 1);
+        for (int j = 0; j < 2; ++j) {
+            EXPECT_NEAR(mn[size_t(j)], c.min_row[size_t(j)], 1e-12) << c.lead;
+            EXPECT_NEAR(mx[size_t(j)], c.max_row[size_t(j)], 1e-12) << c.lead;
+        }
+    }
+}
+
+TEST(MinMaxKernels, FactorsOfOneCopyTheRowIntoBothPlanes)
+{
+    Matrix m(2, 2, {-3, -4, 5, -6});
+    Pair p(2, 2);
+    MinMax_Set_From_Matrix(&m.view, 0, 2, &p.view, 0, 0, 1, 1);
+    for (int k = 0; k < 2; ++k)
+        for (int s = 0; s < 2; ++s) {
+            EXPECT_EQ(p.row(0, k, s), (V{-3, -4}));
+            EXPECT_EQ(p.row(1, k, s), (V{5, -6}));
+        }
+}
+
+TEST(MinMaxKernels, SelectExtrFactorTiesAndNegativeFactors)
+{
+    const double A[] = {8, 1};   // maximum leading row
+    const double B[] = {-2, 3};  // minimum leading row
+    ExtrFactorSelect tie = {1.5, 1.5, 0, 0, A, B, nullptr, nullptr, 0};
+    Select_Extr_Factor(&tie);
+    EXPECT_EQ(tie.max_row, A);
+    EXPECT_EQ(tie.min_row, B);
+    EXPECT_EQ(tie.max_factor, 1.5);  // the maximum goes to f1 ...
+    EXPECT_EQ(tie.min_factor, 1.5);  // ... and the minimum to f2
+    // Tell the two apart by sign: f1 = f2 = 0 ties at zero.
+    ExtrFactorSelect zero = {0.0, -0.0, 0, 0, A, B, nullptr, nullptr, 0};
+    Select_Extr_Factor(&zero);
+    EXPECT_TRUE(zero.max_factor == 0.0 && !std::signbit(zero.max_factor));
+    EXPECT_TRUE(std::signbit(zero.min_factor));
+
+    // A negative f1 takes the minimum row for its larger product.
+    ExtrFactorSelect neg = {-1.0, 1.0, 0, 0, A, B, nullptr, nullptr, 0};
+    Select_Extr_Factor(&neg);
+    // H1 = -1 * -2 = 2 (row B), L1 = -8 (row A); H2 = 8 (row A), L2 = -2 (row B).
+    EXPECT_EQ(neg.max_factor, 1.0);
+    EXPECT_EQ(neg.max_row, A);
+    EXPECT_EQ(neg.min_factor, -1.0);
+    EXPECT_EQ(neg.min_row, A);
+}
+
+TEST(MinMaxKernels, AddWithSingleFactorGoesToTheSideOfItsSign)
+{
+    Pair p(2, 1);
+    Matrix m(2, 1, {-2, 0});
+    MinMax_Add_From_Matrix(&m.view, 0, 1, &p.view, 0, 0, 1.5, 0.0);
+    EXPECT_EQ(p.row(0, 0, 0), V{-3});  // -2: minimum only
+    EXPECT_EQ(p.row(0, 0, 1), V{0});
+    EXPECT_EQ(p.row(1, 0, 0), V{0});   // 0: maximum only
+    EXPECT_EQ(p.row(1, 0, 1), V{0});
+    // Two factors superpose on both sides without a shortcut for 1.
+    Matrix q(2, 1, {4, -4});
+    MinMax_Add_From_Matrix(&q.view, 0, 1, &p.view, 0, 0, 1.0, 0.5);
+    EXPECT_EQ(p.row(0, 0, 0), V{-1});
+    EXPECT_EQ(p.row(0, 0, 1), V{4});
+    EXPECT_EQ(p.row(1, 0, 0), V{-4});
+    EXPECT_EQ(p.row(1, 0, 1), V{-2});
+}
+
+TEST(MinMaxKernels, UpdateReplacesOnlyStrictlyMoreExtremeRowsAndKeepsTheirRecord)
+{
+    auto* info = ExtrInfo_Create(1, 2, 0);
+    Pair p(1, 2);
+    const int lf_a = 0, lf_b = 0;
+    const ExtrInfoTerm ta = {EXTRINFO_LASTFALL, 1, 1, &lf_a, -1};
+    const ExtrInfoTerm tb = {EXTRINFO_LASTFALL, 1, 1, &lf_b, -1};
+    Matrix a(1, 2, {5, 1});
+    MinMax_Set_From_Matrix_Info(&a.view, 0, 2, &p.view, 0, 0, 1, 1, &ta, &ta, info);
+    Matrix equal(1, 2, {5, 9});
+    MinMax_Update_From_Matrix_Info(&equal.view, 0, 2, &p.view, 0, 0, 1, 1, &tb, &tb, info);
+    EXPECT_EQ(p.row(0, 0, 1), (V{5, 1}));
+    EXPECT_EQ(ExtrInfo_Term_At(info, ExtrInfo_Get_Cell(info, 0, 0, 1)->first)->ref, &lf_a);
+    // Leading component 1: 9 beats 1, so max row 1 takes the new row and its term.
+    EXPECT_EQ(p.row(0, 1, 1), (V{5, 9}));
+    EXPECT_EQ(ExtrInfo_Term_At(info, ExtrInfo_Get_Cell(info, 0, 1, 1)->first)->ref, &lf_b);
+    // Two factors: the larger product competes for the maximum, the smaller for the minimum.
+    Matrix c(1, 2, {4, 0});
+    MinMax_Update_From_Matrix(&c.view, 0, 2, &p.view, 0, 0, 1.5, 0.0);
+    EXPECT_EQ(p.row(0, 0, 1), (V{6, 0}));
+    EXPECT_EQ(p.row(0, 0, 0), (V{0, 0}));
+    ExtrInfo_Free(info);
+}
+
+TEST(MinMaxKernels, PairSetAddAndEnvelope)
+{
+    Pair src(1, 1), dst(1, 1);
+    src.set_row(0, 0, 0, {-2});
+    src.set_row(0, 0, 1, {3});
+    // A negative factor turns the source maximum into the destination minimum.
+    MinMax_Set_From_MinMax(&src.view, 0, 1, &dst.view, 0, 0, -1.0, -1.0);
+    EXPECT_EQ(dst.row(0, 0, 0), V{-3});
+    EXPECT_EQ(dst.row(0, 0, 1), V{2});
+    MinMax_Add_From_MinMax(&src.view, 0, 1, &dst.view, 0, 0, 1.0, 0.0);
+    EXPECT_EQ(dst.row(0, 0, 0), V{-5});  // + 1.0 * -2
+    EXPECT_EQ(dst.row(0, 0, 1), V{5});   // + 1.0 * 3
+    Pair other(1, 1);
+    other.set_row(0, 0, 0, {-4});
+    other.set_row(0, 0, 1, {7});
+    MinMax_Envelope(&other.view, 0, 1, &dst.view, 0, 0, 1, 1);
+    EXPECT_EQ(dst.row(0, 0, 0), V{-5});  // -4 is not lower
+    EXPECT_EQ(dst.row(0, 0, 1), V{7});
+    MinMax_Envelope(&other.view, 0, 1, &dst.view, 0, 0, 1.0, 0.5);
+    EXPECT_EQ(dst.row(0, 0, 1), V{7});   // candidates 7 and 3.5: equal keeps
+}
+
+TEST(MinMaxKernels, PairRecordingCopiesTheChosenSourceCellScaled)
+{
+    auto* si = ExtrInfo_Create(1, 1, 0);
+    auto* di = ExtrInfo_Create(1, 1, 0);
+    const int lf = 0;
+    const ExtrInfoTerm tmin = {EXTRINFO_LASTFALL, 1, 1, &lf, -1};
+    const ExtrInfoTerm tmax = {EXTRINFO_LASTFALL, 2, 1, &lf, -1};
+    ExtrInfo_Set_Term(&tmin, ExtrInfo_Get_Cell(si, 0, 0, 0));
+    ExtrInfo_Set_Term(&tmax, ExtrInfo_Get_Cell(si, 0, 0, 1));
+    Pair src(1, 1), dst(1, 1);
+    src.set_row(0, 0, 0, {-1});
+    src.set_row(0, 0, 1, {1});
+    MinMax_Set_From_MinMax_Info(&src.view, 0, 1, &dst.view, 0, 0, -3.0, -3.0, si, di);
+    // The destination maximum (3) comes from the source minimum scaled by -3.
+    const ExtrInfoCell* mx = ExtrInfo_Get_Cell(di, 0, 0, 1);
+    ASSERT_EQ(mx->count, 1);
+    EXPECT_FLOAT_EQ(ExtrInfo_Term_At(di, mx->first)->f1, -3.0f);
+    const ExtrInfoCell* mn = ExtrInfo_Get_Cell(di, 0, 0, 0);
+    EXPECT_FLOAT_EQ(ExtrInfo_Term_At(di, mn->first)->f1, -6.0f);
+    MinMax_Add_From_MinMax_Info(&src.view, 0, 1, &dst.view, 0, 0, 1, 1, si, di);
+    EXPECT_EQ(ExtrInfo_Get_Cell(di, 0, 0, 1)->count, 2);
+    ExtrInfo_Free(si);
+    ExtrInfo_Free(di);
+}
+
+TEST(MinMaxKernels, MaskedMembersSkipUnselectedRowsAndCollectFlags)
+{
+    Matrix m(3, 1, {1, -5, 2});
+    Pair p(3, 1);
+    for (int r = 0; r < 3; ++r) {
+        p.set_row(r, 0, 0, {-100});
+        p.set_row(r, 0, 1, {100});
+    }
+    int none[3] = {0, 0, 0};
+    int flags[3] = {0, 4, 0};
+    MinMax_Update_From_Matrix_Masked(&m.view, 0, 1, &p.view, 0, 0, none, flags);
+    EXPECT_EQ(p.row(0, 0, 1), V{100});
+    EXPECT_EQ(flags[1], 4);
+    // First time on a point with flag 0: copied even though less extreme than the leftovers.
+    int sel[3] = {1, 2, 0};
+    MinMax_Update_From_Matrix_Masked(&m.view, 0, 1, &p.view, 0, 0, sel, flags);
+    EXPECT_EQ(p.row(0, 0, 0), V{1});
+    EXPECT_EQ(p.row(0, 0, 1), V{1});
+    EXPECT_EQ(p.row(1, 0, 0), V{-100});  // flagged already: a plain update
+    EXPECT_EQ(flags[0], 1);
+    EXPECT_EQ(flags[1], 6);
+    EXPECT_EQ(flags[2], 0);
+    int set_flags[3] = {9, 9, 9};
+    MinMax_Set_From_Matrix_Masked(&m.view, 0, 1, &p.view, 0, 0, sel, set_flags);
+    EXPECT_EQ(set_flags[0], 1);
+    EXPECT_EQ(set_flags[1], 2);
+    EXPECT_EQ(set_flags[2], 9);
+    EXPECT_EQ(p.row(1, 0, 1), V{-5});
+}
+
+TEST(MinMaxKernels, ViewsThatDoNotFitAreLeftAlone)
+{
+    Matrix m(1, 2, {1, 2});
+    Pair p(1, 2);
+    EXPECT_EQ(MinMax_Set_From_Matrix(&m.view, 1, 2, &p.view, 0, 0, 1, 1), 0);  // columns beyond the source
+    EXPECT_EQ(MinMax_Set_From_Matrix(&m.view, 0, 2, &p.view, 0, 1, 1, 1), 0);  // plane too narrow
+    EXPECT_EQ(MinMax_Set_From_Matrix(&m.view, 0, 2, &p.view, 1, 0, 1, 1), 1);  // no row left: nothing written
+    EXPECT_EQ(p.row(0, 0, 0), (V{0, 0}));
+}
+
+TEST(MinMaxKernels, PlainCopyAndAddOfColumnBlocks)
+{
+    Matrix src(2, 3, {1, 2, 3, 4, 5, 6});
+    Matrix whole(2, 3, {0, 0, 0, 0, 0, 0});
+    Matrix part(3, 2, {9, 9, 9, 9, 9, 9});
+    // A block of columns into other rows: strided rows.
+    Matrix_Copy_Factor(&src.view, 1, 2, &part.view, 1, 0, 2.0);
+    EXPECT_EQ(part.data, (V{9, 9, 4, 6, 10, 12}));
+    Matrix_Add_Factor(&src.view, 1, 2, &part.view, 1, 0, -1.0);
+    EXPECT_EQ(part.data, (V{9, 9, 2, 3, 5, 6}));
+    // Whole matrices: the contiguous pass gives the same sums.
+    Matrix_Copy_Factor(&src.view, 0, 3, &whole.view, 0, 0, 1.0);
+    Matrix_Add_Factor(&src.view, 0, 3, &whole.view, 0, 0, 0.5);
+    EXPECT_EQ(whole.data, (V{1.5, 3, 4.5, 6, 7.5, 9}));
+}

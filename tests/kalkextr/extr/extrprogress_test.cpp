@@ -1,0 +1,100 @@
+// The progress window: its width from the configuration, bars that never
+// shrink and stop at their right edge, a zero range, and the Esc poll that
+// only runs with the Esc line and goes on after a no.
+#include "kalkextr/extr/extrprogress.h"
+#include "kwxlib/msglist.h"
+#include "platform/ui_runtime/events.h"
+#include "platform/ui_runtime/font.h"
+#include "platform/ui_runtime/kwxui.h"
+#include "platform/ui_runtime/propsheet.h"
+#include "platform/ui_runtime/screen.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Progress : ::testing::Test {
+    void SetUp() override
+    {
+        KWXUI_Use_Script_Text("");
+        Init_Grafik_Mode();
+        Init_RFont();
+        Init_Prop_Sheets();
+    }
+    void TearDown() override
+    {
+        Close_Extr_Progress();
+        Close_Progress_Window();
+        Exit_Prop_Sheets();
+    }
+    static int width()
+    {
+        int x0, y0, x1, y1;
+        Get_Progress_Window_Frame(&x0, &y0, &x1, &y1);
+        return x1 - x0 + 1;
+    }
+};
+
+}  // namespace
+
+TEST_F(Progress, WidthFollowsTheConfiguration)
+{
+    Open_Progress_Window_Default();
+    EXPECT_EQ(width(), 431);
+    Close_Progress_Window();
+    const ProgressConfig c{4 | 8, "a", "b", "c", 200, 0, 0, 20};
+    Open_Progress_Window(&c);
+    EXPECT_EQ(width(), 536);
+    EXPECT_EQ(Get_Progress_Bar(0)->left, 217);
+}
+
+TEST_F(Progress, BarsGrowToTheirRightEdgeAndNeverShrink)
+{
+    Open_Progress_Window_Default();
+    const ProgressBar* b = Get_Progress_Bar(1);
+    Init_Progress_Bar(1, 0.f, 10.f);
+    Set_Progress_Value(1, 5.f);
+    const int half = b->filled;
+    EXPECT_GT(half, b->left);
+    Set_Progress_Value(1, 2.f);
+    EXPECT_EQ(b->filled, half);
+    Set_Progress_Value(1, 50.f);
+    EXPECT_EQ(b->filled, b->right);
+    Init_Progress_Bar(1, 5.f, 5.f);
+    EXPECT_EQ(b->scale, 0.f);
+    Set_Progress_Value(1, 100.f);
+    EXPECT_EQ(b->filled, b->left);
+    Step_Progress_Bar(1);
+    EXPECT_EQ(b->value, 101.f);
+}
+
+TEST_F(Progress, EscIsPolledOnlyWithTheEscLineAndNoGoesOn)
+{
+    KWXUI_Use_Script_Text("key 27\n");
+    Open_Progress_Window_Default();
+    Init_Progress_Bar(0, 0.f, 4.f);
+    Set_Progress_Value(0, 1.f);
+    EXPECT_NE(hitkey(), -1);  // not read without the Esc line
+    Close_Progress_Window();
+    const ProgressConfig c{1, nullptr, nullptr, nullptr, 0, 0, 0, 0};
+    Open_Progress_Window(&c);  // swallows the waiting keys
+    EXPECT_EQ(hitkey(), -1);
+    KWXUI_Use_Script_Text("key 27\nanswer no\n");
+    int result = 0;
+    EXPECT_EQ(Run_Fatal_Guarded([] { Step_Progress_Bar(0); return 7; }, &result), 0);
+    EXPECT_EQ(result, 7);
+    KWXUI_Use_Script_Text("key 27\nanswer yes\n");
+    EXPECT_EQ(Run_Fatal_Guarded([] { Step_Progress_Bar(0); return 7; }, &result), KWX_FATAL_RETURN_VALUE);
+    Reset_Message_List();
+}
+
+TEST_F(Progress, OwnedWindowIsOpenedOnce)
+{
+    Open_Extr_Progress_Default();
+    EXPECT_EQ(Extr_Progress_Owned(), 1);
+    const ProgressConfig c{4, "x", "y", "z", 300, 0, 0, 0};
+    Open_Extr_Progress(&c);  // already owned: the first window stays
+    EXPECT_EQ(width(), 431);
+    Close_Extr_Progress();
+    EXPECT_EQ(Progress_Window_Open(), 0);
+}

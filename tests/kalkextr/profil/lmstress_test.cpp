@@ -1,0 +1,175 @@
+// Line-model stresses: an IPE 300 from the profile table under N and M_y
+// against N/A and M/W_el, the axis-type reductions and the end stresses of
+// plate parts.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <string>
+
+#include "kalkextr/dwqb/dwqb.h"
+#include "kalkextr/dwqb/linienmodell.h"
+#include "kalkextr/profil/lmbuild.h"
+#include "kalkextr/profil/lmstress.h"
+#include "kalkextr/profil/profil.h"
+
+namespace {
+
+class LmStress : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("DATA", (std::string(BREL_SOURCE_DIR) + "/data/data").c_str(), 1);
+    Set_Linienmodell_Value_Options(30);
+    Reset_Linienmodell_Cache();
+  }
+  void TearDown() override {
+    Reset_Linienmodell_Cache();
+    DWQB_Reset_Section();
+    Clear_Linienmodell();
+  }
+};
+
+TEST_F(LmStress, Ipe300UnderNormalForceAndBending) {
+  float t[35];
+  char type[8];
+  ASSERT_GT(Get_Profil_Values("IPE300", t, type), 0);
+  CalcSection s{};
+  s.kind = CALC_SECTION_ROLLED;
+  s.profile = 139;
+  ASSERT_EQ(Get_Profil_Linienmodell(&s, "    IPE300", nullptr, 1, nullptr, nullptr), 0);
+  const Linienmodell* lm = Get_Linienmodell();
+  const double A = t[4];
+  // N = -100 kN alone: sigma = N/A everywhere.
+  Calc_Linienmodell_Spannungen(-100, 0, 0, 0, 0, 0, 0, 0);
+  EXPECT_NEAR(lm->extreme[LM_SIGMA_MIN], -100 / A, 1e-6);
+  EXPECT_NEAR(lm->extreme[LM_SIGMA_MAX], -100 / A, 1e-6);
+  EXPECT_NEAR(lm->extreme[LM_SIGMA_V_MAX], 100 / A, 1e-6);
+  // M_y = 100 kNm = 10000 kNcm: the outer fibres carry M/W_el of the
+  // section calculation (within the thin-walled idealisation of the table
+  // value, 2 %).
+  Calc_Linienmodell_Spannungen(0, 0, 0, 0, 10000, 0, 0, 0);
+  const DWQB_SectionValues& v = DWQB_Get_Section()->values;
+  const double W = std::fmin(std::fabs(v.W_eta_max), std::fabs(v.W_eta_min));
+  EXPECT_NEAR(lm->extreme[LM_SIGMA_ABS], 10000 / W, 1e-3 * 10000 / W);
+  EXPECT_NEAR(lm->extreme[LM_SIGMA_MAX], -lm->extreme[LM_SIGMA_MIN], 1e-6);
+  EXPECT_NEAR(W, t[14], 0.02 * t[14]);
+  // Web part (type 2) in bending: end stresses of opposite sign, N/mm2.
+  double ct = 0, s1 = 0, s2 = 0;
+  EXPECT_EQ(Get_Linienmodell_Line_Stresses(2, &ct, &s1, &s2), 2);
+  EXPECT_NEAR(s1, -s2, 1e-6);
+  EXPECT_GT(std::fabs(s1), 0.0);
+  EXPECT_GE(ct, 1.0);
+  EXPECT_EQ(Get_Linienmodell_Line_Stresses(-1, &ct, &s1, &s2), -2);
+  EXPECT_EQ(Get_Linienmodell_Line_Stresses(99, &ct, &s1, &s2), -2);
+  EXPECT_DOUBLE_EQ(ct + s1 + s2, 0.0);
+}
+
+TEST_F(LmStress, AxisTypeReductions) {
+  double f5[8] = {1, 3, 4, -2, 3, -4, 5, 6};
+  Transform_Schnittgroessen_To_Linienmodell(&f5[0], &f5[1], &f5[2], &f5[3], &f5[4], &f5[5],
+                                            &f5[6], &f5[7], 0.3, 5);
+  EXPECT_DOUBLE_EQ(f5[1], 0.0);
+  EXPECT_DOUBLE_EQ(f5[2], 5.0);
+  EXPECT_DOUBLE_EQ(f5[3], 2.0);
+  EXPECT_DOUBLE_EQ(f5[4], 3.0);
+  double f7[8] = {1, 3, 4, -2, 3, -4, 5, 6};
+  Transform_Schnittgroessen_To_Linienmodell(&f7[0], &f7[1], &f7[2], &f7[3], &f7[4], &f7[5],
+                                            &f7[6], &f7[7], 0.3, 7);
+  EXPECT_DOUBLE_EQ(f7[4], 5.0);
+  EXPECT_DOUBLE_EQ(f7[5], 0.0);
+  double f2[8] = {0, 1, 0, 0, 1, 0, 0, 0};
+  const double a = 0.5;
+  Transform_Schnittgroessen_To_Linienmodell(&f2[0], &f2[1], &f2[2], &f2[3], &f2[4], &f2[5],
+                                            &f2[6], &f2[7], a, 2);
+  EXPECT_NEAR(f2[1], std::cos(a), 1e-15);
+  EXPECT_NEAR(f2[2], -std::sin(a), 1e-15);
+  EXPECT_NEAR(f2[5], -std::sin(a), 1e-15);
+  double f4[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+  Transform_Schnittgroessen_To_Linienmodell(&f4[0], &f4[1], &f4[2], &f4[3], &f4[4], &f4[5],
+                                            &f4[6], &f4[7], 0.5, 4);
+  for (int i = 0; i < 8; ++i) EXPECT_DOUBLE_EQ(f4[i], i + 1.0);
+  double f0[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+  Transform_Schnittgroessen_To_Linienmodell(&f0[0], &f0[1], &f0[2], &f0[3], &f0[4], &f0[5],
+                                            &f0[6], &f0[7], 0.5, 0);
+  for (double x : f0) EXPECT_DOUBLE_EQ(x, 0.0);
+}
+
+TEST_F(LmStress, ExtremesKeepTheEarlierPointAndAxisTypeZero) {
+  Linienmodell* lm = Get_Linienmodell();
+  lm->axis_type = 1;
+  lm->n_points = 3;
+  lm->point[0].c_N = 1.0;
+  lm->point[1].c_N = 2.0;
+  lm->point[2].c_N = 2.0;
+  Calc_Linienmodell_Spannungen(1, 0, 0, 0, 0, 0, 0, 0);
+  EXPECT_EQ(lm->extreme_index[LM_SIGMA_MAX], 1);
+  EXPECT_EQ(lm->extreme_index[LM_SIGMA_MIN], 0);
+  lm->point[0].c_N = -2.0;
+  Calc_Linienmodell_Spannungen(1, 0, 0, 0, 0, 0, 0, 0);
+  // |min| equal to |max|: the absolute extreme is the maximum's point.
+  EXPECT_EQ(lm->extreme_index[LM_SIGMA_ABS], 1);
+  lm->axis_type = 0;
+  Calc_Linienmodell_Spannungen(1, 0, 0, 0, 0, 0, 0, 0);
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_DOUBLE_EQ(lm->extreme[i], 0.0);
+    EXPECT_EQ(lm->extreme_index[i], 0);
+  }
+  // A part with stored c/t below 1 reports 1.
+  lm->n_lines = 1;
+  lm->plate[0].code = 2;
+  lm->plate[0].c_t = 0.4;
+  double ct = 0;
+  EXPECT_EQ(Get_Linienmodell_Line_Stresses(0, &ct, nullptr, nullptr), 2);
+  EXPECT_DOUBLE_EQ(ct, 1.0);
+}
+
+// Internal forces about a reference point moved to the centroid and the
+// shear centre: a normal force at a centroid 0.1 m below the reference point
+// and 0.05 m beside it gives the two moments N * e; a shear force beside the
+// shear centre adds its torsion; the inverse gives back every value.
+TEST(TransformSchnittgroessen, MovesToCentroidAndShearCentreAndBack) {
+  double f[8] = {10.0, 2.0, 3.0, 0.5, 4.0, -6.0, 0.25, 1.5};
+  const double start[8] = {10.0, 2.0, 3.0, 0.5, 4.0, -6.0, 0.25, 1.5};
+  // No offsets, no angle: nothing changes.
+  EXPECT_EQ(Transform_Schnittgroessen(0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, &f[0], &f[1], &f[2], &f[3],
+                                      &f[4], &f[5], &f[6], &f[7]),
+            0);
+  for (int i = 0; i < 8; ++i) EXPECT_DOUBLE_EQ(f[i], start[i]) << i;
+
+  Transform_Schnittgroessen(0.0, 0.0, 0.0, 0.0, 0.0, 0.05, 0.1, 0.05, 0.1, &f[0], &f[1], &f[2], &f[3], &f[4],
+                            &f[5], &f[6], &f[7]);
+  EXPECT_DOUBLE_EQ(f[0], 10.0);                       // N stays
+  EXPECT_DOUBLE_EQ(f[3], 0.5);                        // so does the primary torsion
+  EXPECT_DOUBLE_EQ(f[5], -6.0 + 0.05 * 10.0);         // M_z + (y_S - y_0) N
+  EXPECT_DOUBLE_EQ(f[4], 4.0 - 10.0 * 0.1);           // M_y - N (z_S - z_0)
+  EXPECT_DOUBLE_EQ(f[6], 0.25 - 3.0 * 0.05 + 2.0 * 0.1);  // M_xs - V_z dy_M + V_y dz_M
+  EXPECT_DOUBLE_EQ(f[7], 1.5 - 4.0 * 0.05 - (-6.0) * 0.1);
+
+  struct Case {
+    double y0, z0, w0, alpha, yS, zS, yM, zM;
+  };
+  const Case cases[] = {
+      {0.0, 0.0, 0.0, 0.3, 0.0, 0.0, 0.0, 0.0},
+      {0.02, -0.1, 0.004, 0.0, 0.05, 0.1, -0.03, 0.2},
+      {0.02, -0.1, 0.004, -1.1, 0.05, 0.1, -0.03, 0.2},
+  };
+  for (const Case& c : cases) {
+    double g[8];
+    for (int i = 0; i < 8; ++i) g[i] = start[i];
+    Transform_Schnittgroessen(0.0, c.y0, c.z0, c.w0, c.alpha, c.yS, c.zS, c.yM, c.zM, &g[0], &g[1], &g[2], &g[3],
+                              &g[4], &g[5], &g[6], &g[7]);
+    EXPECT_EQ(Transform_Schnittgroessen_Back(0.0, c.y0, c.z0, c.w0, c.alpha, c.yS, c.zS, c.yM, c.zM, &g[0], &g[1],
+                                             &g[2], &g[3], &g[4], &g[5], &g[6], &g[7]),
+              0);
+    for (int i = 0; i < 8; ++i) EXPECT_NEAR(g[i], start[i], 1e-12) << i << " alpha " << c.alpha;
+  }
+  // A turn by 90 degrees swaps the axes.
+  double h[8] = {0.0, 1.0, 0.0, 0.0, 2.0, 0.0, 0.0, 0.0};
+  Transform_Schnittgroessen(0.0, 0.0, 0.0, 0.0, M_PI / 2, 0.0, 0.0, 0.0, 0.0, &h[0], &h[1], &h[2], &h[3], &h[4],
+                            &h[5], &h[6], &h[7]);
+  EXPECT_NEAR(h[1], 0.0, 1e-12);
+  EXPECT_NEAR(h[2], -1.0, 1e-12);
+  EXPECT_NEAR(h[5], -2.0, 1e-12);
+}
+
+}  // namespace

@@ -1,0 +1,249 @@
+// Tests of the calculation section of a cross-section type record (kinds,
+// names and dimension floats, haunches at a position, the line model of a
+// rolled profile against the profile table) and of the imported-section
+// store and working file (round trip, damaged store, labels).
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "kalkextr/dwqb/dwqb.h"
+#include "kalkextr/dwqb/linienmodell.h"
+#include "kalkextr/profil/lmbuild.h"
+#include "kalkextr/profil/profil.h"
+#include "kalkextr/profil/qimport.h"
+#include "kalkextr/qtyp/qtyp_calc.h"
+#include "kwxlib/workfile.h"
+
+namespace {
+
+void Clear_List() {
+  while (QImportSection* r = Get_Imported_Section_By_Number(1)) Delete_Imported_Section(r);
+}
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class QTypCalc : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("DATA", (std::string(BREL_SOURCE_DIR) + "/data/data").c_str(), 1);
+    unsetenv("EXEC");
+    char tmpl[] = "/tmp/qtypcalcXXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+    Set_Workfile_Prefix((dir_ + "/BEAMONE").c_str());
+    Set_Linienmodell_Value_Options(30);
+    Reset_Linienmodell_Cache();
+    Clear_List();
+  }
+  void TearDown() override {
+    Clear_List();
+    Reset_Linienmodell_Cache();
+    DWQB_Reset_Section();
+    Clear_Linienmodell();
+    std::system(("rm -rf " + dir_).c_str());
+  }
+  static QImportSection* Section(int kind, const char* name24, const char* text) {
+    QImportSection* r = New_Imported_Section();
+    r->kind = kind;
+    std::snprintf(r->name, sizeof r->name, "%-24.24s", name24);
+    Set_Imported_Section_Text(r, text, static_cast<int>(std::strlen(text)) + 1);
+    return r;
+  }
+  std::string dir_;
+};
+
+TEST_F(QTypCalc, KindsNamesAndDimensions) {
+  QTyp q;
+  QTyp_Init(&q);
+  CalcSection s{};
+  s.role = 8;
+  char name[CALC_SECTION_NAME_SIZE];
+  ASSERT_EQ(QTyp_To_Calc_Section(&q, 0, &s, &s.values, name), 1);
+  EXPECT_EQ(s.kind, CALC_SECTION_ROLLED);
+  EXPECT_EQ(s.profile, 311);
+  EXPECT_EQ(s.grade, 5);
+  EXPECT_EQ(s.role, 8);  // left to the caller
+  EXPECT_EQ(std::string(name), "    IPE300" + std::string(29, ' '));
+  q.turned = 1;
+  QTyp_To_Calc_Section(&q, 0, &s, &s.values, name);
+  EXPECT_EQ(std::string(name, 4), "-   ");
+
+  // Haunched I shape at mid-length.
+  Profilabmessungen a = {{30, 15, 0.7, 1.1, 0, 0, 0, 0, 0, 0}};
+  Profilabmessungen b = {{50, 25, 0.9, 1.5, 0, 0, 0, 0, 0, 0}};
+  QTyp_Init_Parametric(&q, 5, 110, 0, 1, &a, &b);
+  ASSERT_EQ(QTyp_To_Calc_Section(&q, 0.5, &s, &s.values, name), 1);
+  EXPECT_EQ(s.kind, 1);
+  EXPECT_EQ(s.profile, 0);
+  EXPECT_STREQ(name, "");
+  EXPECT_FLOAT_EQ(s.values.dim[0], 40);
+  EXPECT_FLOAT_EQ(s.values.dim[1], 20);
+  EXPECT_FLOAT_EQ(s.values.dim[2], 0.8f);
+  EXPECT_FLOAT_EQ(s.values.dim[3], 1.3f);
+
+  // Round bar of diameter 3; the kind table of the other shapes.
+  Profilabmessungen r = {{0, 0, 3, 0, 0, 0, 0, 0, 0, 0}};
+  QTyp_Init_Parametric(&q, 5, 110, 11, 0, &r, &r);
+  s.values.dim[1] = 99;
+  ASSERT_EQ(QTyp_To_Calc_Section(&q, 0, &s, &s.values, name), 1);
+  EXPECT_EQ(s.kind, 12);
+  EXPECT_FLOAT_EQ(s.values.dim[0], 3);
+  EXPECT_FLOAT_EQ(s.values.dim[1], 0);
+  const int kinds[13] = {1, 4, 3, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+  for (int type = 0; type <= 12; ++type) {
+    QTyp_Init_Parametric(&q, 5, 110, type, 0, nullptr, nullptr);
+    ASSERT_EQ(QTyp_To_Calc_Section(&q, 0, &s, &s.values, name), 1) << type;
+    EXPECT_EQ(s.kind, kinds[type]) << type;
+  }
+  q.type = 13;
+  EXPECT_EQ(QTyp_To_Calc_Section(&q, 0, &s, &s.values, name), 0);
+  EXPECT_EQ(QTyp_To_Calc_Section(nullptr, 0, &s, &s.values, name), 0);
+}
+
+TEST_F(QTypCalc, ImportedSectionNamesItsNumber) {
+  Section(1, "A", "\nX\n");
+  Section(1, "B", "\nY\n");
+  QImportSection* third = Section(1, "C", "\nZ\n");
+  QTyp q;
+  QTyp_Init(&q);
+  CalcSection s{};
+  char name[CALC_SECTION_NAME_SIZE];
+  q.type = SECTION_TYPE_QIMPORT;
+  EXPECT_EQ(QTyp_To_Calc_Section(&q, 0, &s, &s.values, name), 0);  // no import
+  QTyp_Init_Imported(&q, 5, 110, third);
+  ASSERT_EQ(QTyp_To_Calc_Section(&q, 0, &s, &s.values, name), 1);
+  EXPECT_EQ(s.kind, CALC_SECTION_IMPORTED);
+  EXPECT_STREQ(name, "    #Q000003");
+}
+
+TEST_F(QTypCalc, Ipe300LineModelMatchesTheProfileTable) {
+  float t[35];
+  char type[8];
+  ASSERT_GT(Get_Profil_Values("IPE300", t, type), 0);
+  QTyp q;
+  QTyp_Init(&q);
+  ASSERT_EQ(QTyp_Init_Named(&q, 5, 110, "IPE300"), 1);
+  ASSERT_EQ(QTyp_Calc_Section_Values(&q, 0.5, nullptr, 1), 1);
+  const DWQB_SectionValues& v = DWQB_Get_Section()->values;
+  // Table values (stored as float32) and the published section values of
+  // IPE 300 (EN 10365: A 53.8 cm2, I_y 8356 cm4, I_z 603.8 cm4, I_T 20.1
+  // cm4, W_el,y 557 cm3, W_el,z 80.5 cm3).
+  EXPECT_NEAR(v.A, t[4], 1e-4 * t[4]);
+  EXPECT_NEAR(v.I_eta, t[9], 1e-4 * t[9]);
+  EXPECT_NEAR(v.I_zeta, t[10], 1e-4 * t[10]);
+  EXPECT_NEAR(v.I_T, t[23], 1e-4 * t[23]);
+  EXPECT_NEAR(std::fabs(v.W_eta_max), t[15], 1e-3 * t[15]);
+  EXPECT_NEAR(std::fabs(v.W_eta_min), t[14], 1e-3 * t[14]);
+  EXPECT_NEAR(v.A, 53.8, 0.01 * 53.8);
+  EXPECT_NEAR(v.I_eta, 8356, 0.01 * 8356);
+  EXPECT_NEAR(v.I_zeta, 603.8, 0.01 * 603.8);
+  EXPECT_NEAR(v.I_T, 20.1, 0.03 * 20.1);
+  EXPECT_NEAR(std::fabs(v.W_eta_max), 557, 0.01 * 557);
+  EXPECT_NEAR(std::fabs(v.W_zeta_max), 80.5, 0.01 * 80.5);
+
+  QTyp_Init_Named(&q, 5, 110, "NOSUCH300");
+  EXPECT_EQ(QTyp_Calc_Section_Values(&q, 0, nullptr, 1), 0);
+  EXPECT_EQ(QTyp_Calc_Section_Values(nullptr, 0, nullptr, 1), 0);
+}
+
+TEST_F(QTypCalc, StoreRoundTripAndWorkingFile) {
+  const char* t1 = "\nOBJECT \xAE" "ERSTER                  \xAF\nNODES 2\n 1 0.0 0.0\n 2 10.0 0.0\nLINES 1\n 1 1 2 0.8\n";
+  Section(1, "ERSTER", t1);
+  Section(2, "ZWEITER", "\nPOLYS 0\n3\n 1 0 0 0\n 2 1 0 0\n 3 0 1 0\n");
+  QImportSection* empty = New_Imported_Section();
+  std::snprintf(empty->name, sizeof empty->name, "%-24s", "OHNE TEXT");
+  for (int i = 1; i <= 3; ++i) Get_Imported_Section_By_Number(i)->uses = 1;
+  ASSERT_EQ(Save_Imported_Section_Store(), 1);
+  std::string store = dir_ + "/BEAM.VKD";
+  std::string bytes = Slurp(store);
+  EXPECT_EQ(bytes.rfind("PALUN-MOLT-ConversionFile V.1\n\n@SYNC1@\n1 ", 0), 0u) << bytes;
+  EXPECT_NE(bytes.find("\n@SYNC3@\n0 0 \xAEOHNE TEXT"), std::string::npos);
+
+  Clear_List();
+  ASSERT_EQ(Load_Imported_Section_Store(), 1);
+  ASSERT_EQ(Count_Imported_Sections(), 3);
+  const QImportSection* r = Get_Imported_Section_By_Number(1);
+  EXPECT_EQ(r->kind, 1);
+  EXPECT_EQ(r->uses, 0);
+  EXPECT_STREQ(r->name, "ERSTER                  ");
+  EXPECT_STREQ(r->text, t1);
+  EXPECT_EQ(Get_Imported_Section_By_Number(2)->kind, 2);
+  EXPECT_EQ(Get_Imported_Section_By_Number(3)->length, 0);
+
+  std::string work = Slurp(dir_ + "/BEAMONEMOLT.EIN");
+  EXPECT_NE(work.find("\n#Q000001\n 1 0 /\n 'ERSTER                  ' /\n 2 /\n 1 0.000000 0.000000 /\n"
+                      " 2 10.000000 0.000000 /\n 1 /\n 1 1 2 0.800000 /\n"),
+            std::string::npos)
+      << work;
+  EXPECT_NE(work.find("\n#Q000002\n 2 0 /\n 'ZWEITER                 ' /\n 0 /\n 3 /\n"), std::string::npos);
+  EXPECT_NE(work.find("\n#Q000003\n 0 0 /\n"), std::string::npos);
+
+  // Saving purges the sections nobody uses; an empty list removes the store.
+  ASSERT_EQ(Save_Imported_Section_Store(), 1);
+  EXPECT_EQ(Count_Imported_Sections(), 0);
+  EXPECT_FALSE(std::ifstream(store).good());
+  EXPECT_EQ(Slurp(dir_ + "/BEAMONEMOLT.EIN"), "");
+}
+
+TEST_F(QTypCalc, DamagedStoreLeavesTheListAlone) {
+  Section(1, "ERSTER", "\nNODES 0\n")->uses = 1;
+  Section(1, "ZWEITER", "\nNODES 1\n 1 0 0\n")->uses = 1;
+  ASSERT_EQ(Save_Imported_Sections(-1), 1);
+  std::string store = dir_ + "/BEAM.VKD";
+  const std::string good = Slurp(store);
+  std::string short_name = good;
+  short_name.replace(short_name.find("ZWEITER "), 8, "ZWEITER");
+  std::string bad_numbers = good;
+  bad_numbers.replace(bad_numbers.find("@SYNC2@\n1"), 9, "@SYNC2@\nx");
+  const std::string cases[] = {short_name, bad_numbers, good.substr(0, good.size() - 5)};
+  Clear_List();
+  QImportSection* keep = Section(2, "BLEIBT", "\nPOLYS -1\n");
+  for (const std::string& c : cases) {
+    std::ofstream(store, std::ios::binary) << c;
+    EXPECT_EQ(Load_Imported_Sections(-1), 0);
+    ASSERT_EQ(Count_Imported_Sections(), 1);
+    EXPECT_EQ(Get_Imported_Section_By_Number(1), keep);
+  }
+  std::ofstream(store, std::ios::binary) << good;
+  EXPECT_EQ(Load_Imported_Sections(-1), 1);
+  EXPECT_EQ(Count_Imported_Sections(), 2);
+  std::remove(store.c_str());
+  EXPECT_EQ(Load_Imported_Sections(-1), 1);  // a missing store is an empty list
+  EXPECT_EQ(Count_Imported_Sections(), 0);
+}
+
+TEST_F(QTypCalc, ListHelpers) {
+  QImportSection* a = Section(1, "A", "\nLINESX 2\nNEWLINES 3\nVALUES\n.A__ 12.5\n");
+  QImportSection* c = Copy_Imported_Section(a);
+  c->uses = 2;
+  EXPECT_EQ(Merge_Imported_Section(c), a);
+  EXPECT_EQ(a->uses, 2);
+  EXPECT_EQ(Count_Imported_Sections(), 1);
+  QImportSection* d = Section(1, "A", "\nLINESX 2\n");
+  EXPECT_EQ(Merge_Imported_Section(d), d);
+  int n = 0;
+  EXPECT_EQ(Find_Imported_Section_Block(a, "LINES", &n), 1);  // LINESX starts with LINES
+  EXPECT_EQ(Find_Imported_Section_Block(a, "NEWLINES", &n), 1);
+  EXPECT_EQ(n, 3);
+  EXPECT_EQ(Find_Imported_Section_Block(a, "LINES", nullptr), 1);
+  EXPECT_STREQ(Next_Imported_Section_Line(), "NEWLINES 3");
+  double v = 0;
+  EXPECT_EQ(Get_Imported_Section_Value(a, ".A__", &v), 1);
+  EXPECT_DOUBLE_EQ(v, 12.5);
+  EXPECT_EQ(Get_Imported_Section_Value(d, ".A__", &v), 0);
+  EXPECT_EQ(Get_Imported_Section_By_Number(0), nullptr);
+  EXPECT_EQ(Get_Imported_Section_Number(d), Count_Imported_Sections());
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+// Detail protocol: the utilisation line on both sides of 1, the default
+// node label, and side headings that a point's side flags switch off.
+#include "kalkextr/run/extrprotocol.h"
+#include "kalkextr/model/loadnchw.h"
+#include "kalkextr/extr/nwdp.h"
+#include "kwxlib/workfile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+std::string text_of(FILE* f)
+{
+    std::rewind(f);
+    std::string s;
+    for (int ch; (ch = std::fgetc(f)) != EOF;) s.push_back(char(ch));
+    return s;
+}
+
+struct DetailProtocol : ::testing::Test {
+    char dir[64] = "/tmp/protXXXXXX";
+    void SetUp() override
+    {
+        ASSERT_NE(mkdtemp(dir), nullptr);
+        Set_Workfile_Prefix((std::string(dir) + "/C").c_str());
+        // One point with detail id 5 and one node 7 at (1.5, 0) with detail id 9.
+        FILE* f = std::tmpfile();
+        auto put = [f](int32_t v) { std::fwrite(&v, 4, 1, f); };
+        auto putf = [f](float v) { std::fwrite(&v, 4, 1, f); };
+        put(4), put(1), put(4), put(1);
+        put(3), putf(2.f);
+        put(1), put(0), put(5);
+        put(7), putf(1.5f), putf(0.f);
+        put(1), put(0), put(9);
+        std::rewind(f);
+        ExtrRunContext* c = Extr_Run_Context();
+        c->floats_per_point = 1;
+        c->floats_per_node = 2;
+        c->node_position_dims = 2;
+        ASSERT_EQ(Read_Result_Point_File(f), 1);
+        std::fclose(f);
+        c->detail.section_file = Open_NWDP_File(nullptr);
+    }
+    void TearDown() override
+    {
+        Close_Detail_Side_File();
+        Reset_Extr_Callbacks();
+        Close_NWDP_File();
+        Extr_Run_Context()->detail.section_file = nullptr;
+        Free_Extr_Run_Data();
+        std::string cmd = std::string("rm -rf ") + dir;
+        (void)std::system(cmd.c_str());
+    }
+};
+
+}  // namespace
+
+TEST(Utilisation, LineOnBothSidesOfOne)
+{
+    FILE* f = std::tmpfile();
+    Print_Max_Ausnutzung(f, "  ", 1.0004);
+    EXPECT_EQ(text_of(f), "  Max. Ausnutzung:  U = 1.000  \xF3  1   \x88   \xCE" "bNachweis erf\x81llt\xCEr\n");
+    std::fclose(f);
+    f = std::tmpfile();
+    Print_Max_Ausnutzung(f, nullptr, 1.0005);
+    EXPECT_EQ(text_of(f), "Max. Ausnutzung:  U = 1.000  >  1   \x88   \xCE" "bNachweis nicht erf\x81llt\xCEr\n");
+    std::fclose(f);
+    EXPECT_EQ(Print_Max_Ausnutzung(nullptr, "", 0.5), 0);
+}
+
+TEST_F(DetailProtocol, DefaultNodeLabelWithTwoCoordinates)
+{
+    ASSERT_EQ(Write_Detail_Node_Heading(0), 1);
+    FILE* out = std::tmpfile();
+    ASSERT_EQ(Copy_NWDP_Sections_To(out, 9, 0, 101), 1);
+    EXPECT_EQ(text_of(out), "\n#CONTENTS\n Detailnachweisknoten 7 bei x = 1.50 m, y = 0.00 m\n");
+    std::fclose(out);
+}
+
+TEST_F(DetailProtocol, SideFlagsWithoutBit1SwitchTheSideHeadingsOff)
+{
+    ASSERT_EQ(Open_Detail_Side_File(), 1);
+    FILE* side = Extr_Run_Context()->detail.side_file;
+    Extr_Run_Context()->hooks.detail_hooks.side_flags = [](int) { return 1; };
+    EXPECT_EQ(Print_Side_Heading(0, "Biegung"), 0);
+    EXPECT_EQ(Print_Lastkollektiv_Heading(0, nullptr), 0);
+    EXPECT_EQ(Print_Max_Ausnutzung_Ex(0, 0.5), 0);
+    EXPECT_EQ(text_of(side), "");
+    Extr_Run_Context()->hooks.detail_hooks.side_flags = nullptr;
+    EXPECT_EQ(Print_Side_Heading(0, "Biegung"), 1);
+    EXPECT_EQ(text_of(side), "#{000005-00-0100\n  \xCE" "bBiegung\xCEr\n");
+    // Appended to the section file, the side section joins the point's sections.
+    ASSERT_EQ(Close_Detail_Side_File(), 1);
+    FILE* out = std::tmpfile();
+    ASSERT_EQ(Copy_NWDP_Sections_To(out, 5, 0, 100), 1);
+    EXPECT_EQ(text_of(out), "  \xCE" "bBiegung\xCEr\n");
+    std::fclose(out);
+    EXPECT_EQ(Exists_Workfile("NWND.TMP"), 0);
+}

@@ -1,0 +1,164 @@
+// Result views: case codes split into number and kind, window selection
+// against the block's sizes, the load-case read error, column maps with
+// cleaned values, and the file-backed view read back from a written file.
+#include "kalkextr/run/resultview.h"
+#include "kwxlib/msglist.h"
+#include "kwxlib/workfile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Views : ::testing::Test {
+    ResultBlock* block = nullptr;
+    ResultView view{};
+    char dir[64] = "/tmp/rviewXXXXXX";
+    void SetUp() override
+    {
+        ASSERT_NE(mkdtemp(dir), nullptr);
+        Set_Workfile_Prefix((std::string(dir) + "/C").c_str());
+        block = Create_Result_Block(1, 3, 4, 1, 1, 3, 2);
+        block->case_number[0] = 312;
+        block->case_number[1] = 100000 + 7;
+        for (int c = 0; c < 2; ++c)
+            for (int p = 0; p < 4; ++p)
+                for (int k = 0; k < 3; ++k)
+                    block->values[c * block->case_stride + p * block->row_stride + k] = 100 * c + 10 * p + k;
+        ASSERT_EQ(Init_Result_View(block, 0, &view), 1);
+    }
+    void TearDown() override
+    {
+        Close_Result_View_File(&view);
+        Delete_Result_Block(block);
+        Reset_Message_List();
+        std::string cmd = std::string("rm -rf ") + dir;
+        (void)std::system(cmd.c_str());
+    }
+};
+
+}  // namespace
+
+TEST_F(Views, CaseCodesAndWindows)
+{
+    EXPECT_EQ(view.case_numbers[0], 312);
+    EXPECT_EQ(view.case_kinds[0], 0);
+    EXPECT_EQ(view.case_numbers[1], 7);
+    EXPECT_EQ(view.case_kinds[1], 1);
+    ASSERT_EQ(Select_Result_View_Window(3, 1, 3, &view), 1);  // first + count = n_point
+    ResultMatrix m;
+    ASSERT_EQ(Get_Lastfall_Result_Matrix(7, 2, &view, 3, 3, &m), 1);
+    EXPECT_EQ(m.data[0], 110.0);  // case 2, point 1
+    // A second selection starts again from the block origin.
+    ASSERT_EQ(Select_Result_View_Window(3, 1, 3, &view), 1);
+    ASSERT_EQ(Get_Lastfall_Result_Row(312, 1, 2, &view, 1, 3, &m), 1);
+    EXPECT_EQ(m.data[1], 31.0);
+    EXPECT_EQ(Select_Result_View_Window(3, 2, 3, &view), 0);
+    EXPECT_EQ(view.sel_points, 0);
+    EXPECT_EQ(Select_Result_View_Window(4, 0, 1, &view), 0);
+    EXPECT_EQ(Select_Result_View_Window(3, 0, 4, &view), 1);
+    EXPECT_EQ(Get_Lastfall_Result_Matrix(7, 2, &view, 0, 3, &m), 1);  // no rows: zeroed and fine
+    EXPECT_EQ(m.data, nullptr);
+}
+
+TEST_F(Views, WrongCaseIsAFatalReadError)
+{
+    ResultMatrix m;
+    Select_Result_View_Window(3, 0, 4, &view);
+    for (int index : {0, 3, 1}) {
+        int result = -1;
+        const int guard = Run_Fatal_Guarded([&] { return Get_Lastfall_Result_Matrix(8, index, &view, 4, 3, &m); },
+                                            &result);
+        EXPECT_EQ(guard, KWX_FATAL_RETURN_VALUE) << index;  // case 1 is load case 312, not 8
+    }
+}
+
+TEST(ColumnMaps, ValuesAreCleanedAndEmptyColumnsStay)
+{
+    const double first[] = {5e-31, 3e30, -4e30, 2.0};
+    const double second[] = {7.0, 8.0};
+    const SourceRef map[] = {{0, 0}, {0, 1}, {0, 2}, {1, 1}, {0, -1}, {6, 0}};
+    double out[6] = {9, 9, 9, 9, 9, 9};
+    Get_Extr_Source_Values(out, map, 6, first, second);
+    EXPECT_EQ((std::vector<double>(out, out + 6)), (std::vector<double>{0.0, 1e30, -1e30, 8.0, 9.0, 0.0}));
+    // Pairs of two components: leading values on the diagonal, associated
+    // values through index (comp << 16) | lead.
+    const double mn[] = {1, 2, 3, 4}, mx[] = {5, 6, 7, 8};
+    const SourceRef pmap[] = {{2, 1}, {3, 0}, {10, (0 << 16) | 1}, {9, (1 << 16) | 0}};
+    double pout[4];
+    Get_Extr_Source_Values_Ex(pout, pmap, 4, 3, mn, 3, mx, 3, mn, 3, mx);
+    EXPECT_EQ((std::vector<double>(pout, pout + 4)), (std::vector<double>{4, 5, 7, 2}));
+}
+
+TEST(GroupCollectiveCodes, EncodeDecode)
+{
+    int g = -1, k = -1;
+    const int code = Encode_Gruppen_Lastkollektiv(3, 12);
+    EXPECT_LT(code, 0);
+    EXPECT_EQ(Decode_Gruppen_Lastkollektiv(code, &g, &k), 1);
+    EXPECT_EQ(g, 3);
+    EXPECT_EQ(k, 12);
+    EXPECT_EQ(Decode_Gruppen_Lastkollektiv(17, &g, &k), 0);
+    EXPECT_EQ(g, 0);
+    EXPECT_EQ(k, 17);
+}
+
+TEST_F(Views, FileBackedViewReadsItsWindow)
+{
+    // Header: 2 codes, -, 3 points, 2 components, case stride 8, values at 32.
+    FILE* f = Open_Workfile("res.bin", "wb");
+    const int32_t head[] = {2, 0, 3, 2, 8, 32, 5, 100009};
+    std::fwrite(head, 4, 8, f);
+    for (int c = 0; c < 2; ++c)
+        for (int j = 0; j < 8; ++j) {
+            const double v = 10 * c + j;
+            std::fwrite(&v, 8, 1, f);
+        }
+    std::fclose(f);
+    ResultView fv{};
+    const int extra[] = {42};
+    const ResultFileTemplate tmpl{"rb", 1, extra};
+    ASSERT_EQ(Open_Result_View_File("res.bin", &tmpl, &fv), 1);
+    EXPECT_EQ(fv.n_codes, 2);
+    EXPECT_EQ(fv.n_case, 3);
+    EXPECT_EQ(fv.case_numbers[1], 9);
+    EXPECT_EQ(fv.case_numbers[2], 42);
+    ASSERT_EQ(Load_Result_View_Window(2, 1, 2, &fv, nullptr), 1);
+    EXPECT_EQ(fv.values[0], 2.0);                     // case 0, point 1
+    EXPECT_EQ(fv.values[fv.sel_case_stride + 3], 15.0);  // case 1, point 2, component 1
+    // A wider window row is padded with zeros.
+    ASSERT_EQ(Alloc_Result_View_Window(2, 0, 3, &fv), 1);
+    EXPECT_EQ(Load_Result_View_Window(2, 2, 2, &fv, nullptr), 0);  // beyond the points
+    Close_Result_View_File(&fv);
+    // A damaged header: case stride below points x components.
+    f = Open_Workfile("bad.bin", "wb");
+    const int32_t bad[] = {1, 0, 3, 2, 5, 28, 1};
+    std::fwrite(bad, 4, 7, f);
+    std::fclose(f);
+    EXPECT_EQ(Open_Result_View_File_Default("bad.bin", &fv), 0);
+    EXPECT_EQ(fv.file, nullptr);
+    EXPECT_EQ(Open_Result_View_File_Default("missing.bin", &fv), 1);
+    EXPECT_EQ(fv.file, nullptr);
+}
+
+TEST(Records, FixedRecordsAreFilledAndZeroed)
+{
+    struct R {
+        int32_t w[10];
+        int32_t i[230];
+        char t[40];
+    } r;
+    std::memset(&r, 0x55, sizeof r);
+    const int words[] = {1, 2};
+    ASSERT_EQ(Fill_Record_10_230_40(&r, words, 2, nullptr, 0, "abc", 3), 1);
+    EXPECT_EQ(r.w[1], 2);
+    EXPECT_EQ(r.w[2], 0);
+    EXPECT_EQ(r.i[229], 0);
+    EXPECT_STREQ(r.t, "abc");
+    EXPECT_EQ(Fill_Record_100_130_20(nullptr, words, 2, nullptr, 0, nullptr, 0), 0);
+}
