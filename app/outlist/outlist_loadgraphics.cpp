@@ -207,7 +207,9 @@ void Drawing(FILE* f, int mode, const std::string& first, const std::string& sec
   const int L = line.flags;
 
   const double TT = std::max({line.y.hi, point.y.hi, b.ymax}), BT = std::min({line.y.lo, point.y.lo, b.ymin});
-  const double TS = std::max({line.z.hi, point.z.hi, b.zmax}), BS = std::min({line.z.lo, point.z.lo, b.zmin});
+  // The side view draws Z downwards: what lies at small z (and the loads
+  // acting along +Z, drawn from above) stands above its axis.
+  const double TS = std::max({-line.z.lo, -point.z.lo, -b.zmin}), BS = std::min({-line.z.hi, -point.z.hi, -b.zmax});
   double Hd = (TS - BS) + (TT - BT);
   double yb = 0.3, y1 = 0.3 - BT;
   double y2 = y1 + TT - BS + 0.2, yt = y2 + TS;
