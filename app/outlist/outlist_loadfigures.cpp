@@ -162,7 +162,8 @@ void Draw_Line_Load_Part(LoadSketchContext* c, bool longitudinal, double dir, do
           }
         }
       } else if (!longitudinal) {
-        Draw_Value_Label(f, 0, kMiddle, (Xa + Xe) / 2, (Oa + Oe) / 2, (qa + qe) / 2, !up);
+        // a little right of the middle, clear of a node line there
+        Draw_Value_Label(f, 0, kStart, (Xa + Xe) / 2 - 0.1, (Oa + Oe) / 2, (qa + qe) / 2, !up);
       } else {
         Draw_Value_Label(f, 1, kMiddle, (Xa + Xe) / 2, (Ba + Be) / 2, (qa + qe) / 2);
       }

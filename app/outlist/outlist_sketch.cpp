@@ -206,7 +206,9 @@ void Write_System_Sketch(FILE* f) {
     g = b + 0.2;
   }
   const double c = std::min(s * e.z_min, -0.3), d = std::max(s * e.z_max, 0.7);
-  const double y2 = g + y1 - c, T = y2 + d;
+  // Z points down in the side view: the section's lower part (d) lies
+  // between the views, its upper part (c) below the dimension chain.
+  const double y2 = g + y1 + d, T = y2 - c;
   const double H = (d - c) + (b - a) + 2.9;
   std::fputs("#SHOWGRAFIC\n1 0 1\n Systemskizze\n mit Punktlagern der Abschnittsenden und Position der "
              "Punk/Linien/Gelenkfedern innerhalb der Abschnitte\n0 0 0\n-1\n",
