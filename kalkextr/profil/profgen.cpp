@@ -421,7 +421,8 @@ bool Profgen_Compute(const ProfilDims& d, ProfilGenRecord& out, std::string* err
       // Circular hollow section: h = outer diameter, tw = wall.
       const double D = h, di = h - 2.0 * s;
       if (di < 0.0) return Fail(err, d.name + ": wall thicker than the radius");
-      out.family = 'K';
+      // A wall as thick as the radius is a round bar: family O.
+      out.family = di == 0.0 ? 'O' : 'K';
       v.A = kPi * (D * D - di * di) / 4.0;
       v.Iy = v.Iz = v.I1 = v.I2 = kPi * (D * D * D * D - di * di * di * di) / 64.0;
       v.ey = v.ez = D / 2.0;

@@ -53,7 +53,7 @@ struct ProfilDims {
 
 struct ProfilGenRecord {
   std::string name;
-  char family = 0;  // family letter of the type field: D T U L K
+  char family = 0;  // family letter of the type field: D T U L R K O
   float values[35] = {};
 };
 

@@ -23,6 +23,7 @@ struct Ends {
 TEST(ProfilSeries, FirstAndLastNamesAndTheDefaultPosition) {
   const Ends ends[] = {
       {1, "1/2I300", "1/2IPE600"}, {5, "I100", "IPN550"}, {6, "L20X3", "L200X24"}, {11, "U30", "U400"},
+      {7, "M100X100X8.9", "M75X60X4.3"}, {9, "S100X70X11.5", "S75X60X8.5"}, {4, "HEA100", "HP460X460X304"},
   };
   for (const auto& e : ends) {
     int n = Get_Profil_Series_Count(e.series);
