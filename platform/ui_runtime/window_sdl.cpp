@@ -249,7 +249,13 @@ bool Window_Poll(int timeout_ms, void (*add)(const UIEvent&)) {
   // Before the program waits, the window shows everything drawn so far;
   // a quick look for input between two steps of work shows it when a frame
   // of the display has passed.
-  if (timeout_ms > 0 || SDL_GetPerformanceCounter() - g_last_present >= g_frame_ticks) Window_Present();
+  const Uint64 now = SDL_GetPerformanceCounter();
+  if (timeout_ms > 0 || now - g_last_present >= g_frame_ticks) Window_Present();
+  // A working program part looks for keys between its steps, often many
+  // thousand times a second: the display is asked at most every 2 ms.
+  static Uint64 last_look = 0;
+  if (timeout_ms <= 0 && now - last_look < SDL_GetPerformanceFrequency() / 500) return false;
+  last_look = now;
   SDL_Event s;
   bool any = false;
   if (timeout_ms > 0 ? SDL_WaitEventTimeout(&s, timeout_ms) : SDL_PollEvent(&s)) {
