@@ -160,15 +160,6 @@ void add_matrices(const double* __restrict a, const double* __restrict b, double
     for (int i = 0; i < FE_NE * FE_NE; ++i) x[i] = a[i] + b[i];
 }
 
-// Whether a column of the record has initial deformations (they act through
-// the geometric stiffness of the pass).
-bool imperfect(const Fe_SectionRecord* r)
-{
-    for (int j = 0; j < r->nstates; ++j)
-        if (r->states[std::size_t(j)].flags & 0x20) return true;
-    return false;
-}
-
 // Local 14x14 -> engine 2d x 2d, and vectors both ways.
 int local_index(int a)
 {
@@ -431,35 +422,25 @@ int Fe_Element_Stiffness(ClcBrel_SectionData* s, double* K)
     const bool lh = second && (cs->flags & 2) && cs->hl_used;
     const double* H1 = lh ? cs->Hl[0] : nullptr;
     const double* H2 = lh ? cs->Hl[1] : nullptr;
-    // The geometric part is kept with the record only for the initial
-    // deformations, which read it back (slot 9, slot 12).
-    const bool keep_kg = imperfect(r);
+    const double* timp = nullptr;  // the element in its imperfect geometry
     if (second) {
-        // Every entry takes one term of the geometric part at most, so the
-        // sum is the same whether the part is added in place or kept apart.
-        if (keep_kg) {
-            if (!Fe_Geometric_Stiffness(s, cs->er, H1, H2, r->KG))
-                Fe_Integrate_Stiffness(s, cs->er, H1, H2, FE_STIFF_SECOND, Fe_Stiffness_Integrand, r->KG);
-            add_matrices(r->K1, r->KG, r->Kloc);
-        } else {
-            std::memcpy(r->Kloc, r->K1, sizeof r->Kloc);
-            if (!Fe_Add_Geometric_Stiffness(s, cs->er, H1, H2, r->Kloc)) {
-                double kg[FE_NE * FE_NE];
-                Fe_Integrate_Stiffness(s, cs->er, H1, H2, FE_STIFF_SECOND, Fe_Stiffness_Integrand, kg);
-                add_matrices(r->K1, kg, r->Kloc);
-            }
+        std::memcpy(r->Kloc, r->K1, sizeof r->Kloc);
+        if (!Fe_Add_Geometric_Stiffness(s, cs->er, H1, H2, r->Kloc)) {
+            double kg[FE_NE * FE_NE];
+            Fe_Integrate_Stiffness(s, cs->er, H1, H2, FE_STIFF_SECOND, Fe_Stiffness_Integrand, kg);
+            add_matrices(r->K1, kg, r->Kloc);
         }
+        timp = Fe_Column_Imperfection(r, cs);
         const bool heights = (cs->flags & 4) != 0;
-        if (g_fe.d == FE_NC && !heights && !(r->tflags & 0x20)) {
+        if (g_fe.d == FE_NC && !heights && !timp && !(r->tflags & 0x20)) {
             std::memcpy(K, r->Kloc, sizeof r->Kloc);
             return 1;
         }
     } else {
-        if (keep_kg) std::memset(r->KG, 0, sizeof r->KG);
         std::memcpy(r->Kloc, r->K1, sizeof r->Kloc);
     }
     const bool heights = second && (cs->flags & 4);
-    if (!heights && !(r->tflags & 0x20)) {
+    if (!heights && !timp && !(r->tflags & 0x20)) {
         to_engine_matrix(r->Kloc, K);
         return 1;
     }
@@ -468,9 +449,8 @@ int Fe_Element_Stiffness(ClcBrel_SectionData* s, double* K)
     // Point loads away from the reference axis: their height terms at the nodes.
     if (heights)
         for (int n = 0; n < 2; ++n)
-            for (int i = 0; i < FE_NC; ++i)
-                for (int j = 0; j < FE_NC; ++j)
-                    Kax[(n * FE_NC + i) * FE_NE + n * FE_NC + j] += cs->Hp[n][i * FE_NC + j];
+            Add_Block(cs->Hp[n], 1, FE_NC, Kax + n * FE_NC * (FE_NE + 1), 1, FE_NE, FE_NC, FE_NC);
+    if (timp) transform_matrix(timp, Kax);
     if (r->tflags & 0x20) transform_matrix(r->T, Kax);
     to_engine_matrix(Kax, K);
     return 1;
@@ -757,6 +737,9 @@ int Fe_Loadcase_Terms(ClcBrel_SectionData* s, int column, double* out)
         std::memset(out, 0, sizeof(double) * d2);
         return 0;
     }
+    // In second order an element with an initial deformation lies in its
+    // imperfect geometry: its loads are taken in the axes of that geometry.
+    if ((cs->flags & 0x20) && (g_fe.order & 1)) Fe_Transform_Loads_Imperfect(r, cs);
     // The loads of a column stay through the passes of a solution: their
     // equivalent nodal loads are integrated in the first pass only.
     if (!(cs->fn_ready && g_fe.pass >= 1)) {
@@ -811,12 +794,6 @@ int Fe_Loadcase_Terms(ClcBrel_SectionData* s, int column, double* out)
     }
     double rr[FE_NE];
     std::memcpy(rr, cs->fn, sizeof rr);
-    // Initial deformations act in second order through the geometric terms.
-    if ((cs->flags & 0x20) && (g_fe.order & 1)) {
-        double t[FE_NE];
-        mat_vec14(r->KG, cs->imp, t);
-        for (int i = 0; i < FE_NE; ++i) rr[i] -= t[i];
-    }
     if (cs->flags & 8) {
         double t[FE_NE];
         mat_vec14(r->Kloc, cs->ui, t);
@@ -824,6 +801,7 @@ int Fe_Loadcase_Terms(ClcBrel_SectionData* s, int column, double* out)
     }
     if (cs->flags & 4)
         for (int i = 0; i < FE_NE; ++i) rr[i] += cs->pl[i];
+    if (const double* timp = Fe_Column_Imperfection(r, cs)) transform_in_place(timp, false, rr);
     if (r->tflags & 0x20) transform_in_place(r->T, false, rr);
     if (g_fe.d == FE_NC) std::memcpy(out, rr, sizeof rr);
     else
@@ -856,6 +834,31 @@ void displacements_at(const Fe_ColumnState* cs, double L, double xi, const doubl
     }
 }
 
+// The values at xi of an element in its imperfect geometry, carried back to
+// the straight beam: displacements with the transpose of T_imp,inv, forces
+// with T_imp (each matrix the blend of its two node blocks at xi); the
+// moments are then taken about the initially deformed axis at xi, whose
+// lateral ordinates v0 = u0[1], w0 = u0[2] lie off the element's chord
+// between the nodes.
+void from_imperfect_geometry(const double* timp, double xi, const double* u0, double* u, double* F)
+{
+    const int node2 = FE_NC * FE_NE + FE_NC;  // offset of the node-2 block
+    double A[FE_NC * FE_NE], t[FE_NC];
+    const double* inv = timp + FE_NE * FE_NE;
+    Lerp_Block(xi, inv, inv + node2, A, FE_NC, FE_NC, FE_NE);
+    MatT_Vec(A, FE_NE, u, FE_NC, t, FE_NC);
+    Copy_Vector(t, u, FE_NC);
+    Lerp_Block(xi, timp, timp + node2, A, FE_NC, FE_NC, FE_NE);
+    Mat_Vec(A, FE_NE, F, FE_NC, t, FE_NC);
+    const double v0 = u0[1], w0 = u0[2];
+    const double N = t[0], Vy = t[1], Vz = t[2], My = t[4], Mz = t[5];
+    t[3] += Vy * w0 - Vz * v0;
+    t[4] -= N * w0;
+    t[5] += N * v0;
+    t[6] -= v0 * My + w0 * Mz;
+    Copy_Vector(t, F, FE_NC);
+}
+
 }  // namespace
 
 // End record of one element end (node 0 or 1) from the column's local state.
@@ -886,14 +889,9 @@ void Fe_End_Record(const Fe_SectionRecord* r, Fe_ColumnState* cs, int node, Fe_E
         if (fe_active(c)) er->F[c] = s * f[c];
     const double* F = er->F;
     const double N = F[0], Vy = F[1], Vz = F[2], Mx = F[3];
-    // The initial deformation acts through the geometric stiffness (slot 9
-    // and the end forces): its rotations belong to the second-order terms of
-    // the equilibrium along the element as well.
-    double py = u[4], pz = u[5];
-    if (so && (cs->flags & 0x20)) {
-        py += cs->imp[node * FE_NC + 4];
-        pz += cs->imp[node * FE_NC + 5];
-    }
+    // With an initial deformation the element lies along the chord of its
+    // offset ends: its own rotations are those of that geometry.
+    const double py = u[4], pz = u[5];
     const Fe_SectionValues* vp = node == 0 ? &r->start : &r->end;
     Fe_SectionValues turned;
     if (r->tflags & 8) {
@@ -995,18 +993,13 @@ int Fe_Section_Results(ClcBrel_SectionData* s, int n, const double* u1, const do
             }
         }
         if (r->tflags & 0x20) transform_in_place(r->T, true, cs.u);
+        if (const double* timp = Fe_Column_Imperfection(r, &cs)) transform_in_place(timp, true, cs.u);
         double ub[FE_NE];
         std::memcpy(ub, cs.u, sizeof ub);
         if (cs.flags & 8)
             for (int i = 0; i < FE_NE; ++i) cs.u[i] += cs.ui[i];
         mat_vec14(r->Kloc, cs.u, cs.f);
         for (int i = 0; i < FE_NE; ++i) cs.f[i] -= cs.fn[i];
-        // Forces of an initial deformation under the axial force of the pass.
-        if ((cs.flags & 0x20) && (g_fe.order & 1)) {
-            double t[FE_NE];
-            mat_vec14(r->KG, cs.imp, t);
-            for (int i = 0; i < FE_NE; ++i) cs.f[i] += t[i];
-        }
         Fe_Bedding_End_Forces(r, ub, cs.f, &cs.qb[0][0]);
         Fe_End_Record(r, &cs, 0, &cs.er[0]);
         Fe_End_Record(r, &cs, 1, &cs.er[1]);
@@ -1029,6 +1022,7 @@ int Fe_End_Forces_To_Nodes(ClcBrel_SectionData* s, int n, double* f1, double* f2
                 for (int i = 0; i < FE_NC; ++i)
                     for (int k = 0; k < FE_NC; ++k)
                         f[n * FE_NC + i] += cs.Hp[n][i * FE_NC + k] * cs.u[n * FE_NC + k];
+        if ((g_fe.order & 1) && (cs.flags & 0x10000)) transform_in_place(cs.timp.data(), false, f);
         if (r->tflags & 0x20) transform_in_place(r->T, false, f);
         for (int p = 0; p < d; ++p) {
             const int c = g_fe.map[p];
@@ -1059,12 +1053,13 @@ int Fe_Values_At(ClcBrel_SectionData* s, double x, double* out, int n, int step,
         Fe_Section_Forces_At(r, &sv, cs.er, xi, u, F, extras);
         double bed[FE_NC];
         Fe_Bedding_Reaction_At(s, r, u, xi, bed);
+        double u0[FE_NC] = {};
+        if (cs.flags & 0x20) displacements_at(&cs, L, xi, cs.imp, u0);
+        if ((g_fe.order & 1) && (cs.flags & 0x10000))
+            from_imperfect_geometry(cs.timp.data(), xi, u0, u, F);
         // The initial shape shows in first order always, in second order on request.
-        if ((cs.flags & 0x20) && (!(g_fe.order & 1) || !g_fe.display)) {
-            double u0[FE_NC];
-            displacements_at(&cs, L, xi, cs.imp, u0);
+        if ((cs.flags & 0x20) && (!(g_fe.order & 1) || !g_fe.display))
             for (int c = 0; c < FE_NC; ++c) u[c] += u0[c];
-        }
         double* v = out + j * cst;
         // Beam-axis values: the reference-axis values taken at both element
         // ends, carried over with B^T (displacements) and T (forces), and
