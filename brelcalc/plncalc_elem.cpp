@@ -20,76 +20,6 @@
 
 namespace {
 
-enum Field { FU = 0, FV = 1, FW = 2, FP = 3 };
-
-// The 14-vector of a field's derivative of order o (0..2, along x) at xi.
-void shape(int field, int o, double xi, double L, double* g)
-{
-    std::memset(g, 0, sizeof(double) * FE_NE);
-    const double x2 = xi * xi, x3 = x2 * xi;
-    double H[4];
-    if (o == 0) {
-        H[0] = 1 - 3 * x2 + 2 * x3;
-        H[1] = xi - 2 * x2 + x3;
-        H[2] = 3 * x2 - 2 * x3;
-        H[3] = -x2 + x3;
-    } else if (o == 1) {
-        H[0] = -6 * xi + 6 * x2;
-        H[1] = 1 - 4 * xi + 3 * x2;
-        H[2] = 6 * xi - 6 * x2;
-        H[3] = -2 * xi + 3 * x2;
-    } else {
-        H[0] = -6 + 12 * xi;
-        H[1] = -4 + 6 * xi;
-        H[2] = 6 - 12 * xi;
-        H[3] = -2 + 6 * xi;
-    }
-    const double sc = o == 0 ? 1.0 : (o == 1 ? 1.0 / L : 1.0 / (L * L));
-    const bool hermite = field == FV || field == FW || (field == FP && fe_warping());
-    if (!hermite) {
-        const int c = field == FU ? 0 : 3;
-        if (o == 0) {
-            g[c] = 1 - xi;
-            g[FE_NC + c] = xi;
-        } else if (o == 1) {
-            g[c] = -1 / L;
-            g[FE_NC + c] = 1 / L;
-        }
-        return;
-    }
-    int c0, c1;
-    double rs;  // slope DOF = rs * derivative
-    if (field == FV) c0 = 1, c1 = 5, rs = 1.0;
-    else if (field == FW) c0 = 2, c1 = 4, rs = -1.0;
-    else c0 = 3, c1 = 6, rs = -1.0;
-    g[c0] = H[0] * sc;
-    g[c1] = rs * L * H[1] * sc;
-    g[FE_NC + c0] = H[2] * sc;
-    g[FE_NC + c1] = rs * L * H[3] * sc;
-}
-
-// The shape vectors of every field and order at the seven Gauss points, for
-// one element length (elements mostly share theirs).
-struct ShapeTable {
-    double L = -1.0;
-    bool warping = false;
-    double g[7][4][3][FE_NE];
-};
-
-const ShapeTable& gauss_shapes(double L)
-{
-    static ShapeTable t;
-    if (t.L != L || t.warping != fe_warping()) {
-        const double* xg = FE_INT_POINT_LINE7.values;
-        for (int p = 0; p < 7; ++p)
-            for (int f = 0; f < 4; ++f)
-                for (int o = 0; o < 3; ++o) shape(f, o, xg[p], L, t.g[p][f][o]);
-        t.L = L;
-        t.warping = fe_warping();
-    }
-    return t;
-}
-
 inline void add_outer(double* K, double c, const double* a, const double* b)
 {
     if (c == 0.0) return;
@@ -290,45 +220,50 @@ struct Coefs {
 
 }  // namespace
 
-void Fe_Integrate_Stiffness(ClcBrel_SectionData* s, const Fe_EndRecord* er, const double* H1,
-                            const double* H2, int mode, Fe_Stiffness_Callback integrand,
-                            double* K)
-{
-    std::memset(K, 0, sizeof(double) * FE_NE * FE_NE);
-    Fe_SectionRecord* r = record(s);
-    if (!r || !integrand) return;
-    // Families in the order bending x-z, bending x-y, torsion, axial.
+namespace {
+
+// The element's integration rule: the families in the order bending x-z,
+// bending x-y, torsion, axial, as far as they are active.  The rule points
+// into the record, which therefore stays where it is.
+struct ElementRule {
     Fe_Field_Group groups[4];
     Fe_Field_Group* gp[4];
-    int family[4], ng = 0;
-    auto put = [&](const Family& f, int id) {
-        Fe_Field_Group& g = groups[ng];
-        g = Fe_Field_Group{};
-        g.nf = f.nf;
-        g.dofs = f.dofs;
-        g.ntables = 3;
-        for (int k = 0; k < 3; ++k) g.tables[k] = f.tables[k];
-        gp[ng] = &g;
-        family[ng++] = id;
-    };
-    if (fe_active(2)) put(kHermiteW, FE_FAM_WXZ);
-    if (fe_active(1)) put(kHermiteV, FE_FAM_VXY);
-    if (fe_active(3)) put(fe_warping() ? kHermiteT : kLinearT, FE_FAM_TORSION);
-    if (fe_active(0)) put(kLinearU, FE_FAM_AXIAL);
+    int family[4];
+    int gidx[4] = {-1, -1, -1, -1};  // group of a family, -1 absent
+    int ng = 0;
     Fe_Integration_Rule rule{};
-    rule.npoints = 7;
-    rule.field_length = 21;
-    rule.ndofs = FE_NE;
-    rule.nderiv = 3;
-    rule.ngroups = ng;
-    rule.weights = FE_INT_FACTOR_LINE7.values;
-    rule.positions = FE_INT_POINT_LINE7.values;
-    rule.groups = gp;
-    Integration in{{s, r, er, H1, H2, mode, ng, family}, integrand};
-    const double L = r->length;
-    Fe_Integrate_Matrix(&rule, gauss_callback, &in, L, nullptr, K);
-    // From xi-DOFs (slopes d/dxi) back to the element DOFs.
-    double D[FE_NE];
+    ElementRule(const ElementRule&) = delete;
+    ElementRule()
+    {
+        auto put = [&](const Family& f, int id) {
+            Fe_Field_Group& g = groups[ng];
+            g = Fe_Field_Group{};
+            g.nf = f.nf;
+            g.dofs = f.dofs;
+            g.ntables = 3;
+            for (int k = 0; k < 3; ++k) g.tables[k] = f.tables[k];
+            gp[ng] = &g;
+            gidx[id] = ng;
+            family[ng++] = id;
+        };
+        if (fe_active(2)) put(kHermiteW, FE_FAM_WXZ);
+        if (fe_active(1)) put(kHermiteV, FE_FAM_VXY);
+        if (fe_active(3)) put(fe_warping() ? kHermiteT : kLinearT, FE_FAM_TORSION);
+        if (fe_active(0)) put(kLinearU, FE_FAM_AXIAL);
+        rule.npoints = 7;
+        rule.field_length = 21;
+        rule.ndofs = FE_NE;
+        rule.nderiv = 3;
+        rule.ngroups = ng;
+        rule.weights = FE_INT_FACTOR_LINE7.values;
+        rule.positions = FE_INT_POINT_LINE7.values;
+        rule.groups = gp;
+    }
+};
+
+// From xi-DOFs (slopes d/dxi) back to the element DOFs: the scaling D.
+void xi_scaling(double L, double* D)
+{
     for (int n = 0; n < 2; ++n) {
         double* d = D + n * FE_NC;
         d[0] = d[1] = d[2] = d[3] = 1.0;
@@ -336,7 +271,105 @@ void Fe_Integrate_Stiffness(ClcBrel_SectionData* s, const Fe_EndRecord* er, cons
         d[5] = L;
         d[6] = -L;
     }
+}
+
+}  // namespace
+
+void Fe_Integrate_Stiffness(ClcBrel_SectionData* s, const Fe_EndRecord* er, const double* H1,
+                            const double* H2, int mode, Fe_Stiffness_Callback integrand,
+                            double* K)
+{
+    std::memset(K, 0, sizeof(double) * FE_NE * FE_NE);
+    Fe_SectionRecord* r = record(s);
+    if (!r || !integrand) return;
+    ElementRule er_rule;
+    Integration in{{s, r, er, H1, H2, mode, er_rule.ng, er_rule.family}, integrand};
+    const double L = r->length;
+    Fe_Integrate_Matrix(&er_rule.rule, gauss_callback, &in, L, nullptr, K);
+    double D[FE_NE];
+    xi_scaling(L, D);
     Scale_Matrix_Both_Sides(D, K, FE_NE);
+}
+
+namespace {
+
+struct LoadIntegration {
+    Fe_Load_Context ctx;
+    Fe_Load_Integrand integrand;
+};
+
+int load_callback(int, double xi, double*, void* user, double** coef, int* flags)
+{
+    const auto* in = static_cast<const LoadIntegration*>(user);
+    return in->integrand(&in->ctx, xi, coef, flags);
+}
+
+}  // namespace
+
+void Fe_Integrate_Load_Vector(Fe_Load_Integrand integrand, ClcBrel_SectionData* s,
+                              const double* v1, const double* v2, double* f)
+{
+    std::memset(f, 0, sizeof(double) * FE_NE);
+    Fe_SectionRecord* r = record(s);
+    if (!r || !integrand) return;
+    ElementRule rule;
+    LoadIntegration in{{r, v1, v2, {}}, integrand};
+    std::memcpy(in.ctx.gidx, rule.gidx, sizeof rule.gidx);
+    const double L = r->length;
+    Fe_Integrate_Vector(&rule.rule, load_callback, &in, L, nullptr, f);
+    double D[FE_NE];
+    xi_scaling(L, D);
+    Mul_Vector(D, f, FE_NE);
+}
+
+// Line loads at xi, linear between the ends: forces on the functions of their
+// displacements, line moments and the line bimoment on the first
+// derivatives (m_y on -w', m_z on v', the bimoment on -phi_x').
+int Fe_Line_Load_Integrand(const Fe_Load_Context* ctx, double xi, double** C, int* flags)
+{
+    double q[FE_NC];
+    Lerp_Vector(xi, ctx->v1, ctx->v2, q, FE_NC);
+    const int* g = ctx->gidx;
+    auto put = [&](int k, int fam, double v) {
+        if (g[fam] < 0 || v == 0.0) return;
+        C[k][g[fam]] += v;
+        flags[k] |= FE_COEF_IN_USE;
+    };
+    put(0, FE_FAM_AXIAL, q[0]);
+    put(0, FE_FAM_VXY, q[1]);
+    put(0, FE_FAM_WXZ, q[2]);
+    put(0, FE_FAM_TORSION, q[3]);
+    put(1, FE_FAM_WXZ, -q[4]);
+    put(1, FE_FAM_VXY, q[5]);
+    if (fe_active(6)) put(1, FE_FAM_TORSION, -q[6]);
+    return 2;
+}
+
+// Imposed strains at xi: each product of a section value of an end with the
+// strain of that end, blended linearly along the element.
+int Fe_Temperature_Integrand(const Fe_Load_Context* ctx, double xi, double** C, int* flags)
+{
+    const Fe_SectionRecord* r = ctx->r;
+    const Fe_SectionValues& a = r->start;
+    const Fe_SectionValues& b = r->end;
+    const double* t1 = ctx->v1;
+    const double* t2 = ctx->v2;
+    auto mix = [xi](double x1, double x2) { return (1 - xi) * x1 + xi * x2; };
+    const int* g = ctx->gidx;
+    auto put = [&](int k, int fam, double v) {
+        if (g[fam] < 0 || v == 0.0) return;
+        C[k][g[fam]] += v;
+        flags[k] |= FE_COEF_IN_USE;
+    };
+    const double E = r->Ed;
+    put(1, FE_FAM_AXIAL, E * mix(a.A * t1[0] + a.Sz * t1[4] + a.Sy * t1[5],
+                                 b.A * t2[0] + b.Sz * t2[4] + b.Sy * t2[5]));
+    put(2, FE_FAM_WXZ, -E * mix(a.Iy * t1[4] + a.Iyz * t1[5] + a.Sz * t1[0],
+                                b.Iy * t2[4] + b.Iyz * t2[5] + b.Sz * t2[0]));
+    put(2, FE_FAM_VXY, -E * mix(a.Iz * t1[5] + a.Iyz * t1[4] + a.Sy * t1[0],
+                                b.Iz * t2[5] + b.Iyz * t2[4] + b.Sy * t2[0]));
+    put(1, FE_FAM_TORSION, -r->Gd * mix(a.IT * t1[3], b.IT * t2[3]));
+    return 3;
 }
 
 int Fe_Stiffness_Integrand(const Fe_Stiffness_Context* ctx, double xi, double** C, int* flags)
@@ -744,51 +777,14 @@ int Fe_Loadcase_Terms(ClcBrel_SectionData* s, int column, double* out)
     // equivalent nodal loads are integrated in the first pass only.
     if (!(cs->fn_ready && g_fe.pass >= 1)) {
         std::memset(cs->fn, 0, sizeof cs->fn);
-        const double L = r->length;
-        const double* xg = FE_INT_POINT_LINE7.values;
-        const double* wg = FE_INT_FACTOR_LINE7.values;
-        const ShapeTable& tab = gauss_shapes(L);
-        for (int p = 0; p < 7; ++p) {
-            const double xi = xg[p], w = wg[p] * L;
-            const auto& g = tab.g[p];
-            double* fn = cs->fn;
-            auto add = [fn](double c, const double* v) {
-                if (c != 0.0)
-                    for (int i = 0; i < FE_NE; ++i) fn[i] += c * v[i];
-            };
-            if (cs->flags & 2) {
-                double q[FE_NC];
-                for (int c = 0; c < FE_NC; ++c) q[c] = (1 - xi) * cs->ql[0][c] + xi * cs->ql[1][c];
-                if (fe_active(0)) add(w * q[0], g[FU][0]);
-                if (fe_active(1)) add(w * q[1], g[FV][0]);
-                if (fe_active(2)) add(w * q[2], g[FW][0]);
-                if (fe_active(3)) add(w * q[3], g[FP][0]);
-                if (fe_active(2)) add(-w * q[4], g[FW][1]);
-                if (fe_active(1)) add(w * q[5], g[FV][1]);
-                if (fe_active(6)) add(-w * q[6], g[FP][1]);
-            }
-            if (cs->flags & 0x10) {
-                const Fe_SectionValues& a = r->start;
-                const Fe_SectionValues& b = r->end;
-                const double* t1 = cs->temp[0];
-                const double* t2 = cs->temp[1];
-                auto mix = [xi](double x1, double x2) { return (1 - xi) * x1 + xi * x2; };
-                const double E = r->Ed;
-                if (fe_active(0))
-                    add(w * E * mix(a.A * t1[0] + a.Sz * t1[4] + a.Sy * t1[5],
-                                    b.A * t2[0] + b.Sz * t2[4] + b.Sy * t2[5]),
-                        g[FU][1]);
-                if (fe_active(2))
-                    add(-w * E * mix(a.Iy * t1[4] + a.Iyz * t1[5] + a.Sz * t1[0],
-                                     b.Iy * t2[4] + b.Iyz * t2[5] + b.Sz * t2[0]),
-                        g[FW][2]);
-                if (fe_active(1))
-                    add(-w * E * mix(a.Iz * t1[5] + a.Iyz * t1[4] + a.Sy * t1[0],
-                                     b.Iz * t2[5] + b.Iyz * t2[4] + b.Sy * t2[0]),
-                        g[FV][2]);
-                if (fe_active(3))
-                    add(-w * r->Gd * mix(a.IT * t1[3], b.IT * t2[3]), g[FP][1]);
-            }
+        double t[FE_NE];
+        if (cs->flags & 2) {
+            Fe_Integrate_Load_Vector(Fe_Line_Load_Integrand, s, cs->ql[0], cs->ql[1], t);
+            Add_Vector(t, cs->fn, FE_NE);
+        }
+        if (cs->flags & 0x10) {
+            Fe_Integrate_Load_Vector(Fe_Temperature_Integrand, s, cs->temp[0], cs->temp[1], t);
+            Add_Vector(t, cs->fn, FE_NE);
         }
         cs->fn_ready = 1;
     }

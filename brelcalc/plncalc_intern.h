@@ -198,6 +198,22 @@ void Fe_Integrate_Stiffness(ClcBrel_SectionData* s, const Fe_EndRecord* er, cons
                             const double* H2, int mode, Fe_Stiffness_Callback integrand,
                             double* K);
 int Fe_Stiffness_Integrand(const Fe_Stiffness_Context* ctx, double xi, double** C, int* flags);
+// Integrand of Fe_Integrate_Load_Vector at xi: fills the vector coefficients
+// C[k][g] of derivative order k for the families g (gidx: group of a family,
+// -1 absent) from the node-1 and node-2 values v1, v2 (component order).
+struct Fe_Load_Context {
+    const Fe_SectionRecord* r;
+    const double* v1;
+    const double* v2;
+    int gidx[4];
+};
+typedef int (*Fe_Load_Integrand)(const Fe_Load_Context* ctx, double xi, double** C, int* flags);
+// Equivalent nodal loads (14, component order, element DOFs) of the values
+// v1, v2 at the two element ends, integrated with the 7-point Gauss rule.
+void Fe_Integrate_Load_Vector(Fe_Load_Integrand integrand, ClcBrel_SectionData* s,
+                              const double* v1, const double* v2, double* f);
+int Fe_Line_Load_Integrand(const Fe_Load_Context* ctx, double xi, double** C, int* flags);
+int Fe_Temperature_Integrand(const Fe_Load_Context* ctx, double xi, double** C, int* flags);
 // The geometric part (FE_STIFF_SECOND) of a prismatic element from tabulated
 // integrals; 0 (K cleared) for a haunched section, which takes the Gauss way.
 int Fe_Geometric_Stiffness(ClcBrel_SectionData* s, const Fe_EndRecord* er, const double* H1,
