@@ -85,14 +85,17 @@ TEST(SaveWithAutomaticCalculation, WritesTheOutputListOfTheEditedSystem)
             EXPECT_NEAR(band[k][7], band[k + 1][1], 1e-4) << k;
         }
     }
-    // In the side view the heights of 30, 35 and 40 cm: span 1 and the
-    // start of the first piece 30, the cut 35, the end 40.
-    const auto& side = bands[0][0][3] - bands[0][0][1] > bands[1][0][3] - bands[1][0][1] ? bands[0] : bands[1];
-    const double h30 = side[0][3] - side[0][1];
+    // In the side view (the band of the larger heights; its z axis points
+    // down the page) the heights of 30, 35 and 40 cm: span 1 and the start
+    // of the first piece 30, the cut 35, the end 40.
+    auto start_h = [](const std::vector<double>& q) { return std::fabs(q[3] - q[1]); };
+    auto end_h = [](const std::vector<double>& q) { return std::fabs(q[5] - q[7]); };
+    const auto& side = start_h(bands[0][0]) > start_h(bands[1][0]) ? bands[0] : bands[1];
+    const double h30 = start_h(side[0]);
     ASSERT_GT(h30, 0.0);
-    EXPECT_NEAR((side[1][3] - side[1][1]) / h30, 1.0, 1e-3);
-    EXPECT_NEAR((side[1][5] - side[1][7]) / h30, 35.0 / 30.0, 1e-3);
-    EXPECT_NEAR((side[2][5] - side[2][7]) / h30, 40.0 / 30.0, 1e-3);
+    EXPECT_NEAR(start_h(side[1]) / h30, 1.0, 1e-3);
+    EXPECT_NEAR(end_h(side[1]) / h30, 35.0 / 30.0, 1e-3);
+    EXPECT_NEAR(end_h(side[2]) / h30, 40.0 / 30.0, 1e-3);
     // The saved input holds the three spans, and the save calculated.
     EXPECT_NE(t.input().find("\n3.000000\n"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(t.comp + "NWLB.JOX")) << log;
