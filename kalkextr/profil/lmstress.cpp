@@ -2,7 +2,11 @@
 // and the axis-type reduction of internal forces.
 #include "kalkextr/profil/lmstress.h"
 
+#include <algorithm>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "kalkextr/dwqb/dwqb.h"
 #include "kalkextr/dwqb/linienmodell.h"
@@ -66,6 +70,50 @@ void Reduce(double f[8], int axis, double c, double s, bool for_stresses) {
 
 }  // namespace
 
+namespace {
+
+// The equivalent stresses from their squares, two at a time where the
+// processor has packed square roots (the same correctly rounded roots).
+void Roots(double* v, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  for (; i + 1 < n; i += 2) _mm_storeu_pd(v + i, _mm_sqrt_pd(_mm_loadu_pd(v + i)));
+#endif
+  for (; i < n; ++i) v[i] = std::sqrt(v[i]);
+}
+
+// Minimum, maximum and largest magnitude of one stress table: the first
+// point of the smallest and of the largest value, as a scan from the first
+// point finds them.
+struct Extremes {
+  double lo, hi;
+  int i_lo = 0, i_hi = 0;
+  explicit Extremes(double first) : lo(first), hi(first) {}
+  void Take(double x, int i) {
+    const bool below = x < lo;
+    const bool above = !below && x > hi;
+    lo = below ? x : lo;
+    i_lo = below ? i : i_lo;
+    hi = above ? x : hi;
+    i_hi = above ? i : i_hi;
+  }
+  void Store(double* e, int* ei) const {
+    e[0] = lo;
+    ei[0] = i_lo;
+    e[1] = hi;
+    ei[1] = i_hi;
+    if (std::fabs(lo) > std::fabs(hi)) {
+      e[2] = std::fabs(lo);
+      ei[2] = i_lo;
+    } else {
+      e[2] = std::fabs(hi);
+      ei[2] = i_hi;
+    }
+  }
+};
+
+}  // namespace
+
 int Calc_Linienmodell_Spannungen(double N, double V_y, double V_z, double M_xp, double M_y,
                                  double M_z, double M_xs, double M_w) {
   Linienmodell* lm = Get_Linienmodell();
@@ -73,40 +121,31 @@ int Calc_Linienmodell_Spannungen(double N, double V_y, double V_z, double M_xp, 
     lm->extreme[i] = 0.0;
     lm->extreme_index[i] = 0;
   }
-  const int n = lm->n_points;
-  if (n <= 0) return 0;
+  const int n = std::min(lm->n_points, LINIENMODELL_POINTS);
+  if (lm->n_points <= 0) return 0;
   double f[8] = {N, V_y, V_z, M_xp, M_y, M_z, M_xs, M_w};
   Reduce(f, lm->axis_type, lm->cos_alpha, lm->sin_alpha, true);
-  for (int i = 0; i < n && i < LINIENMODELL_POINTS; ++i) {
+  double* sigma = lm->sigma;
+  double* tau = lm->tau;
+  double* sigma_v = lm->sigma_v;
+  for (int i = 0; i < n; ++i) {
     const LinienmodellPunkt& p = lm->point[i];
     const double sg = f[0] * p.c_N + f[4] * p.c_M_eta + f[5] * p.c_M_zeta + f[7] * p.c_B;
     const double t = f[1] * p.c_V_eta + f[2] * p.c_V_zeta + f[3] * p.c_T + f[6] * p.c_T_omega;
-    lm->sigma[i] = sg;
-    lm->tau[i] = t;
-    lm->sigma_v[i] = std::sqrt(sg * sg + 3.0 * t * t);
+    sigma[i] = sg;
+    tau[i] = t;
+    sigma_v[i] = sg * sg + 3.0 * t * t;
   }
-  const double* arr[3] = {lm->sigma, lm->tau, lm->sigma_v};
-  for (int a = 0; a < 3; ++a) {
-    const double* v = arr[a];
-    int imin = 0, imax = 0;
-    for (int i = 1; i < n && i < LINIENMODELL_POINTS; ++i) {
-      if (v[i] < v[imin]) imin = i;
-      else if (v[i] > v[imax]) imax = i;
-    }
-    double* e = &lm->extreme[3 * a];
-    int* ei = &lm->extreme_index[3 * a];
-    e[0] = v[imin];
-    ei[0] = imin;
-    e[1] = v[imax];
-    ei[1] = imax;
-    if (std::fabs(v[imin]) > std::fabs(v[imax])) {
-      e[2] = std::fabs(v[imin]);
-      ei[2] = imin;
-    } else {
-      e[2] = std::fabs(v[imax]);
-      ei[2] = imax;
-    }
+  Roots(sigma_v, n);
+  Extremes es(sigma[0]), et(tau[0]), ev(sigma_v[0]);
+  for (int i = 1; i < n; ++i) {
+    es.Take(sigma[i], i);
+    et.Take(tau[i], i);
+    ev.Take(sigma_v[i], i);
   }
+  es.Store(&lm->extreme[0], &lm->extreme_index[0]);
+  et.Store(&lm->extreme[3], &lm->extreme_index[3]);
+  ev.Store(&lm->extreme[6], &lm->extreme_index[6]);
   return 0;
 }
 
