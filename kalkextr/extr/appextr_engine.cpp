@@ -10,6 +10,7 @@
 #include "kalkextr/combine/minmax.h"
 #include "kalkextr/model/nchwdata.h"
 #include "kalkextr/extr/nwdp.h"
+#include "kalkextr/extr/shortcuts.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -263,7 +264,8 @@ int Calc_Lastkollektiv_Nachweis_Result(Nachweis* check, Lastkollektiv* lk, Nachw
             ExtrInfo_Merge_Term(&t, ExtrInfo_Get_Extra_Cell(r->info, i, 0));
         }
     Merge_Lastkollektiv_Result(r, result);
-    g_spare_collective = r;
+    if (Check_Run_Shortcuts()) g_spare_collective = r;
+    else Free_Lastkollektiv_Result(r);
     return rc;
 }
 
