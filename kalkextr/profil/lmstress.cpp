@@ -84,7 +84,8 @@ void Roots(double* v, int n) {
 
 // Minimum, maximum and largest magnitude of one stress table: the first
 // point of the smallest and of the largest value, as a scan from the first
-// point finds them.
+// point that takes a point only when it is strictly smaller (larger) finds
+// them.  Values that do not compare (NaN) are passed over by that scan.
 struct Extremes {
   double lo, hi;
   int i_lo = 0, i_hi = 0;
@@ -112,6 +113,73 @@ struct Extremes {
   }
 };
 
+// The same extremes in two sweeps where the processor has packed minima:
+// the smallest and largest value first, then the first point holding each
+// (the first point of a value is the one the scan keeps; a zero of either
+// sign counts as the same value, as the scan's comparisons count it).  With
+// a NaN in the table the scan itself.
+Extremes Find_Extremes(const double* v, int n) {
+#if defined(__SSE2__)
+  if (n >= 4) {
+    __m128d mn = _mm_loadu_pd(v), mx = mn, odd = _mm_cmpunord_pd(mn, mn);
+    int i = 2;
+    for (; i + 1 < n; i += 2) {
+      const __m128d x = _mm_loadu_pd(v + i);
+      mn = _mm_min_pd(mn, x);
+      mx = _mm_max_pd(mx, x);
+      odd = _mm_or_pd(odd, _mm_cmpunord_pd(x, x));
+    }
+    double lo[2], hi[2];
+    _mm_storeu_pd(lo, mn);
+    _mm_storeu_pd(hi, mx);
+    bool nan = _mm_movemask_pd(odd) != 0;
+    double l = lo[1] < lo[0] ? lo[1] : lo[0], h = hi[1] > hi[0] ? hi[1] : hi[0];
+    for (; i < n; ++i) {
+      nan = nan || v[i] != v[i];
+      l = v[i] < l ? v[i] : l;
+      h = v[i] > h ? v[i] : h;
+    }
+    if (!nan) {
+      Extremes e(v[0]);
+      int k = 0;
+      while (v[k] != l) ++k;
+      e.i_lo = k;
+      e.lo = v[k];
+      k = 0;
+      while (v[k] != h) ++k;
+      e.i_hi = k;
+      e.hi = v[k];
+      return e;
+    }
+  }
+#endif
+  Extremes e(v[0]);
+  for (int i = 1; i < n; ++i) e.Take(v[i], i);
+  return e;
+}
+
+// Two points at a time: the weighted sums of both in the two lanes, each
+// lane with the same operations in the same order as one point alone.
+#if defined(__SSE2__)
+inline void Pair_Stresses(const LinienmodellPunkt& a, const LinienmodellPunkt& b, const double* f,
+                          double* sigma, double* tau, double* sv2) {
+  auto both = [](double x, double y) { return _mm_set_pd(y, x); };
+  const __m128d sg = _mm_add_pd(
+      _mm_add_pd(_mm_add_pd(_mm_mul_pd(_mm_set1_pd(f[0]), both(a.c_N, b.c_N)),
+                            _mm_mul_pd(_mm_set1_pd(f[4]), both(a.c_M_eta, b.c_M_eta))),
+                 _mm_mul_pd(_mm_set1_pd(f[5]), both(a.c_M_zeta, b.c_M_zeta))),
+      _mm_mul_pd(_mm_set1_pd(f[7]), both(a.c_B, b.c_B)));
+  const __m128d t = _mm_add_pd(
+      _mm_add_pd(_mm_add_pd(_mm_mul_pd(_mm_set1_pd(f[1]), both(a.c_V_eta, b.c_V_eta)),
+                            _mm_mul_pd(_mm_set1_pd(f[2]), both(a.c_V_zeta, b.c_V_zeta))),
+                 _mm_mul_pd(_mm_set1_pd(f[3]), both(a.c_T, b.c_T))),
+      _mm_mul_pd(_mm_set1_pd(f[6]), both(a.c_T_omega, b.c_T_omega)));
+  _mm_storeu_pd(sigma, sg);
+  _mm_storeu_pd(tau, t);
+  _mm_storeu_pd(sv2, _mm_add_pd(_mm_mul_pd(sg, sg), _mm_mul_pd(_mm_mul_pd(_mm_set1_pd(3.0), t), t)));
+}
+#endif
+
 }  // namespace
 
 int Calc_Linienmodell_Spannungen(double N, double V_y, double V_z, double M_xp, double M_y,
@@ -128,7 +196,12 @@ int Calc_Linienmodell_Spannungen(double N, double V_y, double V_z, double M_xp, 
   double* sigma = lm->sigma;
   double* tau = lm->tau;
   double* sigma_v = lm->sigma_v;
-  for (int i = 0; i < n; ++i) {
+  int first = 0;
+#if defined(__SSE2__)
+  for (; first + 1 < n; first += 2)
+    Pair_Stresses(lm->point[first], lm->point[first + 1], f, sigma + first, tau + first, sigma_v + first);
+#endif
+  for (int i = first; i < n; ++i) {
     const LinienmodellPunkt& p = lm->point[i];
     const double sg = f[0] * p.c_N + f[4] * p.c_M_eta + f[5] * p.c_M_zeta + f[7] * p.c_B;
     const double t = f[1] * p.c_V_eta + f[2] * p.c_V_zeta + f[3] * p.c_T + f[6] * p.c_T_omega;
@@ -137,12 +210,7 @@ int Calc_Linienmodell_Spannungen(double N, double V_y, double V_z, double M_xp, 
     sigma_v[i] = sg * sg + 3.0 * t * t;
   }
   Roots(sigma_v, n);
-  Extremes es(sigma[0]), et(tau[0]), ev(sigma_v[0]);
-  for (int i = 1; i < n; ++i) {
-    es.Take(sigma[i], i);
-    et.Take(tau[i], i);
-    ev.Take(sigma_v[i], i);
-  }
+  const Extremes es = Find_Extremes(sigma, n), et = Find_Extremes(tau, n), ev = Find_Extremes(sigma_v, n);
   es.Store(&lm->extreme[0], &lm->extreme_index[0]);
   et.Store(&lm->extreme[3], &lm->extreme_index[3]);
   ev.Store(&lm->extreme[6], &lm->extreme_index[6]);

@@ -186,6 +186,41 @@ TEST_F(LmStress, EveryPointAndTheExtremesAsTheirDefinition) {
   }
 }
 
+// Hand-made tables: ties keep their first point, a NaN is passed over, and
+// the smallest and largest value may lie anywhere.
+TEST_F(LmStress, ExtremesOfTiesAndUncomparableValues) {
+  Linienmodell* lm = Get_Linienmodell();
+  const double nan = std::nan("");
+  struct Case {
+    std::vector<double> c_N;
+    int lo, hi;
+  };
+  const Case cases[] = {
+      {{2, 1, 1, 3, 3, 0, 0, 3, 1}, 5, 3},
+      {{1, 1, 1, 1, 1, 1, 1}, 0, 0},
+      {{3, nan, -1, 4, nan, -1, 4, 2}, 2, 3},
+      {{nan, 1, 2, 3, 4, 5}, 0, 0},
+      {{5, 4, 3, 2, 1, 0, -1, -2, -3, -4}, 9, 0},
+      {{-4, -3, -2, -1, 0, 1, 2, 3, 4, 5, 6}, 0, 10},
+  };
+  for (const Case& c : cases) {
+    Clear_Linienmodell();
+    lm->axis_type = 1;
+    lm->n_points = int(c.c_N.size());
+    for (size_t i = 0; i < c.c_N.size(); ++i) lm->point[i].c_N = c.c_N[i];
+    Calc_Linienmodell_Spannungen(1, 0, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(lm->extreme_index[LM_SIGMA_MIN], c.lo) << c.c_N.size();
+    EXPECT_EQ(lm->extreme_index[LM_SIGMA_MAX], c.hi) << c.c_N.size();
+    // sigma_v = |sigma| here; its extremes follow the same rule.
+    int vlo = 0, vhi = 0;
+    for (int i = 1; i < lm->n_points; ++i)
+      if (lm->sigma_v[i] < lm->sigma_v[vlo]) vlo = i;
+      else if (lm->sigma_v[i] > lm->sigma_v[vhi]) vhi = i;
+    EXPECT_EQ(lm->extreme_index[LM_SIGMA_V_MIN], vlo);
+    EXPECT_EQ(lm->extreme_index[LM_SIGMA_V_MAX], vhi);
+  }
+}
+
 // Internal forces about a reference point moved to the centroid and the
 // shear centre: a normal force at a centroid 0.1 m below the reference point
 // and 0.05 m beside it gives the two moments N * e; a shear force beside the
