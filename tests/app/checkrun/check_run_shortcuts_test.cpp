@@ -20,7 +20,12 @@
 #include "app/calc/calc_driver.h"
 #include "app/input/input_file.h"
 #include "app/options/global_options.h"
+#include "brelcalc/clcbrel.h"
+#include "brelcalc/plncalc.h"
 #include "brellib/loadcalc.h"
+#include "viewer/restable_value.h"
+#include "app/checkrun/check_run.h"
+#include "nachweise/nchwdef.h"
 #include "kalkextr/extr/shortcuts.h"
 #include "kalkextr/store/appresult.h"
 #include "kwxlib/msglist.h"
@@ -188,6 +193,10 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(Start_App_Test("/tmp/brel-shortcuts-XXXXXX", &dir_));
+        for (const char* name : {"TEMP", "DATA", "EXEC"}) {
+            const char* was = getenv(name);
+            saved_.push_back({name, was ? std::string(was) : std::string(), was != nullptr});
+        }
         setenv("TEMP", dir_.c_str(), 1);
         setenv("DATA", (Root() + "/data/data").c_str(), 1);
         setenv("EXEC", (Root() + "/data/exec").c_str(), 1);
@@ -196,7 +205,19 @@ protected:
     void TearDown() override
     {
         Set_Check_Run_Shortcuts(1);
+        Set_Result_Table_Context(nullptr);
+        Clear_Calc_Results();
+        ClcBrel_Free_Sections();
+        Set_Calculation_Hooks(nullptr);
+        Fe_Set_Model_Services(nullptr);
+        ClcBrel_Set_Application_Values(0);
         Finish_App_Test(dir_);
+        // The catalogue the check runs read is let go with the component.
+        Free_NachweisTypen();
+        Reset_Check_Catalogue_State();
+        for (const Saved& v : saved_)
+            if (v.set) setenv(v.name, v.value.c_str(), 1);
+            else unsetenv(v.name);
     }
 
     void Expect_Same(const std::string& name, const std::string& input)
@@ -216,6 +237,12 @@ protected:
             EXPECT_TRUE(bytes == other->second) << name << ": " << file << " differs";
         }
     }
+    struct Saved {
+        const char* name;
+        std::string value;
+        bool set;
+    };
+    std::vector<Saved> saved_;
     std::string dir_;
 };
 
