@@ -120,15 +120,30 @@ struct Extremes {
 // a NaN in the table the scan itself.
 Extremes Find_Extremes(const double* v, int n) {
 #if defined(__SSE2__)
-  if (n >= 4) {
-    __m128d mn = _mm_loadu_pd(v), mx = mn, odd = _mm_cmpunord_pd(mn, mn);
-    int i = 2;
-    for (; i + 1 < n; i += 2) {
-      const __m128d x = _mm_loadu_pd(v + i);
-      mn = _mm_min_pd(mn, x);
-      mx = _mm_max_pd(mx, x);
-      odd = _mm_or_pd(odd, _mm_cmpunord_pd(x, x));
+  if (n >= 8) {
+    // Four lanes pairs side by side, so that no sweep waits for the one before.
+    __m128d mn0 = _mm_loadu_pd(v), mn1 = _mm_loadu_pd(v + 2), mn2 = _mm_loadu_pd(v + 4),
+            mn3 = _mm_loadu_pd(v + 6);
+    __m128d mx0 = mn0, mx1 = mn1, mx2 = mn2, mx3 = mn3;
+    __m128d odd = _mm_or_pd(_mm_or_pd(_mm_cmpunord_pd(mn0, mn0), _mm_cmpunord_pd(mn1, mn1)),
+                            _mm_or_pd(_mm_cmpunord_pd(mn2, mn2), _mm_cmpunord_pd(mn3, mn3)));
+    int i = 8;
+    for (; i + 7 < n; i += 8) {
+      const __m128d a = _mm_loadu_pd(v + i), b = _mm_loadu_pd(v + i + 2), c = _mm_loadu_pd(v + i + 4),
+                    d = _mm_loadu_pd(v + i + 6);
+      mn0 = _mm_min_pd(mn0, a);
+      mn1 = _mm_min_pd(mn1, b);
+      mn2 = _mm_min_pd(mn2, c);
+      mn3 = _mm_min_pd(mn3, d);
+      mx0 = _mm_max_pd(mx0, a);
+      mx1 = _mm_max_pd(mx1, b);
+      mx2 = _mm_max_pd(mx2, c);
+      mx3 = _mm_max_pd(mx3, d);
+      odd = _mm_or_pd(odd, _mm_or_pd(_mm_or_pd(_mm_cmpunord_pd(a, a), _mm_cmpunord_pd(b, b)),
+                                     _mm_or_pd(_mm_cmpunord_pd(c, c), _mm_cmpunord_pd(d, d))));
     }
+    const __m128d mn = _mm_min_pd(_mm_min_pd(mn0, mn1), _mm_min_pd(mn2, mn3));
+    const __m128d mx = _mm_max_pd(_mm_max_pd(mx0, mx1), _mm_max_pd(mx2, mx3));
     double lo[2], hi[2];
     _mm_storeu_pd(lo, mn);
     _mm_storeu_pd(hi, mx);
