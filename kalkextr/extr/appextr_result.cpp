@@ -184,7 +184,11 @@ void free_level(const char* what, R* r, ExtrInfo* check_info)
 
 }  // namespace
 
-void Free_Nachweis_Result(NachweisResult* r) { free_level("NachweisResult", r, r ? r->check_info : nullptr); }
+void Free_Nachweis_Result(NachweisResult* r)
+{
+    if (r && r->leading) KX_FREE("NachweisResult", r->leading);
+    free_level("NachweisResult", r, r ? r->check_info : nullptr);
+}
 void Free_Extremierung_Result(ExtremierungResult* r)
 {
     free_level("ExtremierungResult", r, r ? r->check_info : nullptr);

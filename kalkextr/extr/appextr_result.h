@@ -17,6 +17,11 @@ struct NachweisResult {
     ExtrInfo* check_info;             // of the check extremes, or null
     int n_pnt;
     double* data;
+    // The leading values of the extremes (of every point and component the
+    // minimum and the maximum, n_pnt x 2 x cols) in one compact table, made
+    // by the second merge of a load collective and kept by the later ones;
+    // never more extreme than the extremes themselves.  Null before.
+    double* leading;
 };
 
 struct ExtremierungResult {
