@@ -1184,7 +1184,14 @@ void Fe_Prepare_Iteration_Section(ClcBrel_SectionData* s)
         r->nstates = 0;
         return;
     }
-    if ((int)r->states.size() < n) r->states.resize(std::size_t(n), Fe_ColumnState{});
+    if ((int)r->states.size() < n) {
+        r->states.resize(std::size_t(n), Fe_ColumnState{});
+    } else if ((int)r->states.size() > n) {
+        // Fewer columns than before (the load collectives, one at a time,
+        // after all load cases): the states of the others are let go.
+        r->states.resize(std::size_t(n));
+        r->states.shrink_to_fit();
+    }
     for (int j = 0; j < n; ++j) reset_column(r->states[std::size_t(j)]);
     r->nstates = n;
 }
