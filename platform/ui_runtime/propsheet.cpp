@@ -167,13 +167,17 @@ int Activate_Prop_Sheet() {
   }
   s->active = true;
   if (!s->is_message) Transcript_Line("sheet", s->title.empty() ? "(ohne Titel)" : s->title.c_str());
+  Settle_Lists(*s);
   Draw_Sheet(*s);
+  Check_Sheet_Layout(*s);
   return 1;
 }
 
 int Undefine_Prop_Sheet() {
   if (g_sheets.empty()) return 0;
   Sheet* s = g_sheets.back().get();
+  for (auto& it : s->items)
+    if (it->open && it->open_saved >= 0) Restore_Screen_Rectangle(it->open_saved);
   if (s->saved_screen >= 0) Restore_Screen_Rectangle(s->saved_screen);
   g_sheets.pop_back();
   return 1;
@@ -646,6 +650,14 @@ void Remove_Client_from_PS(int handle) {
 
 void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int mode) {
   if (!text) return;
+  if (Top_Sheet() && !Top_Sheet()->active) {
+    Pop_RFont(font);
+    const RFontMetrics m = RFont_Metrics(font);
+    const int lines = Text_Lines(text);
+    Note_Decoration_Box(true, x, y - m.ascent, x + Longest_Line_Width(text),
+                        y + m.descent + (lines - 1) * RFont_Height(font), text);
+    Push_RFont();
+  }
   if (Record_Decoration([=, copy = std::string(text)] { Draw_Funny_Text_to_PS(x, y, copy.c_str(), font, mode); }))
     return;
   Pop_RFont(font);
@@ -656,6 +668,7 @@ void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int mode) {
 }
 
 void Draw_Funny_Area_to_PS(int style, int x0, int y0, int x1, int y1, int mode) {
+  Note_Decoration_Box(false, x0, y0, x1, y1, "");
   if (Record_Decoration([=] { Draw_Funny_Area_to_PS(style, x0, y0, x1, y1, mode); })) return;
   int fg = pxQFgc();
   switch (style) {
@@ -671,6 +684,7 @@ void Draw_Funny_Area_to_PS(int style, int x0, int y0, int x1, int y1, int mode) 
 }
 
 void Draw_Funny_Line_to_PS(int x0, int y0, int x1, int y1, int mode) {
+  Note_Decoration_Box(false, x0, y0, x1, y1, "");
   if (Record_Decoration([=] { Draw_Funny_Line_to_PS(x0, y0, x1, y1, mode); })) return;
   int fg = pxFgc(g_style.line);
   pxLine(x0, y0, x1, y1);

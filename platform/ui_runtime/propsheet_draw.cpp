@@ -156,6 +156,11 @@ void Draw_Item(Sheet& s, Item& it) {
       break;
     }
     case ItemKind::List: {
+      if (!it.list_settled) Settle_Lists(s);
+      if (it.dropdown) {
+        Draw_Closed_List(it, text_colour);
+        break;
+      }
       Draw_Sunken(it.x0, it.y0, it.x1, it.y1, on ? Sheet_Style().list : Sheet_Style().face);
       int step = RFont_Height(it.font);
       int pos = it.position ? *it.position : -1;
