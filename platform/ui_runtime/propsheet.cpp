@@ -13,7 +13,7 @@
 #include "platform/ui_runtime/transcript.h"
 
 namespace {
-const PS_Raster kOk{"OK", 44, 24};
+const PS_Raster kOk{"OK", 32, 24};
 const PS_Raster kBreak{"Abbrechen", 64, 24};
 const PS_Raster kRemove{"Entfernen", 64, 24};
 const PS_Raster kHelp{"?", 24, 24};

@@ -156,7 +156,7 @@ void Draw_Item(Sheet& s, Item& it) {
       break;
     }
     case ItemKind::List: {
-      if (!it.list_settled) Settle_Lists(s);
+      if (!it.settled) Settle_Lists(s);
       if (it.dropdown) {
         Draw_Closed_List(it, text_colour);
         break;

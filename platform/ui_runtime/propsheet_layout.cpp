@@ -6,6 +6,7 @@
 // closed, as a drop-down, and opens only while the user chooses from it.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/ui_runtime/events_internal.h"
@@ -91,6 +92,7 @@ void Report(Sheet& s, const std::string& what) {
   s.layout_reported.push_back(what);
   std::string line = (s.title.empty() ? std::string("(ohne Titel)") : s.title) + ": " + what;
   Transcript_Line("layout", line.c_str());
+  if (FILE* f = std::fopen("/tmp/h42s/layout_all.log", "a")) { std::fprintf(f, "%s\n", line.c_str()); std::fclose(f); }  // SURVEY
 }
 
 int Row_Step(const Item& it) { return RFont_Height(it.font); }
@@ -108,12 +110,52 @@ void Note_Decoration_Box(bool text, int x0, int y0, int x1, int y1, const std::s
   s->decoration_boxes.push_back({text, std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1), label});
 }
 
+namespace {
+
+// The smallest width in which a button's label can still be read: its
+// widest line in the small font and a margin.
+int Least_Button_Width(const Item& it) {
+  const RFontMetrics m = RFont_Metrics(2);
+  int widest = 0, n = 0;
+  for (char c : it.text) {
+    if (c == '\n') { widest = std::max(widest, n); n = 0; } else ++n;
+  }
+  widest = std::max(widest, n);
+  return widest * m.advance + 6;
+}
+
+// A text button that would run into the item right of it ends before it
+// (a row of page tabs laid out for narrower faces); its label takes the
+// largest font that fits.
+void Fit_Text_Buttons(Sheet& s) {
+  for (auto& p : s.items) {
+    Item& it = *p;
+    if (it.kind != ItemKind::Button || it.text.empty() || !it.face.empty() || it.settled) continue;
+    it.settled = true;
+    for (auto& q : s.items) {
+      const Item& other = *q;
+      if (&other == &it || !Drawn(other) || other.x0 <= it.x0 + 8) continue;
+      if (!Overlap(Face_Box(it), Face_Box(other))) continue;
+      const int x1 = other.x0 - 2;
+      if (x1 - it.x0 + 1 >= Least_Button_Width(it)) it.x1 = std::min(it.x1, x1);
+    }
+  }
+}
+
+// The same caption drawn twice a pixel apart gives it its raised look.
+bool Embossed_Pair(const Decoration_Box& a, const Decoration_Box& b) {
+  return a.label == b.label && std::abs(a.x0 - b.x0) <= 2 && std::abs(a.y0 - b.y0) <= 2;
+}
+
+}  // namespace
+
 void Settle_Lists(Sheet& s) {
+  Fit_Text_Buttons(s);
   const Box room = Room(s);
   for (auto& p : s.items) {
     Item& it = *p;
-    if (it.kind != ItemKind::List || it.list_settled) continue;
-    it.list_settled = true;
+    if (it.kind != ItemKind::List || it.settled) continue;
+    it.settled = true;
     const Box open{it.x0, it.y0, it.x1, it.y1};
     bool fits = it.rows > 1 && Inside(open, room);
     for (auto& q : s.items) {
@@ -144,7 +186,11 @@ void Check_Sheet_Layout(Sheet& s) {
       const Item* b = Find_Item(it->target);
       if (b && b->activity == 0) continue;
     }
-    if (!Inside(Face_Box(*it), room)) Report(s, Describe(*it) + " leaves the sheet");
+    if (!Inside(Face_Box(*it), room)) {
+      char buf[64];
+      std::snprintf(buf, sizeof buf, " (%d,%d)-(%d,%d)", room.x0, room.y0, room.x1, room.y1);
+      Report(s, Describe(*it) + " leaves the sheet" + buf);
+    }
   }
   for (size_t i = 0; i < shown.size(); ++i)
     for (size_t j = i + 1; j < shown.size(); ++j) {
@@ -162,7 +208,7 @@ void Check_Sheet_Layout(Sheet& s) {
       if (Overlap(db, Face_Box(*it))) Report(s, Describe(d) + " overlaps " + Describe(*it));
     for (size_t j = i + 1; j < s.decoration_boxes.size(); ++j) {
       const Decoration_Box& e = s.decoration_boxes[j];
-      if (e.text && Overlap(db, {e.x0, e.y0, e.x1, e.y1})) Report(s, Describe(d) + " overlaps " + Describe(e));
+      if (e.text && !Embossed_Pair(d, e) && Overlap(db, {e.x0, e.y0, e.x1, e.y1})) Report(s, Describe(d) + " overlaps " + Describe(e));
     }
   }
 }
