@@ -262,7 +262,8 @@ int Add_Single_Button_to_PS(int x, int y, int activity, int code, const char* te
   // that fits; a text button grows until its label fits.
   std::string label = !it->text.empty() ? it->text : picture && picture->name ? picture->name : "";
   Pop_RFont(it->font);
-  int w = std::max(32, Longest_Line_Width(label) + 16);
+  // a button without a label (an icon drawn over it) is a small square
+  int w = label.empty() ? 26 : std::max(32, Longest_Line_Width(label) + 16);
   int h = std::max(24, Text_Lines(label) * (RFont_Height(it->font) - 1) + 8);
   Push_RFont();
   if (picture && it->text.empty()) {
@@ -301,7 +302,7 @@ int Add_Float_to_PS(int x, int y, int width, const char* format, int activity, i
   Item* it = Add_Item(ItemKind::Float);
   if (!it) return -1;
   it->x0 = x; it->y0 = y; it->width_chars = std::max(1, width);
-  it->x1 = x + it->width_chars * RFont_Metrics(it->font).advance + 8; it->y1 = y + 19;
+  it->x1 = x + it->width_chars * RFont_Metrics(it->font).advance + 8; it->y1 = y + 15;
   it->format = format ? format : "%g";
   it->activity = activity; it->code = code; it->number = value;
   Redraw(it->handle);
@@ -325,7 +326,7 @@ int Add_Text_to_PS(int x, int y, int width, int activity, int code, char* text, 
   Item* it = Add_Item(ItemKind::Text);
   if (!it) return -1;
   it->x0 = x; it->y0 = y; it->width_chars = std::max(1, width);
-  it->x1 = x + it->width_chars * RFont_Metrics(it->font).advance + 8; it->y1 = y + 19;
+  it->x1 = x + it->width_chars * RFont_Metrics(it->font).advance + 8; it->y1 = y + 15;
   it->activity = activity; it->code = code; it->buffer = text; it->capacity = capacity;
   Redraw(it->handle);
   return it->handle;

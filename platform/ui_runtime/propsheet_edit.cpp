@@ -46,7 +46,7 @@ std::string Normal(const std::string& t) { return Normal_Label(t); }
 
 bool Inside(const Item& it, int x, int y) {
   // a drop-down list's mark lies right of its field
-  const int x1 = it.x1 + (it.kind == ItemKind::List && it.dropdown ? 14 : 0);
+  const int x1 = it.x1 + (it.kind == ItemKind::List && it.dropdown && !it.mark_inside ? 14 : 0);
   return x >= it.x0 && x <= x1 && y >= it.y0 && y <= it.y1;
 }
 

@@ -60,7 +60,7 @@ struct Item {
   // A string list whose open rows would leave the sheet or cover other
   // items is a drop-down: closed it shows the chosen entry in one row, and
   // its rows open below it only while the user chooses.
-  bool settled = false, dropdown = false, open = false;
+  bool settled = false, dropdown = false, mark_inside = false, open = false;
   int open_saved = -1;
   int ox0 = 0, oy0 = 0, ox1 = 0, oy1 = 0;   // the open rows on the screen
 };

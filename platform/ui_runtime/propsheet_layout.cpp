@@ -42,7 +42,7 @@ bool Drawn(const Item& it) {
 // The rectangle an item covers on the face, its drop-down mark included.
 Box Face_Box(const Item& it) {
   Box b{it.x0, it.y0, it.x1, it.y1};
-  if (it.kind == ItemKind::List && it.dropdown) b.x1 += kMark;
+  if (it.kind == ItemKind::List && it.dropdown && !it.mark_inside) b.x1 += kMark;
   if (it.kind == ItemKind::Scroll && it.frame_flag) { b.x0 -= 1; b.y0 -= 1; b.x1 += 1; b.y1 += 1; }
   return b;
 }
@@ -92,7 +92,6 @@ void Report(Sheet& s, const std::string& what) {
   s.layout_reported.push_back(what);
   std::string line = (s.title.empty() ? std::string("(ohne Titel)") : s.title) + ": " + what;
   Transcript_Line("layout", line.c_str());
-  if (FILE* f = std::fopen("/tmp/h42s/layout_all.log", "a")) { std::fprintf(f, "%s\n", line.c_str()); std::fclose(f); }  // SURVEY
 }
 
 int Row_Step(const Item& it) { return RFont_Height(it.font); }
@@ -166,11 +165,20 @@ void Settle_Lists(Sheet& s) {
       if (other.kind == ItemKind::List && other.x0 == it.x0 && other.y0 == it.y0) continue;
       if (Overlap(open, Face_Box(other))) fits = false;
     }
-    for (const auto& d : s.decoration_boxes)
-      if (fits && d.text && Overlap(open, {d.x0, d.y0, d.x1, d.y1})) fits = false;
+    // nor may they cover captions, or reach across the edge of a panel box
+    for (const auto& d : s.decoration_boxes) {
+      const Box db{d.x0, d.y0, d.x1, d.y1};
+      if (fits && Overlap(open, db) && (d.text || !Inside(open, db))) fits = false;
+    }
     if (fits) continue;
     it.dropdown = true;
     it.y1 = it.y0 + Row_Step(it) + 3;
+    // the mark goes right of the field where there is room, else into it
+    const Box marked = Face_Box(it);
+    bool room_right = Inside(marked, room);
+    for (auto& q : s.items)
+      if (room_right && q.get() != &it && Drawn(*q) && Overlap(marked, Face_Box(*q))) room_right = false;
+    it.mark_inside = !room_right;
   }
 }
 
@@ -227,7 +235,7 @@ void Draw_Closed_List(Item& it, int text_colour) {
     pxView(cx0, cy0, cx1, cy1);
   }
   // the mark: a raised box with a triangle pointing down
-  const int mx0 = it.x1 + 1, mx1 = it.x1 + kMark;
+  const int mx0 = it.mark_inside ? it.x1 - kMark + 1 : it.x1 + 1, mx1 = it.mark_inside ? it.x1 : it.x1 + kMark;
   Draw_Raised(mx0, it.y0, mx1, it.y1, Sheet_Style().button);
   pxFgc(text_colour);
   const int cx = (mx0 + mx1) / 2, cy = (it.y0 + it.y1) / 2;
@@ -272,7 +280,7 @@ void Open_List(Sheet& s, Item& it) {
   const int rows = Open_Rows(it);
   const int h = rows * step + 3;
   it.ox0 = it.x0;
-  it.ox1 = it.x1 + kMark;
+  it.ox1 = it.mark_inside ? it.x1 : it.x1 + kMark;
   it.oy0 = it.y1 + 1;
   it.oy1 = it.oy0 + h;
   if (it.oy1 > NPIXEL_Y - 1) {   // no room below: the rows open upwards
@@ -315,7 +323,7 @@ bool Handle_Open_List(Sheet& s, const UIEvent& e, bool* ended, int* code) {
       return true;
     case UIEvent::LeftDown: {
       Apply_Mouse(e);
-      const bool on_field = e.x >= it.x0 && e.x <= it.x1 + kMark && e.y >= it.y0 && e.y <= it.y1;
+      const bool on_field = e.x >= it.x0 && e.x <= it.ox1 && e.y >= it.y0 && e.y <= it.y1;
       if (!inside) {
         Close_List(s, it);
         return on_field;   // a click on the field closes it; any other click goes on
