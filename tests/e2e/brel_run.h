@@ -54,8 +54,8 @@ public:
         if (!storedLayout) {
             const std::string inp = component_ + "-.INP";
             std::string text = testsupport::readFile(inp);
-            static const char* const kLayouts[][2] = {{"\n400 0 240 0 30000 0\n", "\n0 0 0 0 0 0\n"},
-                                                      {"\n560 0 240 0 30000 0\n", "\n560 0 0 0 0 0\n"}};
+            static const char* const kLayouts[][2] = {{"\n400 0 240 0 0 0\n", "\n0 0 0 0 0 0\n"},
+                                                      {"\n560 0 240 0 0 0\n", "\n560 0 0 0 0 0\n"}};
             for (const auto& l : kLayouts) {
                 const size_t at = text.find(l[0]);
                 if (at != std::string::npos) text.replace(at, std::string(l[0]).size(), l[1]);
