@@ -282,7 +282,7 @@ int Add_Logical_Button_to_PS(int x, int y, int activity, int code, int* flag, co
   it->x0 = x; it->y0 = y; it->activity = activity; it->code = code; it->flag = flag;
   it->picture = on; it->picture_off = off; it->layout = layout_on;
   bool box = layout_on == CHBOX_BUTTON_LAYOUT || layout_on == 0;
-  it->x1 = x + (box ? 13 : 44) - 1; it->y1 = y + (box ? 13 : 22) - 1;
+  it->x1 = x + (box ? 13 : 44) - 1; it->y1 = y + (box ? 13 : 19) - 1;
   Redraw(it->handle);
   return it->handle;
 }

@@ -103,7 +103,7 @@ void Draw_Item(Sheet& s, Item& it) {
       } else {
         Draw_Raised(it.x0, it.y0, it.x1, it.y1, Sheet_Style().button);
         pxFgc(text_colour);
-        std::string label = !it.text.empty() ? it.text : it.picture ? it.picture->name : "";
+        std::string label = !it.text.empty() ? it.text : it.picture && it.picture->name ? it.picture->name : "";
         Draw_Fitting_Label(it.x0 + 2, it.y0 + 2, it.x1 - 2, it.y1 - 2, label.c_str());
       }
       break;
