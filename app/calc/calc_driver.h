@@ -9,6 +9,9 @@ struct Lastkollektiv;
 
 // The shell's only entry; nonzero on success.
 int Run_Calculation();
+// When the component cannot be calculated (a beam without length, no load
+// at all), tells the user why in a message box and answers 1; else 0.
+int Explain_Calculation_Impossible();
 // Calculate_System under the guard; 0 after a fatal error.
 int Run_Calculation_Guarded();
 

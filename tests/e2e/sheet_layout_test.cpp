@@ -43,6 +43,10 @@ const SheetCase kSheets[] = {
      "sheet: Neue Linienlast erzeugen"},
     {"screen display options", "press #6\npress Abbrechen\n",
      "sheet: Darstellungsoptionen (Bildschirm)"},
+    // the object tree 240 pixels wide, its rows 16 pixels high from y 45:
+    // section 1 is the third row, support A the sixth
+    {"section editor", "dclick 60 85\npress Abbrechen\n", "sheet: Abschnitt 1"},
+    {"support dialog", "dclick 60 133\npress Abbrechen\n", "sheet: Auflager A"},
 };
 
 class SheetLayout : public testing::TestWithParam<SheetCase> {};
