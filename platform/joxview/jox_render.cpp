@@ -20,6 +20,7 @@
 
 #include "platform/joxview/jox_document.h"
 #include "platform/joxview/jox_lines.h"
+#include "platform/joxview/jox_table.h"
 #include "platform/joxview/jox_text.h"
 #include "platform/joxview/jox_xyplot.h"
 
@@ -31,6 +32,7 @@ constexpr double kCm = 72.0 / 2.54;
 constexpr double kLeft = 2.0 * kCm, kRight = 1.0 * kCm, kTop = 1.5 * kCm, kBottom = 1.5 * kCm;
 constexpr double kBodyTop = kTop + 22.0;   // below the page header
 constexpr double kMonoSize = 8.0, kSansSize = 9.0;
+constexpr double kMinMonoSize = 6.5;   // below it a wide table is split into parts
 const char* const kMono = "DejaVu Sans Mono";
 const char* const kSans = "DejaVu Sans";
 
@@ -112,34 +114,6 @@ std::string resolvePath(const std::string& written)
         if (!found) return "";
     }
     return fs::is_regular_file(resolved, ec) ? resolved.string() : "";
-}
-
-// Whether a cell of a line of plain UTF-8 table text is blank (a cell
-// beyond the line's end is); a combining mark shares the cell before it.
-bool cellIsBlank(const std::string& l, long cell)
-{
-    if (cell < 0) return false;
-    long k = 0;
-    for (size_t i = 0; i < l.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(l[i]);
-        if ((c & 0xC0) == 0x80) continue;   // inside a character
-        if (c == 0xCC && i + 1 < l.size()) {
-            const unsigned char d = static_cast<unsigned char>(l[i + 1]);
-            if (d >= 0x80 && d <= 0xAF) continue;
-        }
-        if (k == cell) return c == ' ';
-        ++k;
-    }
-    return true;
-}
-
-// Whether the line's text runs across a cell: no blank within four cells on
-// either side of it (a sub-heading or a long remark in a table).
-bool runsAcross(const std::string& l, long cell)
-{
-    for (long d = -4; d <= 4; ++d)
-        if (cellIsBlank(l, cell + d) && cell + d >= 0) return false;
-    return true;
 }
 
 class Layout {
@@ -271,10 +245,10 @@ private:
     // Table text on a fixed character grid: every run starts at the cell its
     // characters occupy in the line, whatever its size, so that columns hold
     // after subscripts and symbols.
-    void gridRuns(double x, double base, const std::string& text, double size, double cw, bool bold)
+    void gridRuns(double x, double base, const std::vector<Run>& runs, double size, double cw, bool bold)
     {
         size_t cell = 0;
-        for (const Run& r : styledRuns(text)) {
+        for (const Run& r : runs) {
             double sz = (r.style.sub || r.style.sup) ? size * 0.7 : size;
             double dy = r.style.sub ? size * 0.25 : r.style.sup ? -size * 0.35 : 0;
             font(kMono, sz, bold || r.style.bold);
@@ -403,42 +377,67 @@ private:
     }
 
     // A table on the character grid of its widest line, its font made
-    // smaller until that line fits the room.  Its column titles and unit
+    // smaller until that line fits the room; a table that would need a size
+    // below kMinMonoSize is split into parts of its columns (jox_table.h),
+    // each set at the normal size where it fits.  Its column titles and unit
     // lines keep with its first rows and are repeated at the top of every
-    // further page it runs onto.  The column rules stand in blank cells and
-    // break off at a line whose text crosses them (a sub-heading).
+    // further page (and every part) it runs onto.  The column rules stand in
+    // blank cells and break off at a line whose text crosses them (a
+    // sub-heading).
     void table(const Table& t)
     {
         space(4);
         header(t.header, kSansSize);
         if (t.headingOnly()) return;
-        size_t chars = 0;
-        std::vector<std::string> cells;   // every line as its plain text
-        for (const auto* group : {&t.columnTitles, &t.unitLines, &t.rows, &t.footer})
-            for (const auto& r : *group) {
-                cells.push_back(plainText(r));
-                chars = std::max(chars, cellCount(cells.back()));
-            }
-        for (double c : t.columns) chars = std::max(chars, size_t(std::ceil(c)) + 1);
-        double size = kMonoSize;
-        const double advance = 0.6021;   // DejaVu Sans Mono advance per point of size
-        if (chars > 0 && chars * advance * size > width()) size = width() / (chars * advance);
         if (!cr_) newPage();
+        const std::vector<TableLine> lines = tableLines(t);
+        const double advance = 0.6021;   // DejaVu Sans Mono advance per point of size
+        const size_t chars = tableChars(lines, t.columns);
+        std::vector<TablePart> parts;
+        if (double(chars) * advance * kMinMonoSize > width())
+            parts = splitTable(lines, t.columns, t.columnTitles.size() + t.unitLines.size(),
+                               size_t(width() / (advance * kMonoSize)));
+        else
+            parts.push_back({lines, t.columns, chars});
+        size_t widest = 0;
+        for (const TablePart& p : parts) widest = std::max(widest, p.chars);
+        double size = kMonoSize;
+        if (widest > 0 && double(widest) * advance * size > width()) size = width() / (double(widest) * advance);
+        for (size_t k = 0; k < parts.size(); ++k) {
+            if (k > 0) space(6);
+            tablePart(parts[k], t.columnTitles.size(), t.unitLines.size(), size);
+        }
+        space(4);
+    }
+
+    static bool boldOnly(const TableLine& l)
+    {
+        bool any = false;
+        for (const Run& r : l.runs) {
+            if (r.text.find_first_not_of(' ') == std::string::npos) continue;
+            if (!r.style.bold) return false;
+            any = true;
+        }
+        return any;
+    }
+
+    void tablePart(const TablePart& t, size_t titleLines, size_t unitLines, double size)
+    {
+        const size_t heads = std::min(t.lines.size(), titleLines + unitLines);
         font(kMono, size, false);
         cairo_text_extents_t ten;
         cairo_text_extents(cr_, "0000000000", &ten);
-        const double cw = ten.x_advance > 0 ? ten.x_advance / 10 : advance * size;
+        const double cw = ten.x_advance > 0 ? ten.x_advance / 10 : 0.6021 * size;
         const double lineH = size * 1.35, x = left();
-        const size_t heads = t.columnTitles.size() + t.unitLines.size();
-        const size_t body = t.rows.size() + t.footer.size();
+        const size_t body = t.lines.size() - heads;
 
         // Where each column's rule stands: in a cell that is blank in the
         // lines that do not run across the column.
         std::vector<double> ruleAt;
         for (double c : t.columns) {
             std::vector<std::string> others;
-            for (const std::string& l : cells)
-                if (!runsAcross(l, long(std::floor(c + 1)))) others.push_back(l);
+            for (const TableLine& l : t.lines)
+                if (!runsAcross(l.plain, long(std::floor(c + 1)))) others.push_back(l.plain);
             ruleAt.push_back(ruleColumn(others, c + 1));
         }
         struct Placed {
@@ -452,7 +451,10 @@ private:
                 const long cell = long(std::floor(r));
                 const double rx = x + r * cw;
                 for (size_t i = 0; i < part.size();) {
-                    if (!cellIsBlank(*part[i].plain, cell)) { ++i; continue; }
+                    if (!cellIsBlank(*part[i].plain, cell)) {
+                        ++i;
+                        continue;
+                    }
                     size_t j = i;
                     while (j + 1 < part.size() && cellIsBlank(*part[j + 1].plain, cell)) ++j;
                     cairo_move_to(cr_, rx, part[i].top + 2);
@@ -463,40 +465,37 @@ private:
             cairo_stroke(cr_);
             part.clear();
         };
-        auto put = [&](const std::string& text, size_t index, bool bold) {
+        auto put = [&](const TableLine& l, bool bold) {
             const double top = y_;
             y_ += lineH;
-            gridRuns(x, y_ - size * 0.3, text, size, cw, bold);
-            part.push_back({top, y_, &cells[index]});
+            gridRuns(x, y_ - size * 0.3, l.runs, size, cw, bold);
+            part.push_back({top, y_, &l.plain});
+            maxY_ = std::max(maxY_, y_);
         };
         auto titles = [&] {
-            size_t k = 0;
-            for (const auto& r : t.columnTitles) put(r, k++, true);
-            for (const auto& r : t.unitLines) put(r, k++, false);
+            for (size_t i = 0; i < heads; ++i) put(t.lines[i], i < titleLines);
             if (heads > 0) {
                 cairo_set_line_width(cr_, 0.4);
                 cairo_move_to(cr_, x, y_ + 1.5);
-                cairo_line_to(cr_, x + double(chars) * cw, y_ + 1.5);
+                cairo_line_to(cr_, x + double(t.chars) * cw, y_ + 1.5);
                 cairo_stroke(cr_);
             }
         };
         // the titles with the first two rows
         need(double(heads) * lineH, double(std::min<size_t>(body, 2)) * lineH);
         titles();
-        size_t index = heads;
-        for (const auto* group : {&t.rows, &t.footer})
-            for (const auto& r : *group) {
-                if (y_ + lineH > bottom()) {
-                    rules();
-                    newPage();
-                    titles();
-                }
-                pageEmpty_ = false;
-                put(r, index++, false);
-                maxY_ = std::max(maxY_, y_);
+        for (size_t i = heads; i < t.lines.size(); ++i) {
+            // a row of bold text only (a sub-heading) keeps with the row after it
+            const bool keep = i + 1 < t.lines.size() && boldOnly(t.lines[i]);
+            if (y_ + lineH * (keep ? 2 : 1) > bottom()) {
+                rules();
+                newPage();
+                titles();
             }
+            pageEmpty_ = false;
+            put(t.lines[i], false);
+        }
         rules();
-        space(4);
     }
 
     void paragraphs(const std::vector<Paragraph>& ps)
