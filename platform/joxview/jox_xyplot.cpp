@@ -126,7 +126,7 @@ void drawXYPanel(cairo_t* cr, const XYPlot& p, size_t group, double left, double
     };
     std::vector<std::pair<Extreme, Extreme>> extremes;   // lowest, highest of every curve
     cairo_save(cr);
-    cairo_rectangle(cr, fx, fy, fw, fh);
+    cairo_rectangle(cr, fx + 0.25, fy + 0.25, fw - 0.5, fh - 0.5);   // inside the frame's line
     cairo_clip(cr);
     cairo_set_line_width(cr, 0.8);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
