@@ -102,8 +102,11 @@ std::vector<TablePart> splitTable(const std::vector<TableLine>& lines, const std
     // the fields between the cells that are blank in every line
     std::vector<Field> fields;
     for (size_t c = 0; c < chars; ++c) {
+        // a blank between two words of a line ("Tw min") is no gutter
         bool gutter = true;
-        for (const TableLine& l : lines) gutter = gutter && cellIsBlank(l.plain, long(c));
+        for (const TableLine& l : lines)
+            gutter = gutter && cellIsBlank(l.plain, long(c)) &&
+                     (c == 0 || cellIsBlank(l.plain, long(c) - 1) || cellIsBlank(l.plain, long(c) + 1));
         if (gutter) continue;
         if (!fields.empty() && fields.back().end == c) fields.back().end = c + 1;
         else fields.push_back({c, c + 1});

@@ -7,7 +7,8 @@
 // when the first is a label without digits, such as the points' letters
 // before their x) and as many of the further fields as fit; every further
 // field lands in exactly one part.  Fields are the stretches of cells
-// between the cells that are blank in every line.
+// between the cells that are blank in every line (a single blank between
+// two words of a line, as in a column title "Tw min", does not part them).
 #pragma once
 #include <cstddef>
 #include <string>

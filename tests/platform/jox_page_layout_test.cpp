@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -91,44 +92,88 @@ std::string Numbered(const char* before, int k, const char* after)
 
 // A table of 2 key fields and 14 value fields of ten cells each (160 cells)
 // splits into two parts of at most 106 cells: the point letters and x stand
-// in both, every value field in exactly one, and a column position moves
-// with its field.
+// in both, every value field in exactly one, each under its title, and a
+// column position moves with its field.  The titles ("w3 min") stand two
+// cells left of their values, so their first word reaches over the blanks
+// of the field before; a title stays whole all the same.
 TEST(TableSplit, WideTableFallsIntoPartsWithTheKeyRepeatedInEach)
 {
     Table t;
-    std::string title = "  Pkt       x", row1 = "  A     0.000", row2 = "        1.500";
+    std::string title = "  Pkt     x", row1 = "  A     0.000", row2 = "        1.500";
     for (int k = 0; k < 14; ++k) {
-        title += Cell(Numbered("w", k, ""));
+        title += Cell(Numbered("w", k, " min"));
         row1 += Cell(Numbered("", k, ".000"));
         row2 += Cell(Numbered("", k, ".500"));
     }
     t.columnTitles = {title};
     t.rows = {row1, row2};
     const std::vector<TableLine> lines = tableLines(t);
-    const std::vector<double> columns = {40.5};   // before the field of w2, which ends in cell 41
-    const std::vector<TablePart> parts = splitTable(lines, columns, 1, 106);
-    ASSERT_EQ(parts.size(), 2u);
-    std::multiset<std::string> seen;
-    for (const TablePart& p : parts) {
-        EXPECT_LE(p.chars, 106u);
-        ASSERT_EQ(p.lines.size(), 3u);
-        EXPECT_EQ(p.lines[0].plain.substr(0, 13), "  Pkt       x");
-        EXPECT_EQ(p.lines[1].plain.substr(0, 13), "  A     0.000");
-        EXPECT_EQ(p.lines[2].plain.substr(0, 13), "        1.500");
-        // the values stay under their titles
-        for (size_t c = 13; c + 10 <= p.lines[0].plain.size(); c += 10) {
-            const std::string name = p.lines[0].plain.substr(c, 10);
-            seen.insert(name);
-            const int k = std::stoi(name.substr(name.find('w') + 1));
-            EXPECT_EQ(p.lines[1].plain.substr(c, 10), Cell(Numbered("", k, ".000")));
+    const std::vector<double> columns = {40.5};   // before the field of the value 2, which ends in cell 42
+    for (size_t most = 60; most <= 106; most += 2) {
+        SCOPED_TRACE(most);
+        const std::vector<TablePart> parts = splitTable(lines, columns, 1, most);
+        ASSERT_GE(parts.size(), 2u);
+        std::multiset<int> seen;
+        for (const TablePart& p : parts) {
+            EXPECT_LE(p.chars, most);
+            ASSERT_EQ(p.lines.size(), 3u);
+            EXPECT_EQ(p.lines[0].plain.substr(0, 11), "  Pkt     x");
+            EXPECT_EQ(p.lines[1].plain.substr(0, 13), "  A     0.000");
+            EXPECT_EQ(p.lines[2].plain.substr(0, 13), "        1.500");
+            const std::string& head = p.lines[0].plain;
+            EXPECT_LT(head.find('w'), head.find(" min")) << head;   // no title cut off from its first word
+            for (size_t at = head.find('w'); at != std::string::npos; at = head.find('w', at + 1)) {
+                const size_t end = head.find(" min", at);
+                ASSERT_NE(end, std::string::npos) << head;
+                const int k = std::stoi(head.substr(at + 1, end - at - 1));
+                seen.insert(k);
+                // the value ends two cells after its title
+                const std::string value = Numbered("", k, ".000");
+                const size_t valueEnd = end + 4 + 2;
+                ASSERT_LE(valueEnd, p.lines[1].plain.size()) << head;
+                EXPECT_EQ(p.lines[1].plain.substr(valueEnd - value.size(), value.size()), value) << head;
+            }
         }
+        EXPECT_EQ(seen.size(), 14u);
+        for (const int k : seen) EXPECT_EQ(seen.count(k), 1u) << k;
+        EXPECT_EQ(parts[0].columns, std::vector<double>{40.5});
     }
-    EXPECT_EQ(seen.size(), 14u);
-    for (const std::string& s : seen) EXPECT_EQ(seen.count(s), 1u) << s;
-    ASSERT_EQ(parts[0].columns, std::vector<double>{40.5});
-    EXPECT_TRUE(parts[1].columns.empty());
     // a table that fits stays whole
     EXPECT_EQ(splitTable(lines, columns, 1, 200).size(), 1u);
+}
+
+// The envelope table of the internal forces as the result tables write it
+// (its titles stand three cells left of the values): every part shows
+// whole titles, a name followed by "min" or "max".
+TEST(TableSplit, TitlesOfAResultTableStayWhole)
+{
+    Table t;
+    t.columnTitles = {"Pkt       x     N min    V\xC1 min    V\xD3 min     T min    M\xC1 min    M\xD3 min    Tt min    Tw min"
+                      "    MW min    WK min     B min     N max    V\xC1 max    V\xD3 max     T max    M\xC1 max    M\xD3 max"
+                      "    Tt max    Tw max    MW max    WK max     B max"};
+    t.unitLines = {"           [m]      [kN]      [kN]      [kN]     [kNm]     [kNm]     [kNm]     [kNm]     [kNm]     [kNm]"
+                   "      [kN]    [kNm\xFD]      [kN]      [kN]      [kN]     [kNm]     [kNm]     [kNm]     [kNm]     [kNm]"
+                   "     [kNm]      [kN]    [kNm\xFD]"};
+    t.rows = {"   A     0.000     0.000     0.000    39.375     0.000     0.000     0.000     0.000     0.000     0.000"
+              "     0.000     0.000     0.000     0.000    47.250     0.000     0.000     0.000     0.000     0.000"
+              "     0.000     0.000     0.000"};
+    const std::vector<TablePart> parts = splitTable(tableLines(t), {}, 2, 106);
+    ASSERT_GE(parts.size(), 2u);
+    size_t titles = 0;
+    for (const TablePart& p : parts) {
+        std::istringstream words(p.lines[0].plain);
+        std::vector<std::string> w;
+        for (std::string x; words >> x;) w.push_back(x);
+        ASSERT_GE(w.size(), 4u) << p.lines[0].plain;
+        EXPECT_EQ(w[0], "Pkt");
+        EXPECT_EQ(w[1], "x");
+        ASSERT_EQ(w.size() % 2, 0u) << p.lines[0].plain;
+        for (size_t k = 2; k < w.size(); k += 2) {
+            EXPECT_TRUE(w[k + 1] == "min" || w[k + 1] == "max") << p.lines[0].plain;
+            ++titles;
+        }
+    }
+    EXPECT_EQ(titles, 22u);
 }
 
 // Notes that the writer broke for a wider page are set anew as a paragraph
