@@ -20,8 +20,8 @@ W = 10  # width of a value column
 # Column names of the value rows (member points: 47 values; load collectives
 # and extremes: the 39-value set and the check values; supports: 14 values).
 MEMBER = {0: ("ux", "mm"), 1: ("uy", "mm"), 2: ("uz", "mm"), 3: ("\xDAx", "mrad"), 4: ("\xDAy", "mrad"),
-          5: ("\xDAz", "mrad"), 6: ("\xD2", "mrad/m"), 7: ("N", "kN"), 8: ("V\xC1", "kN"), 9: ("V", "kN"),
-          10: ("T", "kNm"), 11: ("M\xC1", "kNm"), 12: ("M", "kNm"), 13: ("B", "kNm\xFD"), 14: ("Tt", "kNm"),
+          5: ("\xDAz", "mrad"), 6: ("\xD2", "mrad/m"), 7: ("N", "kN"), 8: ("V\xC1", "kN"), 9: ("V\xD3", "kN"),
+          10: ("T", "kNm"), 11: ("M\xC1", "kNm"), 12: ("M\xD3", "kNm"), 13: ("B", "kNm\xFD"), 14: ("Tt", "kNm"),
           15: ("Tw", "kNm")}
 for i in range(8):
     MEMBER[16 + i] = ("\xE5%d" % (i + 1), "N/mm\xFD")
@@ -244,8 +244,8 @@ def main():
             curves["XY_BEAM_FRM_" + p + n] = ("u" if n[0] == "U" else "\xDA") + n[1:].lower() if n != "VD" else "\xD2"
     for p in ["", "g"]:
         for n in ["MX", "MY", "MZ", "MO", "QX", "QY", "QZ"]:
-            curves["XY_BEAM_FRM_" + p + n] = {"MX": "T", "MY": "M\xC1", "MZ": "M", "MO": "B", "QX": "N",
-                                              "QY": "V\xC1", "QZ": "V"}[n]
+            curves["XY_BEAM_FRM_" + p + n] = {"MX": "T", "MY": "M\xC1", "MZ": "M\xD3", "MO": "B", "QX": "N",
+                                              "QY": "V\xC1", "QZ": "V\xD3"}[n]
     for n, label in [("MP", "Tt"), ("MS", "Tw"), ("MW", "MW"), ("WK", "WK"), ("bQX", "bx"), ("bQY", "by"),
                      ("bQZ", "bz"), ("bMX", "bmx"), ("SUO", "\xE5"), ("TAU", "\xE7"), ("SV", "\xE5v"),
                      ("SX", "\xE5x"), ("USP", "U\xE5el"), ("UPL", "U\xE5pl"), ("BT", "c/t"), ("BT00", "c/t"),
