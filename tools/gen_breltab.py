@@ -103,9 +103,12 @@ def entry(name, title, columns, names, node):
     lines.append(SEP + " %s")
     lines.append(SEP + " Grenze im Ausdruck: %.1f %% , absolut %.3f")
     lines.append("1 1")
-    lead = "  Lager     x" if node else " Pkt       x"
+    # The titles and units stand right-aligned over their values: the lead
+    # is as wide as a row's node letter and x ("     %c   %9.3f" at nodes,
+    # "    %c %9.3f" at points).
+    lead = ("  Lager".ljust(17) if node else " Pkt".ljust(14)) + "x"
     lines.append(lead + "".join(cell(n) for n, _ in names))
-    lines.append("            [m]" + "".join(cell("[%s]" % u) for _, u in names))
+    lines.append(" " * (len(lead) - 3) + "[m]" + "".join(cell("[%s]" % u) for _, u in names))
     lines.append("0 2")
     value_fields = " %9.3f" * len(names)
     if node:

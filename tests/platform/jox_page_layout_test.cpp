@@ -142,9 +142,9 @@ TEST(TableSplit, WideTableFallsIntoPartsWithTheKeyRepeatedInEach)
     EXPECT_EQ(splitTable(lines, columns, 1, 200).size(), 1u);
 }
 
-// The envelope table of the internal forces as the result tables write it
-// (its titles stand three cells left of the values): every part shows
-// whole titles, a name followed by "min" or "max".
+// An envelope table of the internal forces whose titles stand three cells
+// left of their values: every part shows whole titles, a name followed by
+// "min" or "max".
 TEST(TableSplit, TitlesOfAResultTableStayWhole)
 {
     Table t;
