@@ -141,7 +141,9 @@ void End_Sheet_Run() {
 [[noreturn]] void End_Program() {
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
-    std::exit(0);
+    // A save or output list that could not be written was reported; the
+    // status tells the caller too.
+    std::exit(Write_Failure_Noted() ? 1 : 0);
 }
 
 }  // namespace
@@ -180,8 +182,7 @@ int Dispatch_Main_Command(int code) {
                 const int pressed = s.buttons.take_pressed();
                 if (pressed > 0) return Dispatch_Main_Command(pressed);
             }
-            // The object tree's selection is taken over here once the tree
-            // is part of the program.
+            // What the user marked in the object tree becomes the selection.
             Take_Tree_Marks();
             Sync_Load_Selection_Counts();
             Update_Edit_Button_State(0);

@@ -40,6 +40,8 @@ char *Free_Text(char *text);
 // --- trimming and fixed widths --------------------------------------------------------
 int Trim_String(char *text, int flags);   // flag 1 leading, 2 trailing white space
 int Copy_String_Fixed(const char *text, char *buffer, int size, int flags);  // 4: pad
+// The text without its surrounding blanks, cut to fit the buffer (null is empty).
+void Copy_Trimmed(const char *text, char *buffer, size_t size);
 char *Trim_Blanks(const char *text);
 int Get_Trimmed_Length(const char *text);
 char *Pad_Text(const char *text, int width);

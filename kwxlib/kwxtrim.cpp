@@ -53,6 +53,17 @@ int Trim_String(char *text, int flags) {
   return static_cast<int>(n);
 }
 
+void Copy_Trimmed(const char *text, char *buffer, size_t size) {
+  if (!buffer || size == 0) return;
+  const char *b = text ? text : "";
+  while (*b == ' ') ++b;
+  size_t n = std::strlen(b);
+  while (n > 0 && b[n - 1] == ' ') --n;
+  if (n >= size) n = size - 1;
+  std::memcpy(buffer, b, n);
+  buffer[n] = '\0';
+}
+
 int Copy_String_Fixed(const char *text, char *buffer, int size, int flags) {
   if (!buffer || size <= 0) return 0;
   size_t n = text ? std::strlen(text) : 0;

@@ -1,6 +1,7 @@
 // nchwholz.cpp - the timber writers to DIN 1052 (check types 121, 122, 123
 // and 125) of the kernel check text and their output-list prints.
 #include "nachweise/nchwholz.h"
+#include "nachweise/nchwholz_rows.h"
 
 #include "nachweise/nchwlists.h"
 #include "nachweise/nchwlktab.h"
@@ -12,24 +13,12 @@
 
 namespace {
 
-// The action of a rule row: by number (basis 0) or through its load case.
-const NchwEinwirkungEntry* row_action(const NchwExtremierung* e, int id)
-{
-    if (e->param[2] == 0) return Find_NchwEinwirkung(id);
-    const NchwLastfallEntry* l = Find_NchwLastfall(id);
-    return l ? l->action : nullptr;
-}
-
 double psi2(const NchwEinwirkungEntry* a) { return Get_Psi2_DIN1055(a); }
 
-struct Factors {
-    double pd, ps, gs, gi;
-};
-
-// Factors of partial check 122 A (part 0), 122 B (part 1) or 123 (part 2).
-Factors rewrite(const NchwExtremierung* e, const NchwExtrRow& r, int part)
+// HolzFactors of partial check 122 A (part 0), 122 B (part 1) or 123 (part 2).
+HolzFactors rewrite(const NchwExtremierung* e, const NchwExtrRow& r, int part)
 {
-    const NchwEinwirkungEntry* a = row_action(e, r.id);
+    const NchwEinwirkungEntry* a = Holz_Row_Action(e, r.id);
     const bool permanent = a && a->kind == 1;
     const double kdef = Nchw_Settings.kdef;
     switch (part) {
@@ -44,52 +33,15 @@ Factors rewrite(const NchwExtremierung* e, const NchwExtrRow& r, int part)
     }
 }
 
-void write_rows(std::FILE* f, const NchwExtremierung* e)
-{
-    for (int r = 0; r < e->row_count; ++r)
-        std::fprintf(f, "        %d %f %f %f %f /\n", e->rows[r].id, e->rows[r].psi_dom, e->rows[r].psi_sub,
-                     e->rows[r].gamma_sup, e->rows[r].gamma_inf);
-}
+}  // namespace
 
-void write_short_row(std::FILE* f, int id, const Factors& x)
-{
-    std::fprintf(f, "%4d   %5.2f %5.2f  %5.2f %5.2f\n", id, x.pd, x.ps, x.gs, x.gi);
-}
-
+namespace {
+double kmod_of_action(const NchwEinwirkungEntry* a) { return Kmod_DIN1052(a->duration); }
 }  // namespace
 
 NchwKmodCases Form_Kmod_Cases_DIN1052(const NchwExtremierung* e)
 {
-    NchwKmodCases c{};
-    const int n = e ? e->row_count : 0;
-    if (n <= 0) return c;
-    c.row_case = static_cast<int*>(std::calloc(static_cast<size_t>(n), sizeof(int)));
-    double* kmod = static_cast<double*>(std::calloc(static_cast<size_t>(n), sizeof(double)));
-    if (!c.row_case || !kmod) {
-        std::free(kmod);
-        std::free(c.row_case);
-        c.row_case = nullptr;
-        return c;
-    }
-    for (int r = 0; r < n; ++r) {
-        const NchwEinwirkungEntry* a = row_action(e, e->rows[r].id);
-        kmod[r] = a ? Kmod_DIN1052(a->duration) : 0.01;
-    }
-    double t = 0.0;
-    for (int k = 1; k <= 6; ++k) {
-        int best = -1;
-        for (int r = 0; r < n; ++r)
-            if (kmod[r] > t && (best < 0 || kmod[r] < kmod[best])) best = r;
-        if (best < 0) break;
-        const double m = kmod[best];
-        for (int r = 0; r < n; ++r)
-            if (std::fabs(kmod[r] - m) <= 0.0001) c.row_case[r] = k;
-        c.kmod[k - 1] = m;
-        c.count = k;
-        t = m + 0.0001;
-    }
-    std::free(kmod);
-    return c;
+    return Holz_Form_Kmod_Cases(e, kmod_of_action);
 }
 
 void Free_Kmod_Cases(NchwKmodCases* c)
@@ -110,7 +62,7 @@ int Write_Strength_Rule_DIN1052(std::FILE* f, NchwNachweis*, NchwExtremierung* e
         std::fprintf(f, "    0 2 0 %f %f \n", A ? s.gamma_m[2] : s.gamma_m[1],
                      A ? Nchw_Sonderlast_Kmod() : Nchw_Erdbeben_Kmod());
         std::fputs(" / #EOF\n", f);
-        write_rows(f, e);
+        Holz_Write_Rows(f, e);
         return 1;
     }
     NchwKmodCases c = Form_Kmod_Cases_DIN1052(e);
@@ -130,7 +82,7 @@ int Write_Strength_Rule_DIN1052(std::FILE* f, NchwNachweis*, NchwExtremierung* e
             }
     }
     std::fputs(" / #EOF\n", f);
-    write_rows(f, e);
+    Holz_Write_Rows(f, e);
     Free_Kmod_Cases(&c);
     return 1;
 }
@@ -141,12 +93,12 @@ int Write_Deflection_Rule_DIN1052(std::FILE* f, NchwNachweis*, NchwExtremierung*
     std::fputs("    2 / \n", f);
     std::fprintf(f, "    1 %d %d 'Teil A: wQ,inst < wA,req' 1 /\n", situation, e->row_count);
     std::fputs("    1 0 0   1 \n", f);
-    for (int r = 0; r < e->row_count; ++r) write_short_row(f, e->rows[r].id, rewrite(e, e->rows[r], 0));
+    for (int r = 0; r < e->row_count; ++r) Holz_Write_Short_Row(f, e->rows[r].id, rewrite(e, e->rows[r], 0));
     std::fprintf(f, "    2 %d %d 'Teil B: wfin - wG,inst < wB,req' 1 /\n", situation, e->row_count);
     std::fputs("    1 0 0   2 \n", f);
-    for (int r = 0; r < e->row_count; ++r) write_short_row(f, e->rows[r].id, rewrite(e, e->rows[r], 1));
+    for (int r = 0; r < e->row_count; ++r) Holz_Write_Short_Row(f, e->rows[r].id, rewrite(e, e->rows[r], 1));
     std::fputs(" / #EOF\n", f);
-    write_rows(f, e);
+    Holz_Write_Rows(f, e);
     return 1;
 }
 
@@ -154,7 +106,7 @@ int Write_Creep_Rule_DIN1052(std::FILE* f, NchwNachweis*, NchwExtremierung* e, i
 {
     std::fprintf(f, "    %d %d %d '%s' /\n", e->number, situation, e->row_count, e->name);
     for (int r = 0; r < e->row_count; ++r) {
-        const Factors x = rewrite(e, e->rows[r], 2);
+        const HolzFactors x = rewrite(e, e->rows[r], 2);
         std::fprintf(f, "        %d %f %f %f %f /\n", e->rows[r].id, x.pd, x.ps, x.gs, x.gi);
     }
     return 1;
@@ -229,7 +181,7 @@ void Print_Deflection_Rule_DIN1052(std::FILE* f, const NchwExtremierung* e, int 
     std::fputs("1 0 -1 -1 2\n6.0 18.5\n", f);
     std::fputs(id_heading(e), f);
     std::fputs(kFactorHeader, f);
-    for (int r = 0; r < e->row_count; ++r) write_short_row(f, e->rows[r].id, rewrite(e, e->rows[r], 0));
+    for (int r = 0; r < e->row_count; ++r) Holz_Write_Short_Row(f, e->rows[r].id, rewrite(e, e->rows[r], 0));
     std::fputs("#END_OF_TEXT\n\n", f);
     std::fputs("#SHOWTABLE\n0 0 4\n", f);
     std::fprintf(f,
@@ -251,8 +203,8 @@ void Print_Deflection_Rule_DIN1052(std::FILE* f, const NchwExtremierung* e, int 
     std::fputs(id_heading(e), f);
     std::fputs("  \xB8\xCETdom\xCEr  \xB8\xCETsub\xCEr   \xC0\xCETsup\xCEr  \xC0\xCETinf\xCEr    \xB8\xCET2\xCEr\n", f);
     for (int r = 0; r < e->row_count; ++r) {
-        const Factors x = rewrite(e, e->rows[r], 1);
-        const NchwEinwirkungEntry* a = row_action(e, e->rows[r].id);
+        const HolzFactors x = rewrite(e, e->rows[r], 1);
+        const NchwEinwirkungEntry* a = Holz_Row_Action(e, e->rows[r].id);
         if (a && a->kind == 1)
             std::fprintf(f, "%4d   %5.2f %5.2f  %5.2f %5.2f    -\n", e->rows[r].id, x.pd, x.ps, x.gs, x.gi);
         else
@@ -277,6 +229,6 @@ void Print_Creep_Rule_DIN1052(std::FILE* f, const NchwExtremierung* e, int check
     std::fputs("1 0 -1 -1 2\n6.0 18.5\n", f);
     std::fputs(id_heading(e), f);
     std::fputs(kFactorHeader, f);
-    for (int r = 0; r < e->row_count; ++r) write_short_row(f, e->rows[r].id, rewrite(e, e->rows[r], 2));
+    for (int r = 0; r < e->row_count; ++r) Holz_Write_Short_Row(f, e->rows[r].id, rewrite(e, e->rows[r], 2));
     std::fputs("#END_OF_TEXT\n\n", f);
 }

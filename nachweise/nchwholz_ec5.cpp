@@ -4,6 +4,7 @@
 // the active national annex's EN 1995 set, by the service class of the
 // timber settings.
 #include "nachweise/nchwholz.h"
+#include "nachweise/nchwholz_rows.h"
 
 #include "nachweise/nchwlists.h"
 #include "nachweise/nchwlktab.h"
@@ -23,23 +24,12 @@ int service_class()
     return sc >= 0 && sc < NAD_EC5_SERVICE_CLASSES ? sc : 0;
 }
 
-const NchwEinwirkungEntry* row_action(const NchwExtremierung* e, int id)
-{
-    if (e->param[2] == 0) return Find_NchwEinwirkung(id);
-    const NchwLastfallEntry* l = Find_NchwLastfall(id);
-    return l ? l->action : nullptr;
-}
-
 double kdef_ec5() { return Get_NAD_EC5()->k_def[service_class()]; }
 
-struct Factors {
-    double pd, ps, gs, gi;
-};
-
-// Factors of the partial checks of type 222: 0 w_inst, 1 w_fin, 2 w_net,fin.
-Factors rewrite(const NchwExtremierung* e, const NchwExtrRow& r, int part)
+// HolzFactors of the partial checks of type 222: 0 w_inst, 1 w_fin, 2 w_net,fin.
+HolzFactors rewrite(const NchwExtremierung* e, const NchwExtrRow& r, int part)
 {
-    const NchwEinwirkungEntry* a = row_action(e, r.id);
+    const NchwEinwirkungEntry* a = Holz_Row_Action(e, r.id);
     const bool permanent = a && a->kind == 1;
     const double kdef = kdef_ec5();
     const double psi2 = permanent ? 1.0 : Get_Psi2_Eurocode(a);
@@ -50,18 +40,6 @@ Factors rewrite(const NchwExtremierung* e, const NchwExtrRow& r, int part)
         return {1 + psi2 * kdef, r.psi_sub + psi2 * kdef, r.gamma_sup, r.gamma_inf};
     }
     return {psi2, psi2, (1 + kdef) * r.gamma_sup, (1 + kdef) * r.gamma_inf};
-}
-
-void write_rows(std::FILE* f, const NchwExtremierung* e)
-{
-    for (int r = 0; r < e->row_count; ++r)
-        std::fprintf(f, "        %d %f %f %f %f /\n", e->rows[r].id, e->rows[r].psi_dom, e->rows[r].psi_sub,
-                     e->rows[r].gamma_sup, e->rows[r].gamma_inf);
-}
-
-void write_short_row(std::FILE* f, int id, const Factors& x)
-{
-    std::fprintf(f, "%4d   %5.2f %5.2f  %5.2f %5.2f\n", id, x.pd, x.ps, x.gs, x.gi);
 }
 
 // The switched-on partial checks of a type-222 check (options 1 to 3).
@@ -98,36 +76,7 @@ double Lkom_Kmod_EC5(int count, const NchwLkomRow* rows)
 
 NchwKmodCases Form_Kmod_Cases_EC5(const NchwExtremierung* e)
 {
-    NchwKmodCases c{};
-    const int n = e ? e->row_count : 0;
-    if (n <= 0) return c;
-    c.row_case = static_cast<int*>(std::calloc(static_cast<size_t>(n), sizeof(int)));
-    double* kmod = static_cast<double*>(std::calloc(static_cast<size_t>(n), sizeof(double)));
-    if (!c.row_case || !kmod) {
-        std::free(kmod);
-        std::free(c.row_case);
-        c.row_case = nullptr;
-        return c;
-    }
-    for (int r = 0; r < n; ++r) {
-        const NchwEinwirkungEntry* a = row_action(e, e->rows[r].id);
-        kmod[r] = a ? Kmod_EC5(a) : 0.01;
-    }
-    double t = 0.0;
-    for (int k = 1; k <= 6; ++k) {
-        int best = -1;
-        for (int r = 0; r < n; ++r)
-            if (kmod[r] > t && (best < 0 || kmod[r] < kmod[best])) best = r;
-        if (best < 0) break;
-        const double m = kmod[best];
-        for (int r = 0; r < n; ++r)
-            if (std::fabs(kmod[r] - m) <= 0.0001) c.row_case[r] = k;
-        c.kmod[k - 1] = m;
-        c.count = k;
-        t = m + 0.0001;
-    }
-    std::free(kmod);
-    return c;
+    return Holz_Form_Kmod_Cases(e, Kmod_EC5);
 }
 
 int Write_Strength_Rule_EC5(std::FILE* f, NchwNachweis*, NchwExtremierung* e, int situation)
@@ -144,7 +93,7 @@ int Write_Strength_Rule_EC5(std::FILE* f, NchwNachweis*, NchwExtremierung* e, in
         else
             std::fprintf(f, "    0 3 0 %f %f %f\n", p->gamma_M_solid, kmod, p->gamma_M_glulam);
         std::fputs(" / #EOF\n", f);
-        write_rows(f, e);
+        Holz_Write_Rows(f, e);
         return 1;
     }
     // The North German plain's accidental rule designs both kinds of timber
@@ -169,7 +118,7 @@ int Write_Strength_Rule_EC5(std::FILE* f, NchwNachweis*, NchwExtremierung* e, in
             }
     }
     std::fputs(" / #EOF\n", f);
-    write_rows(f, e);
+    Holz_Write_Rows(f, e);
     Free_Kmod_Cases(&c);
     return 1;
 }
@@ -180,7 +129,7 @@ int Write_Fire_Rule_EC5(std::FILE* f, NchwNachweis*, NchwExtremierung* e, int si
     std::fprintf(f, "    %d %d %d '%s' 1 /\n", e->number, situation, e->row_count, e->name);
     std::fprintf(f, "    0 3 0 %.2f 1.00 %.2f \n", gm, gm);
     std::fputs(" / #EOF\n", f);
-    write_rows(f, e);
+    Holz_Write_Rows(f, e);
     return 1;
 }
 
@@ -195,10 +144,10 @@ int Write_Deflection_Rule_EC5(std::FILE* f, NchwNachweis* check, NchwExtremierun
         const int part = parts[i];
         std::fprintf(f, "    %d %d %d '%s' 1 /\n", i + 1, situation, e->row_count, names[part]);
         std::fprintf(f, "    1 0 0   %d \n", part + 1);
-        for (int r = 0; r < e->row_count; ++r) write_short_row(f, e->rows[r].id, rewrite(e, e->rows[r], part));
+        for (int r = 0; r < e->row_count; ++r) Holz_Write_Short_Row(f, e->rows[r].id, rewrite(e, e->rows[r], part));
     }
     std::fputs(" / #EOF\n", f);
-    write_rows(f, e);
+    Holz_Write_Rows(f, e);
     return 1;
 }
 
@@ -272,11 +221,11 @@ void Print_Deflection_Rule_EC5(std::FILE* f, const NchwExtremierung* e, int chec
                         : "  \xB8\xCETdom\xCEr  \xB8\xCETsub\xCEr   \xC0\xCETsup\xCEr  \xC0\xCETinf\xCEr   (\xB8\xCET2\xCEr)\n",
                    f);
         for (int r = 0; r < e->row_count; ++r) {
-            const Factors x = rewrite(e, e->rows[r], part);
+            const HolzFactors x = rewrite(e, e->rows[r], part);
             if (four) {
-                write_short_row(f, e->rows[r].id, x);
+                Holz_Write_Short_Row(f, e->rows[r].id, x);
             } else {
-                const NchwEinwirkungEntry* a = row_action(e, e->rows[r].id);
+                const NchwEinwirkungEntry* a = Holz_Row_Action(e, e->rows[r].id);
                 const double psi2 = a && a->kind == 1 ? 1.0 : Get_Psi2_Eurocode(a);
                 std::fprintf(f, "%4d   %5.2f %5.2f  %5.2f %5.2f  %5.2f\n", e->rows[r].id, x.pd, x.ps, x.gs, x.gi, psi2);
             }

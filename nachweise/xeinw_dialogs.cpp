@@ -34,17 +34,6 @@ struct Centre {
 };
 Centre g_check_centre, g_overview_centre, g_renumber_centre, g_group_centre, g_view_centre;
 
-void trim(char* out, size_t size, const char* t)
-{
-    const char* b = t ? t : "";
-    while (*b == ' ') ++b;
-    size_t n = std::strlen(b);
-    while (n > 0 && b[n - 1] == ' ') --n;
-    if (n >= size) n = size - 1;
-    std::memcpy(out, b, n);
-    out[n] = '\0';
-}
-
 // Every text of a view area into the transcript, in the order drawn.
 void transcribe(int area)
 {
@@ -138,7 +127,7 @@ void Show_Lastfall_Overview()
     Pop_RFont(0x1000);
     char name[40];
     for (auto* l = m.lf_first; l; l = l->next) {
-        trim(name, sizeof name, l->name);
+        Copy_Trimmed(l->name, name, sizeof name);
         widest = std::max(widest, pxQTxX(name));
     }
     Push_RFont();
@@ -162,14 +151,14 @@ void Show_Lastfall_Overview()
         char t[200];
         std::snprintf(t, sizeof t, "%3d", l->number);
         Add_Text_to_View_Area(area, 32, y, t, bold, black, 1);
-        trim(name, sizeof name, l->name);
+        Copy_Trimmed(l->name, name, sizeof name);
         Add_Text_to_View_Area(area, 40, y, name, 0x1000, black, 0);
         if (l->type == 1) std::snprintf(t, sizeof t, "-");
         else std::snprintf(t, sizeof t, "%c", static_cast<char>(64 + l->group));
         Add_Text_to_View_Area(area, gx + 16, y, t, 0x1000, black, 0);
         if (l->action) {
             char an[40];
-            trim(an, sizeof an, l->action->name);
+            Copy_Trimmed(l->action->name, an, sizeof an);
             std::snprintf(t, sizeof t, "%d: %s (%s)", l->action->number, an,
                           Get_Einwirkung_Classification_Text(l->action->category, l->action->action_type));
             Add_Text_to_View_Area(area, ax, y, t, 0x1000, black, 0);
@@ -270,7 +259,7 @@ void Edit_Alternative_Group_Names()
     Pop_RFont(0x1000);
     for (int g = 0; g < XEINW_GROUPS; ++g) {
         char t[XEINW_GROUP_LEN + 1];
-        trim(t, sizeof t, names[g]);
+        Copy_Trimmed(names[g], t, sizeof t);
         Set_Alternative_Group_Name(g, t);
         char* label = m.group_names[g];
         size_t n = std::strlen(label);

@@ -3,6 +3,7 @@
 // texts by display code, the category labels and the folder lists.
 #include "nachweise/xeinw_panels.h"
 
+#include "kwxlib/kwxtext.h"
 #include "nachweise/xeinw_check.h"
 #include "nachweise/xeinw_editor.h"
 #include "nachweise/xeinw_print.h"
@@ -92,21 +93,10 @@ void clear_area()
     Draw_Funny_Area_to_PS(1, ed.panel_x0, ed.panel_y0, ed.panel_x1, ed.panel_y1, 0);
 }
 
-void trimmed(char* out, size_t size, const char* t)
-{
-    const char* b = t ? t : "";
-    while (*b == ' ') ++b;
-    size_t n = std::strlen(b);
-    while (n > 0 && b[n - 1] == ' ') --n;
-    if (n >= size) n = size - 1;
-    std::memcpy(out, b, n);
-    out[n] = '\0';
-}
-
 void copy_name(char* dst, const char* src, int width)
 {
     // The field shows the name without its padding blanks.
-    trimmed(dst, static_cast<size_t>(width) + 1, src);
+    Copy_Trimmed(src, dst, static_cast<size_t>(width) + 1);
 }
 
 // The action list: "%d: %s" of every action; answers the entries.
@@ -118,7 +108,7 @@ int fill_action_list(int list)
     int n = 0, used = 0;
     for (auto* e = M().ew_first; e && used <= 2950; e = e->next) {
         char name[32], t[48];
-        trimmed(name, sizeof name, e->name);
+        Copy_Trimmed(e->name, name, sizeof name);
         std::snprintf(t, sizeof t, "%d: %s", e->number, name);
         used += static_cast<int>(std::strlen(t)) + 1;
         Fill_Stringlist_of_PS(list, t);
@@ -393,7 +383,7 @@ int Fill_Ordner_Stringlist(int list, XEinw_Lastfallordner* folder, XEinw_Einwirk
         o->position = static_cast<int>(g_folder_list.size());
         g_folder_list.push_back(o);
         char t[40];
-        trimmed(t, sizeof t, o->name);
+        Copy_Trimmed(o->name, t, sizeof t);
         used += static_cast<int>(std::strlen(t)) + 1;
         if (list > 0) Fill_Stringlist_of_PS(list, t);
     }
@@ -598,7 +588,7 @@ void Show_Lastfall_Panel(XEinw_Lastfall* l)
     } else {
         text(x + 10, y + 300, "Lastfalltyp siehe Ordner");
         char name[40];
-        trimmed(name, sizeof name, l->folder->name);
+        Copy_Trimmed(l->folder->name, name, sizeof name);
         text(x + 30, y + 320, name);
     }
     M().cur_lf = l;
@@ -652,7 +642,7 @@ void Show_Ordner_Panel(XEinw_Lastfallordner* o)
     const int ty = y + 440 + (code == 5 ? 3 : 2) * kLineStep;
     if (o->parent) {
         char name[40];
-        trimmed(name, sizeof name, o->parent->name);
+        Copy_Trimmed(o->parent->name, name, sizeof name);
         text(x + 10, ty, "siehe");
         text(x + 60, ty, name);
     } else {

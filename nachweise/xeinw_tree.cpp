@@ -18,25 +18,13 @@ namespace {
 XEinw_State& M() { return XEinw_Model(); }
 XEinw_Editor& E() { return XEinw_Editor_State(); }
 
-// The text without its surrounding blanks.
-void trimmed(char* out, size_t size, const char* text)
-{
-    const char* b = text ? text : "";
-    while (*b == ' ') ++b;
-    size_t n = std::strlen(b);
-    while (n > 0 && b[n - 1] == ' ') --n;
-    if (n >= size) n = size - 1;
-    std::memcpy(out, b, n);
-    out[n] = '\0';
-}
-
 void numbered(char* out, size_t size, int number, const char* name)
 {
     char t[64];
-    trimmed(t, sizeof t, name);
+    Copy_Trimmed(name, t, sizeof t);
     char raw[96];
     std::snprintf(raw, sizeof raw, "%d: %s", number, t);
-    trimmed(out, size, raw);
+    Copy_Trimmed(raw, out, size);
 }
 
 TreeViewItem* add(TreeView* tree, TreeViewItem* parent, void* object, const char* text, int state, int image)
@@ -156,7 +144,7 @@ int Get_XEinw_Colortable_8() { return build_table(8); }
 TreeViewItem* Add_Ordner_Tree_Items(TreeView* tree, TreeViewItem* parent, XEinw_Lastfallordner* folder)
 {
     char text[64];
-    trimmed(text, sizeof text, folder->name);
+    Copy_Trimmed(folder->name, text, sizeof text);
     TreeViewItem* item = add(tree, parent, folder, text, folder->tree_state + 0x8000, XEINW_IMG_FOLDER);
     folder->tree_item = item;
     if (!item) return nullptr;

@@ -1,6 +1,8 @@
 // contour_props.cpp - contour palettes, value ranges and levels.
 #include "viewer/contour_props.h"
 
+#include "objlib/strhelp.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -17,15 +19,6 @@ namespace {
 
 // One counter for all contours: a holder sees a change by its stamp.
 int32_t stampCounter = 0;
-
-char* copyText(const char* s)
-{
-    if (!s)
-        s = "";
-    char* c = new char[std::strlen(s) + 1];
-    std::strcpy(c, s);
-    return c;
-}
 
 double cutToZero(double v) { return std::trunc(v); }
 
@@ -84,7 +77,7 @@ ContourProps::ContourProps(const char* t, const PaletteProps* p, int kind, unsig
 {
     if (!p)
         reportNullPointer("ContourProps::ContourProps(...)");
-    title = copyText(t);
+    title = dupStr(t);
     levelCount = p ? levelCountFor(*p, flags) : 0;
     touch();
 }
@@ -99,8 +92,8 @@ ContourProps& ContourProps::operator=(const ContourProps& o)
 {
     if (this == &o)
         return *this;
-    char* fresh = copyText(o.title);
-    delete[] title;
+    char* fresh = dupStr(o.title);
+    freeStr(title);
     title = fresh;
     unitText = o.unitText;
     palette = o.palette;
@@ -127,14 +120,14 @@ ContourProps& ContourProps::operator=(const ContourProps& o)
     return *this;
 }
 
-ContourProps::~ContourProps() { delete[] title; }
+ContourProps::~ContourProps() { freeStr(title); }
 
 void ContourProps::touch() { stamp = ++stampCounter; }
 
 void ContourProps::setTitle(const char* text)
 {
-    char* fresh = copyText(text);
-    delete[] title;
+    char* fresh = dupStr(text);
+    freeStr(title);
     title = fresh;
     touch();
 }

@@ -1,6 +1,8 @@
 // Tree views of the result viewer and the trees of descriptor lists.
 #include "viewer/viewtree.h"
 
+#include "objlib/strhelp.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -12,17 +14,6 @@
 #include "platform/ui_runtime/screen.h"
 
 namespace {
-
-char* copyText(const char* text)
-{
-    if (!text)
-        text = "";
-    const size_t n = std::strlen(text) + 1;
-    char* c = static_cast<char*>(std::malloc(n));
-    if (c)
-        std::memcpy(c, text, n);
-    return c;
-}
 
 ViewTreeItem* itemOf(TreeViewItem* element) { return element ? static_cast<ViewTreeItem*>(element->object) : nullptr; }
 
@@ -97,7 +88,7 @@ TreeViewItem* topElement(TreeView* native, ViewTreeItem* parent)
 } // namespace
 
 ViewTreeItem::ViewTreeItem(ViewTree* tree, ViewTreeItem* parent, const char* t, int v2, int flags, int v, void* d)
-    : text(copyText(t)), state(flags & ~0x8000), value(v), value2(v2), owned(flags & 0x8000), data(d)
+    : text(dupStr(t)), state(flags & ~0x8000), value(v), value2(v2), owned(flags & 0x8000), data(d)
 {
     if (tree && tree->native) {
         element = addTreeViewItem(tree->native, parent ? parent->element : nullptr, this);
@@ -114,13 +105,13 @@ ViewTreeItem::~ViewTreeItem()
 {
     if (element && element->object == this)
         element->object = nullptr;
-    std::free(text);
+    freeStr(text);
 }
 
 void ViewTreeItem::setText(const char* t)
 {
-    char* c = copyText(t);
-    std::free(text);
+    char* c = dupStr(t);
+    freeStr(text);
     text = c;
     if (element)
         setTreeViewItemText(element, text);
@@ -134,7 +125,7 @@ void ViewTreeItem::setState(int bits, int mask)
         element->state = state;
 }
 
-ViewTree::ViewTree(const char* t, int help) : title(copyText(t)), helpId(help), native(newTreeView()) {}
+ViewTree::ViewTree(const char* t, int help) : title(dupStr(t)), helpId(help), native(newTreeView()) {}
 
 ViewTree::~ViewTree()
 {
@@ -142,7 +133,7 @@ ViewTree::~ViewTree()
         applyToTreeViewElements(native, freeOwned, nullptr);
         deleteTreeView(native);
     }
-    std::free(title);
+    freeStr(title);
 }
 
 bool ViewTree::forEach(int depth, ViewTreeItem* parent, ViewTreeFn fn, void* data)

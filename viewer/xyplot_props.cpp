@@ -1,6 +1,8 @@
 // The properties of an XY diagram of results.
 #include "viewer/xyplot_props.h"
 
+#include "objlib/strhelp.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -8,24 +10,12 @@
 #include "objlib/toolerr.h"
 #include "viewer/viewtree.h"
 
-namespace {
-char* copyText(const char* text)
-{
-    if (!text)
-        text = "";
-    const size_t n = std::strlen(text) + 1;
-    char* c = static_cast<char*>(std::malloc(n));
-    if (c)
-        std::memcpy(c, text, n);
-    return c;
-}
-} // namespace
 
-XYPlotProps::XYPlotProps(const char* n, int f, int o) : flags(f), option(o), name_(copyText(n)) {}
+XYPlotProps::XYPlotProps(const char* n, int f, int o) : flags(f), option(o), name_(dupStr(n)) {}
 
 XYPlotProps::XYPlotProps(const XYPlotProps& other)
     : flags(other.flags), option(other.option), result(other.result), descList(other.descList),
-      callback(other.callback), callbackData(other.callbackData), name_(copyText(other.name_))
+      callback(other.callback), callbackData(other.callbackData), name_(dupStr(other.name_))
 {
 }
 
@@ -47,7 +37,7 @@ XYPlotProps& XYPlotProps::operator=(const XYPlotProps& other)
 XYPlotProps::~XYPlotProps()
 {
     dropTree();
-    std::free(name_);
+    freeStr(name_);
 }
 
 void XYPlotProps::dropTree()
@@ -58,8 +48,8 @@ void XYPlotProps::dropTree()
 
 void XYPlotProps::setName(const char* text)
 {
-    char* c = copyText(text);
-    std::free(name_);
+    char* c = dupStr(text);
+    freeStr(name_);
     name_ = c;
 }
 

@@ -5,6 +5,7 @@
 #include "kalkextr/model/einwsect.h"
 
 #include "kalkextr/model/kalknchw.h"
+#include "kalkextr/model/sectname.h"
 #include "kalkextr/kxalloc.h"
 #include "kwxlib/kwxtext.h"
 
@@ -141,22 +142,6 @@ struct Section {
 
 bool read_int(FILE* file, int* v) { return std::fscanf(file, " %d", v) == 1; }
 
-// A name between the guillemets: at most 99 characters are kept, trailing
-// blanks trimmed; a missing opening or closing guillemet fails the line.
-bool read_name(FILE* file, std::string& out)
-{
-    out.clear();
-    int c;
-    do c = std::getc(file);
-    while (c == ' ' || c == '\t' || c == '\r' || c == '\n');
-    if (c != static_cast<unsigned char>(KWX_QUOTE_OPEN)) return false;
-    while ((c = std::getc(file)) != EOF && c != static_cast<unsigned char>(KWX_QUOTE_CLOSE))
-        if (out.size() < 99) out.push_back(static_cast<char>(c));
-    if (c == EOF) return false;
-    while (!out.empty() && out.back() == ' ') out.pop_back();
-    return true;
-}
-
 // Reads the first number of a list line; false on a read failure, *end set
 // when it is the list's closing -1.
 bool list_start(FILE* file, int* first, bool* end)
@@ -186,7 +171,7 @@ bool parse_section(FILE* file, Section& s)
         if (version >= 4 && !read_int(file, &a.vibration)) return false;
         if (version >= 5 && !read_int(file, &a.duration)) return false;
         if (version >= 6 && !read_int(file, &a.automatic)) return false;
-        if (!read_int(file, &ignored) || !read_name(file, a.name)) return false;
+        if (!read_int(file, &ignored) || !Read_Section_Name(file, a.name)) return false;
         s.actions.push_back(std::move(a));
     }
     for (;;) {
@@ -197,7 +182,7 @@ bool parse_section(FILE* file, Section& s)
         if (end) break;
         if (!read_int(file, &g.value) || !read_int(file, &zero1) || !read_int(file, &zero2) ||
             !read_int(file, &g.parent) || !read_int(file, &g.action) || !read_int(file, &ignored) ||
-            !read_name(file, g.name))
+            !Read_Section_Name(file, g.name))
             return false;
         // A group must belong to one of the section's actions.
         if (g.action < 0 || g.action >= static_cast<int>(s.actions.size())) return false;
@@ -209,7 +194,7 @@ bool parse_section(FILE* file, Section& s)
         if (!list_start(file, &c.id, &end)) return false;
         if (end) break;
         if (!read_int(file, &c.number) || !read_int(file, &c.code) || !read_int(file, &c.letter) ||
-            !read_int(file, &c.action) || !read_int(file, &c.group) || !read_name(file, c.name))
+            !read_int(file, &c.action) || !read_int(file, &c.group) || !Read_Section_Name(file, c.name))
             return false;
         s.cases.push_back(std::move(c));
     }
@@ -220,7 +205,7 @@ bool parse_section(FILE* file, Section& s)
         if (end) break;
         if (!read_int(file, &m.number) || !read_int(file, &m.kind) || !read_int(file, &m.count) ||
             !read_int(file, &m.s1) || !read_int(file, &m.s2) ||
-            std::fscanf(file, " %lf %lf", &m.r1, &m.r2) != 2 || !read_name(file, m.name))
+            std::fscanf(file, " %lf %lf", &m.r1, &m.r2) != 2 || !Read_Section_Name(file, m.name))
             return false;
         if (m.count < 0 || m.count > kMaxMembers) return false;
         for (int k = 0; k < m.count; ++k) {
@@ -239,7 +224,7 @@ bool parse_section(FILE* file, Section& s)
             if (!list_start(file, &index, &end)) return false;
             if (end) break;
             std::string ignored;
-            if (!read_name(file, ignored)) return false;
+            if (!Read_Section_Name(file, ignored)) return false;
         }
         for (;;) {
             CommentLine c{};

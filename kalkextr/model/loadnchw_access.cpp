@@ -4,24 +4,11 @@
 // the flag tests and the extremisation path name.
 #include "kalkextr/model/loadnchw.h"
 
+#include "kalkextr/model/item_family.h"
+
 #include <climits>
 #include <cstdio>
 #include <cstring>
-
-#define KX_FAMILY(Owner, field, Item, Add, Remove, Count, IndexOf, Get, Insert, Swap)         \
-    int Add(Owner* o, Item* it) { return o ? Item_List_Append(o->field, it) : 0; }            \
-    Item* Remove(Owner* o, int i)                                                             \
-    {                                                                                         \
-        return o ? static_cast<Item*>(Item_List_Remove_at(o->field, i)) : nullptr;            \
-    }                                                                                         \
-    int Count(const Owner* o) { return o ? Item_List_Count(o->field) : 0; }                   \
-    int IndexOf(const Owner* o, const Item* it) { return o ? Item_List_Index_of(o->field, it) : -1; } \
-    Item* Get(const Owner* o, int i)                                                          \
-    {                                                                                         \
-        return o ? static_cast<Item*>(Item_List_Get(o->field, i)) : nullptr;                  \
-    }                                                                                         \
-    int Insert(Owner* o, int i, Item* it) { return o ? Item_List_Insert_at(o->field, i, it) : 0; } \
-    int Swap(Owner* o, int i, int j) { return o ? Item_List_Swap(o->field, i, j) : 0; }
 
 KX_FAMILY(Nachweisgruppe, nachweise, Nachweis, Add_Nachweis, Remove_Nachweis_at, Count_Nachweise,
           Index_of_Nachweis, Get_Nachweis, Insert_Nachweis_at, Swap_Nachweise)

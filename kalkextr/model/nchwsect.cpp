@@ -3,6 +3,7 @@
 #include "kalkextr/model/nchwsect.h"
 
 #include "kalkextr/model/kalknchw.h"
+#include "kalkextr/model/sectname.h"
 #include "kalkextr/model/lkgruppe.h"
 #include "kalkextr/model/nchwdata.h"
 #include "kwxlib/kwxtext.h"
@@ -210,20 +211,6 @@ bool read_ints(FILE* file, int* v, int n)
     return true;
 }
 
-bool read_name(FILE* file, std::string& out)
-{
-    out.clear();
-    int c;
-    do c = std::getc(file);
-    while (c == ' ' || c == '\t' || c == '\r' || c == '\n');
-    if (c != static_cast<unsigned char>(KWX_QUOTE_OPEN)) return false;
-    while ((c = std::getc(file)) != EOF && c != static_cast<unsigned char>(KWX_QUOTE_CLOSE))
-        if (out.size() < 99) out.push_back(static_cast<char>(c));
-    if (c == EOF) return false;
-    while (!out.empty() && out.back() == ' ') out.pop_back();
-    return true;
-}
-
 // A text block that must be there; an empty one gives an empty text.
 bool read_comment(FILE* file, char** text)
 {
@@ -288,7 +275,7 @@ bool read_extremierung(Reader& r, Nachweis* n, int index, Nachweisparameter* blo
 {
     int v[13];
     std::string name;
-    if (!read_ints(r.file, v, 13) || !read_name(r.file, name)) return false;
+    if (!read_ints(r.file, v, 13) || !Read_Section_Name(r.file, name)) return false;
     if (v[1] < 0 || v[1] > kMaxCount) return false;
     int* row = Put_Nachweisparameter_Row(block, index);
     if (!row) return false;
@@ -329,7 +316,7 @@ bool read_lastkollektiv(Reader& r, Nachweis* n, int index, Nachweisparameter* bl
 {
     int v[12];
     std::string name;
-    if (!read_ints(r.file, v, 12) || !read_name(r.file, name)) return false;
+    if (!read_ints(r.file, v, 12) || !Read_Section_Name(r.file, name)) return false;
     if (v[1] < 0 || v[1] > kMaxCount) return false;
     int* row = Put_Nachweisparameter_Row(block, index);
     if (!row) return false;
@@ -363,7 +350,7 @@ bool read_rule(Reader& r, Nachweis* n, int* local_id)
     int v[11] = {};
     const int count = r.version >= 4 ? 11 : 10;
     std::string name;
-    if (!read_ints(r.file, v, count) || !read_name(r.file, name)) return false;
+    if (!read_ints(r.file, v, count) || !Read_Section_Name(r.file, name)) return false;
     if (v[2] < 0 || v[2] > kMaxCount) return false;
     Lkom_Regel* rule = Create_Lkom_Regel_Sized(v[2], 0, 0, 0);
     if (!rule) return false;
@@ -405,7 +392,7 @@ bool read_check(Reader& r, Nachweisgruppe* group, int id)
 {
     int v[9];
     std::string name;
-    if (!read_ints(r.file, v, 9) || !read_name(r.file, name)) return false;
+    if (!read_ints(r.file, v, 9) || !Read_Section_Name(r.file, name)) return false;
     const int ne = v[3], nl = v[4], ng = v[5];
     if (ne < 0 || nl < 0 || ng < 0 || ne > kMaxCount || nl > kMaxCount || ng > kMaxCount) return false;
     int type = (ne > 0 ? 1 : 0) + (nl > 0 ? 2 : 0) + (ng > 0 ? 4 : 0);

@@ -84,12 +84,10 @@ int Write_Export_Point_Header(int point)
     ExtrRunContext* c = ctx();
     const int id = export_id(point);
     if (!c->export_.section_file || id < 0) return 0;
-    char label[100] = "";
-    int member = -1;
-    const float* pos = Get_Point_Position_Data(point);
-    if (!Get_Point_Member(point, &member, nullptr)) member = -1;
-    if (c->hooks.point_label) c->hooks.point_label(label, 100, point, id, member, pos);
-    else std::snprintf(label, sizeof label, "Punkt %d: Stab %d bei s = %.2f m", id, member, pos ? pos[0] : 0.0f);
+    const SidePointLabel l = Side_Point_Label(point, id, "Punkt %d: Stab %d bei s = %.2f m");
+    const char* label = l.text;
+    const int member = l.member;
+    const float* pos = l.pos;
     Begin_Protocol_Section(c->export_.section_file, -3, c->export_.part, 100);
     KWXExportObject* o = object(&g_point_object, 3, 1, 16);
     if (!o) return 0;

@@ -68,17 +68,10 @@ int Write_Detail_Point_Heading(int point)
     ExtrRunContext* c = ctx();
     const int id = detail_id(point);
     if (!c->detail.section_file || id < 0) return 0;
-    char label[100] = "";
-    int member = -1;
-    const float* pos = Get_Point_Position_Data(point);
-    if (!Get_Point_Member(point, &member, nullptr)) member = -1;
-    if (c->hooks.point_label) c->hooks.point_label(label, 100, point, id, member, pos);
-    else
-        std::snprintf(label, sizeof label, "Detailnachweispunkt %d:  Stab %d bei s = %.2f m\n", id, member,
-                      pos ? pos[0] : 0.0f);
-    if (label[0]) {
+    const SidePointLabel label = Side_Point_Label(point, id, "Detailnachweispunkt %d:  Stab %d bei s = %.2f m\n");
+    if (label.text[0]) {
         Open_Section(c->detail.section_file, id, 0, 100);
-        std::fprintf(c->detail.section_file, "\n#CONTENTS\n %s\n", label);
+        std::fprintf(c->detail.section_file, "\n#CONTENTS\n %s\n", label.text);
     }
     return 1;
 }

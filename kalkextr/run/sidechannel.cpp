@@ -7,6 +7,8 @@
 #include "kalkextr/extr/nchwprot.h"
 #include "kwxlib/workfile.h"
 
+#include <cstdio>
+
 namespace {
 
 ExtrRunContext* ctx() { return Extr_Run_Context(); }
@@ -145,4 +147,18 @@ int Side_Print_Heading(const SideChannel& sc, int point, const char* text)
     if (!f || !text) return 0;
     std::fprintf(f, "  \xCE" "b%s\xCEr\n", text);
     return 1;
+}
+
+SidePointLabel Side_Point_Label(int point, int id, const char* fallback_format)
+{
+    ExtrRunContext* c = ctx();
+    SidePointLabel l{};
+    l.member = -1;
+    l.pos = Get_Point_Position_Data(point);
+    if (!Get_Point_Member(point, &l.member, nullptr)) l.member = -1;
+    if (c->hooks.point_label)
+        c->hooks.point_label(l.text, sizeof l.text, point, id, l.member, l.pos);
+    else
+        std::snprintf(l.text, sizeof l.text, fallback_format, id, l.member, l.pos ? l.pos[0] : 0.0f);
+    return l;
 }

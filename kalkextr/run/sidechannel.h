@@ -44,3 +44,13 @@ int Side_Flags_Of(const SideChannel& sc, int point);
 int Side_Select_Section(const SideChannel& sc, int point, int mask);
 // Writes a bold heading line into the side section of the point.
 int Side_Print_Heading(const SideChannel& sc, int point, const char* text);
+
+// The heading label of a result point: the run's label hook, or else the
+// fallback form (a literal with the id, the member and the place s), with
+// the point's member (-1 when it has none) and positions.
+struct SidePointLabel {
+    char text[100];
+    int member;
+    const float* pos;
+};
+SidePointLabel Side_Point_Label(int point, int id, const char* fallback_format);
