@@ -94,8 +94,8 @@ void Compute_Screen_Layout() {
     }
     Set_Prop_Sheet_Screen_Base(1, 1, W - 8, H - 8);
     // The main area goes to the picking layer and the view geometry to the
-    // drawn system; the tree rectangle goes to the object tree once it is
-    // part of the program.
+    // drawn system; the main sheet hands the tree rectangle to the object
+    // tree when it is built.
     Init_Pick_Index(s.main_rect[0], s.main_rect[1], s.main_rect[2], s.main_rect[3]);
     Set_Mouse_Area_Views(s.system_rect, s.result_rect);
     Set_System_View_Rect(s.system_rect[0], s.system_rect[1], s.system_rect[2], s.system_rect[3]);
@@ -152,7 +152,9 @@ void Repaint_Views(int mask) {
         Draw_Status_Field(0, nullptr);
         if (g_status.count > 1) {
             char name[200];
-            const bool named = s.result_visible && Result_Selection_Count() > 0 &&
+            // stale results have no entry to name: the field follows the edit
+            const bool named = s.result_visible && !(s.state_flags & SHELL_RESULTS_STALE) &&
+                               Result_Selection_Count() > 0 &&
                                Get_Result_Long_Name(name, sizeof name, s.selected_result);
             Draw_Status_Field(1, named ? name : nullptr);
         }
