@@ -45,7 +45,9 @@ for i in range(7):
 for i in range(4):
     SET39[32 + i] = MEMBER[40 + i]
 SET39.update({36: ("r1", "-"), 37: ("r2", "-"), 38: ("r3", "-")})
-CHECK = {0: ("\xE5o", "N/mm\xFD"), 1: ("\xE5u", "N/mm\xFD"), 2: ("\xE5x", "N/mm\xFD"), 3: ("\xE7", "N/mm\xFD"),
+# The check row holds the bottom fibre stress first (c0, the second result
+# of the member check) and the top fibre stress second (c1, the first).
+CHECK = {0: ("\xE5u", "N/mm\xFD"), 1: ("\xE5o", "N/mm\xFD"), 2: ("\xE5x", "N/mm\xFD"), 3: ("\xE7", "N/mm\xFD"),
          4: ("\xE5v", "N/mm\xFD"), 5: ("U\xE5el", "-"), 6: ("U\xE5pl", "-"), 7: ("c/t", "-"), 8: ("c/t'", "-"),
          9: ("U", "-")}
 SUPPORT = {0: ("uX", "mm"), 1: ("uY", "mm"), 2: ("uZ", "mm"), 3: ("\xDAX", "mrad"), 4: ("\xDAY", "mrad"),

@@ -93,9 +93,14 @@ int continue_method(int code, const CheckOptions& o)
     return code;
 }
 
+// The partial-internal-forces method is the one with redistribution
+// (ARNDSEN): its tag in the point's kind word says so, and the check
+// protocol names it as the design options do.
+constexpr int kTsvWithRedistribution = 1;
+
 int partial_forces(const CheckOptions& o)
 {
-    const int r = TSV_Calc_Point(0, &g_triple.section, &g_triple.values, g_triple.name, o.tsvThreePlate ? 1 : 0);
+    const int r = TSV_Calc_Point(kTsvWithRedistribution, &g_triple.section, &g_triple.values, g_triple.name, 0);
     if (r == 3) return 3;
     return continue_method(r, o);
 }
@@ -134,7 +139,7 @@ void choose_method()
         if (!ec || (m != 2 && m != 3) || family == 11) {
             capacity = partial_forces(o);
         } else if (o.tsvThreePlate &&
-                   TSV_Calc_Point(0, &g_triple.section, &g_triple.values, g_triple.name, 1) == 3) {
+                   TSV_Calc_Point(kTsvWithRedistribution, &g_triple.section, &g_triple.values, g_triple.name, 0) == 3) {
             capacity = 3;
         } else {
             capacity = continue_method(m + 2, o);

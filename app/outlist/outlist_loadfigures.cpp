@@ -23,6 +23,9 @@ enum class Arrow { transverse, longitudinal, torsion };
 enum Position { kStart = 0, kMiddle = 1, kEnd = 2 };
 
 constexpr double kHead = 0.125, kHeadHalf = 0.075, kShaftHalf = 0.025;
+// Page direction of the transverse axis of a view: Y up in the top view,
+// Z down in the side view.
+constexpr double kTopDir = 1.0, kSideDir = -1.0;
 
 void Line(FILE* f, double x0, double y0, double x1, double y1) {
   std::fprintf(f, "1 %f %f %f %f\n", x0, y0, x1, y1);
@@ -49,8 +52,10 @@ void Tag(const LoadSketchContext* c, double x, double y) {
 }
 
 // A value with its leader from (x, y); type 0 transverse, 1 longitudinal,
-// 2 row.
-void Draw_Value_Label(FILE* f, int type, int position, double x, double y, double value) {
+// 2 row.  A transverse value stands beyond its ordinate, away from the
+// load's block: below it when the ordinate lies below the base (below),
+// above it otherwise.
+void Draw_Value_Label(FILE* f, int type, int position, double x, double y, double value, bool below = true) {
   const std::string text = Value_Text(value);
   if (text.empty()) return;
   const bool positive = value >= 0.0;
@@ -58,9 +63,9 @@ void Draw_Value_Label(FILE* f, int type, int position, double x, double y, doubl
   int code = 0;
   if (type == 0) {
     lx = position == kStart ? x + 0.2 : position == kEnd ? x - 0.2 : x;
-    ly = positive ? y - 0.1 : y + 0.1;
-    static const int pos[3] = {225, 226, 228}, neg[3] = {201, 202, 204};
-    code = positive ? pos[position] : neg[position];
+    ly = below ? y - 0.1 : y + 0.1;
+    static const int hanging[3] = {225, 226, 228}, standing[3] = {201, 202, 204};
+    code = below ? hanging[position] : standing[position];
   } else if (type == 1) {
     lx = positive ? x - 0.1 : x + 0.1;
     ly = position == kStart ? y + 0.2 : position == kEnd ? y - 0.2 : y;
@@ -108,14 +113,17 @@ void Draw_Load_Arrows(FILE* f, bool longitudinal, double Xa, double Ba, double O
 }
 
 // One part of a distributed load in one view, values qa, qe at xa, xe (m)
-// with the offsets ea, ee across the beam (m).
-void Draw_Line_Load_Part(LoadSketchContext* c, bool longitudinal, double y0, double qa, double xa, double ea, double qe,
-                         double xe, double ee) {
+// with the offsets ea, ee across the beam (m).  dir is the page direction of
+// the view's transverse axis: +1 in the top view (Y up), -1 in the side view
+// (Z down, as on the screen).  A transverse load is drawn on the side it
+// acts from, its arrows pointing the way it acts onto the base line.
+void Draw_Line_Load_Part(LoadSketchContext* c, bool longitudinal, double dir, double y0, double qa, double xa,
+                         double ea, double qe, double xe, double ee) {
   if (std::fabs(qa) <= 1e-4 && std::fabs(qe) <= 1e-4) return;
   FILE* f = c->file;
-  const double k = c->line_scale;
+  const double k = c->line_scale * (longitudinal ? 1.0 : dir);
   const double Xa = c->x0 + c->s * xa, Xe = c->x0 + c->s * xe;
-  const double Ba = y0 + c->s * ea, Be = y0 + c->s * ee;
+  const double Ba = y0 + dir * c->s * ea, Be = y0 + dir * c->s * ee;
   const double Oa = Ba - k * qa, Oe = Be - k * qe;
   const bool up = -k * (qa + qe) >= 0.0;
   switch (c->layer) {
@@ -141,8 +149,8 @@ void Draw_Line_Load_Part(LoadSketchContext* c, bool longitudinal, double y0, dou
     case 4:
       if (std::fabs(qa - qe) > 1e-4) {
         if (!longitudinal) {
-          if (std::fabs(qa) > 1e-4) Draw_Value_Label(f, 0, kStart, Xa, Oa, qa);
-          if (std::fabs(qe) > 1e-4) Draw_Value_Label(f, 0, kEnd, Xe, Oe, qe);
+          if (std::fabs(qa) > 1e-4) Draw_Value_Label(f, 0, kStart, Xa, Oa, qa, Oa < Ba);
+          if (std::fabs(qe) > 1e-4) Draw_Value_Label(f, 0, kEnd, Xe, Oe, qe, Oe < Be);
         } else {
           if (std::fabs(qa) > 1e-4) {
             const std::string t = Value_Text(qa);
@@ -154,7 +162,8 @@ void Draw_Line_Load_Part(LoadSketchContext* c, bool longitudinal, double y0, dou
           }
         }
       } else if (!longitudinal) {
-        Draw_Value_Label(f, 0, kMiddle, (Xa + Xe) / 2, (Oa + Oe) / 2, (qa + qe) / 2);
+        // a little right of the middle, clear of a node line there
+        Draw_Value_Label(f, 0, kStart, (Xa + Xe) / 2 - 0.1, (Oa + Oe) / 2, (qa + qe) / 2, !up);
       } else {
         Draw_Value_Label(f, 1, kMiddle, (Xa + Xe) / 2, (Ba + Be) / 2, (qa + qe) / 2);
       }
@@ -204,10 +213,10 @@ int Draw_Line_Load(LastfallLast* link, void* data) {
     double xa = 0, xe = 0, ga[3], va[11], ge[3], ve[11];
     if (!LLoad_Get_Component(l, &kind, &xa, ga, va, &xe, ge, ve, i)) break;
     if (kind == 0) {
-      Draw_Line_Load_Part(c, true, c->y1, va[0], xa, ga[1], ve[0], xe, ge[1]);
-      Draw_Line_Load_Part(c, true, c->y2, va[0], xa, ga[2], ve[0], xe, ge[2]);
-      Draw_Line_Load_Part(c, false, c->y1, va[1], xa, ga[1], ve[1], xe, ge[1]);
-      Draw_Line_Load_Part(c, false, c->y2, va[2], xa, ga[2], ve[2], xe, ge[2]);
+      Draw_Line_Load_Part(c, true, kTopDir, c->y1, va[0], xa, ga[1], ve[0], xe, ge[1]);
+      Draw_Line_Load_Part(c, true, kSideDir, c->y2, va[0], xa, ga[2], ve[0], xe, ge[2]);
+      Draw_Line_Load_Part(c, false, kTopDir, c->y1, va[1], xa, ga[1], ve[1], xe, ge[1]);
+      Draw_Line_Load_Part(c, false, kSideDir, c->y2, va[2], xa, ga[2], ve[2], xe, ge[2]);
       Draw_Row_Load(c, LOAD_TORSION, c->y_torsion, va[3], xa, ve[3], xe);
     } else if (kind == 1) {
       if (l->values) Draw_Row_Load(c, LOAD_SELF_WEIGHT, c->y_self_weight, l->values->start[0], xa, l->values->end[0], xe);
@@ -224,13 +233,14 @@ int Draw_Line_Load(LastfallLast* link, void* data) {
 namespace {
 
 // A point force or torsion moment F at x (m), its tip at y0 plus the offset
-// e (m) across the beam.  The arrow points the way the force acts, in the
-// sense of the distributed loads (a negative value points down onto the
-// beam, to the left along it).
-void Draw_Point_Arrow(LoadSketchContext* c, Arrow type, double y0, double F, double x, double e) {
+// e (m) across the beam, dir the page direction of the view's transverse
+// axis.  The arrow points the way the force acts, its tip on the beam line
+// (a transverse force along +Z points down onto the beam in the side view,
+// a force along +Y up in the top view, a longitudinal one to the right).
+void Draw_Point_Arrow(LoadSketchContext* c, Arrow type, double dir, double y0, double F, double x, double e) {
   FILE* f = c->file;
-  const double X = c->x0 + c->s * x, Y = y0 + c->s * e;
-  const double u = F * (type == Arrow::transverse ? c->point_scale : c->point_scale_long);
+  const double X = c->x0 + c->s * x, Y = y0 + dir * c->s * e;
+  const double u = F * (type == Arrow::transverse ? dir * c->point_scale : c->point_scale_long);
   const double d = u >= 0.0 ? 1.0 : -1.0;  // direction of the arrow
   const double len = std::max(std::fabs(u), kHead);
   const bool vertical = type == Arrow::transverse;
@@ -258,7 +268,7 @@ void Draw_Point_Arrow(LoadSketchContext* c, Arrow type, double y0, double F, dou
     if (type == Arrow::longitudinal) {
       Draw_Value_Label(f, 1, kStart, end.first, Y, F);
     } else if (type == Arrow::transverse) {
-      Draw_Value_Label(f, 0, kStart, X, end.second, F);
+      Draw_Value_Label(f, 0, kStart, X, end.second, F, end.second < Y);
     } else {
       const std::string t = Value_Text(F);
       if (!t.empty()) Line(f, end.first, Y, end.first - 0.2, Y), Text(f, end.first - 0.2, Y, 212, t);
@@ -289,15 +299,18 @@ int Draw_Point_Load(LastfallLast* link, void* data) {
   if (!SLoad_Get_Component(static_cast<const PointLoad*>(link->data), &kind, &x, &side, g, v) || kind != 0) return 1;
   const double Fx = v[0], Fy = v[1], Fz = v[2], Mx = v[3], My = v[4], Mz = v[5];
   if (std::fabs(Fx) > 1e-4) {
-    Draw_Point_Arrow(c, Arrow::longitudinal, c->y1, Fx, x, g[1]);
-    Draw_Point_Arrow(c, Arrow::longitudinal, c->y2, Fx, x, g[2]);
+    Draw_Point_Arrow(c, Arrow::longitudinal, kTopDir, c->y1, Fx, x, g[1]);
+    Draw_Point_Arrow(c, Arrow::longitudinal, kSideDir, c->y2, Fx, x, g[2]);
   }
-  if (std::fabs(Fy) > 1e-4) Draw_Point_Arrow(c, Arrow::transverse, c->y1, Fy, x, g[1]);
-  if (std::fabs(Fz) > 1e-4) Draw_Point_Arrow(c, Arrow::transverse, c->y2, Fz, x, g[2]);
-  if (std::fabs(Mx) > 1e-4) Draw_Point_Arrow(c, Arrow::torsion, c->y_torsion, Mx, x, 0.0);
+  if (std::fabs(Fy) > 1e-4) Draw_Point_Arrow(c, Arrow::transverse, kTopDir, c->y1, Fy, x, g[1]);
+  if (std::fabs(Fz) > 1e-4) Draw_Point_Arrow(c, Arrow::transverse, kSideDir, c->y2, Fz, x, g[2]);
+  if (std::fabs(Mx) > 1e-4) Draw_Point_Arrow(c, Arrow::torsion, kTopDir, c->y_torsion, Mx, x, 0.0);
   const double X = c->x0 + c->s * x;
-  if (std::fabs(Mz) > 1e-4) Draw_Moment(c, X, c->y1 + c->s * g[1], Mz, Mz >= 0.0);
-  if (std::fabs(My) > 1e-4) Draw_Moment(c, X, c->y2 + c->s * g[2], My, My <= 0.0);
+  // both views are seen with their normal towards the reader (Z out of the
+  // page in the top view, Y in the side view with Z down): a positive
+  // moment turns counter-clockwise in either
+  if (std::fabs(Mz) > 1e-4) Draw_Moment(c, X, c->y1 + kTopDir * c->s * g[1], Mz, Mz >= 0.0);
+  if (std::fabs(My) > 1e-4) Draw_Moment(c, X, c->y2 + kSideDir * c->s * g[2], My, My >= 0.0);
   return 1;
 }
 

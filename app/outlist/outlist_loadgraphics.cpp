@@ -173,6 +173,8 @@ void Measure(const void* owner, int level, LoadExtents* line, LoadExtents* point
   Walk_Loads(LoadOwnerFilter{owner, level, 1, -1}, Add_Point_Load_Extents_Walk, point);
 }
 
+constexpr double kViewGap = 1.7;
+
 struct Scales {
   double s, line, point;
 };
@@ -207,7 +209,9 @@ void Drawing(FILE* f, int mode, const std::string& first, const std::string& sec
   const int L = line.flags;
 
   const double TT = std::max({line.y.hi, point.y.hi, b.ymax}), BT = std::min({line.y.lo, point.y.lo, b.ymin});
-  const double TS = std::max({line.z.hi, point.z.hi, b.zmax}), BS = std::min({line.z.lo, point.z.lo, b.zmin});
+  // The side view draws Z downwards: what lies at small z (and the loads
+  // acting along +Z, drawn from above) stands above its axis.
+  const double TS = std::max({-line.z.lo, -point.z.lo, -b.zmin}), BS = std::min({-line.z.hi, -point.z.hi, -b.zmax});
   double Hd = (TS - BS) + (TT - BT);
   double yb = 0.3, y1 = 0.3 - BT;
   double y2 = y1 + TT - BS + 0.2, yt = y2 + TS;
@@ -238,8 +242,9 @@ void Drawing(FILE* f, int mode, const std::string& first, const std::string& sec
     n = deformations ? 3 : 2;
   }
   if (!(F & LOAD_TORSION)) yq = yg;
-  if (y2 < y1 + 1.25) {
-    const double d = y1 + 1.25 - y2;
+  // room between the views for both axis symbols (Y up, Z down)
+  if (y2 < y1 + kViewGap) {
+    const double d = y1 + kViewGap - y2;
     y2 += d, yt += d, yq += d, yg += d, Hd += d;
   }
   if ((F & (LOAD_TORSION | LOAD_SELF_WEIGHT)) && yq < y2 + 0.95) {

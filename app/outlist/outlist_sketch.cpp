@@ -16,6 +16,10 @@ namespace {
 
 constexpr double kX0 = 1.8;
 constexpr double kX1 = 16.5;
+// A dimension text stands centred on its line (anchor 0xC0 + 0x08 + 0x02:
+// the text's foot at the anchor), 0.08 cm above the line at T + 1.5.
+constexpr int kStanding = 202;
+constexpr double kOnLine = 1.58;
 
 void Line(FILE* f, double x0, double y0, double x1, double y1) {
   std::fprintf(f, "1 %f %f %f %f\n", x0, y0, x1, y1);
@@ -25,8 +29,12 @@ void Quad(FILE* f, double x0, double y0, double x1, double y1, double x2, double
   std::fprintf(f, "18 4 %f %f %f %f %f %f %f %f\n", x0, y0, x1, y1, x2, y2, x3, y3);
 }
 
+// Page direction of the transverse axis of a view: Y up in the top view
+// (view 1), Z down in the side view, as on the screen.
+double View_Dir(int view) { return view == 1 ? 1.0 : -1.0; }
+
 // Extents index: 0 smallest y, 1 smallest z, 2 largest y, 3 largest z.
-void Section_Band(FILE* f, double axis, double s, int lo, int hi) {
+void Section_Band(FILE* f, double axis, double s, int lo, int hi, double dir) {
   std::fputs("30\n21 0\n61\n52\n20 19\n", f);
   std::fprintf(f, "50 %d %d %d\n", 63, 168, 190);
   std::fputs("59\n20 11\n60\n", f);
@@ -36,8 +44,8 @@ void Section_Band(FILE* f, double axis, double s, int lo, int hi) {
     const double xa = kX0 + s * x, xe = kX0 + s * (x + n->length);
     x += n->length;
     if (!d) continue;
-    Quad(f, xa, axis + s * d->extents_start[lo], xa, axis + s * d->extents_start[hi], xe,
-         axis + s * d->extents_end[hi], xe, axis + s * d->extents_end[lo]);
+    Quad(f, xa, axis + dir * s * d->extents_start[lo], xa, axis + dir * s * d->extents_start[hi], xe,
+         axis + dir * s * d->extents_end[hi], xe, axis + dir * s * d->extents_end[lo]);
   }
   std::fputs("61\n53\n60\n31\n", f);
 }
@@ -65,22 +73,25 @@ SystemExtents Get_System_Extents() {
   return e;
 }
 
+// The axis symbol of a view: X to the right, Y up in the top view, Z down in
+// the side view (the view's caption then stands above the axes).
 void Sketch_View_Axes(FILE* f, int view, double x, double y) {
+  const double d = View_Dir(view);
   std::fputs("30\n", f);
   std::fprintf(f, "9 %.3f %.3f %.3f %.3f %d \xAEX\xAF\n", x + 0.8, y, x + 0.8, y, 210);
-  std::fprintf(f, "9 %.3f %.3f %.3f %.3f %d \xAE%c\xAF\n", x, y + 0.65, x, y + 0.65, 210, view == 1 ? 'Y' : 'Z');
+  std::fprintf(f, "9 %.3f %.3f %.3f %.3f %d \xAE%c\xAF\n", x, y + d * 0.65, x, y + d * 0.65, 210, view == 1 ? 'Y' : 'Z');
   std::fputs("6 0.03\n", f);
   Line(f, x, y, x + 0.5, y);
-  Line(f, x, y, x, y + 0.35);
+  Line(f, x, y, x, y + d * 0.35);
   std::fputs("4 1\n20 55\n21 1\n", f);
   std::fprintf(f, "18 3 %f %f %f %f %f %f\n", x + 0.4, y - 0.08, x + 0.4, y + 0.08, x + 0.6, y);
-  std::fprintf(f, "18 3 %f %f %f %f %f %f\n", x - 0.08, y + 0.25, x + 0.08, y + 0.25, x, y + 0.45);
-  std::fprintf(f, "7 %d\n2 %f %f \xAE%s\xAF\n", 2, x - 0.2, y - 0.2, view == 1 ? "Draufsicht" : "Seitenansicht");
+  std::fprintf(f, "18 3 %f %f %f %f %f %f\n", x - 0.08, y + d * 0.25, x + 0.08, y + d * 0.25, x, y + d * 0.45);
+  std::fprintf(f, "7 %d\n2 %f %f \xAE%s\xAF\n", 2, x - 0.2, y - d * 0.2, view == 1 ? "Draufsicht" : "Seitenansicht");
   std::fputs("31\n", f);
 }
 
-void Sketch_Section_Band_Top(FILE* f, double axis, double s) { Section_Band(f, axis, s, 0, 2); }
-void Sketch_Section_Band_Side(FILE* f, double axis, double s) { Section_Band(f, axis, s, 1, 3); }
+void Sketch_Section_Band_Top(FILE* f, double axis, double s) { Section_Band(f, axis, s, 0, 2, View_Dir(1)); }
+void Sketch_Section_Band_Side(FILE* f, double axis, double s) { Section_Band(f, axis, s, 1, 3, View_Dir(6)); }
 
 void Sketch_Supports(FILE* f, int view, double axis, double s) {
   std::fputs("30\n20 10\x11 0\n", f);
@@ -92,7 +103,7 @@ void Sketch_Supports(FILE* f, int view, double axis, double s) {
     if (!d) continue;
     const Support& sup = d->support;
     const double px = kX0 + s * X;
-    const double py = axis + s * (view == 1 ? sup.geometry[1] : sup.geometry[2]);
+    const double py = axis + View_Dir(view) * s * (view == 1 ? sup.geometry[1] : sup.geometry[2]);
     SupportView v{};
     if (Support_To_View(&sup, &v, view)) {
       if (view == 1 && v.warping != 0.0) Symbol(f, px, py, "W-Feder", 0);
@@ -111,7 +122,7 @@ namespace {
 double Spring_Offset(const SectionData* d, const SpringEnd& e, double position, int view) {
   double Y = 0, Z = 0, angle = 0;
   SectionData_Point_At(d, position, e.ref_y, e.y_offset, e.ref_z, e.z_offset, e.angle, &Y, &Z, &angle);
-  return view == 1 ? Y : Z;
+  return View_Dir(view) * (view == 1 ? Y : Z);
 }
 
 void Open_Group(FILE* f, int r, int g, int b) {
@@ -195,7 +206,9 @@ void Write_System_Sketch(FILE* f) {
     g = b + 0.2;
   }
   const double c = std::min(s * e.z_min, -0.3), d = std::max(s * e.z_max, 0.7);
-  const double y2 = g + y1 - c, T = y2 + d;
+  // Z points down in the side view: the section's lower part (d) lies
+  // between the views, its upper part (c) below the dimension chain.
+  const double y2 = g + y1 + d, T = y2 - c;
   const double H = (d - c) + (b - a) + 2.9;
   std::fputs("#SHOWGRAFIC\n1 0 1\n Systemskizze\n mit Punktlagern der Abschnittsenden und Position der "
              "Punk/Linien/Gelenkfedern innerhalb der Abschnitte\n0 0 0\n-1\n",
@@ -241,12 +254,15 @@ void Write_System_Sketch(FILE* f) {
     Line(f, xe, T + 1.3, xe, several && !n->next->next ? T + 2.3 : T + 1.7);
     std::fprintf(f, "34 %.3f %.3f MASSPUNKT\n", xe, T + 1.5);
     std::fputs("20 0\n21 0\n23 2 15\n", f);
-    std::fprintf(f, "9 %.3f %.3f %.3f %.3f %d \xAE%.3f\xAF\n", xm, T + 1.5, xm, T + 1.5, 210, n->length);
+    // the length stands on its dimension line, clear of it
+    std::fprintf(f, "9 %.3f %.3f %.3f %.3f %d \xAE%.3f\xAF\n", xm, T + kOnLine, xm, T + kOnLine, kStanding,
+                 n->length);
   }
   if (several) {
     std::fprintf(f, "34 %.3f %.3f MASSPUNKT\n", xe, T + 2.1);
     const double xm = kX0 + s * e.length / 2.0;
-    std::fprintf(f, "9 %.3f %.3f %.3f %.3f %d \xAE%.3f\xAF\n", xm, T + 2.1, xm, T + 2.1, 210, e.length);
+    std::fprintf(f, "9 %.3f %.3f %.3f %.3f %d \xAE%.3f\xAF\n", xm, T + 0.6 + kOnLine, xm, T + 0.6 + kOnLine,
+                 kStanding, e.length);
   }
   std::fputs("0\n", f);
 }

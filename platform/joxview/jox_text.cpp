@@ -30,6 +30,7 @@ const Symbol kListFontSymbols[] = {
     {0xE0, 0x03B1},  // alpha (second glyph)
     {0xBB, 0x03B2},  // beta: buckling length factor
     {0xBC, 0x03C7},  // chi: reduction factor
+    {0xBD, 0x03B4},  // delta: relative offset of a flange from the web
     {0xBE, 0x03B5},  // epsilon: strains, the c/t factor
     {0xC6, 0x03BC},  // mu
     {0xC7, 0x03BD},  // nu

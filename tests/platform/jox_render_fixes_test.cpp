@@ -71,6 +71,8 @@ TEST(ListFontSymbols, EverySymbolByteHasItsSign) {
       {"\xD6", "\u03C4"},         {"\xDA", "\u03C6"},       {"\xA3", "\u0394"}, {"\xC1", "\u03B7"},
       {"\xD3", "\u03B6"},         {"\xD0", "\u03C9"},       {"\xBA", "\u03B1"}, {"\xF3", "\u2264"},
       {"\x89", "\u2030"},         {"\xF8", "\u00B0"},       {"\xC6", "\u03BC"}, {"\xC7", "\u03BD"},
+      {"\xBD", "\u03B4"},  // the flange offset ratio of the partial-section plates
+      {"\x88", "\u2192"},         {"\xF2", "\u2265"},       {"\xB0", "\u03B8"}, {"\xB6", "\u03C9"},
       {"\x84", "\u00E4"},  // an ordinary letter of the code page stays itself
   };
   for (const auto& [byte, sign] : cases) EXPECT_EQ(listTextToUtf8(byte), sign) << int(uint8_t(byte[0]));
