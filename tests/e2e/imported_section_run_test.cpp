@@ -50,7 +50,7 @@ std::string Use_Imported_Example(e2e::BrelRun& run, int check_method = 3)
     EXPECT_NE(inp.size(), before);
     // The plastic method of the checks: 3 partial internal forces, 2 strain
     // iteration.
-    const std::string methods = "\n3 1 1 1 0 1 1 0 1 0\n";
+    const std::string methods = "\n3 1 1 1 0 1 1 0 1 1\n";
     EXPECT_NE(inp.find(methods), std::string::npos);
     if (check_method != 3 && inp.find(methods) != std::string::npos) inp.replace(inp.find(methods), methods.size(), "\n" + std::to_string(check_method) + methods.substr(2));
     Write(comp + "-.INP", inp);

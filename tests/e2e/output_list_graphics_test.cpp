@@ -130,3 +130,48 @@ TEST(OutputListGraphics, ThreeSpanLoadBlockCoversTheFirstTwoSpans) {
   for (size_t at = text.find("P-Fest"); at != std::string::npos; at = text.find("P-Fest", at + 1)) ++supports;
   EXPECT_GE(supports, 4u);
 }
+
+// The load graphic of G in the two-span example as the side view draws it
+// with Z down: the block stands above the beam line (G acts along +Z, from
+// above) and its arrows end with their heads on the beam line, pointing
+// down: the rows just above the band hold the wings of the heads, the top
+// of the block only the shafts.
+TEST(OutputListGraphics, TwoSpanLoadArrowsPointDownOntoTheBeamFromAbove) {
+  e2e::BrelRun run;
+  const std::string comp = run.useExample("two-span");
+  ASSERT_EQ(run.run("press Berechnung\\nstarten\npress #5\npress #9\nset #3 no\npress OK\n"), 0) << run.transcript();
+  const double px_per_cm = 150.0 / 2.54;
+  const int beam_x0 = int((2.0 + 1.8) * px_per_cm), beam_x1 = int((2.0 + 16.5) * px_per_cm);
+  auto arrow_pen = [](uint32_t c) {
+    return e2e::Screenshot::blue(c) > 200 && e2e::Screenshot::red(c) < 140 && e2e::Screenshot::green(c) < 140;
+  };
+  bool checked = false;
+  for (int n = 1; !checked && std::filesystem::exists(comp + "VIEW-00" + std::to_string(n) + ".png"); ++n) {
+    e2e::Screenshot page(comp + "VIEW-00" + std::to_string(n) + ".png");
+    ASSERT_TRUE(page.ok());
+    if (Extent(page, kLoadFill).first < 0) continue;
+    // the first load block on the page (G) and the first band below it
+    int fill_top = -1, fill_bottom = -1;
+    for (int y = 0; y < page.height(); ++y) {
+      const bool in = page.count(kLoadFill, beam_x0, y, beam_x1, y) > 20;
+      if (in && fill_top < 0) fill_top = y;
+      if (!in && fill_top >= 0) {
+        fill_bottom = y - 1;
+        break;
+      }
+    }
+    ASSERT_GE(fill_bottom, fill_top);
+    int band_top = -1;
+    for (int y = fill_bottom; y < page.height() && band_top < 0; ++y)
+      if (page.count(kBand, beam_x0, y, beam_x1, y) > 20) band_top = y;
+    ASSERT_GT(band_top, 0);
+    // the block ends on the beam line (page y grows downwards)
+    EXPECT_LE(band_top - fill_bottom, 4) << fill_bottom << " " << band_top;
+    const int head = int(0.1 * px_per_cm);
+    const int near_beam = page.count_if(arrow_pen, beam_x0, fill_bottom - head, beam_x1, fill_bottom);
+    const int at_top = page.count_if(arrow_pen, beam_x0, fill_top + 2, beam_x1, fill_top + 2 + head);
+    EXPECT_GT(near_beam, 2 * at_top) << near_beam << " " << at_top;
+    checked = true;
+  }
+  EXPECT_TRUE(checked) << run.transcript();
+}

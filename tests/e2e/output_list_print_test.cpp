@@ -93,7 +93,7 @@ TEST(OutputListPrint, DesignOptionsListTheSectionsThePlasticCheckCannotHandle) {
       replace_all("\n0 5 110\n 0 5 32 0 0 260 0 0 0 7319\n", "\n1 5 110\n 1 0 0 0 0 0 0 0 0 7319\n");
     }
     // the plastic check by partial internal forces with redistribution
-    const size_t options = inp.find("\n3 1 1 1 0 1 1 0 1 0\n");
+    const size_t options = inp.find("\n3 1 1 1 0 1 1 0 1 1\n");
     ASSERT_NE(options, std::string::npos);
     inp[options + 1] = '1';
     std::FILE* f = std::fopen((comp + "-.INP").c_str(), "wb");
