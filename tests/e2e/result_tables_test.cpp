@@ -172,7 +172,9 @@ TEST(ResultTables, LoadCaseAndCollectiveTablesHoldTheCoreValuesAtTheResultPoints
 
   // The load collectives of the check: the smallest moment over the middle
   // support is the fundamental combination 1.35 G + 1.5 Q (EN 1990,
-  // Table A1.2(B)), with Q = 5 kN/m on both spans.
+  // Table A1.2(B)), with Q = 5 kN/m on both spans (its load cases Q1 and
+  // Q2 together); so is the largest shear force beside it (Q on one span
+  // alone gives 9 q l / 16 there, less than 5 q l / 8).
   const std::string collectives = Object_Text(list, "Nachweis 1: Generierungsvorschrift 1: Standardlastkollektive");
   ASSERT_FALSE(collectives.empty());
   const std::vector<Row> envelope = Table_Rows(collectives, "Schnittgr\x94\xE1" "en der Tr\x84gerachse");
@@ -190,11 +192,19 @@ TEST(ResultTables, LoadCaseAndCollectiveTablesHoldTheCoreValuesAtTheResultPoints
       EXPECT_NEAR(r.values[10], (1.35 * q + 1.5 * 5.0) * vB, 5e-4);
   }
   EXPECT_EQ(sawB, 2);
-  // The largest support forces of the collectives, 1.35 G + 1.5 Q.
+  // The largest support forces of the collectives, 1.35 G + 1.5 Q with Q
+  // span by span: at B with Q on both spans, 10 q l / 8; at an end support
+  // with Q on its own span alone, whose support moment -q l^2 / 16 takes
+  // less from it than -q l^2 / 8: q l / 2 - (q l^2 / 16) / l = 7 q l / 16
+  // (13.125 kN for 5 kN/m, so 1.35 * 22.5 + 1.5 * 13.125 = 50.06 kN at A
+  // and C; 1.35 * 75 + 1.5 * 37.5 = 157.5 kN at B).
   const std::vector<Row> supports = Table_Rows(collectives, "Lagerreaktionen");
   ASSERT_EQ(supports.size(), 3u) << collectives.substr(0, 1000);
+  const double q_Q = 5.0;
+  const double imposed[3] = {7 * q_Q * l / 16, 10 * q_Q * l / 8, 7 * q_Q * l / 16};
+  // (printed with three decimals: 50.0625 may come out as 50.062)
   for (int k = 0; k < 3; ++k)
-    EXPECT_NEAR(supports[size_t(k)].values[3], -(1.35 * expected[k] + 1.5 * expected[k] / 2.0), 5e-4) << k;
+    EXPECT_NEAR(supports[size_t(k)].values[3], -(1.35 * expected[k] + 1.5 * imposed[k]), 1e-3) << k;
 }
 
 TEST(ResultTables, MomentDiagramHasTheCoreValuesAndItsExtremes) {
