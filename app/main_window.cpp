@@ -141,7 +141,9 @@ void End_Sheet_Run() {
 [[noreturn]] void End_Program() {
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
-    std::exit(0);
+    // A save or output list that could not be written was reported; the
+    // status tells the caller too.
+    std::exit(Write_Failure_Noted() ? 1 : 0);
 }
 
 }  // namespace

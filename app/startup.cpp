@@ -7,9 +7,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "app/app_init.h"
+#include "app/calc/calc_driver.h"
 #include "app/input/input_file.h"
 #include "app/main_window.h"
 #include "app/window/palette.h"
@@ -83,8 +85,12 @@ int Init_Application_State() {
 
 int Load_Input_File() {
     Remove_Stale_Input_Temp();
+    Remove_Interrupted_Calculation_Files();
     char own[KWX_MAX_PATH + 1];
-    if (!Make_Workfile_Name(own, "-.INP", sizeof own)) return 0;
+    if (!Make_Workfile_Name(own, "-.INP", sizeof own)) {
+        PrintMessage("Die Bauteilkennung\n%s\nist zu lang !!!", Get_Workfile_Prefix());
+        return 0;
+    }
     std::string name = own;
     if (!Exists(name.c_str()) && !Setup_New_Component()) {
         // Without a wizard result the program's default input is read.
@@ -141,10 +147,16 @@ int Program_Start(int argc, char** argv) {
     Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     Init_Prop_Sheets();
     Setup_Palette();
+    // The prefix is cut to the longest work-file path: a longer identifier
+    // names no file of the component.
+    if (std::strlen(argv[1]) + std::strlen("-.INP") > static_cast<size_t>(KWX_MAX_PATH)) {
+        PrintMessage("Die Bauteilkennung\n%s\nist zu lang !!!", argv[1]);
+        return 1;
+    }
     if (Init_Application_State() != 0) return 1;
     // The pick types of the drawn system are registered here once the
     // system view is part of the program.
-    if (!Load_Input_File()) return 0;
+    if (!Load_Input_File()) return 1;
     const char* title = CurOb_Basicname();
     KWXSetFrameTitle(title ? title : "");
     // The object tree is built here once it is part of the program.

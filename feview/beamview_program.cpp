@@ -49,7 +49,7 @@ int Write_Result_List(const char* fileName, const char* viewName, BeamValueFunct
     FILE* file = Open_Workfile(name, "w");
     if (!file) {
         Remove_Workfile(name);
-        return 0;
+        return -1;
     }
     if (!Ensure_Table_Definitions()) {
         std::fclose(file);
@@ -58,9 +58,12 @@ int Write_Result_List(const char* fileName, const char* viewName, BeamValueFunct
     }
     BeamViewAccess access = Program_Beam_View_Access(viewName, fn);
     int result = Write_Beam_View_Tables(file, &access, writer, argument);
+    // A file that could not be written whole is a failure, not an empty list.
+    if (std::fflush(file) != 0 || std::ferror(file))
+        result = -1;
     if (std::fclose(file) != 0)
-        result = 0;
-    if (!result)
+        result = -1;
+    if (result <= 0)
         Remove_Workfile(name);
     return result;
 }

@@ -15,7 +15,7 @@ BeamViewAccess Program_Beam_View_Access(const char* viewName, BeamValueFunction 
 
 // Writes the work file fileName ("_ERG.JOX" when null): builds the scene of
 // the calculated beam, runs the writer on the open file and deletes the
-// scene.  A zero result (or a file that cannot be written) removes the file
-// and answers 0.
+// scene.  A zero result removes the file and answers 0; a file that cannot
+// be opened or written whole is removed too and answers -1.
 int Write_Result_List(const char* fileName, const char* viewName, BeamValueFunction fn, BeamViewTableWriter writer,
                       void* argument);

@@ -36,5 +36,5 @@ void Abort_Out_Of_Memory(void) {
       "vom Rechner zur Zeit nicht zur Verf\x81gung gestellt",
       "wird. Die Sitzung mu\xE1 leider abgebrochen werden."};
   KWX_Message_Box(lines, 3);
-  std::exit(0);
+  std::exit(255);
 }

@@ -97,6 +97,12 @@ char *Make_Workfile_Name(char *buffer, const char *name, size_t size) {
   return nullptr;
 }
 
+int Is_Plain_File_Name(const char *name) {
+  if (!name) return 0;
+  if (std::strpbrk(name, "/\\:")) return 0;
+  return std::strstr(name, "..") ? 0 : 1;
+}
+
 const char *Workfile_Name(const char *name) {
   std::string path;
   if (!build_path(name, path)) return nullptr;

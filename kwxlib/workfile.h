@@ -37,6 +37,11 @@ int Rename_Workfile(const char *old_name, const char *new_name);      // 1 on su
 // without regard to case); the number counted, -1 when the name is too long.
 int Remove_Workfiles(const char *pattern);
 
+// 1 when a name read from a file is a plain file name: no folder separator
+// (slash, backslash, drive colon) and no "..", so that it stays in the folder
+// it is joined to.  The empty name is plain.
+int Is_Plain_File_Name(const char *name);
+
 // --- temporary files ----------------------------------------------------------
 // Creates a new, empty file with a unique name beginning "KWX" in the TEMP
 // directory and writes its full path into the buffer (at least 261 bytes).

@@ -4,6 +4,7 @@
 #include "nachweise/nchwdef.h"
 
 #include "kwxlib/kwxtext.h"
+#include "kwxlib/workfile.h"
 #include "nachweise/nchwmodel.h"
 #include "nachweise/nchwval.h"
 #include "platform/ui_runtime/environment.h"
@@ -281,7 +282,15 @@ int Read_NachweisDef()
         return 0;
     }
     char buf[256];
-    if (Read_Quoted_Text(f, buf) > 0) {
+    const bool help_named = Read_Quoted_Text(f, buf) > 0;
+    if (help_named && !Is_Plain_File_Name(buf)) {
+        // The help file lives in the data folder; a name that leads out of
+        // it is not taken.
+        Init_Message();
+        Fill_Message("Unzul\x84ssiger Name der Hilfedatei:");
+        Fill_Message(buf);
+        Draw_Message();
+    } else if (help_named) {
         const char* dir = CurOb_Privat_Datapath();
         std::string help = std::string(dir ? dir : "") + "/" + buf;
         Append_Helpfile(help.c_str());

@@ -59,6 +59,8 @@ void* readThingPairText(std::istream& in)
     if (in.good() && activeReadContext)
         activeReadContext->recordId(p->id, p->object);
     if (!in.good()) {
+        // The object read for a pair that is dropped has no other owner.
+        delete p->object;
         delete p;
         return nullptr;
     }
@@ -77,6 +79,8 @@ void* readThingPairBinary(std::streambuf& in)
     p->id = int32_t(id);
     p->object = readThingByNumber(in);
     if (!binaryOk()) {
+        // The object read for a pair that is dropped has no other owner.
+        delete p->object;
         delete p;
         return nullptr;
     }

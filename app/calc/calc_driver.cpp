@@ -6,6 +6,7 @@
 #include "app/checkrun/member_check_run.h"
 #include "app/checkrun/support_check_run.h"
 
+#include <initializer_list>
 #include <cstring>
 
 #include "app/checkrun/check_run.h"
@@ -167,6 +168,10 @@ int Run_Calculation_Guarded() {
     }
     Remove_Workfiles("*.XTR");
     return result;
+}
+
+void Remove_Interrupted_Calculation_Files() {
+    for (const char* name : {"NWIN.TMP", "NWDP.TMP", "NWEP.TMP", "NWND.TMP", "EXND.TMP"}) Remove_Workfile(name);
 }
 
 int Run_Calculation() {

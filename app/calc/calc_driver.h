@@ -9,6 +9,9 @@ struct Lastkollektiv;
 
 // The shell's only entry; nonzero on success.
 int Run_Calculation();
+// Deletes the work files that a calculation leaves only when it was cut off
+// (check input, protocols, side files of the check run).
+void Remove_Interrupted_Calculation_Files();
 // Calculate_System under the guard; 0 after a fatal error.
 int Run_Calculation_Guarded();
 

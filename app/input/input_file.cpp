@@ -171,7 +171,7 @@ int Write_Global_Data(FILE* f) {
     // The export file of the saved state is kept: the start-up backup goes.
     Remove_Workfile("EX2.TMP");
     Save_Imported_Section_Store();
-    Write_Output_Selections();
+    if (!Write_Output_Selections()) Note_Write_Failure();
     Write_Component_Output_List();
     if (std::fprintf(f, "%d\n", GLOBAL_DATA_VERSION) < 0) return 1;
     if (std::fprintf(f, "%s\n", "#USERSTG_BEGIN") < 0) return 1;

@@ -39,6 +39,7 @@ int Save_Input_File() {
     FILE* f = Open_Workfile(kInputTemp, "w");
     if (!f) {
         Report_Write_Error(nullptr);
+        Note_Write_Failure();
         return 0;
     }
     int failed = Write_Input_File(f);
@@ -48,6 +49,7 @@ int Save_Input_File() {
     if (failed || !Rename_Workfile(kInputTemp, kInputName)) {
         Remove_Workfile(kInputTemp);
         Report_Write_Error(nullptr);
+        Note_Write_Failure();
         return 0;
     }
     Append_History_Log("Eingabedaten gespeichert.");

@@ -3,6 +3,11 @@
 // framed by the layout directives of the list.
 #include "app/outlist/outlist.h"
 
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "app/outlist/design_options_text.h"
 #include "app/outlist/outsel_chapter.h"
 #include "app/window/shell_state.h"
@@ -11,18 +16,42 @@
 #include "kwxlib/msglist.h"
 #include "kwxlib/workfile.h"
 #include "platform/graphics_tools/jox_layout.h"
+#include "platform/ui_runtime/message.h"
 
 namespace {
 
 Result_List_Writer g_result_writer = nullptr;
 int g_sections_picture = 0;
 
+// The part files that a list includes are written under a temporary name
+// and take their own names only when the whole list is complete, so that a
+// failed write leaves the previous list with its parts.
+struct Part {
+  std::string temp, name;
+};
+std::vector<Part> g_parts;
+int g_part_error = 0;  // errno of the first part that failed, -1 without one
+
+std::string Part_Temp(const char* name) { return std::string(name) + ".TMP"; }
+
+void Part_Failed() {
+  if (!g_part_error) g_part_error = errno ? errno : -1;
+}
+
 void Include(FILE* file, const char* name) { std::fprintf(file, "\n#INCLUDE\n%%PROJ%%%s\n", name); }
 
 // Mode 0 keeps copies of the work files beside the list, so that the saved
 // list stays whole when the next calculation replaces the originals.
 void Include_Copy(FILE* file, const char* source, const char* copy) {
-  if (Copy_Workfile(source, copy, 0)) Include(file, copy);
+  const std::string temp = Part_Temp(copy);
+  errno = 0;
+  if (Copy_Workfile(source, temp.c_str(), 0)) {
+    g_parts.push_back({temp, copy});
+    Include(file, copy);
+  } else if (Exists_Workfile(source)) {
+    Part_Failed();
+    Remove_Workfile(temp.c_str());
+  }
 }
 
 void Write_Result_Part(FILE* file, int mode) {
@@ -37,7 +66,17 @@ void Write_Result_Part(FILE* file, int mode) {
     else Include_Copy(file, "NMSG.JOX", "2KWX.JOX");
   }
   const char* tables = mode ? "_ERG.JOX" : "4KWX.JOX";
-  if (g_result_writer && g_result_writer(tables)) Include(file, tables);
+  if (g_result_writer) {
+    const std::string temp = Part_Temp(tables);
+    errno = 0;
+    const int written = g_result_writer(temp.c_str());
+    if (written > 0) {
+      g_parts.push_back({temp, tables});
+      Include(file, tables);
+    } else if (written < 0) {
+      Part_Failed();
+    }
+  }
   if (mode) Include(file, "NWLB.JOX");
   else Include_Copy(file, "NWLB.JOX", "3KWX.JOX");
 }
@@ -75,6 +114,8 @@ void Write_System_Description(FILE* file) {
 }
 
 int Assemble_Output_List(FILE* file, int mode) {
+  Finish_Output_List_Parts(0);
+  g_part_error = 0;
   JOX_setYPositionCM(file, 4, 0.0);
   JOX_setMarginsCM(file, 1, 0.0, 0.0);
   JOX_setFlags(file, 640);
@@ -83,7 +124,32 @@ int Assemble_Output_List(FILE* file, int mode) {
   JOX_setYPositionCM(file, 4, 0.0);
   JOX_setMarginsCM(file, 1, 0.0, 0.0);
   JOX_setFlags(file, 960);
-  return 0;
+  return g_part_error ? 1 : 0;
+}
+
+int Output_List_Part_Error() { return g_part_error > 0 ? g_part_error : 0; }
+
+int Finish_Output_List_Parts(int complete) {
+  bool ok = complete != 0;
+  for (const Part& part : g_parts) {
+    if (ok) {
+      errno = 0;
+      if (!Rename_Workfile(part.temp.c_str(), part.name.c_str())) {
+        if (!g_part_error) g_part_error = errno ? errno : -1;
+        ok = false;
+      }
+    }
+    if (!ok) Remove_Workfile(part.temp.c_str());
+  }
+  g_parts.clear();
+  return ok ? 1 : 0;
+}
+
+void Report_Output_List_Failure(const char* name, int error) {
+  if (error > 0)
+    PrintMessage("Fehler beim Schreiben\nder Druckliste %s !!!\n%s", name, std::strerror(error));
+  else
+    PrintMessage("Fehler beim Schreiben\nder Druckliste %s !!!", name);
 }
 
 int Write_Output_List(FILE* file) { return file ? Assemble_Output_List(file, 2) : 1; }
@@ -91,10 +157,43 @@ int Write_Output_List(FILE* file) { return file ? Assemble_Output_List(file, 2) 
 int Write_Output_List_Preview(FILE* file) { return file ? Assemble_Output_List(file, 1) : 1; }
 
 int Write_Component_Output_List() {
-  Remove_Workfiles("*KWX.JOX");
-  FILE* file = Open_Workfile("_KWX.JOX", "w");
-  if (!file) return 0;
-  const int r = Assemble_Output_List(file, 0);
-  std::fclose(file);
-  return r;
+  static const char kList[] = "_KWX.JOX";
+  const std::string temp = Part_Temp(kList);
+  errno = 0;
+  FILE* file = Open_Workfile(temp.c_str(), "w");
+  int error = errno;
+  bool ok = file != nullptr;
+  if (file) {
+    ok = Assemble_Output_List(file, 0) == 0;
+    error = Output_List_Part_Error();
+    errno = 0;
+    if (std::fflush(file) != 0 || std::ferror(file)) {
+      ok = false;
+      if (!error) error = errno;
+    }
+    errno = 0;
+    if (std::fclose(file) != 0) {
+      if (ok && !error) error = errno;
+      ok = false;
+    }
+  }
+  if (ok) {
+    // The old copies go only now: the new list names the ones it keeps.
+    Remove_Workfiles("*KWX.JOX");
+    ok = Finish_Output_List_Parts(1) != 0;
+    if (!ok) error = Output_List_Part_Error();
+    errno = 0;
+    if (ok && !Rename_Workfile(temp.c_str(), kList)) {
+      ok = false;
+      error = errno;
+    }
+  } else {
+    Finish_Output_List_Parts(0);
+  }
+  if (!ok) {
+    Remove_Workfile(temp.c_str());
+    Report_Output_List_Failure(kList, error);
+    Note_Write_Failure();
+  }
+  return ok ? 0 : 1;
 }

@@ -8,11 +8,21 @@
 
 // Mode 2: printing and viewing; mode 1: the result preview; mode 0: the list
 // kept with the component ("_KWX.JOX" with its copies "1KWX.JOX".."4KWX.JOX").
+// The part files it includes (result tables, copies) are written under
+// temporary names; Finish_Output_List_Parts gives them their names when the
+// list itself was written whole (complete nonzero; 1 when every rename
+// succeeded) or removes them.  Answer 0, or 1 when a part could not be written.
 int Assemble_Output_List(FILE* file, int mode);
-// A null file answers 1 and writes nothing; otherwise the list, answer 0.
+int Finish_Output_List_Parts(int complete);
+// errno of the first part or rename that failed since the list was begun; 0 without one.
+int Output_List_Part_Error();
+// "Fehler beim Schreiben\nder Druckliste <name> !!!", with the system's text of error when known.
+void Report_Output_List_Failure(const char* name, int error);
+// A null file answers 1 and writes nothing; otherwise the list, answer as above.
 int Write_Output_List(FILE* file);
 int Write_Output_List_Preview(FILE* file);
-// Replaces the component's kept list; 0 when "_KWX.JOX" cannot be opened.
+// Replaces the component's kept list through a temporary file; 1 after a
+// reported failure (the previous list and its copies stay), else 0.
 int Write_Component_Output_List();
 
 // The input-data part in its fixed order.

@@ -1,10 +1,12 @@
 // The output-list commands of the main window.
 #include "app/outlist/outlist_print.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
 #include "app/outlist/outlist.h"
+#include "app/window/shell_state.h"
 #include "kwxlib/workfile.h"
 #include "platform/graphics_tools/jox_layout.h"
 #include "platform/ui_runtime/kwxui.h"
@@ -20,20 +22,42 @@ const char* Output_Title() {
 
 int Write_Output_List_Workfile(const char* name, int preview) {
   const std::string temp = std::string(name) + ".TMP";
+  errno = 0;
   FILE* file = Open_Workfile(temp.c_str(), "w");
+  int error = errno;
   bool ok = file != nullptr;
   if (file) {
     JOX_setFlags(file, 0x380);
     JOX_setLayout(file, 0x1013);
-    if (preview) Write_Output_List_Preview(file);
-    else Write_Output_List(file);
-    ok = !std::ferror(file);
-    ok = std::fclose(file) == 0 && ok;
+    ok = (preview ? Write_Output_List_Preview(file) : Write_Output_List(file)) == 0;
+    error = Output_List_Part_Error();
+    errno = 0;
+    if (std::fflush(file) != 0 || std::ferror(file)) {
+      ok = false;
+      if (!error) error = errno;
+    }
+    errno = 0;
+    if (std::fclose(file) != 0) {
+      if (ok && !error) error = errno;
+      ok = false;
+    }
   }
-  ok = ok && Rename_Workfile(temp.c_str(), name);
+  // The parts (the result tables) take their names only with a whole list.
+  if (ok && !Finish_Output_List_Parts(1)) {
+    ok = false;
+    error = Output_List_Part_Error();
+  } else if (!ok) {
+    Finish_Output_List_Parts(0);
+  }
+  errno = 0;
+  if (ok && !Rename_Workfile(temp.c_str(), name)) {
+    ok = false;
+    error = errno;
+  }
   if (!ok) {
     Remove_Workfile(temp.c_str());
-    PrintMessage("Fehler beim Schreiben\nder Druckliste %s !!!", name);
+    Report_Output_List_Failure(name, error);
+    Note_Write_Failure();
   }
   return ok ? 1 : 0;
 }

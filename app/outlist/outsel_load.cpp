@@ -141,7 +141,8 @@ int Load_Default_Output_Control() { return Load_Output_Control(nullptr); }
 int Read_Project_Print_Entries(OutputSelection* sel) {
   if (!sel) return 1;
   if (FILE* f = Open_Workfile(Print_Entries_File_Name(sel), "r")) {
-    Read_Selection_Entry_List(f, sel);
+    const int before = sel->entryCount;
+    if (!Read_Selection_Entry_List(f, sel)) Drop_Selection_Entries(sel, before);
     std::fclose(f);
   }
   return 1;
@@ -150,7 +151,8 @@ int Read_Project_Print_Entries(OutputSelection* sel) {
 int Read_Project_Screen_Entries(OutputSelection* sel) {
   if (!sel) return 1;
   if (FILE* f = Open_Workfile(Screen_Entries_File_Name(sel), "r")) {
-    Read_Selection_Entry_List(f, sel);
+    const int before = sel->entryCount;
+    if (!Read_Selection_Entry_List(f, sel)) Drop_Selection_Entries(sel, before);
     std::fclose(f);
   }
   return 1;

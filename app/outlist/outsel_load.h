@@ -6,6 +6,16 @@
 
 #include "app/outlist/outsel.h"
 
+// Ceilings of the readers: a count beyond its ceiling, or beyond what the
+// rest of the file can hold, makes the file unreadable, and so do groups of
+// entries nested deeper than kMaxSelectionNesting.  File names in the
+// control file must be plain names (no folder, no "..").
+constexpr int kMaxOutputRecords = 10000;      // object kinds, objects per list
+constexpr int kMaxOutputVariants = 1000;      // variants of the control
+constexpr int kMaxSelectionChapters = 1000;   // chapters of a definition
+constexpr int kMaxSelectionEntries = 100000;  // entries of a selection; items, groups, members, redirects
+constexpr int kMaxSelectionNesting = 32;      // levels of group entries
+
 // Texts between guillemets; 1 when read.
 int Read_Guillemet_Text(FILE* file, char* field, int width);
 int Read_Guillemet_Name(FILE* file, char* field);  // a field of 100
@@ -26,6 +36,9 @@ OutputSelection* Read_Output_Selection_Definition(FILE* file, OutputControl* con
                                                   OutputSelection** partial = nullptr);
 int Read_Selection_Entries(FILE* file, OutputSelection* selection, SelectionEntry* parent);
 int Read_Selection_Entry_List(FILE* file, OutputSelection* selection);
+// Releases the entries from index count on (before any tree is built).
+void Drop_Selection_Entries(OutputSelection* selection, int count);
+// A damaged entries file of the component leaves none of its entries.
 int Read_Project_Print_Entries(OutputSelection* selection);
 int Read_Project_Screen_Entries(OutputSelection* selection);
 int Copy_Numbered_Entries_to_Screen(OutputSelection* print, OutputSelection* screen);

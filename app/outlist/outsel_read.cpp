@@ -1,4 +1,6 @@
 // Readers of the output control and the selection definition files.
+#include <climits>
+#include <initializer_list>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -6,9 +8,36 @@
 #include "app/outlist/outsel_load.h"
 #include "app/outlist/outsel_tree.h"
 #include "kwxlib/workfile.h"
+#include "platform/ui_runtime/message.h"
 #include "viewer/table_kind_ops.h"
 
 namespace {
+
+// The bytes from the current position to the end of the file; LONG_MAX when
+// the stream cannot tell.
+long Bytes_Left(FILE* file) {
+  const long here = std::ftell(file);
+  if (here < 0 || std::fseek(file, 0, SEEK_END) != 0) return LONG_MAX;
+  const long end = std::ftell(file);
+  if (std::fseek(file, here, SEEK_SET) != 0 || end < here) return 0;
+  return end - here;
+}
+
+// Every record of these files takes at least a number and a separator, so a
+// count beyond half the bytes left cannot be met; the ceiling holds it too.
+bool Count_Fits(FILE* file, int n, int ceiling) {
+  if (n < 0 || n > ceiling) return false;
+  const long left = Bytes_Left(file);
+  return left == LONG_MAX || n <= (left + 1) / 2;
+}
+
+// Names of files that the control file gives stay inside the program and
+// component folders.
+bool Plain_Name(const char* name) {
+  if (Is_Plain_File_Name(name)) return true;
+  PrintMessage("Unzul\x84ssiger Dateiname \xAE%s\xAF\nin der Steuerdatei (Ausgabe) !!!", name);
+  return false;
+}
 
 template <typename T>
 T* Alloc(int n) {
@@ -72,6 +101,7 @@ OutputControl* Read_Output_Control(FILE* file) {
   if (!Read_Guillemet_Name(file, c->name) || !Read_Guillemet_Name(file, c->secondName)) return fail();
   int k = 0;
   if (std::fscanf(file, "%d", &k) != 1) return fail();
+  if (k > 0 && !Count_Fits(file, k, kMaxOutputRecords)) return fail();
   if (k > 0) {
     if (!(c->objectKinds = Alloc<OutputObjectKind>(k))) return fail();
     for (int i = 0; i < k; ++i) {
@@ -83,6 +113,7 @@ OutputControl* Read_Output_Control(FILE* file) {
   }
   int v = 0;
   if (std::fscanf(file, "%d", &v) != 1) return fail();
+  if (v > 0 && !Count_Fits(file, v, kMaxOutputVariants)) return fail();
   if (v > 0) {
     if (!(c->variants = Alloc<OutputVariant>(v))) return fail();
     for (int i = 0; i < v; ++i) {
@@ -100,10 +131,14 @@ OutputControl* Read_Output_Control(FILE* file) {
           !Read_Guillemet_Text(file, var.screenEntriesFile, 10) ||
           !Read_Guillemet_Text(file, var.screenStateFile, 10))
         return fail();
+      for (const char* name : {var.printDefinitionFile, var.printStateDefaultFile, var.screenDefinitionFile,
+                               var.screenStateDefaultFile, var.printEntriesFile, var.printStateFile,
+                               var.screenEntriesFile, var.screenStateFile})
+        if (!Plain_Name(name)) return fail();
       c->variantCount = i + 1;
     }
   }
-  if (!Read_Guillemet_Text(file, c->objectFileName, 261)) return fail();
+  if (!Read_Guillemet_Text(file, c->objectFileName, 261) || !Plain_Name(c->objectFileName)) return fail();
   return c;
 }
 
@@ -112,6 +147,7 @@ int Read_Output_Objects(FILE* file, OutputControl* control) {
   int n = 0;
   if (std::fscanf(file, "%d", &n) != 1) return 0;
   if (n <= 0) return 1;
+  if (!Count_Fits(file, n, kMaxOutputRecords) || control->objectCount > 2 * kMaxOutputRecords - n) return 0;
   if (control->objectCount + n > control->objectCapacity) {
     int cap = control->objectCount + n + 50;
     void* p = std::realloc(control->objects, sizeof(OutputObject*) * static_cast<size_t>(cap));
@@ -241,17 +277,24 @@ SelectionEntry* Read_Entry_Line(FILE* file, OutputSelection* sel, SelectionEntry
 
 int Read_Selection_Entries(FILE* file, OutputSelection* sel, SelectionEntry* parent) {
   if (!file || !sel) return 0;
+  int depth = 0;
+  for (const SelectionEntry* p = parent; p; p = p->parent)
+    if (++depth > kMaxSelectionNesting) return 0;
   int e = 0;
   if (std::fscanf(file, "%d", &e) != 1) return 0;
   int h = 0;
   if (!Read_Int_Line(file, &h, 1)) return 0;
+  if (e > 0 && !Count_Fits(file, e, kMaxSelectionEntries)) return 0;
+  if (h > 0 && !Count_Fits(file, h, kMaxSelectionEntries)) return 0;
   for (int i = 0; i < h; ++i) {
+    if (sel->entryCount >= kMaxSelectionEntries) return 0;
     if (sel->entryCount >= sel->entryCapacity && !Grow_Entries(sel, sel->entryCount + 51)) return 0;
     SelectionEntry* g = Read_Entry_Line(file, sel, parent, true);
     if (!g) return 0;
     sel->entries[sel->entryCount++] = g;
     if (!Read_Selection_Entries(file, sel, g)) return 0;
   }
+  if (e > kMaxSelectionEntries - sel->entryCount) return 0;
   if (e > 0 && sel->entryCount + e > sel->entryCapacity &&
       !Grow_Entries(sel, sel->entryCount + e + 50))
     return 0;
@@ -261,6 +304,18 @@ int Read_Selection_Entries(FILE* file, OutputSelection* sel, SelectionEntry* par
     sel->entries[sel->entryCount++] = x;
   }
   return 1;
+}
+
+void Drop_Selection_Entries(OutputSelection* sel, int count) {
+  if (!sel || count < 0) return;
+  while (sel->entryCount > count) {
+    SelectionEntry* e = sel->entries[--sel->entryCount];
+    sel->entries[sel->entryCount] = nullptr;
+    if (!e) continue;
+    if (e->chapter && !(e->id & kChapterEntryBit) && e->chapter->entryCount > 0) e->chapter->entryCount--;
+    std::free(e->itemStates);
+    std::free(e);
+  }
 }
 
 int Read_Selection_Entry_List(FILE* file, OutputSelection* sel) {
@@ -274,7 +329,13 @@ int Read_Definition(FILE* file, OutputSelection* sel) {
   int c = 0;
   if (std::fscanf(file, "%d", &c) != 1) return 0;
   if (c < 0) c = 0;
+  if (!Count_Fits(file, c, kMaxSelectionChapters)) return 0;
   if (!Reserve_Output_Chapters(sel, c)) return 0;
+  // Items and groups are allocated as the headers give them; together they
+  // are held to what the rest of the file can hold.
+  long records_left = Bytes_Left(file);
+  if (records_left == LONG_MAX || records_left > 2L * kMaxSelectionEntries) records_left = 2L * kMaxSelectionEntries;
+  records_left = (records_left + 1) / 2;
   // The headers give each chapter's item and group counts; the items and
   // groups follow after all headers and are counted as they are read.
   std::vector<int> item_counts, group_counts;
@@ -284,12 +345,17 @@ int Read_Definition(FILE* file, OutputSelection* sel) {
     if (std::fscanf(file, "%i %i %d %d %d", &ch->kind, &ch->id, &ch->icon, &items, &groups) != 5)
       return 0;
     if (!Read_Guillemet_Name(file, ch->name) || !Read_Guillemet_Name(file, ch->title)) return 0;
+    if (items > 0 && (items > records_left || !Count_Fits(file, items, kMaxSelectionEntries))) return 0;
+    if (items > 0) records_left -= items;
+    if (groups > 0 && (groups > records_left || !Count_Fits(file, groups, kMaxSelectionEntries))) return 0;
+    if (groups > 0) records_left -= groups;
     if (items > 0 && !(ch->items = Alloc<OutputItemDef>(items))) return 0;
     if (groups > 0 && !(ch->groups = Alloc<OutputItemGroup>(groups))) return 0;
     item_counts.push_back(items > 0 ? items : 0);
     group_counts.push_back(groups > 0 ? groups : 0);
     sel->chapterCount = j + 1;
     if (ch->kind > 1000) {
+      if (sel->entryCount >= kMaxSelectionEntries) return 0;
       if (sel->entryCount >= sel->entryCapacity && !Grow_Entries(sel, sel->entryCount + 51)) return 0;
       SelectionEntry* e = New_Selection_Entry();
       if (!e) return 0;
@@ -321,6 +387,7 @@ int Read_Definition(FILE* file, OutputSelection* sel) {
       int m = 0;
       if (std::fscanf(file, "%i %i %d", &grp.kind, &grp.aliasId, &m) != 3) return 0;
       ch->groupCount = g + 1;
+      if (m > 0 && !Count_Fits(file, m, kMaxSelectionEntries)) return 0;
       if (m > 0 && !(grp.members = Alloc<OutputItemDef*>(m))) return 0;
       for (int k = 0; k < m; ++k) {
         int id = 0;
@@ -339,6 +406,7 @@ int Read_Definition(FILE* file, OutputSelection* sel) {
   }
   int r = 0;
   if (std::fscanf(file, "%d", &r) != 1) return 0;
+  if (r > 0 && !Count_Fits(file, r, kMaxSelectionEntries)) return 0;
   if (r > 0) {
     if (!(sel->redirects = Alloc<SelectionRedirect>(r))) return 0;
     for (int i = 0; i < r; ++i) {

@@ -6,7 +6,11 @@
 namespace {
 ShellState g_shell;
 int g_last_edit_activity = 0;   // 0: nothing remembered
+int g_write_failures = 0;
 }  // namespace
+
+void Note_Write_Failure() { ++g_write_failures; }
+int Write_Failure_Noted() { return g_write_failures; }
 
 ShellState& Shell_State() { return g_shell; }
 

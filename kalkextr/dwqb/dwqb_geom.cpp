@@ -55,7 +55,8 @@ void Init_Geometry(DWQB_LineGeometry* g, double y_a, double z_a, double y_e, dou
   g->m_z += f * dy;
   g->alpha = h < 0 ? -alpha : alpha;
   g->length = std::fabs(2.0 * g->alpha * g->R);
-  const int k = static_cast<int>(alpha * DWQB_ARC_PIECES_PER_RADIAN);
+  // alpha lies in [0, pi] for finite input; anything else gets one piece.
+  const int k = std::isfinite(alpha) ? static_cast<int>(alpha * DWQB_ARC_PIECES_PER_RADIAN) : 0;
   g->n = k < 1 ? 1 : 2 * k;
 }
 

@@ -64,7 +64,8 @@ void Set_Fillet_Piece(DWQB_OutlinePiece* p, WallPoint a, WallPoint b, double r, 
   const double n = d * d + 4.0 * h * h;
   const double cos_a = (d * d - 4.0 * h * h) / n;
   const double alpha = std::atan2(std::sqrt(std::fmax(0.0, 1.0 - cos_a * cos_a)), cos_a);
-  const int k = static_cast<int>(alpha * DWQB_ARC_PIECES_PER_RADIAN);
+  // alpha lies in [0, pi] for finite input; anything else gets the fewest pieces.
+  const int k = std::isfinite(alpha) ? static_cast<int>(alpha * DWQB_ARC_PIECES_PER_RADIAN) : 0;
   p->count = 2 * k < 20 ? 20 : 2 * k;
 }
 

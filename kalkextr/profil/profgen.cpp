@@ -324,6 +324,14 @@ bool Profgen_Compute(const ProfilDims& d, ProfilGenRecord& out, std::string* err
       }
       if (d.pub_It > 0.0) v.IT = d.pub_It;
       if (d.pub_Iw > 0.0) v.Iw = d.pub_Iw;
+      // Section values the table prints replace the computed ones.
+      if (d.pub_A > 0.0) v.A = d.pub_A;
+      if (d.pub_Iy > 0.0) v.Iy = v.I1 = d.pub_Iy;
+      if (d.pub_Iz > 0.0) v.Iz = v.I2 = d.pub_Iz;
+      if (d.pub_Wy > 0.0) v.W1p = v.W1m = d.pub_Wy;
+      if (d.pub_Wz > 0.0) v.W2p = v.W2m = d.pub_Wz;
+      if (d.pub_Wply > 0.0) v.Wpl1 = d.pub_Wply;
+      if (d.pub_Wplz > 0.0) v.Wpl2 = d.pub_Wplz;
       break;
     }
     case 'T': {

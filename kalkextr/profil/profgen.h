@@ -44,6 +44,11 @@ struct ProfilDims {
   // Channels: the published distance of the shear centre from the centre
   // line of the web (cm), where a table prints that instead of yM.
   double pub_e0 = 0;
+  // Doubly symmetric sections whose table prints its section values (the
+  // American shapes): the area (cm^2), the second moments (cm^4), elastic
+  // and plastic moduli (cm^3) about the major (y) and minor (z) axis, used
+  // instead of the computed ones where given.
+  double pub_A = 0, pub_Iy = 0, pub_Wy = 0, pub_Wply = 0, pub_Iz = 0, pub_Wz = 0, pub_Wplz = 0;
 };
 
 struct ProfilGenRecord {
@@ -61,7 +66,8 @@ bool Profgen_Compute(const ProfilDims& d, ProfilGenRecord& out, std::string* err
 
 // Reads one source table.  Lines: "#" comments, one header line naming the
 // columns (name, shape, h, b, tw, tf, r1, r2, slope, tx, parent_h and the
-// published It, Iw, yM; missing columns or empty cells are 0), then one
+// published It, Iw, yM, e0, A, Iy, Wy, Wply, Iz, Wz, Wplz; missing columns or
+// empty cells are 0; a column ref is a note), then one
 // profile per line.  false with a reason on error.
 bool Profgen_Read_Csv(const std::string& path, std::vector<ProfilDims>& out, std::string* err);
 

@@ -75,6 +75,7 @@ bool Profgen_Read_Csv(const std::string& path, std::vector<ProfilDims>& out, std
     for (size_t i = 0; i < header.size(); ++i) {
       const std::string& k = header[i];
       const std::string& c = cells[i];
+      if (k == "ref") continue;  // a note column, not a value
       if (k == "name") {
         d.name = c;
         continue;
@@ -101,7 +102,13 @@ bool Profgen_Read_Csv(const std::string& path, std::vector<ProfilDims>& out, std
       else if (k == "Iw") d.pub_Iw = v;
       else if (k == "yM") d.pub_yM = v;
       else if (k == "e0") d.pub_e0 = v;
-      else if (k == "ref") continue;  // a note column, not a value
+      else if (k == "A") d.pub_A = v;
+      else if (k == "Iy") d.pub_Iy = v;
+      else if (k == "Wy") d.pub_Wy = v;
+      else if (k == "Wply") d.pub_Wply = v;
+      else if (k == "Iz") d.pub_Iz = v;
+      else if (k == "Wz") d.pub_Wz = v;
+      else if (k == "Wplz") d.pub_Wplz = v;
       else return Fail(err, path + ": unknown column '" + k + "'");
     }
     out.push_back(d);

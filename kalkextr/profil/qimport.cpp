@@ -3,9 +3,12 @@
 // list and the current-line position of the text helpers live here.
 #include "kalkextr/profil/qimport.h"
 
+#include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -164,6 +167,34 @@ int Find_Imported_Section_Block(const QImportSection* record, const char* keywor
     return 1;
   }
   return 0;
+}
+
+int Imported_Section_Numbers_Sane(const QImportSection* record) {
+  if (!record || !record->text || record->length < 1) return 1;
+  const char* p = record->text;
+  while (*p) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (c == 0xAE) {
+      while (*p && static_cast<unsigned char>(*p) != 0xAF) ++p;
+      if (*p) ++p;
+      continue;
+    }
+    if (std::isspace(c)) {
+      ++p;
+      continue;
+    }
+    const char* start = p;
+    while (*p && !std::isspace(static_cast<unsigned char>(*p)) && static_cast<unsigned char>(*p) != 0xAE) ++p;
+    const std::string token(start, p);
+    char* end = nullptr;
+    const double v = std::strtod(token.c_str(), &end);
+    if (end == token.c_str()) continue;
+    // A word that only begins like "inf" or "nan" is a word, not a number.
+    const bool numeric_start = std::isdigit(c) || c == '+' || c == '-' || c == '.';
+    if (!numeric_start && *end) continue;
+    if (!std::isfinite(v) || std::fabs(v) > kMaxQImportMagnitude) return 0;
+  }
+  return 1;
 }
 
 const char* Next_Imported_Section_Line() {

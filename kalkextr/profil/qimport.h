@@ -66,6 +66,13 @@ const char* Get_Imported_Section_Store_Name(int number);
 int Write_Sonderquerschnitt_File();
 FILE* Open_Sonderquerschnitt_File(const char* mode);
 void Set_Sonderquerschnitt_File_Name(const char* text);
+// Largest magnitude of a number of an imported section (coordinates,
+// thicknesses, sagittas, radii, section values); a number beyond it, or
+// one that is infinite or not a number, makes the section unreadable.
+constexpr double kMaxQImportMagnitude = 1e15;
+// 1 when every number of the record's text (outside the quoted names) is
+// finite and within kMaxQImportMagnitude; 0 otherwise.
+int Imported_Section_Numbers_Sane(const QImportSection* record);
 // Reads the block at the file's position (the line after its label) into
 // the current thin-walled section (header, import tables) and the caller's
 // per-line kinds and nine-value line records (100 entries each).  0 when

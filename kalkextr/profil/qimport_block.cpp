@@ -3,7 +3,10 @@
 // header (name, kind, given value groups) and import tables (nodes, lines)
 // and the caller's per-line kind and nine-value line record, from which the
 // line-model builder defines the section.  Every count is held to the
-// tables' 100 entries; a block that does not parse is refused whole.
+// tables' 100 entries and every number to a magnitude of 1e15 (a number
+// beyond it, infinite or not a number is refused with a message before the
+// geometry sees it); a block that does not parse is refused whole.
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -26,6 +29,16 @@ bool Count(FILE* f, int* n) {
 
 void Limit_Message(FILE* msg, const char* text) {
   if (msg) std::fprintf(msg, " %s\n", text);
+}
+
+// Numbers of a block: finite and within the section's magnitude.
+bool Sane(double v) { return std::isfinite(v) && std::fabs(v) <= kMaxQImportMagnitude; }
+
+template <class... T>
+bool All_Sane(FILE* msg, T... v) {
+  if ((Sane(static_cast<double>(v)) && ...)) return true;
+  Limit_Message(msg, "Ung\x81ltige Zahl im 9T-MOLT-Profil.");
+  return false;
 }
 
 }  // namespace
@@ -76,6 +89,7 @@ int Read_Sonderquerschnitt_Block(FILE* f, FILE* msg, int* line_kinds, double* li
     int k = 0;
     float y = 0, z = 0;
     if (!Line(f, buf, sizeof buf) || std::sscanf(buf, " %d%f%f", &k, &y, &z) != 3) return 1;
+    if (!All_Sane(msg, y, z)) return 1;
     T->node_number[i] = k;
     T->node_y[i] = y;
     T->node_z[i] = z;
@@ -90,6 +104,7 @@ int Read_Sonderquerschnitt_Block(FILE* f, FILE* msg, int* line_kinds, double* li
     int k = 0, a = 0, e = 0;
     float t = 0;
     if (!Line(f, buf, sizeof buf) || std::sscanf(buf, " %d%d%d%f", &k, &a, &e, &t) != 4) return 1;
+    if (!All_Sane(msg, t)) return 1;
     int ia = -1, ie = -1;
     for (int j = 0; j < n; ++j) {
       if (ia < 0 && T->node_number[j] == a) ia = j;
@@ -118,6 +133,7 @@ int Read_Sonderquerschnitt_Block(FILE* f, FILE* msg, int* line_kinds, double* li
           std::sscanf(row, " %d %d %d %d %lf %lf %lf %lf %lf %lf %lf %lf %lf", &code, &number, &a,
                       &e, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8]) != 13)
         return 1;
+      if (!All_Sane(msg, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8])) return 1;
       line_kinds[i] = code;
       double* r = line_records + 9 * i;
       // File: thicknesses, sagitta, four radii, two end cuts; record:
@@ -138,6 +154,8 @@ int Read_Sonderquerschnitt_Block(FILE* f, FILE* msg, int* line_kinds, double* li
     const int items = std::sscanf(row, " %d %lf %lf %lf %lf %lf %lf %lf %lf", &c, &F[0], &F[1],
                                   &F[2], &F[3], &F[4], &F[5], &F[6], &F[7]);
     if (items < 1) return 1;
+    for (int i = 0; i + 1 < items; ++i)
+      if (!All_Sane(msg, F[i])) return 1;
     DWQB_SectionValues& v = sec->values;
     if ((c & 4) && items >= 2) {
       v.I_T = F[0];

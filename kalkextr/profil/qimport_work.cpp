@@ -170,7 +170,10 @@ int Write_Sonderquerschnitt_File() {
     std::fprintf(f, "\n#Q%06d\n", i);
     std::fprintf(f, " %d %d /\n", r->kind, newer);
     std::fprintf(f, " '%s' /\n", r->name);
-    if (r->kind == 1) Write_Line_Model(f, r, newer);
+    // A section whose text holds a number that is infinite, not a number
+    // or out of range gets no model: its block is then refused as unreadable.
+    if ((r->kind == 1 || r->kind == 2) && !Imported_Section_Numbers_Sane(r)) std::fprintf(f, " -1\n");
+    else if (r->kind == 1) Write_Line_Model(f, r, newer);
     else if (r->kind == 2) Write_Polygons(f, r);
   }
   bool ok = std::ferror(f) == 0;

@@ -196,6 +196,11 @@ void Read_QImport_Exchange_File(QImportSection* record) {
   std::snprintf(record->name, sizeof record->name, "%s", name);
   Set_Imported_Section_Text(record, text, static_cast<int>(n) + 1);
   std::free(text);
+  if (record->text && !Imported_Section_Numbers_Sane(record)) {
+    Clear_Answer(record);
+    PrintMessage("%s", "Die Querschnittsdatei von 9T-MOLT\nenth\x84lt ung\x81ltige Zahlen !!!");
+    return;
+  }
   if (!record->text) Clear_Answer(record);
 }
 

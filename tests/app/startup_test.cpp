@@ -86,7 +86,7 @@ TEST_F(Startup, ComponentWithoutInputFileIsReported) {
     std::ofstream(dir_ + "/cancel.script") << "answer yes\nanswer yes\nanswer yes\nanswer yes\nkey Esc\n";
     std::vector<std::string> env = All();
     env.push_back("KWX_UI_SCRIPT=" + dir_ + "/cancel.script");
-    EXPECT_EQ(Run(env), 0);
+    EXPECT_EQ(Run(env), 1);
     EXPECT_TRUE(Logged("sheet: Bauteil einrichten"));
     EXPECT_TRUE(Logged("line: existiert nicht !!!"));
     EXPECT_FALSE(Logged("line: KWX ist nicht korrekt installiert"));
@@ -107,7 +107,7 @@ TEST_F(Startup, InputFileIsReadAndTheExportBackupComesBack) {
 
 TEST_F(Startup, DamagedInputFileIsReportedWithItsBlock) {
     std::ofstream(dir_ + "/B0001-.INP", std::ios::binary) << "0 1\n99\n";
-    EXPECT_EQ(Run(All()), 0);
+    EXPECT_EQ(Run(All()), 1);
     EXPECT_TRUE(Logged("line: Die Version der Eingabedatei"));
     EXPECT_TRUE(Logged("line: Lesefehler [globale Daten] !!!"));
     EXPECT_TRUE(Logged("line: Lesefehler !!!"));

@@ -4,9 +4,11 @@
 // the program through this.
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -50,6 +52,9 @@ public:
         return component_;
     }
     void setComponent(const std::string& id) { component_ = id; }
+    // A limit on the size of every file the program writes (0: none); a
+    // write past it fails as on a full disk.
+    void setFileSizeLimit(long bytes) { fileSizeLimit_ = bytes; }
     const std::string& component() const { return component_; }
 
     // Sets (or replaces) one environment setting, e.g. "KWX_SCREEN=1024x768".
@@ -80,6 +85,11 @@ public:
         pid_t pid = fork();
         if (pid == 0) {
             if (FILE* f = std::freopen(out.c_str(), "w", stdout)) (void)f;
+            if (fileSizeLimit_ > 0) {
+                std::signal(SIGXFSZ, SIG_IGN);
+                struct rlimit limit{static_cast<rlim_t>(fileSizeLimit_), static_cast<rlim_t>(fileSizeLimit_)};
+                setrlimit(RLIMIT_FSIZE, &limit);
+            }
             execve(exe.c_str(), argv, envp.data());
             _exit(127);
         }
@@ -109,6 +119,7 @@ private:
     testsupport::ScratchDir dir_;
     std::vector<std::string> env_;
     std::string component_;
+    long fileSizeLimit_ = 0;
 };
 
 }  // namespace e2e

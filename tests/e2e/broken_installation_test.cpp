@@ -72,7 +72,7 @@ TEST(BrokenInstallation, UnreadableInputFileIsAReadErrorOfThatFile)
     const std::string comp = run.useExample("two-span");
     std::filesystem::remove(comp + "-.INP");
     std::filesystem::create_symlink(comp + "-.INP", comp + "-.INP");
-    EXPECT_EQ(run.run(""), 0);
+    EXPECT_EQ(run.run(""), 1);
     EXPECT_TRUE(run.logged("line: Lesefehler !!!")) << run.transcript();
     EXPECT_EQ(run.transcript().find("existiert nicht"), std::string::npos) << run.transcript();
     std::filesystem::remove(comp + "-.INP");

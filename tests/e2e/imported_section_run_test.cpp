@@ -146,7 +146,7 @@ TEST(ImportedSectionRun, SectionMissingFromTheStoreIsReportedByName)
     std::string inp = testsupport::readFile(comp + "-.INP");
     inp = Replace_All(inp, "\xAE" "Kasten mit Steife\xAF\n1\n", "\xAE" "Kasten mit Steife\xAF\n2\n");
     Write(comp + "-.INP", inp);
-    ASSERT_EQ(run.run("press #9\nset #3 no\npress OK\n"), 0) << run.transcript();
+    ASSERT_EQ(run.run("press #9\nset #3 no\npress OK\n"), 1) << run.transcript();
     EXPECT_TRUE(run.logged("line: Sonderquerschnitt nicht gefunden:")) << run.transcript();
     EXPECT_TRUE(run.logged("line: Kasten mit Steife")) << run.transcript();
     // The component's files are as they were.

@@ -128,7 +128,7 @@ TEST(OutputListPrint, AFailedWriteKeepsThePreviousListAndPrintsNothing) {
   }
   std::filesystem::create_directory(comp + "-.JOX.TMP");
   const std::string script = "press Berechnung\\nstarten\n" + Popup_Press(-14) + kQuitWithoutSaving;
-  ASSERT_EQ(run.run(script), 0) << run.transcript();
+  ASSERT_EQ(run.run(script), 1) << run.transcript();
   EXPECT_EQ(testsupport::readFile(comp + "-.JOX"), "alte Liste\n");
   EXPECT_FALSE(std::filesystem::exists(comp + "-.pdf"));
   EXPECT_EQ(run.transcript().find("print: "), std::string::npos) << run.transcript();

@@ -395,9 +395,21 @@ TEST(MemoryTest, WrappersAllocateCopyAndFree) {
   KWXFree(__FILE__, __LINE__, "null", m);
 }
 
-TEST(MemoryDeathTest, OutOfMemoryShowsTheMessageAndEndsWithStatus0) {
+TEST(MemoryDeathTest, OutOfMemoryShowsTheMessageAndEndsWithStatus255) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(Abort_Out_Of_Memory(), ::testing::ExitedWithCode(0),
+  EXPECT_EXIT(Abort_Out_Of_Memory(), ::testing::ExitedWithCode(255),
               "Speicherkapazit.*die\nvom Rechner zur Zeit nicht zur Verf.*gung gestellt\n"
               "wird. Die Sitzung mu.* leider abgebrochen werden.");
+}
+
+TEST(PlainFileName, FoldersAndParentStepsAreRefused) {
+  struct Case {
+    const char* name;
+    int plain;
+  } cases[] = {
+      {"S000.PSL", 1}, {"", 1},         {"x/../../out", 0}, {"..", 0},     {"..\\S.PSL", 0},
+      {"/tmp/S", 0},   {"C:S.PSL", 0},  {"a\\b", 0},        {"a..b", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Is_Plain_File_Name(c.name), c.plain) << c.name;
+  EXPECT_EQ(Is_Plain_File_Name(nullptr), 0);
 }

@@ -92,6 +92,11 @@ class OutselLoadTest : public ::testing::Test {
     dir_.write("XB.PSL", Screen_Definition());
     dir_.write("B0001-LB000.PSL", "1\n0 -999 0 5 4 " + G("Projekt") + "\n");
   }
+  void Clear_Log() {
+    Transcript_Set_Path(nullptr);
+    std::remove(dir_.file("ui.log").c_str());
+    Transcript_Set_Path(dir_.file("ui.log").c_str());
+  }
   bool Logged(const std::string& line) {
     std::ifstream in(dir_.file("ui.log"));
     for (std::string l; std::getline(in, l);)
@@ -239,3 +244,83 @@ TEST(OutselNames, GuillemetTextsAreCut) {
 }
 
 }  // namespace
+
+// Damaged component entries files: nesting past the ceiling (the reader
+// once recursed once per level until the stack ran out), counts that no
+// file of that size can hold or that overflow the capacity sums.  Each is
+// refused and the selection stays as the definition gives it.
+TEST_F(OutselLoadTest, DamagedComponentEntriesGiveTheDefaultSelection) {
+  Write_All();
+  dir_.write("B0001-LB000.PSL", "");
+  ASSERT_EQ(Load_Default_Output_Control(), 1);
+  const int default_entries = Print_Selection()->entryCount;
+  int default_chapter_entries[2] = {Print_Selection()->chapters[0]->entryCount,
+                                    Print_Selection()->chapters[1]->entryCount};
+  std::string deep;
+  for (int i = 0; i < 50000; ++i) deep += "0 1\n0 7 -1 5 1 " + G("G") + "\n";
+  struct Case {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"50000 levels of groups", deep},
+      {"entry count near the largest int", "2147483600\n0 1 -1 5 1 " + G("E") + "\n"},
+      {"entry count beyond the file", "100000\n0 1 -1 5 1 " + G("E") + "\n"},
+      {"group count beyond the file", "0 90000\n0 7 -1 5 1 " + G("G") + "\n0\n"},
+      {"an entry then a cut-off one", "2\n0 1 -1 5 1 " + G("E") + "\n0 2 -1 5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir_.write("B0001-LB000.PSL", c.text);
+    ASSERT_EQ(Load_Default_Output_Control(), 1);
+    EXPECT_EQ(Print_Selection()->entryCount, default_entries);
+    EXPECT_EQ(Print_Selection()->chapters[0]->entryCount, default_chapter_entries[0]);
+    EXPECT_EQ(Print_Selection()->chapters[1]->entryCount, default_chapter_entries[1]);
+    ASSERT_NE(Screen_Selection(), nullptr);
+  }
+  // Nesting up to the ceiling is read.
+  std::string nested;
+  for (int i = 0; i < kMaxSelectionNesting; ++i) nested += "0 1\n0 " + std::to_string(i + 1) + " -1 5 1 " + G("G") + "\n";
+  for (int i = 0; i <= kMaxSelectionNesting; ++i) nested += "0\n";
+  dir_.write("B0001-LB000.PSL", nested);
+  ASSERT_EQ(Load_Default_Output_Control(), 1);
+  EXPECT_EQ(Print_Selection()->entryCount, default_entries + kMaxSelectionNesting);
+}
+
+// Definition files whose counts ask for more than the file can hold are
+// unreadable (reported) instead of allocating gigabytes.
+TEST_F(OutselLoadTest, DefinitionCountsAreHeldToTheFile) {
+  const std::string head = G("Druck") + G("D2") + "\n";
+  const std::string chapter = "1001 3 0 3 2 " + G("Eingabe") + G("Eingabedaten") + "\n";
+  const std::string cases[] = {
+      head + "50000000\n" + chapter,
+      head + "2147483645\n" + chapter,
+      head + "1\n1001 3 0 900000000 0 " + G("E") + G("E") + "\n",
+      head + "1\n1001 3 0 0 900000000 " + G("E") + G("E") + "\n",
+      head + "1\n1001 3 0 0 1 " + G("E") + G("E") + "\n2 2 900000000 1\n",
+      head + "0\n900000000\n0 1 2\n",
+  };
+  for (const std::string& text : cases) {
+    SCOPED_TRACE(text);
+    Clear_Log();
+    Write_All(text);
+    EXPECT_EQ(Load_Default_Output_Control(), 1);
+    EXPECT_TRUE(Logged("line: der Eingabedaten (Druckausgabe)."));
+    EXPECT_EQ(Screen_Selection(), nullptr);
+  }
+}
+
+// File names of the control file are joined to the program and component
+// folders: a name with a folder or ".." is refused with a message.
+TEST_F(OutselLoadTest, FileNamesOfTheControlFileArePlain) {
+  for (const std::string& bad : {std::string("x/../../out"), std::string("..\\S.PSL"), std::string("/tmp/S")}) {
+    SCOPED_TRACE(bad);
+    Clear_Log();
+    std::string control = Control_File();
+    control.replace(control.find(G("SB000.PSL")), G("SB000.PSL").size(), G(bad));
+    dir_.write("OBJS0007.PSL", control);
+    EXPECT_EQ(Load_Default_Output_Control(), 0);
+    EXPECT_TRUE(Logged("line: in der Steuerdatei (Ausgabe) !!!"));
+    EXPECT_TRUE(Logged("line: der Eingabedaten (Ausgabesteuerung)."));
+    EXPECT_EQ(Print_Selection(), nullptr);
+  }
+}

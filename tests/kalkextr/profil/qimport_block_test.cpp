@@ -212,4 +212,44 @@ TEST_F(QimportBlock, ReaderLimitsNamesAndRows) {
   EXPECT_EQ(Read_Block(std::string()).rc, 1);
 }
 
+// Numbers that are infinite, not a number or beyond the magnitude of a
+// section are refused before the geometry turns them into arc pieces.
+TEST_F(QimportBlock, NonFiniteAndHugeNumbersAreRefused) {
+  const std::string bad[] = {"inf", "nan", "-inf", "1e50", "1e11111111"};
+  for (const std::string& v : bad) {
+    SCOPED_TRACE(v);
+    const Read node = Read_Block(" 1 0 /\n 'A' /\n 2 /\n 1 " + v + " 0.0 /\n 2 1.0 0.0 /\n" + Lines(1));
+    EXPECT_EQ(node.rc, 1);
+    EXPECT_EQ(node.message, " Ung\x81ltige Zahl im 9T-MOLT-Profil.\n");
+    const Read line = Read_Block(" 1 0 /\n 'A' /\n" + Nodes(2) + " 1 /\n 1 1 2 " + v + " /\n");
+    EXPECT_EQ(line.rc, 1);
+    EXPECT_EQ(DWQB_Get_Section()->n_table_lines, 0);
+  }
+}
+
+// A sagitta that is not finite in the exchange text: the working file gets
+// no model for that section, so the line model is refused, not built from NaN.
+TEST_F(QimportBlock, ANonFiniteSagittaInTheTextGivesNoModel) {
+  std::string text = Read_Text_File(Qimport_Fixture_Path());
+  const std::string row = "1 1 2 0 0 2 2 0 0";
+  for (const std::string& v : {std::string("inf"), std::string("nan"), std::string("1e11111111")}) {
+    SCOPED_TRACE(v);
+    Clear_Imported_List();
+    std::string damaged = text;
+    damaged.replace(damaged.find(row), row.size(), "1 1 2 0 0 2 2 " + v + " 0");
+    QImportSection* r = Add_Imported_Text(damaged);
+    EXPECT_EQ(Imported_Section_Numbers_Sane(r), 0);
+    ASSERT_EQ(Write_Sonderquerschnitt_File(), 1);
+    const std::string working = Read_Text_File(Workfile_Name("MOLT.EIN"));
+    EXPECT_EQ(working.find("inf"), std::string::npos) << working;
+    EXPECT_EQ(working.find("nan"), std::string::npos) << working;
+    FILE* f = Open_Sonderquerschnitt_File("r");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Build(f), 99);
+    std::fclose(f);
+  }
+  Clear_Imported_List();
+  EXPECT_EQ(Imported_Section_Numbers_Sane(Add_Imported_Text(text)), 1);
+}
+
 }  // namespace

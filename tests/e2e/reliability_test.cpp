@@ -1,0 +1,88 @@
+// The program under damaged files and failing writes: failures end with a
+// non-zero status and a message, damaged print-selection files leave the
+// default selection, the work files of a cut-off calculation go when the
+// component is opened, and a list that cannot be written whole keeps the
+// previous one.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "e2e/brel_run.h"
+
+namespace {
+
+const char* const kCalculateAndSave = "press Berechnung\\nstarten\nclick 200 20\nclick 650 20\nset #3 no\npress OK\n";
+const char* const kQuitWithoutSaving = "press #9\nset #3 no\npress OK\n";
+const char* const kPrint = "press #-14\n";
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+TEST(Reliability, FailuresToStartEndWithANonZeroStatus) {
+  {
+    e2e::BrelRun run;
+    run.setComponent(run.file(std::string(300, 'K')));
+    EXPECT_NE(run.run(""), 0);
+    EXPECT_TRUE(Contains(run.transcript(), "ist zu lang !!!")) << run.transcript();
+  }
+  for (const std::string& text : {std::string(), std::string("9\n"), std::string("not a component\n")}) {
+    SCOPED_TRACE(text);
+    e2e::BrelRun run;
+    const std::string comp = run.useExample("two-span");
+    const std::string original = testsupport::readFile(comp + "-.INP");
+    run.dir().write(std::filesystem::path(comp + "-.INP").filename().string(),
+                    text.empty() ? std::string() : original.substr(0, original.size() / 2) + text);
+    EXPECT_NE(run.run(""), 0);
+    EXPECT_TRUE(run.logged("line: Lesefehler !!!")) << run.transcript();
+  }
+}
+
+// The damaged component files replayed through the program: it opens,
+// calculates and saves the input file unchanged.
+TEST(Reliability, DamagedPrintSelectionFilesLeaveTheDefaultSelection) {
+  std::string deep;
+  for (int i = 0; i < 50000; ++i) deep += "0 1\n0 7 -1 5 1 \xAEG\xAF\n";
+  const std::string cases[] = {deep, "2147483600\n0 1 -1 5 1 \xAE" "E\xAF\n", "0 2147483647\n"};
+  e2e::BrelRun reference;
+  const std::string ref = reference.useExample("two-span");
+  ASSERT_EQ(reference.run(kCalculateAndSave), 0) << reference.transcript();
+  const std::string saved = testsupport::readFile(ref + "-.INP");
+  for (const std::string& damaged : cases) {
+    e2e::BrelRun run;
+    const std::string comp = run.useExample("two-span");
+    run.dir().write(std::filesystem::path(comp + "L000.PSL").filename().string(), damaged);
+    ASSERT_EQ(run.run(kCalculateAndSave), 0) << run.transcript();
+    EXPECT_EQ(testsupport::readFile(comp + "-.INP"), saved);
+  }
+}
+
+TEST(Reliability, WorkFilesOfACutOffCalculationGoWhenTheComponentIsOpened) {
+  e2e::BrelRun run;
+  const std::string comp = run.useExample("two-span");
+  const char* const names[] = {"NWIN.TMP", "NWDP.TMP", "NWEP.TMP", "NWND.TMP", "EXND.TMP"};
+  for (const char* name : names)
+    run.dir().write(std::filesystem::path(comp + name).filename().string(), "alt\n");
+  EXPECT_EQ(run.run(kQuitWithoutSaving), 0) << run.transcript();
+  for (const char* name : names) EXPECT_FALSE(std::filesystem::exists(comp + name)) << name;
+}
+
+// Printing on a nearly full disk (every file held to a size the list
+// outgrows): the failure is reported with the system's reason, the previous
+// list stays byte for byte, and the status says so.
+TEST(Reliability, AListThatCannotBeWrittenKeepsThePreviousOne) {
+  e2e::BrelRun run;
+  const std::string comp = run.useExample("two-span");
+  ASSERT_EQ(run.run(std::string("press Berechnung\\nstarten\n") + kPrint + kQuitWithoutSaving), 0) << run.transcript();
+  const std::string list = testsupport::readFile(comp + "-.JOX");
+  const std::string tables = testsupport::readFile(comp + "_ERG.JOX");
+  ASSERT_FALSE(list.empty());
+  ASSERT_FALSE(tables.empty());
+  run.setFileSizeLimit(8192);
+  EXPECT_NE(run.run(std::string("press Berechnung\\nstarten\n") + kPrint + kQuitWithoutSaving), 0);
+  EXPECT_TRUE(Contains(run.transcript(), "der Druckliste -.JOX !!!")) << run.transcript();
+  EXPECT_TRUE(Contains(run.transcript(), "File too large")) << run.transcript();
+  EXPECT_EQ(testsupport::readFile(comp + "-.JOX"), list);
+  EXPECT_FALSE(std::filesystem::exists(comp + "-.JOX.TMP"));
+}

@@ -1,0 +1,112 @@
+// The American W shapes of the profile table against the AISC Shapes
+// Database they come from: every value converted back into the database's
+// US units agrees with its printed digits; the shapes are I sections of the
+// look-up and build the rolled I line model with the table's values.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "kalkextr/dwqb/dwqb.h"
+#include "kalkextr/dwqb/linienmodell.h"
+#include "kalkextr/profil/lmbuild.h"
+#include "kalkextr/profil/profil.h"
+
+namespace {
+
+// The printed digits of a value give its rounding: "0.0547" is 0.0547 +- 0.00005.
+void Expect_Printed(double got, const char* printed, const std::string& what) {
+  const double value = std::strtod(printed, nullptr);
+  const char* dot = std::strchr(printed, '.');
+  const int decimals = dot ? static_cast<int>(std::strlen(dot + 1)) : 0;
+  EXPECT_NEAR(got, value, 0.5 * std::pow(10.0, -decimals) * (1.0 + 1e-6)) << what << " printed " << printed;
+}
+
+constexpr double kIn = 2.54;  // cm per inch
+
+struct Row {
+  const char *name, *aisc;
+  // d, bf, tw, tf (in), area (in2), Ix, Iy, J (in4), Sx, Zx, Sy, Zy (in3), Cw (in6)
+  const char *d, *bf, *tw, *tf, *A, *Ix, *Iy, *J, *Sx, *Zx, *Sy, *Zy, *Cw;
+};
+
+// Rows of the database's W shapes sheet as printed.
+const Row kRows[] = {
+    {"W250X100X17.9", "W10X12", "9.87", "3.96", "0.19", "0.21", "3.54", "53.8", "2.18", "0.0547", "10.9", "12.6",
+     "1.1", "1.74", "50.9"},
+    {"W310X250X78.9", "W12X53", "12.1", "10.0", "0.345", "0.575", "15.6", "425.0", "95.8", "1.58", "70.6", "77.9",
+     "19.2", "29.1", "3160.0"},
+    {"W360X370X179", "W14X120", "14.5", "14.7", "0.59", "0.94", "35.3", "1380.0", "495.0", "9.37", "190.0", "212.0",
+     "67.5", "102.0", "22700.0"},
+    {"W410X260X149", "W16X100", "17.0", "10.4", "0.585", "0.985", "29.4", "1490.0", "186.0", "7.73", "175.0",
+     "198.0", "35.7", "54.9", "11900.0"},
+};
+
+class AmericanShapes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("DATA", (std::string(BREL_SOURCE_DIR) + "/data/data").c_str(), 1);
+    Set_Linienmodell_Value_Options(30);
+    Reset_Linienmodell_Cache();
+  }
+  void TearDown() override {
+    Reset_Linienmodell_Cache();
+    DWQB_Reset_Section();
+    Clear_Linienmodell();
+  }
+};
+
+TEST_F(AmericanShapes, WShapesCarryThePrintedValues) {
+  for (const Row& r : kRows) {
+    float v[35];
+    char type[8];
+    const std::string n = std::string(r.name) + " (" + r.aisc + ")";
+    ASSERT_GT(Get_Profil_Values(r.name, v, type), 0) << n;
+    EXPECT_EQ(type[3], 'D') << n;
+    EXPECT_EQ(Get_Profil_Type(r.name), 1) << n;
+    Expect_Printed(v[0] / kIn, r.d, n + " d");
+    Expect_Printed(v[1] / kIn, r.bf, n + " bf");
+    Expect_Printed(v[2] / kIn, r.tw, n + " tw");
+    Expect_Printed(v[3] / kIn, r.tf, n + " tf");
+    Expect_Printed(v[4] / std::pow(kIn, 2), r.A, n + " A");
+    Expect_Printed(v[13] / std::pow(kIn, 4), r.Ix, n + " Ix");
+    Expect_Printed(v[9] / std::pow(kIn, 4), r.Ix, n + " I_y");
+    Expect_Printed(v[18] / std::pow(kIn, 4), r.Iy, n + " Iy");
+    Expect_Printed(v[23] / std::pow(kIn, 4), r.J, n + " J");
+    Expect_Printed(v[14] / std::pow(kIn, 3), r.Sx, n + " Sx-");
+    Expect_Printed(v[15] / std::pow(kIn, 3), r.Sx, n + " Sx+");
+    Expect_Printed(v[16] / std::pow(kIn, 3), r.Zx, n + " Zx");
+    Expect_Printed(v[19] / std::pow(kIn, 3), r.Sy, n + " Sy-");
+    Expect_Printed(v[20] / std::pow(kIn, 3), r.Sy, n + " Sy+");
+    Expect_Printed(v[21] / std::pow(kIn, 3), r.Zy, n + " Zy");
+    Expect_Printed(v[24] / std::pow(kIn, 6), r.Cw, n + " Cw");
+    // Mass of steel at 7.85 kg/dm3; radii of gyration of the printed values.
+    EXPECT_NEAR(v[5], v[4] * 0.785, 1e-3) << n;
+    EXPECT_NEAR(v[26], std::sqrt(v[13] / v[4]), 1e-4) << n;
+  }
+}
+
+// A W shape is an I section of the line model with its table values.
+TEST_F(AmericanShapes, WShapeBuildsTheILineModel) {
+  float t[35];
+  char type[8];
+  const int record = Get_Profil_Values("W310X250X78.9", t, type);
+  ASSERT_GT(record, 0);
+  CalcSection s{};
+  s.kind = CALC_SECTION_ROLLED;
+  s.profile = record;
+  ASSERT_EQ(Build_Profil_Linienmodell(nullptr, &s, "    W310X250X78.9", nullptr, 1, nullptr, nullptr), 0);
+  const DWQB_SectionValues& v = DWQB_Get_Section()->values;
+  EXPECT_NEAR(v.A, t[4], 1e-4);
+  EXPECT_NEAR(v.I_eta, t[13], 1e-1);
+  EXPECT_NEAR(v.I_zeta, t[18], 1e-2);
+  EXPECT_NEAR(v.I_T, t[23], 1e-4);
+  const Linienmodell* lm = Get_Linienmodell();
+  EXPECT_EQ(lm->n_lines, 5);
+  EXPECT_NEAR(lm->plate[2].c_t, (t[0] - 2 * t[3] - 2 * t[25]) / t[2], 1e-4);
+}
+
+}  // namespace
