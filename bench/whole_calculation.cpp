@@ -8,10 +8,16 @@
 // are timed separately, in the same iteration.  The anchor is the same
 // component with a member check of first order: its analysis solves the
 // load cases only, its collectives are combined from them in the check run.
+// Every iteration also times a fixed dense matrix product, the machine
+// anchor: the ratios analysis / anchor and check run / anchor stay
+// comparable on a loaded machine; "min" over repetitions is reported beside
+// mean and median.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -143,6 +149,35 @@ std::string Component(int member_type)
 }
 
 using Clock = std::chrono::steady_clock;
+
+// The anchor: C = A B for two fixed 160 x 160 matrices, repeated; seconds.
+double Anchor_Seconds()
+{
+    constexpr int n = 160, reps = 100;
+    static std::vector<double> a, b, c;
+    if (a.empty()) {
+        a.resize(n * n);
+        b.resize(n * n);
+        c.resize(n * n);
+        for (int i = 0; i < n * n; ++i) {
+            a[i] = 1.0 + (i % 17) * 0.01;
+            b[i] = 2.0 - (i % 13) * 0.02;
+        }
+    }
+    const auto start = Clock::now();
+    for (int r = 0; r < reps; ++r) {
+        std::fill(c.begin(), c.end(), 0.0);
+        for (int i = 0; i < n; ++i)
+            for (int k = 0; k < n; ++k) {
+                const double aik = a[i * n + k];
+                for (int j = 0; j < n; ++j) c[i * n + j] += aik * b[k * n + j];
+            }
+        benchmark::DoNotOptimize(c.data());
+        benchmark::ClobberMemory();
+    }
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 Clock::time_point g_analysed;
 double g_check_seconds = 0.0;
 
@@ -184,8 +219,9 @@ void Whole_Calculation(benchmark::State& state, int member_type)
     std::fclose(f);
     Global_Options().maxResultPointDistance = 0.5;
     const Calculation_Hooks hooks = {Setup_Beam_Engine, Solve_All, Timed_Finish, nullptr};
-    double analysis = 0.0, checks = 0.0;
+    double analysis = 0.0, checks = 0.0, anchor = 0.0;
     for (auto _ : state) {
+        anchor += Anchor_Seconds();
         Reset_Message_List();
         Set_Calculation_Hooks(&hooks);
         const auto start = Clock::now();
@@ -198,7 +234,14 @@ void Whole_Calculation(benchmark::State& state, int member_type)
     }
     state.counters["analysis_s"] = benchmark::Counter(analysis, benchmark::Counter::kAvgIterations);
     state.counters["check_run_s"] = benchmark::Counter(checks, benchmark::Counter::kAvgIterations);
+    state.counters["anchor_s"] = benchmark::Counter(anchor, benchmark::Counter::kAvgIterations);
+    state.counters["analysis_ratio"] = anchor > 0 ? analysis / anchor : 0.0;
+    state.counters["check_ratio"] = anchor > 0 ? checks / anchor : 0.0;
     state.counters["messages"] = Get_Message_List_Kinds();
+    // The process's peak so far (the runs before this one included).
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MiB"] = double(usage.ru_maxrss) / 1024.0;
     std::string cmd = std::string("rm -rf '") + dir + "'";
     (void)!system(cmd.c_str());
 }
@@ -208,5 +251,7 @@ void BM_WholeCalculationFirstOrderAnchor(benchmark::State& state) { Whole_Calcul
 
 }  // namespace
 
-BENCHMARK(BM_WholeCalculationFirstOrderAnchor)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(BM_WholeCalculation)->Unit(benchmark::kSecond)->Iterations(1);
+double Min_Of(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
+
+BENCHMARK(BM_WholeCalculationFirstOrderAnchor)->Unit(benchmark::kSecond)->Iterations(1)->ComputeStatistics("min", Min_Of);
+BENCHMARK(BM_WholeCalculation)->Unit(benchmark::kSecond)->Iterations(1)->ComputeStatistics("min", Min_Of);

@@ -1,11 +1,13 @@
 // calc_collectives.cpp - the load collectives of second-order checks, solved
-// one by one after all load cases: each solution is bound to its collective
+// one by one before the load cases: each solution is bound to its collective
 // and stored as one case of the member and the support result block.
+#include <algorithm>
 #include <vector>
 
 #include "app/calc/calc_driver.h"
 #include "app/calc/lk_result_feed.h"
 #include "brelcalc/clcbrel.h"
+#include "kalkextr/extr/extrprogress.h"
 #include "kalkextr/store/appresult.h"
 #include "kalkextr/model/kalknchw.h"
 #include "kalkextr/store/resultfile.h"
@@ -17,23 +19,37 @@ ResultBlock* g_support_block = nullptr;
 Lk_Result_Descriptor g_member_desc{}, g_support_desc{};
 
 // The feed hands out one row buffer for every point; the block wants all
-// rows at once, so each row is copied into storage of its own.
+// rows at once, so each row is copied into storage of its own: a place of
+// the block's points in one buffer kept from one collective to the next,
+// further points in rows of their own.
 struct Row_Copies {
     const Lk_Result_Descriptor* desc;
+    std::vector<double>* flat;
+    size_t places;
     std::vector<std::vector<double>> rows;
 };
+
+std::vector<double> g_member_rows, g_support_rows;
 
 const double* Copied_Row(int, int point, void* user) {
     auto* r = static_cast<Row_Copies*>(user);
     const double* row = r->desc->values ? r->desc->values(0, point) : nullptr;
     if (!row || point < 0) return nullptr;
+    const size_t n = static_cast<size_t>(r->desc->values_per_point);
+    if (static_cast<size_t>(point) < r->places) {
+        double* place = r->flat->data() + static_cast<size_t>(point) * n;
+        std::copy(row, row + n, place);
+        return place;
+    }
     if (r->rows.size() <= static_cast<size_t>(point)) r->rows.resize(static_cast<size_t>(point) + 1);
-    r->rows[static_cast<size_t>(point)].assign(row, row + r->desc->values_per_point);
+    r->rows[static_cast<size_t>(point)].assign(row, row + n);
     return r->rows[static_cast<size_t>(point)].data();
 }
 
-int Store(ResultBlock* block, const Lk_Result_Descriptor& desc, int column, int number) {
-    Row_Copies copies{&desc, {}};
+int Store(ResultBlock* block, const Lk_Result_Descriptor& desc, std::vector<double>& flat, int column, int number) {
+    const size_t places = block && block->n_point > 0 && desc.values_per_point > 0 ? size_t(block->n_point) : 0;
+    flat.resize(places * static_cast<size_t>(desc.values_per_point > 0 ? desc.values_per_point : 0));
+    Row_Copies copies{&desc, &flat, places, {}};
     const Result_Case_Feed feed{1, Copied_Row, &copies};
     return Fill_Result_Block_Case(block, column, number, 0, &feed, 0);
 }
@@ -51,9 +67,13 @@ int Create_LoadCollective_Blocks(int collectives) {
 void Forget_LoadCollective_Blocks() {
     g_member_block = nullptr;
     g_support_block = nullptr;
+    g_member_rows = {};
+    g_support_rows = {};
 }
 
-int LoadCollective_Callback(Lastkollektiv* collective, void*) {
+namespace {
+
+int Solve_And_Store(Lastkollektiv* collective) {
     if (!ClcBrel_Solve_Lastkollektiv(collective)) {
         Bind_Member_Result_Matrix(nullptr);
         Bind_Support_Result_Matrix(nullptr);
@@ -65,18 +85,37 @@ int LoadCollective_Callback(Lastkollektiv* collective, void*) {
     const int column = Index_of_Nachweisgruppe_Lastkollektiv(Current_Nachweisgruppe, Is_Second_Order_Type,
                                                              collective);
     const int number = collective->header.number;
-    if (!Store(g_member_block, g_member_desc, column, number)) return 0;
-    if (!Store(g_support_block, g_support_desc, column, number)) return 0;
+    if (!Store(g_member_block, g_member_desc, g_member_rows, column, number)) return 0;
+    if (!Store(g_support_block, g_support_desc, g_support_rows, column, number)) return 0;
     return 1;
+}
+
+}  // namespace
+
+int LoadCollective_Callback(Lastkollektiv* collective, void*) {
+    const int result = Solve_And_Store(collective);
+    // One step per collective, solved or not; the step also lets the user
+    // stop the calculation with Esc.
+    Step_Progress_Bar(1);
+    return result;
 }
 
 int Calc_LoadCollective_Results() {
     if (!Describe_Member_Results(&g_member_desc, nullptr) || !Describe_Support_Results(&g_support_desc, nullptr))
         return 0;
-    // The progress window of the extremisation shows these steps once it is
-    // part of the program.
+    Draw_Progress_Caption(0, "Berechnung der Lastkollektivergebnisse");
+    Draw_Progress_Caption(1, nullptr);
+    Draw_Progress_Caption(2, nullptr);
+    Init_Progress_Bar(0, 0.f, 0.f);
+    Init_Progress_Bar(1, 0.f, float(g_member_desc.collective_count));
+    Init_Progress_Bar(2, 0.f, 0.f);
     Lkom_Walk_Family family{1, MEMBER_FEED_VALUES, LoadCollective_Callback, nullptr};
     Lkom_Walk walk{1, &family};
+    // Let go however the walk ends (a fatal message throws).
+    struct Kept {
+        Kept() { Keep_Point_Section_Values(1); }
+        ~Kept() { Keep_Point_Section_Values(0); }
+    } kept;
     const int result =
         Walk_Nachweisgruppe_Lastkollektive(nullptr, &walk, Current_Nachweisgruppe, Is_Second_Order_Type);
     Bind_Member_Result_Matrix(nullptr);

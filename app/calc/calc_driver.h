@@ -38,5 +38,9 @@ int LoadCollective_Callback(Lastkollektiv* collective, void* user);
 // centroid and shear centre and turned into its principal axes; 1 when
 // done, 0 when the core has no point results.
 int Adjust_Point_Results();
+// On: the section values of the result points are worked out at the next
+// adjustment and kept for the later ones (the load collectives of one
+// calculation, solved one after the other); off: let go, worked out anew.
+void Keep_Point_Section_Values(int on);
 // Installs the driver's callbacks in the calculation of the load model.
 void Install_Calculation_Hooks();

@@ -9,13 +9,49 @@
 #include "brelcalc/sectdata.h"
 #include "brellib/system0.h"
 #include "brellib/resultpts.h"
+#include "kalkextr/extr/shortcuts.h"
 #include "kalkextr/profil/lmstress.h"
+
+#include <vector>
 
 namespace {
 
 constexpr double kCmToM = 0.01;
 
+// The section values of every result point while they are kept: the same
+// for every solution of one calculation's load collectives.
+struct PointSection {
+    const BeamSection* section;
+    bool known;
+    SectionValuesAtX values;
+};
+bool g_keep = false;
+std::vector<PointSection> g_kept;
+
+// The section values at result point i; false when the point has none.
+bool point_section(int i, SectionValuesAtX* v)
+{
+    const bool keep = g_keep && Check_Run_Shortcuts();
+    if (keep && size_t(i) < g_kept.size()) {
+        *v = g_kept[size_t(i)].values;
+        return g_kept[size_t(i)].known;
+    }
+    double x = 0.0, t = 0.0;
+    const BeamSection* s = Member_Result_Point_Section(i, &x, &t, nullptr);
+    *v = SectionValuesAtX{};
+    const bool known = s && s->data && SectionData_Value_At(s->data, t, nullptr, v);
+    if (keep && size_t(i) == g_kept.size()) g_kept.push_back({s, known, *v});
+    return known;
+}
+
 }  // namespace
+
+void Keep_Point_Section_Values(int on)
+{
+    g_keep = on != 0;
+    g_kept.clear();
+    if (!g_keep) g_kept.shrink_to_fit();
+}
 
 int Adjust_Point_Results()
 {
@@ -34,10 +70,8 @@ int Adjust_Point_Results()
     const bool split_torsion = force[3] >= 0 && torsion[0] >= 0;
     double* all = const_cast<double*>(values);  // the core's own array, adjusted in place
     for (int i = 0; i < places; ++i) {
-        double x = 0.0, t = 0.0;
-        const BeamSection* s = Member_Result_Point_Section(i, &x, &t, nullptr);
         SectionValuesAtX v{};
-        if (!s || !s->data || !SectionData_Value_At(s->data, t, nullptr, &v)) continue;
+        if (!point_section(i, &v)) continue;
         const double y0 = v.ref_y * kCmToM, z0 = v.ref_z * kCmToM;
         const double yS = v.y_s * kCmToM, zS = v.z_s * kCmToM;
         // Without the torsion parts the shear centre plays no part.

@@ -78,7 +78,12 @@ int check_number(const Nachweis* n) { return n ? n->header.number : 0; }
 ResultMatrixPair fibre_governing(const ResultMatrixPair* p, std::vector<double>& copy)
 {
     if (!p || !p->data || p->rows <= 0 || p->cols < 2 || p->stride < 2 * p->cols * p->cols) return p ? *p : ResultMatrixPair{};
-    copy.assign(p->data, p->data + static_cast<size_t>(p->rows) * static_cast<size_t>(p->stride));
+    // The pair lies inside its points' rows: the copy ends with the last
+    // point's pair, not with its row (which may end past the record).
+    const size_t extent = static_cast<size_t>(p->rows - 1) * static_cast<size_t>(p->stride) +
+                          static_cast<size_t>(std::max(p->min_offset, p->max_offset)) +
+                          static_cast<size_t>(p->cols) * static_cast<size_t>(p->cols);
+    copy.assign(p->data, p->data + extent);
     ResultMatrixPair q = *p;
     q.data = copy.data();
     for (int pt = 0; pt < q.rows; ++pt) {

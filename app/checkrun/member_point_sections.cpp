@@ -8,12 +8,14 @@
 #include "app/checkrun/member_check_run.h"
 
 #include <cstring>
+#include <vector>
 
 #include "app/options/global_options.h"
 #include "brelcalc/clcbrel.h"
 #include "brellib/resultpts.h"
 #include "brellib/system0.h"
 #include "kalkextr/dwqb/calcsection.h"
+#include "kalkextr/extr/shortcuts.h"
 #include "kalkextr/run/pointsect.h"
 #include "kalkextr/profil/profil.h"
 #include "kalkextr/qtyp/qtyp.h"
@@ -37,6 +39,17 @@ int g_cached_index = -1;
 BeamSection* g_cached_node = nullptr;
 const QTyp* g_cached_type = nullptr;
 float g_cached_x = -1.0f;
+
+// The triples of the cross-section types met before in this run whose
+// capacity method keeps all it needs in the triple (elastic, partial
+// internal forces): a type met again, at a point of another section, is
+// handed out as it was prepared, without converting and preparing it again.
+struct KeptTriple {
+    const QTyp* type;
+    float x;  // for a haunch
+    PointTriple triple;
+};
+std::vector<KeptTriple> g_kept;
 
 float method_code(int v) { return static_cast<float>(v | (v << 16)) + 0.1f; }
 int method_value(float f) { return static_cast<int>(f) & 0xFFFF; }
@@ -179,6 +192,15 @@ int Member_Point_Section_Provider(int mode, int section, const float* coords, vo
     } else {
         clear_triple();
     }
+    const bool keep = Check_Run_Shortcuts() != 0;
+    if (keep)
+        for (const KeptTriple& k : g_kept)
+            if (k.type == q && (!q->haunch || k.x == xr)) {
+                g_triple = k.triple;
+                g_cached_type = q;
+                g_cached_x = xr;
+                return 1;
+            }
     g_triple.section.grade = q->grade;
     g_triple.section.kind = CALC_SECTION_NONE;
     g_triple.section.shape_type = 4;
@@ -186,10 +208,13 @@ int Member_Point_Section_Provider(int mode, int section, const float* coords, vo
     g_cached_x = xr;
     if (!QTyp_To_Calc_Section(q, xr, &g_triple.section, &g_triple.values, g_triple.name)) {
         g_triple.section.role = -1;
-        return 1;
+    } else {
+        g_triple.section.role = 2;
+        choose_method();
     }
-    g_triple.section.role = 2;
-    choose_method();
+    const int method = Member_Point_Capacity_Method();
+    if (keep && (g_triple.section.role != 2 || method == 2 || method == 3) && g_kept.size() < 256)
+        g_kept.push_back({q, xr, g_triple});
     return 1;
 }
 
@@ -203,6 +228,7 @@ int Register_Member_Point_Sections()
     g_cached_index = -1;
     g_cached_node = nullptr;
     clear_triple();
+    g_kept.clear();
     const PointSectionDesc desc{1, 1, "Stab", Member_Point_Section_Provider, nullptr};
     if (!Init_Point_Section_Tables(1, &desc)) return 0;
     // Every section node, the end node included.

@@ -523,6 +523,54 @@ int MinMax_Update_From_Matrix_PointInfo(const ResultMatrix* src, int c0, int n, 
     return update_from_matrix(src, c0, n, dst, r0, c1, f1, f2, cells(Recorder::PointInfo, sinfo, dinfo));
 }
 
+int MinMax_Update_Leading_PointInfo(const ResultMatrix* src, int n, ResultMatrixPair* dst, double* lead,
+                                    const ExtrInfo* sinfo, ExtrInfo* dinfo)
+{
+    const Recorder rec = cells(Recorder::PointInfo, sinfo, dinfo);
+    if (!lead) return update_from_matrix(src, 0, n, dst, 0, 0, 1.0, 1.0, rec);
+    if (!fits_matrix(src, 0, n) || !fits_pair(dst, 0, n)) return 0;
+    const int rows = rows_of(src->rows, dst->rows, 0);
+    for (int i = 0; i < rows; ++i) {
+        const double* v = src->data + (long long)i * src->stride;
+        const PairRow pr = pair_row(dst, i, 0);
+        double* lo = lead + (long long)i * 2 * n;
+        double* hi = lo + n;
+        for (int k = 0; k < n; ++k) {
+            const double x = v[k];
+            if (x > hi[k]) {
+                double* mx = pr.mx + k * n;
+                if (x > mx[k]) {
+                    put(mx, v, n, 1.0);
+                    rec.matrix_row(false, i, k, 1, 1, 1.0, i);
+                }
+                hi[k] = mx[k];
+            }
+            if (x < lo[k]) {
+                double* mn = pr.mn + k * n;
+                if (x < mn[k]) {
+                    put(mn, v, n, 1.0);
+                    rec.matrix_row(false, i, k, 0, 2, 1.0, i);
+                }
+                lo[k] = mn[k];
+            }
+        }
+    }
+    return 1;
+}
+
+void MinMax_Leading_Values(const ResultMatrixPair* pair, int n, double* lead)
+{
+    if (!pair || !pair->data || !lead) return;
+    for (int i = 0; i < pair->rows; ++i) {
+        const PairRow pr = pair_row(pair, i, 0);
+        double* lo = lead + (long long)i * 2 * n;
+        for (int k = 0; k < n; ++k) {
+            lo[k] = pr.mn[k * n + k];
+            lo[n + k] = pr.mx[k * n + k];
+        }
+    }
+}
+
 int MinMax_Set_From_MinMax(const ResultMatrixPair* src, int c0, int n, ResultMatrixPair* dst, int r0,
                            int c1, double f1, double f2)
 {

@@ -59,6 +59,16 @@ int MinMax_Update_From_Matrix_Info(const ResultMatrix* src, int c0, int n, Resul
 int MinMax_Update_From_Matrix_PointInfo(const ResultMatrix* src, int c0, int n, ResultMatrixPair* dst,
                                         int r0, int c1, double f1, double f2, const ExtrInfo* sinfo,
                                         ExtrInfo* dinfo);
+// The same for whole rows with factors 1 (c0 = c1 = r0 = 0), with a compact
+// table `lead` of the destination's leading values (per row its n minima,
+// then its n maxima) that the kernel keeps up to date: a source value is
+// held against the table, and against the destination only when it passes
+// the table.  The table may lag behind the destination (be less extreme),
+// never lead it; the result is that of MinMax_Update_From_Matrix_PointInfo.
+int MinMax_Update_Leading_PointInfo(const ResultMatrix* src, int n, ResultMatrixPair* dst, double* lead,
+                                    const ExtrInfo* sinfo, ExtrInfo* dinfo);
+// The table of leading values of a pair's n columns (as above).
+void MinMax_Leading_Values(const ResultMatrixPair* pair, int n, double* lead);
 
 int MinMax_Set_From_MinMax(const ResultMatrixPair* src, int c0, int n, ResultMatrixPair* dst, int r0,
                            int c1, double f1, double f2);

@@ -10,6 +10,7 @@
 #include "kalkextr/combine/minmax.h"
 #include "kalkextr/model/nchwdata.h"
 #include "kalkextr/extr/nwdp.h"
+#include "kalkextr/extr/shortcuts.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +19,15 @@ namespace {
 
 int g_record = 0;
 const NachweisTyp_Callbacks kNoHooks{};
+// The record of the last collective, emptied and used again by the next one
+// of the same check.
+LastkollektivResult* g_spare_collective = nullptr;
+
+void free_spare_collective()
+{
+    Free_Lastkollektiv_Result(g_spare_collective);
+    g_spare_collective = nullptr;
+}
 
 struct CheckSetup {
     Nachweisdaten* nwdata;
@@ -213,8 +223,13 @@ int Calc_Lastkollektiv_Nachweis_Result(Nachweis* check, Lastkollektiv* lk, Nachw
         Write_Error_List("Init_Lastkollektiv: Nachweis %d, Lastkollektiv %d", s.number, lknr);
         return 0;
     }
-    LastkollektivResult* r =
-        s.getter ? Create_Lastkollektiv_Result(s.n_pnt, s.n_lf, s.n_nw, g_record) : nullptr;
+    LastkollektivResult* r = nullptr;
+    if (s.getter) {
+        r = Renew_Lastkollektiv_Result(g_spare_collective, s.n_pnt, s.n_lf, s.n_nw, g_record);
+        g_spare_collective = nullptr;
+    } else {
+        free_spare_collective();
+    }
     if (!r) {
         if (s.cb->Exit_Lastkollektiv) s.cb->Exit_Lastkollektiv(s.nwdata, check, lk, nullptr, user, index);
         return 0;
@@ -249,7 +264,8 @@ int Calc_Lastkollektiv_Nachweis_Result(Nachweis* check, Lastkollektiv* lk, Nachw
             ExtrInfo_Merge_Term(&t, ExtrInfo_Get_Extra_Cell(r->info, i, 0));
         }
     Merge_Lastkollektiv_Result(r, result);
-    Free_Lastkollektiv_Result(r);
+    if (Check_Run_Shortcuts()) g_spare_collective = r;
+    else Free_Lastkollektiv_Result(r);
     return rc;
 }
 
@@ -424,7 +440,20 @@ int Calc_LastkollektivGruppe_Nachweis_Result(Nachweis* check, Lastkollektivgrupp
     return rc;
 }
 
+namespace {
+int calc_nachweis_result(Nachweis* check, NachweisGruppeResult* target, int index);
+}  // namespace
+
 int _Calc_Nachweis_Result(Nachweis* check, NachweisGruppeResult* target, int index)
+{
+    const int rc = calc_nachweis_result(check, target, index);
+    free_spare_collective();
+    return rc;
+}
+
+namespace {
+
+int calc_nachweis_result(Nachweis* check, NachweisGruppeResult* target, int index)
 {
     CheckSetup s;
     if (!setup(check, index, &s)) return 0;
@@ -497,6 +526,8 @@ int _Calc_Nachweis_Result(Nachweis* check, NachweisGruppeResult* target, int ind
     Free_Nachweis_Result(result);
     return rc;
 }
+
+}  // namespace
 
 int Calc_Nachweis_Result(Nachweisgruppe* group, NachweisGruppeResult* target, int index,
                          Nachweis_Filter_Fn filter, void* user)

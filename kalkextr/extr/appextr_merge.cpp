@@ -2,6 +2,8 @@
 #include "kalkextr/extr/appextr_result.h"
 
 #include "kalkextr/combine/minmax.h"
+#include "kalkextr/extr/shortcuts.h"
+#include "kalkextr/kxalloc.h"
 
 namespace {
 
@@ -51,6 +53,20 @@ int merge_pairs(const ResultMatrixPair* ext, const ExtrInfo* info, const ResultM
     return 1;
 }
 
+// The table of leading values of a result that holds data, made at the
+// first call; null without the shortcuts or for other column counts.
+double* leading(NachweisResult* r, int n_lf)
+{
+    if (!Check_Run_Shortcuts() || n_lf <= 0 || r->extremes.cols != n_lf || !r->extremes.data) return nullptr;
+    if (!r->leading) {
+        const size_t count = size_t(r->extremes.rows > 0 ? r->extremes.rows : 0) * 2 * size_t(n_lf);
+        r->leading = static_cast<double*>(KX_MALLOC("NachweisResult", count > 0 ? count * sizeof(double) : 1));
+        if (!r->leading) return nullptr;
+        MinMax_Leading_Values(&r->extremes, n_lf, r->leading);
+    }
+    return r->leading;
+}
+
 }  // namespace
 
 int Merge_Extremierung_Result(const ExtremierungResult* level, NachweisResult* result)
@@ -93,8 +109,7 @@ int Merge_Lastkollektiv_Result(const LastkollektivResult* level, NachweisResult*
             MinMax_Set_From_Matrix(&level->values, 0, n_lf, &r->extremes, 0, 0, 1.0, 1.0);
     } else {
         if (src && r->info)
-            MinMax_Update_From_Matrix_PointInfo(&level->values, 0, n_lf, &r->extremes, 0, 0, 1.0, 1.0,
-                                                src, r->info);
+            MinMax_Update_Leading_PointInfo(&level->values, n_lf, &r->extremes, leading(r, n_lf), src, r->info);
         else
             MinMax_Update_From_Matrix(&level->values, 0, n_lf, &r->extremes, 0, 0, 1.0, 1.0);
     }

@@ -110,6 +110,22 @@ LastkollektivResult* Create_Lastkollektiv_Result(int n_pnt, int n_lf, int n_nw, 
     return r;
 }
 
+LastkollektivResult* Renew_Lastkollektiv_Result(LastkollektivResult* old, int n_pnt, int n_lf, int n_nw,
+                                                int record)
+{
+    n_pnt = nonneg(n_pnt), n_lf = nonneg(n_lf), n_nw = nonneg(n_nw);
+    if (old && old->n_pnt == n_pnt && old->values.cols == n_lf && old->check_values.cols == n_nw &&
+        (old->info != nullptr) == (record != 0)) {
+        const size_t stride = size_t(n_lf) + n_nw;
+        std::memset(old->data, 0, size_t(n_pnt) * stride * sizeof(double) + size_t(n_pnt) * sizeof(int));
+        if (old->info) ExtrInfo_Reset(old->info);
+        old->has_data = 0;
+        return old;
+    }
+    Free_Lastkollektiv_Result(old);
+    return Create_Lastkollektiv_Result(n_pnt, n_lf, n_nw, record);
+}
+
 LastkollektivGruppeResult* Create_LastkollektivGruppe_Result(int n_pnt, int n_lf, int n_nw,
                                                             int group_flags, int n_lk, int record)
 {
@@ -168,7 +184,11 @@ void free_level(const char* what, R* r, ExtrInfo* check_info)
 
 }  // namespace
 
-void Free_Nachweis_Result(NachweisResult* r) { free_level("NachweisResult", r, r ? r->check_info : nullptr); }
+void Free_Nachweis_Result(NachweisResult* r)
+{
+    if (r && r->leading) KX_FREE("NachweisResult", r->leading);
+    free_level("NachweisResult", r, r ? r->check_info : nullptr);
+}
 void Free_Extremierung_Result(ExtremierungResult* r)
 {
     free_level("ExtremierungResult", r, r ? r->check_info : nullptr);

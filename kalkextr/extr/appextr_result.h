@@ -17,6 +17,11 @@ struct NachweisResult {
     ExtrInfo* check_info;             // of the check extremes, or null
     int n_pnt;
     double* data;
+    // The leading values of the extremes (of every point and component the
+    // minimum and the maximum, n_pnt x 2 x cols) in one compact table, made
+    // by the second merge of a load collective and kept by the later ones;
+    // never more extreme than the extremes themselves.  Null before.
+    double* leading;
 };
 
 struct ExtremierungResult {
@@ -71,6 +76,11 @@ struct NachweisGruppeResult {
 NachweisResult* Create_Nachweis_Result(int n_pnt, int n_lf, int n_nw, int record);
 ExtremierungResult* Create_Extremierung_Result(int n_pnt, int n_lf, int n_nw, int record);
 LastkollektivResult* Create_Lastkollektiv_Result(int n_pnt, int n_lf, int n_nw, int record);
+// A record of the same sizes emptied for the next collective (`old` itself,
+// as a fresh one would be: values, flags and record of combinations
+// cleared), or `old` freed and a new one created.
+LastkollektivResult* Renew_Lastkollektiv_Result(LastkollektivResult* old, int n_pnt, int n_lf, int n_nw,
+                                                int record);
 // n_lk: the group's collectives for a generation rule (flags bit 0), else 2 x n_lf.
 LastkollektivGruppeResult* Create_LastkollektivGruppe_Result(int n_pnt, int n_lf, int n_nw,
                                                             int group_flags, int n_lk, int record);

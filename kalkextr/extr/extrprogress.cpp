@@ -1,7 +1,10 @@
 // The progress window on the UI runtime: a property sheet without items
 // whose bars, labels and captions are drawn with the runtime's pixel calls.
 // The window, its configuration copy, the bars and the ownership mark are
-// this module's state.
+// this module's state.  The bars and captions take every new state at once;
+// their pixels follow at a bounded rate (the first change after a quiet
+// spell at once, later ones at most every kPaintInterval), since a check run
+// advances its point bar many thousand times a second.
 #include "kalkextr/extr/extrprogress.h"
 
 #include "kwxlib/msglist.h"
@@ -10,9 +13,12 @@
 #include "platform/ui_runtime/message.h"
 #include "platform/ui_runtime/propsheet.h"
 #include "platform/ui_runtime/screen.h"
+#include "platform/ui_runtime/transcript.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -32,6 +38,22 @@ int g_shade[7]{};
 int g_black = 0;
 
 const char* const kDefaultLabels[3] = {"Nachweise", "Teilnachweise", "Nachweispunkte"};
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kPaintInterval = std::chrono::milliseconds(40);
+
+// What the screen does not show yet: per bar whether it is to be painted
+// white first and up to which column it is painted; per caption line its
+// text.
+struct Pending {
+    bool any = false;
+    bool white[3] = {};
+    int painted[3] = {};
+    bool caption[3] = {};
+    std::string text[3];
+};
+Pending g_pending;
+Clock::time_point g_next_paint{};
 
 void make_colours()
 {
@@ -71,6 +93,58 @@ void paint_stripe(const ProgressBar& b, int from, int to)
     pxFlsh();
 }
 
+void draw_caption(int line, const char* text)
+{
+    const int* c = g_caption[line];
+    const int old = pxFgc(GetKWXColor(-1));
+    pxRect(g_x0 + c[0], g_y0 + c[1], g_x0 + c[2], g_y0 + c[3]);
+    if (text && text[0]) {
+        make_colours();
+        pxFgc(g_black);
+        Pop_RFont(4098);
+        pxBTxt(g_x0 + c[0] + 4, g_y0 + c[1], g_x0 + c[2] - 4, g_y0 + c[3], text, int(std::strlen(text)), 0xD1);
+        Push_RFont();
+    }
+    pxFgc(old);
+    pxFlsh();
+}
+
+// Puts what is pending on the screen: the same pixels as painting every
+// change when it came.
+void paint_pending()
+{
+    if (!g_open || !g_pending.any) return;
+    for (int k = 0; k < 3; ++k) {
+        const ProgressBar& b = g_bars[k];
+        if (g_pending.white[k]) {
+            paint_white(b);
+            g_pending.white[k] = false;
+            g_pending.painted[k] = b.left;
+            // A bar that has not grown since it was set up shows white only.
+            if (b.filled <= b.left) continue;
+        }
+        if (b.filled > g_pending.painted[k]) {
+            paint_stripe(b, g_pending.painted[k], b.filled);
+            g_pending.painted[k] = b.filled;
+        }
+    }
+    for (int line = 0; line < 3; ++line)
+        if (g_pending.caption[line]) {
+            draw_caption(line, g_pending.text[line].c_str());
+            g_pending.caption[line] = false;
+        }
+    g_pending.any = false;
+}
+
+void paint_when_due()
+{
+    if (!g_open || !g_pending.any) return;
+    const Clock::time_point now = Clock::now();
+    if (now < g_next_paint) return;
+    paint_pending();
+    g_next_paint = now + kPaintInterval;
+}
+
 void sunken(int x0, int y0, int x1, int y1)
 {
     const int old = pxFgc(GetKWXColor(-3));
@@ -108,6 +182,12 @@ void Open_Progress_Window(const ProgressConfig* config)
     Activate_Prop_Sheet();
     g_open = true;
     for (int k = 0; k < 3; ++k) {
+        g_pending.white[k] = g_pending.caption[k] = false;
+        g_pending.painted[k] = 0;
+    }
+    g_pending.any = false;
+    g_next_paint = Clock::time_point{};
+    for (int k = 0; k < 3; ++k) {
         g_bars[k] = ProgressBar{label_width + 17, 15 + 40 * k, g_width - 15, 25 + 40 * k, label_width + 17, 0, 0, 0};
         g_caption[k][0] = 21;
         g_caption[k][1] = 32 + 40 * k;
@@ -137,13 +217,25 @@ void Open_Progress_Window(const ProgressConfig* config)
     }
     pxBuff(buffered);
     pxFlsh();
+    Transcript_Line("progress", "open");
 }
 
 void Open_Progress_Window_Default() { Open_Progress_Window(nullptr); }
 
+void Paint_Progress_Window()
+{
+    paint_pending();
+    g_next_paint = Clock::now() + kPaintInterval;
+}
+
 void Close_Progress_Window()
 {
-    if (g_open) Undefine_Prop_Sheet();
+    g_pending.any = false;
+    for (int k = 0; k < 3; ++k) g_pending.white[k] = g_pending.caption[k] = false;
+    if (g_open) {
+        Undefine_Prop_Sheet();
+        Transcript_Line("progress", "close");
+    }
     g_open = false;
     g_config = ProgressConfig{};
 }
@@ -201,7 +293,11 @@ void Init_Progress_Bar(int bar, float start, float end)
     b.value = b.start = start;
     b.scale = start < end ? float(b.right - b.left + 1) / (end - start) : 0.f;
     b.filled = b.left;
-    paint_white(b);
+    if (!g_open) return;
+    g_pending.white[bar] = true;
+    g_pending.painted[bar] = b.left;
+    g_pending.any = true;
+    paint_when_due();
 }
 
 void Poll_Abort_Key()
@@ -224,8 +320,13 @@ void Set_Progress_Value(int bar, float value)
     int pos = b.left + int((value - b.start) * b.scale);
     pos = std::min(pos, b.right);
     if (pos > b.filled) {
-        paint_stripe(b, b.filled, pos);
         b.filled = pos;
+        // Noted only when the bar grows, so at most once per pixel column.
+        if (g_open) {
+            Transcript_Printf("progress", "bar %d %g", bar, double(value));
+            g_pending.any = true;
+            paint_when_due();
+        }
     }
     Poll_Abort_Key();
 }
@@ -241,18 +342,11 @@ void Step_Point_Bar() { Step_Progress_Bar(2); }
 void Draw_Progress_Caption(int line, const char* text)
 {
     if (!g_open || line < 0 || line > 2) return;
-    const int* c = g_caption[line];
-    const int old = pxFgc(GetKWXColor(-1));
-    pxRect(g_x0 + c[0], g_y0 + c[1], g_x0 + c[2], g_y0 + c[3]);
-    if (text && text[0]) {
-        make_colours();
-        pxFgc(g_black);
-        Pop_RFont(4098);
-        pxBTxt(g_x0 + c[0] + 4, g_y0 + c[1], g_x0 + c[2] - 4, g_y0 + c[3], text, int(std::strlen(text)), 0xD1);
-        Push_RFont();
-    }
-    pxFgc(old);
-    pxFlsh();
+    g_pending.text[line] = text ? text : "";
+    g_pending.caption[line] = true;
+    g_pending.any = true;
+    if (text && text[0]) Transcript_Printf("progress", "caption %d %s", line, text);
+    paint_when_due();
 }
 
 void Caption_Writing_Results()

@@ -1,7 +1,8 @@
 // The calculation progress window: three bars with labels and caption
 // lines in the middle of the screen, optionally with the Esc line; every bar
 // advance polls the keyboard, and Esc with a yes to the question ends the
-// calculation through the fatal message of the message list.
+// calculation through the fatal message of the message list.  The bars and
+// captions keep their state at once; the screen follows at a bounded rate.
 #pragma once
 
 struct ProgressConfig {
@@ -26,6 +27,8 @@ void Open_Progress_Window(const ProgressConfig* config);
 void Open_Progress_Window_Default();
 void Close_Progress_Window();
 int Progress_Window_Open();
+// Puts every bar and caption change not yet shown on the screen now.
+void Paint_Progress_Window();
 // Frame of the open window (screen pixels) and its bars.
 void Get_Progress_Window_Frame(int* x0, int* y0, int* x1, int* y1);
 const ProgressBar* Get_Progress_Bar(int bar);

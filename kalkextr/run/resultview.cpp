@@ -373,16 +373,21 @@ ResultBlock* Create_Result_Block_From_Rows(int object_kind, int result_kind, int
                                            const SourceRef* map, int n_comp, int case_number, int case_owner,
                                            void* case_object)
 {
+    // The columns the map fills, decoded once for all rows.
+    struct Column {
+        int to, from, second;
+    };
+    std::vector<Column> columns;
+    for (int j = 0; map && j < n_comp; ++j) {
+        const SourceRef& m = map[j];
+        if (m.index < 0 || (m.type != 0 && m.type != 1) || (m.type == 1 && !second)) continue;
+        columns.push_back({j, m.index, m.type});
+    }
     return block_from_rows(object_kind, result_kind, n_point, n_int, point_flags, n_pdbl, point_values, first, map,
                            n_comp, case_number, case_owner, case_object, [&](double* out, int p) {
-                               const double* r1 = Matrix_Row(first, p);
-                               const double* r2 = second ? Matrix_Row(second, p) : nullptr;
-                               for (int j = 0; j < n_comp; ++j) {
-                                   const SourceRef& m = map[j];
-                                   if (m.index < 0 || (m.type != 0 && m.type != 1)) continue;
-                                   const double* row = m.type == 0 ? r1 : r2;
-                                   if (row) out[j] = Clean_Extr_Value(row[m.index]);
-                               }
+                               const double* rows[2] = {Matrix_Row(first, p), second ? Matrix_Row(second, p) : nullptr};
+                               for (const Column& c : columns)
+                                   if (const double* row = rows[c.second]) out[c.to] = Clean_Extr_Value(row[c.from]);
                            });
 }
 

@@ -1,10 +1,13 @@
 // Min/max kernels: factor choice, set, add, update and envelope of pairs,
 // the masked members and the recording twins.
 #include "kalkextr/combine/minmax.h"
+#include "kalkextr/combine/extrinfo.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <random>
 #include <vector>
 
 namespace {
@@ -248,4 +251,59 @@ TEST(MinMaxKernels, PlainCopyAndAddOfColumnBlocks)
     Matrix_Copy_Factor(&src.view, 0, 3, &whole.view, 0, 0, 1.0);
     Matrix_Add_Factor(&src.view, 0, 3, &whole.view, 0, 0, 0.5);
     EXPECT_EQ(whole.data, (V{1.5, 3, 4.5, 6, 7.5, 9}));
+}
+
+// The update with a table of leading values against the plain update, over
+// random rows merged one after the other: the same extremes and the same
+// recorded origins, with the table exact, lagging behind the destination
+// (less extreme, as after merges that passed it by), and with ties and NaN.
+TEST(MinMaxKernels, LeadingTableUpdateIsThePlainUpdate)
+{
+    const int rows = 5, n = 4;
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> pick(-6, 6);
+    for (int lag : {0, 1}) {
+        Pair plain(rows, n), quick(rows, n);
+        auto* pi = ExtrInfo_Create(rows, n, 0);
+        auto* qi = ExtrInfo_Create(rows, n, 0);
+        std::vector<double> lead(size_t(rows) * 2 * n);
+        for (int step = 0; step < 60; ++step) {
+            std::vector<double> v(size_t(rows) * n);
+            for (double& x : v) x = pick(rng) * 0.5;
+            if (step % 17 == 5) v[3] = std::nan("");
+            Matrix m(rows, n, v);
+            auto* si = ExtrInfo_Create(rows, 0, 1);
+            const int tag = step;
+            const ExtrInfoTerm t = {EXTRINFO_LASTFALL, float(step), 1, &tag, -1};
+            for (int p = 0; p < rows; ++p) ExtrInfo_Set_Term(&t, ExtrInfo_Get_Extra_Cell(si, p, 0));
+            if (step == 0) {
+                MinMax_Set_From_Matrix_PointInfo(&m.view, 0, n, &plain.view, 0, 0, 1, 1, si, pi);
+                MinMax_Set_From_Matrix_PointInfo(&m.view, 0, n, &quick.view, 0, 0, 1, 1, si, qi);
+                MinMax_Leading_Values(&quick.view, n, lead.data());
+                if (lag)
+                    for (int p = 0; p < rows; ++p)
+                        for (int k = 0; k < n; ++k) {
+                            lead[size_t(p) * 2 * n + k] += 2.0;      // minima less low
+                            lead[size_t(p) * 2 * n + n + k] -= 2.0;  // maxima less high
+                        }
+            } else {
+                MinMax_Update_From_Matrix_PointInfo(&m.view, 0, n, &plain.view, 0, 0, 1, 1, si, pi);
+                MinMax_Update_Leading_PointInfo(&m.view, n, &quick.view, lead.data(), si, qi);
+            }
+            ExtrInfo_Free(si);
+            ASSERT_EQ(0, std::memcmp(plain.data.data(), quick.data.data(), plain.data.size() * sizeof(double)))
+                << "lag " << lag << " step " << step;
+            for (int p = 0; p < rows; ++p)
+                for (int k = 0; k < n; ++k)
+                    for (int sign = 0; sign < 2; ++sign) {
+                        const ExtrInfoCell* a = ExtrInfo_Get_Cell(pi, p, k, sign);
+                        const ExtrInfoCell* b = ExtrInfo_Get_Cell(qi, p, k, sign);
+                        ASSERT_EQ(a->count, b->count);
+                        if (a->count > 0)
+                            ASSERT_EQ(ExtrInfo_Term_At(pi, a->first)->f1, ExtrInfo_Term_At(qi, b->first)->f1);
+                    }
+        }
+        ExtrInfo_Free(pi);
+        ExtrInfo_Free(qi);
+    }
 }

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace {
 
 struct Progress : ::testing::Test {
@@ -97,4 +100,53 @@ TEST_F(Progress, OwnedWindowIsOpenedOnce)
     EXPECT_EQ(width(), 431);
     Close_Extr_Progress();
     EXPECT_EQ(Progress_Window_Open(), 0);
+}
+
+namespace {
+
+// The window's pixels after a run of bar steps and captions, painted after
+// every change or only once at the end.
+std::vector<uint32_t> window_after(int steps, bool paint_each)
+{
+    Open_Progress_Window_Default();
+    Init_Progress_Bar(1, 0.f, 3.f);
+    Step_Progress_Bar(1);
+    Init_Progress_Bar(2, 0.f, 325.f);
+    for (int i = 0; i < steps; ++i) {
+        if (i % 50 == 0) Draw_Progress_Caption(1, i % 100 == 0 ? "Lastkollektiv 7: G + Q" : "");
+        Set_Progress_Point(i);
+        if (i == steps / 2) Init_Progress_Bar(2, 0.f, 325.f);  // a new level starts over
+        if (paint_each) Paint_Progress_Window();
+    }
+    Paint_Progress_Window();
+    int x0, y0, x1, y1;
+    Get_Progress_Window_Frame(&x0, &y0, &x1, &y1);
+    std::vector<uint32_t> pixels;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) pixels.push_back(Screen_Pixel(x, y));
+    Close_Progress_Window();
+    return pixels;
+}
+
+}  // namespace
+
+TEST_F(Progress, HeldBackPaintingEndsInTheSamePixels)
+{
+    for (int steps : {1, 120, 325}) {
+        const std::vector<uint32_t> each = window_after(steps, true);
+        const std::vector<uint32_t> once = window_after(steps, false);
+        ASSERT_EQ(each.size(), once.size());
+        EXPECT_TRUE(each == once) << steps << " steps";
+    }
+    // The bar and the caption are really there.
+    Open_Progress_Window_Default();
+    const ProgressBar* b = Get_Progress_Bar(2);
+    int x0, y0, x1, y1;
+    Get_Progress_Window_Frame(&x0, &y0, &x1, &y1);
+    Init_Progress_Bar(2, 0.f, 10.f);
+    Paint_Progress_Window();
+    const uint32_t before = Screen_Pixel(x0 + b->left + 2, y0 + b->top);
+    Set_Progress_Value(2, 10.f);
+    Paint_Progress_Window();
+    EXPECT_NE(Screen_Pixel(x0 + b->left + 2, y0 + b->top), before);
 }

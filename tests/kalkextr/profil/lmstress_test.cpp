@@ -5,6 +5,8 @@
 #include <stdlib.h>
 
 #include <cmath>
+#include <random>
+#include <vector>
 #include <string>
 
 #include "kalkextr/dwqb/dwqb.h"
@@ -121,6 +123,102 @@ TEST_F(LmStress, ExtremesKeepTheEarlierPointAndAxisTypeZero) {
   double ct = 0;
   EXPECT_EQ(Get_Linienmodell_Line_Stresses(0, &ct, nullptr, nullptr), 2);
   EXPECT_DOUBLE_EQ(ct, 1.0);
+}
+
+// The stresses of every point and the extremes on table profiles under
+// random forces, bit for bit as the definition gives them: sigma and tau as
+// the weighted sums, sigma_v as the root of sigma^2 + 3 tau^2, the extremes
+// at the first point of the smallest and largest value.
+TEST_F(LmStress, EveryPointAndTheExtremesAsTheirDefinition) {
+  const struct {
+    int profile;
+    const char* name;
+  } profiles[] = {{139, "    IPE300"}, {139, "-   IPE300"}};
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<double> force(-500.0, 500.0);
+  for (const auto& pr : profiles) {
+    CalcSection s{};
+    s.kind = CALC_SECTION_ROLLED;
+    s.profile = pr.profile;
+    for (int axis : {1, 2, 4, 5, 6, 7}) {
+      Reset_Linienmodell_Cache();
+      ASSERT_EQ(Get_Profil_Linienmodell(&s, pr.name, nullptr, axis, nullptr, nullptr), 0) << pr.name;
+      const Linienmodell* lm = Get_Linienmodell();
+      ASSERT_GT(lm->n_points, 2);
+      for (int round = 0; round < 40; ++round) {
+        double f[8];
+        for (double& x : f) x = force(rng);
+        if (round % 5 == 0) f[1] = f[2] = f[3] = f[6] = 0.0;  // no shear: equal sigma_v at many points
+        Calc_Linienmodell_Spannungen(f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]);
+        double g[8] = {f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]};
+        if (axis != 4)
+          Transform_Schnittgroessen_To_Linienmodell(&g[0], &g[1], &g[2], &g[3], &g[4], &g[5], &g[6], &g[7],
+                                                    std::atan2(lm->sin_alpha, lm->cos_alpha), axis);
+        std::vector<double> table[3];
+        for (int i = 0; i < lm->n_points; ++i) {
+          const LinienmodellPunkt& p = lm->point[i];
+          const double sg = g[0] * p.c_N + g[4] * p.c_M_eta + g[5] * p.c_M_zeta + g[7] * p.c_B;
+          const double t = g[1] * p.c_V_eta + g[2] * p.c_V_zeta + g[3] * p.c_T + g[6] * p.c_T_omega;
+          table[0].push_back(sg);
+          table[1].push_back(t);
+          table[2].push_back(std::sqrt(sg * sg + 3.0 * t * t));
+          if (axis == 4) continue;  // the plane reduction of turned axes is not the general one
+          ASSERT_EQ(lm->sigma[i], sg) << i;
+          ASSERT_EQ(lm->tau[i], t) << i;
+          ASSERT_EQ(lm->sigma_v[i], table[2].back()) << i;
+        }
+        for (int a = 0; a < 3; ++a) {
+          const double* v = a == 0 ? lm->sigma : a == 1 ? lm->tau : lm->sigma_v;
+          int lo = 0, hi = 0;
+          for (int i = 1; i < lm->n_points; ++i)
+            if (v[i] < v[lo]) lo = i;
+            else if (v[i] > v[hi]) hi = i;
+          ASSERT_EQ(lm->extreme_index[3 * a], lo);
+          ASSERT_EQ(lm->extreme_index[3 * a + 1], hi);
+          ASSERT_EQ(lm->extreme[3 * a], v[lo]);
+          ASSERT_EQ(lm->extreme[3 * a + 1], v[hi]);
+          const bool low = std::fabs(v[lo]) > std::fabs(v[hi]);
+          ASSERT_EQ(lm->extreme_index[3 * a + 2], low ? lo : hi);
+          ASSERT_EQ(lm->extreme[3 * a + 2], std::fabs(low ? v[lo] : v[hi]));
+        }
+      }
+    }
+  }
+}
+
+// Hand-made tables: ties keep their first point, a NaN is passed over, and
+// the smallest and largest value may lie anywhere.
+TEST_F(LmStress, ExtremesOfTiesAndUncomparableValues) {
+  Linienmodell* lm = Get_Linienmodell();
+  const double nan = std::nan("");
+  struct Case {
+    std::vector<double> c_N;
+    int lo, hi;
+  };
+  const Case cases[] = {
+      {{2, 1, 1, 3, 3, 0, 0, 3, 1}, 5, 3},
+      {{1, 1, 1, 1, 1, 1, 1}, 0, 0},
+      {{3, nan, -1, 4, nan, -1, 4, 2}, 2, 3},
+      {{nan, 1, 2, 3, 4, 5}, 0, 0},
+      {{5, 4, 3, 2, 1, 0, -1, -2, -3, -4}, 9, 0},
+      {{-4, -3, -2, -1, 0, 1, 2, 3, 4, 5, 6}, 0, 10},
+  };
+  for (const Case& c : cases) {
+    Clear_Linienmodell();
+    lm->axis_type = 1;
+    lm->n_points = int(c.c_N.size());
+    for (size_t i = 0; i < c.c_N.size(); ++i) lm->point[i].c_N = c.c_N[i];
+    Calc_Linienmodell_Spannungen(1, 0, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(lm->extreme_index[LM_SIGMA_MIN], c.lo) << c.c_N.size();
+    EXPECT_EQ(lm->extreme_index[LM_SIGMA_MAX], c.hi) << c.c_N.size();
+    // sigma_v = |sigma| here; its extremes follow the same rule.
+    int vlo = 0, vhi = 0;
+    for (int i = 1; i < lm->n_points; ++i)
+      if (lm->sigma_v[i] < lm->sigma_v[vlo]) vlo = i;
+      else if (lm->sigma_v[i] > lm->sigma_v[vhi]) vhi = i;
+    EXPECT_EQ(lm->extreme_index[LM_SIGMA_V_MIN], vlo);
+    EXPECT_EQ(lm->extreme_index[LM_SIGMA_V_MAX], vhi);
+  }
 }
 
 // Internal forces about a reference point moved to the centroid and the

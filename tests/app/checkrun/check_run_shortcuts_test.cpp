@@ -1,0 +1,271 @@
+// The whole calculation with the check run's shortcuts and without them, on
+// the bundled examples and on generated components (random spans, loads and
+// second-order collectives, a member and a support check): every file the
+// run writes (check protocols, pages, result-point files, export) and every
+// result block (flags, values, case numbers) the same to the byte.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/app_init.h"
+#include "app/calc/calc_driver.h"
+#include "app/input/input_file.h"
+#include "app/options/global_options.h"
+#include "brelcalc/clcbrel.h"
+#include "brelcalc/plncalc.h"
+#include "brellib/loadcalc.h"
+#include "viewer/restable_value.h"
+#include "app/checkrun/check_run.h"
+#include "nachweise/nchwdef.h"
+#include "kalkextr/extr/shortcuts.h"
+#include "kalkextr/store/appresult.h"
+#include "kwxlib/msglist.h"
+#include "kwxlib/workfile.h"
+#include "app/app_test_start.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Root() { return BREL_SOURCE_DIR; }
+
+std::string Read(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+}
+
+// A component from the sections and the check-group frame of the
+// three-span example: `spans` spans of random length, permanent loads over
+// the whole beam and imposed ones on single spans, random collectives, a
+// second-order member check and a support check over them.
+std::string Generated(std::mt19937& rng, int spans, int collectives)
+{
+    const std::vector<std::string> l = Lines(Read(Root() + "/examples/three-span-design/B0004-.INP"));
+    size_t count = 0;
+    while (count < l.size() && l[count] != "4") ++count;
+    if (count + 1 + 4 * 23 > l.size()) return {};
+    std::uniform_real_distribution<double> length(3.0, 8.0), load(1.0, 9.0), factor(0.0, 1.5);
+    std::vector<double> x(1, 0.0);
+    auto take = [&](size_t from, double len) {
+        std::string s = (len >= 0 ? std::to_string(len) : l[from]) + "\n";
+        for (size_t i = from + 1; i < from + 23; ++i) s += l[i] + "\n";
+        return s;
+    };
+    std::string s;
+    for (size_t i = 0; i < count; ++i) s += l[i] + "\n";
+    s += std::to_string(spans + 1) + "\n";
+    for (int k = 0; k < spans; ++k) {
+        const double len = length(rng);
+        x.push_back(x.back() + len);
+        s += take(count + 1 + (k == 0 ? 0 : 23), len);
+    }
+    s += take(count + 1 + 3 * 23, -1.0);
+    const int permanent = 2, imposed = spans + 1, cases = permanent + imposed;
+    auto line_load = [&](int first, int end, double value) {
+        char b[400];
+        std::snprintf(b, sizeof b,
+                      "2\n%d %d 0.000000 0.000000 %f %f %f %f 5 0 23\n %f 0 0 0 0 0\n 0 0 0 0 0 0\n %f 0 0 0 0 0\n"
+                      " 0 0 0 0 0 0\n",
+                      first, end, value, value, x[size_t(first)], x[size_t(end)] - x[size_t(first)], value, value);
+        return std::string(b);
+    };
+    s += "2\n0x1 1 \xAEG\xAF 1 0\n0 1 1 1 0\n0\n" + std::to_string(permanent) + "\n";
+    for (int j = 0; j < permanent; ++j)
+        s += "0x1 " + std::to_string(j + 1) + " \xAEG" + std::to_string(j + 1) + "\xAF " + std::to_string(j + 1) +
+             " 0\n-1\n0\n1\n" + line_load(0, spans, load(rng));
+    s += "0x1 2 \xAEQ\xAF 2 0\n0 2 1 1 0\n0\n" + std::to_string(imposed) + "\n";
+    for (int j = permanent; j < cases; ++j) {
+        const int span = (j - permanent) % spans;
+        s += "0x1 " + std::to_string(j + 1) + " \xAEQ" + std::to_string(j + 1) + "\xAF " + std::to_string(j + 1) +
+             " 0\n-1\n0\n1\n" + line_load(span, span + 1, load(rng) * 4.0);
+    }
+    std::string lks;
+    char b[200];
+    for (int k = 0; k < collectives; ++k) {
+        std::vector<std::pair<int, double>> terms;
+        for (int j = 0; j < cases; ++j)
+            if (j < permanent) terms.push_back({j + 1, 1.35});
+            else if (rng() % 3 == 0) terms.push_back({j + 1, factor(rng)});
+        std::snprintf(b, sizeof b, "0x2 %d \xAELK %d\xAF %d 0\n%d\n", k + 1, k + 1, k + 1, int(terms.size()));
+        lks += b;
+        for (const auto& t : terms) {
+            std::snprintf(b, sizeof b, "2 %d\n%f 1.000000\n", t.first, t.second);
+            lks += b;
+        }
+    }
+    auto check = [&](int number, int typ, const char* name) {
+        std::snprintf(b, sizeof b,
+                      "0x10000007 %d \xAE%s\xAF %d 0\n%d\n10 0 0 0 0 0 0 0 0 0 0\n"
+                      "10 1.000000 1.000000 1.250000 0 0 0 0 0 0 0\n0 12\n0 2\n0\n%d\n",
+                      number, name, number, typ, collectives);
+        return std::string(b) + lks + "0\n";
+    };
+    size_t checks = 0;
+    while (checks < l.size() && l[checks] != "107") ++checks;
+    s += "107\n2 0\n";
+    for (size_t i = checks + 2; i < l.size() && l[i].rfind("0x10000007", 0) != 0; ++i) s += l[i] + "\n";
+    s += check(1, 212, "EC3 Tragf\x84higkeit (Th. II. Ord.)");
+    s += check(2, 901, "Auflagerkr\x84" "fte EN 1990 (Th. I. Ord.)");
+    // Detail points: every support and the middle of every span.
+    s += "\nCONTROLPOINTS 1\n";
+    for (int k = 1; k <= spans + 1; ++k)
+        s += " 1 " + std::to_string(k) + " 0 0 1 1 1 0 0.000 0.000 0.000 \xAE" "Auflager " + std::to_string(k) + "\xAF\n";
+    for (int k = 1; k <= spans; ++k) {
+        std::snprintf(b, sizeof b, " 2 %d 0 1 1 1 1 0 %.3f 0.000 0.000 \xAE" "Feldmitte %d\xAF\n", k,
+                      0.5 * (x[size_t(k)] - x[size_t(k) - 1]), k);
+        s += b;
+    }
+    s += " 0\n0 0 0 0 0 0\n5 0\n 1.000000 1.000000 1.000000 1.000000 1.000000\n";
+    return s;
+}
+
+// What a calculation leaves: every file of its directory, every result block.
+struct Outcome {
+    std::map<std::string, std::string> files;
+    std::vector<std::string> blocks;
+    int messages = 0;
+};
+
+int add_block(ResultBlock* b, void* user)
+{
+    auto* out = static_cast<std::vector<std::string>*>(user);
+    std::string s;
+    auto put = [&](const void* p, size_t n) { if (p && n) s.append(static_cast<const char*>(p), n); };
+    const int head[7] = {b->object_kind, b->result_kind, b->n_int, b->n_pdbl, b->n_comp, b->n_case, b->n_point};
+    put(head, sizeof head);
+    const size_t cases = size_t(b->n_case), points = size_t(b->n_point);
+    put(b->point_flags, cases * points * size_t(b->n_int) * sizeof(int));
+    put(b->point_values, points * size_t(b->n_pdbl) * sizeof(double));
+    put(b->values, cases * points * size_t(b->n_comp) * sizeof(double));
+    put(b->case_number, cases * sizeof(int));
+    put(b->case_owner, cases * sizeof(int));
+    put(b->case_flags, cases * size_t(b->n_int) * sizeof(int));
+    out->push_back(s);
+    return 1;
+}
+
+Outcome Calculate(const std::string& dir, const std::string& input, bool shortcuts)
+{
+    Outcome o;
+    fs::create_directories(dir);
+    Set_Workfile_Prefix((dir + "/B0099").c_str());
+    Set_Check_Run_Shortcuts(shortcuts ? 1 : 0);
+    std::string text = input;
+    FILE* f = fmemopen(text.data(), text.size(), "r");
+    EXPECT_TRUE(f && Read_Input_File(f) == 0);
+    if (f) std::fclose(f);
+    Global_Options().maxResultPointDistance = 0.5;
+    Reset_Message_List();
+    Install_Calculation_Hooks();
+    int result = 0;
+    Run_Fatal_Guarded([] { return Calculate_System(); }, &result);
+    o.messages = Get_Message_List_Kinds();
+    Close_Message_List();
+    Iterate_Result_Blocks(add_block, &o.blocks);
+    Set_Check_Run_Shortcuts(1);
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.is_regular_file()) o.files[e.path().filename().string()] = Read(e.path());
+    return o;
+}
+
+class CheckRunShortcuts : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(Start_App_Test("/tmp/brel-shortcuts-XXXXXX", &dir_));
+        for (const char* name : {"TEMP", "DATA", "EXEC"}) {
+            const char* was = getenv(name);
+            saved_.push_back({name, was ? std::string(was) : std::string(), was != nullptr});
+        }
+        setenv("TEMP", dir_.c_str(), 1);
+        setenv("DATA", (Root() + "/data/data").c_str(), 1);
+        setenv("EXEC", (Root() + "/data/exec").c_str(), 1);
+        Init_Application();
+    }
+    void TearDown() override
+    {
+        Set_Check_Run_Shortcuts(1);
+        Set_Result_Table_Context(nullptr);
+        Clear_Calc_Results();
+        ClcBrel_Free_Sections();
+        Set_Calculation_Hooks(nullptr);
+        Fe_Set_Model_Services(nullptr);
+        ClcBrel_Set_Application_Values(0);
+        Finish_App_Test(dir_);
+        // The catalogue the check runs read is let go with the component.
+        Free_NachweisTypen();
+        Reset_Check_Catalogue_State();
+        for (const Saved& v : saved_)
+            if (v.set) setenv(v.name, v.value.c_str(), 1);
+            else unsetenv(v.name);
+    }
+
+    void Expect_Same(const std::string& name, const std::string& input)
+    {
+        const Outcome fresh = Calculate(dir_ + "/" + name + "-fresh", input, false);
+        const Outcome quick = Calculate(dir_ + "/" + name + "-quick", input, true);
+        EXPECT_EQ(fresh.messages, quick.messages) << name;
+        ASSERT_EQ(fresh.blocks.size(), quick.blocks.size()) << name;
+        EXPECT_GT(fresh.blocks.size(), 0u) << name;
+        EXPECT_GT(fresh.files.size(), 0u) << name;
+        for (size_t i = 0; i < fresh.blocks.size(); ++i)
+            EXPECT_TRUE(fresh.blocks[i] == quick.blocks[i]) << name << ": result block " << i;
+        ASSERT_EQ(fresh.files.size(), quick.files.size()) << name;
+        for (const auto& [file, bytes] : fresh.files) {
+            const auto other = quick.files.find(file);
+            ASSERT_NE(other, quick.files.end()) << name << ": " << file;
+            EXPECT_TRUE(bytes == other->second) << name << ": " << file << " differs";
+        }
+    }
+    struct Saved {
+        const char* name;
+        std::string value;
+        bool set;
+    };
+    std::vector<Saved> saved_;
+    std::string dir_;
+};
+
+}  // namespace
+
+TEST_F(CheckRunShortcuts, BundledExamplesGiveTheSameFilesAndBlocks)
+{
+    for (const char* name : {"two-span", "two-span-din", "three-span", "three-span-design"}) {
+        const fs::path folder = fs::path(Root()) / "examples" / name;
+        std::string inp;
+        for (const auto& e : fs::directory_iterator(folder))
+            if (e.path().extension() == ".INP") inp = Read(e.path());
+        ASSERT_FALSE(inp.empty()) << name;
+        Expect_Same(name, inp);
+    }
+}
+
+TEST_F(CheckRunShortcuts, GeneratedComponentsGiveTheSameFilesAndBlocks)
+{
+    std::mt19937 rng(45);
+    for (int k = 0; k < 3; ++k) {
+        const std::string input = Generated(rng, 2 + k * 2, 6 + 5 * k);
+        ASSERT_FALSE(input.empty());
+        Expect_Same("generated-" + std::to_string(k), input);
+    }
+}
