@@ -136,9 +136,15 @@ void Build_Button_Bar(int x, int y) {
 
     s.auto_calc_button = Add_Logical_Button_to_PS(x + 234, y + 16, 1, 10, &s.auto_calc, nullptr, nullptr,
                                                   CHBOX_BUTTON_LAYOUT, CHBOX_BUTTON_LAYOUT);
-    s.calc_button = Add_Single_Button_to_PS(x + 269, y + 16, s.auto_calc ? -1 : 1, 11, "Berechnung\nstarten",
-                                            nullptr, 0);
+    // The start button fits the 40 pixels before the result list: a short
+    // face, its full name as its hint (which scripts also select it by).
+    static const PS_Raster start_face{"Start", 36, 24};
+    s.calc_button = Add_Single_Button_to_PS(x + 269, y + 16, s.auto_calc ? -1 : 1, 11, nullptr, &start_face, 0);
+    Set_Comment_to_Button_PS(s.calc_button, "Berechnung\nstarten");
     s.result_list = Add_Stringlist_to_PS(x + 309, y + 16, 1, 12, 10, 11, 10, &s.selected_result);
+    // captions in the strip above the controls
+    Draw_Funny_Text_to_PS(x + 225, y + 13, "autom.", 4098, 0);
+    Draw_Funny_Text_to_PS(x + 309, y + 13, "Ergebnisse", 4098, 0);
 
     g_right.x0 = x + 440, g_right.y0 = y + 5, g_right.x1 = x + 700, g_right.y1 = y + 45;
     const int right = Add_Escape_Area_to_PS(g_right.x0, g_right.y0, g_right.x1, g_right.y1, 1, 19);

@@ -229,7 +229,7 @@ int Dispatch_Main_Command(int code) {
             s.repaint_mask |= REPAINT_SYSTEM | REPAINT_RESULT | REPAINT_TREE_SWITCH;
             return 0;
         case 11:
-            Recalculate();
+            if (!Explain_Calculation_Impossible()) Recalculate();
             return 0;
         case 12:
             s.repaint_mask |= REPAINT_RESULT;

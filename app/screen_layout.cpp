@@ -152,7 +152,9 @@ void Repaint_Views(int mask) {
         Draw_Status_Field(0, nullptr);
         if (g_status.count > 1) {
             char name[200];
-            const bool named = s.result_visible && Result_Selection_Count() > 0 &&
+            // stale results have no entry to name: the field follows the edit
+            const bool named = s.result_visible && !(s.state_flags & SHELL_RESULTS_STALE) &&
+                               Result_Selection_Count() > 0 &&
                                Get_Result_Long_Name(name, sizeof name, s.selected_result);
             Draw_Status_Field(1, named ? name : nullptr);
         }

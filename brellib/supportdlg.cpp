@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kWidth = 500;
-constexpr int kHeight = 295;
+constexpr int kHeight = 360;
 constexpr int kCancel = 1;
 constexpr int kRemove = 2;
 constexpr int kOk = 3;
@@ -37,8 +37,10 @@ struct Layout {
     const char *label;
 };
 // Rows X, Y, Z of the displacements, X, Y, Z of the rotations, warping.
-const Layout kRows[7] = {{28, 124, "X"},  {28, 148, "Y"},  {28, 172, "Z"}, {262, 124, "X"},
-                         {262, 148, "Y"}, {262, 172, "Z"}, {28, 232, "  "}};
+// The displacements on the left, the rotations on the right, warping under
+// the displacements beside the eccentricities.
+const Layout kRows[7] = {{28, 116, "X"},  {28, 140, "Y"},  {28, 164, "Z"}, {250, 116, "X"},
+                         {250, 140, "Y"}, {250, 164, "Z"}, {28, 234, "  "}};
 
 }  // namespace
 
@@ -90,9 +92,9 @@ int Edit_Support(const char *title, Support *support, const SupportEditContext *
         fields[i] = Add_Float_to_PS(x0 + kRows[i].x + 88, y0 + kRows[i].y - 2, 10, "%10.2f",
                                     state[i] == 2 ? 1 : -1, kFieldBase + i, &field[i]);
     }
-    Add_Float_to_PS(x0 + 300, y0 + 210, 7, "%7.2f", 1, kFieldBase + 10, &ecc_y);
-    Add_Float_to_PS(x0 + 300, y0 + 232, 7, "%7.2f", 1, kFieldBase + 11, &ecc_z);
-    Add_Float_to_PS(x0 + 300, y0 + 254, 6, "%6.2f", 1, kFieldBase + 12, &turn);
+    Add_Float_to_PS(x0 + 282, y0 + 234, 7, "%7.2f", 1, kFieldBase + 10, &ecc_y);
+    Add_Float_to_PS(x0 + 282, y0 + 256, 7, "%7.2f", 1, kFieldBase + 11, &ecc_z);
+    Add_Float_to_PS(x0 + 282, y0 + 298, 6, "%6.2f", 1, kFieldBase + 12, &turn);
     const int by = y1 - 34;
     int cancel = Add_Single_Button_to_PS(x0 + 16, by, 1, kCancel, nullptr, SYMBOLIC_BREAK_RASTER, 0);
     Add_Single_Button_to_PS(x0 + 136, by, number >= 1 ? 1 : -1, kRemove, nullptr,
@@ -104,22 +106,23 @@ int Edit_Support(const char *title, Support *support, const SupportEditContext *
     Activate_Prop_Sheet();
     pxBuff(buffer);
     pxDrawDIB("Auflager.bmp", x0 + 12, y0 + 30, x0 + 212, y0 + 90);
-    Draw_Funny_Text_to_PS(x0 + 28, y0 + 98, "VERSCHIEBUNGS-BEHINDERUNG", 0, 4096);
-    Draw_Funny_Text_to_PS(x0 + 28, y0 + 196, "Federkonstanten in kN/m", 0, 0);
-    Draw_Funny_Text_to_PS(x0 + 262, y0 + 98, "VERDREHUNGS-BEHINDERUNG", 0, 4096);
-    Draw_Funny_Text_to_PS(x0 + 262, y0 + 196, "Federkonstanten in kNm/-", 0, 0);
-    Draw_Funny_Text_to_PS(x0 + 28, y0 + 214, "VERW\x99LBUNGS-BEHINDERUNG", 0, 4096);
-    Draw_Funny_Text_to_PS(x0 + 28, y0 + 256, "Federkonstante in kNm", 0, 0);
-    Draw_Funny_Text_to_PS(x0 + 170, y0 + 252, "3", 0, 0);
-    Draw_Funny_Text_to_PS(x0 + 262, y0 + 36, "Exzentrizit\x84t bzgl. Systemachse", 0, 4096);
-    Draw_Funny_Text_to_PS(x0 + 262, y0 + 212, "\xA3Y", 0, 0);
-    Draw_Funny_Text_to_PS(x0 + 262, y0 + 234, "\xA3Z", 0, 0);
-    Draw_Funny_Text_to_PS(x0 + 368, y0 + 212, "cm", 0, 0);
-    Draw_Funny_Text_to_PS(x0 + 368, y0 + 234, "cm", 0, 0);
-    Draw_Funny_Text_to_PS(x0 + 262, y0 + 256, "\xDA", 0, 0);
-    Draw_Funny_Text_to_PS(x0 + 360, y0 + 256, "\xF8", 0, 0);
-    Draw_Funny_Text_to_PS(x0 + 380, y0 + 256, "YZ-Verdrehung um (\xA3Y, \xA3Z)", 0, 0);
-    for (const Layout &r : kRows) Draw_Funny_Text_to_PS(x0 + r.x, y0 + r.y + 2, r.label, 0, 0);
+    Draw_Funny_Text_to_PS(x0 + 28, y0 + 103, "VERSCHIEBUNGS-BEHINDERUNG", 0, 4096);
+    Draw_Funny_Text_to_PS(x0 + 28, y0 + 200, "Federkonstanten in kN/m", 0, 0);
+    Draw_Funny_Text_to_PS(x0 + 250, y0 + 103, "VERDREHUNGS-BEHINDERUNG", 0, 4096);
+    Draw_Funny_Text_to_PS(x0 + 250, y0 + 200, "Federkonstanten in kNm/-", 0, 0);
+    Draw_Funny_Text_to_PS(x0 + 28, y0 + 221, "VERW\x99LBUNGS-BEHINDERUNG", 0, 4096);
+    Draw_Funny_Text_to_PS(x0 + 28, y0 + 270, "Federkonstante in kNm", 0, 0);
+    Draw_Funny_Text_to_PS(x0 + 196, y0 + 266, "3", 0, 0);
+    Draw_Funny_Text_to_PS(x0 + 250, y0 + 221, "Exzentrizit\x84t bzgl. Systemachse", 0, 4096);
+    Draw_Funny_Text_to_PS(x0 + 250, y0 + 247, "\xA3Y", 0, 0);
+    Draw_Funny_Text_to_PS(x0 + 250, y0 + 269, "\xA3Z", 0, 0);
+    Draw_Funny_Text_to_PS(x0 + 352, y0 + 247, "cm", 0, 0);
+    Draw_Funny_Text_to_PS(x0 + 352, y0 + 269, "cm", 0, 0);
+    // the rotation about the beam axis: its name over the angle field
+    Draw_Funny_Text_to_PS(x0 + 250, y0 + 290, "YZ-Verdrehung um (\xA3Y, \xA3Z)", 0, 0);
+    Draw_Funny_Text_to_PS(x0 + 250, y0 + 311, "\xDA", 0, 0);
+    Draw_Funny_Text_to_PS(x0 + 345, y0 + 311, "\xF8", 0, 0);
+    for (const Layout &r : kRows) Draw_Funny_Text_to_PS(x0 + r.x, y0 + r.y + 14, r.label, 0, 0);
     Draw_Funny_Line_to_PS(x0 + 8, by - 8, x1 - 8, by - 8, 3);
 
     Set_Windows_Break_Button(kCancel);

@@ -801,6 +801,7 @@ void Edit_Lkom_Generation(NchwLkomRule* rule)
     g.cancel = Add_Single_Button_to_PS(x0 + 15, y1 - 45, 1, 3, nullptr, SYMBOLIC_BREAK_RASTER, 0);
     g.help = Add_Help_to_PS(x0 + 380, y1 - 45, 1, 0, 0, "LKOM_GENERATION");
     fill_type_lists(c ? c->typ : nullptr);
+    set_activities();   // the two boxes in one place take turns from the start
     Activate_Prop_Sheet();
     show();
     bool taken = false;

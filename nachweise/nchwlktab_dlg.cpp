@@ -146,7 +146,7 @@ void Lkom_Table_Dialog(const NchwTyp* t, NchwLastkollektiv* l)
     const int area = Add_Selection_Area_to_PS(x0, y0, x1, y1, rect);
     Add_Single_Button_to_PS(x0 + 15, y1 - 55, 1, 2, "abbrechen", nullptr, 0);
     Add_Help_to_PS(x0 + 360, y1 - 55, 1, 0, 0, "XNCHW_UDEFLKOM");
-    Add_Single_Button_to_PS(x1 - 200, y1 - 60, 1, 1, "Lastkollektiv\nentsprechend der\naktuellen Einstellungen\nerzeugen",
+    Add_Single_Button_to_PS(x1 - 200, y1 - 72, 1, 1, "Lastkollektiv\nentsprechend der\naktuellen Einstellungen\nerzeugen",
                             nullptr, 0);
     Activate_Prop_Sheet();
     Nchw_Text(x0 + 15, y0 + 57, "\x9A" "berlagerungsregel:");

@@ -248,14 +248,15 @@ void Invert_Selection() { set_marks(2); }
 
 int Add_Selection_Area_to_PS(int x0, int y0, int x1, int y1, int rect[4])
 {
-    rect[0] = x0 + 15, rect[1] = y0 + 240, rect[2] = x1 - 15, rect[3] = y1 - 90;
+    // the area, its slider below it, then the row of selection buttons
+    rect[0] = x0 + 15, rect[1] = y0 + 240, rect[2] = x1 - 15, rect[3] = y1 - 112;
     Nchw_Selection().scroll = 0;
     const int area = Add_Scrollable_Area_to_PS(rect[0], rect[1], rect[2], rect[3], 1, 0, 20, 16, Selection_Area_Callback,
                                                nullptr, 1);
     Add_HSlider_to_Scrollable_Area(area, 16, 20, 1, 0);
     Add_Escape_Area_to_PS(rect[0], rect[1], rect[2], rect[3], 1, 3);
-    Add_Single_Button_to_PS(x0 + 15, y1 - 80, 1, 5, "alle ausw\x84hlen", nullptr, 0);
-    Add_Single_Button_to_PS(x0 + 160, y1 - 80, 1, 6, "alle abw\x84hlen", nullptr, 0);
-    Add_Single_Button_to_PS(x0 + 300, y1 - 80, 1, 7, "invertieren", nullptr, 0);
+    Add_Single_Button_to_PS(x0 + 15, y1 - 84, 1, 5, "alle ausw\x84hlen", nullptr, 0);
+    Add_Single_Button_to_PS(x0 + 160, y1 - 84, 1, 6, "alle abw\x84hlen", nullptr, 0);
+    Add_Single_Button_to_PS(x0 + 300, y1 - 84, 1, 7, "invertieren", nullptr, 0);
     return area;
 }

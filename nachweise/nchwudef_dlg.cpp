@@ -125,6 +125,7 @@ int Edit_Udef_Extremierung(NchwNachweis* check, NchwExtremierung* e)
     Set_Comment_to_Button_PS(help, "Hilfe");
     const int make = Add_Single_Button_to_PS(x1 - 200, y1 - 55, 1, 1, "erzeugen", nullptr, 0);
     Set_Comment_to_Button_PS(make, "Extremierungstabelle\nentsprechend der\naktuellen Einstellungen\nerzeugen");
+    visibility(w);   // the two lists in one place take turns from the start
     Activate_Prop_Sheet();
     Nchw_Text(x0 + 15, y0 + 57, "\x9A" "berlagerungsregel:");
     Nchw_Text(x0 + 370, y0 + 57, "\x9A" "berlagerungsbasis:");

@@ -63,13 +63,13 @@ int Edit_Annex(int number) {
     Set_Windows_Break_Button(3);   // Esc and the close box cancel
     Add_Escape_Area_to_PS(x0 + 10, y0 + 40, x1 - 25, y1 - 44, 1, 1);
     const int area = Create_Scrollable_View_Area(x0 + 10, y0 + 40, x1 - 10, y1 - 44, 0, 1);
-    Add_Single_Button_to_PS(x0 + 75, y1 - 34, 1, 6, "EN 1990", nullptr, 0);
-    Add_Single_Button_to_PS(x0 + 140, y1 - 34, 1, 11, "EN 1992", nullptr, 0);
-    Add_Single_Button_to_PS(x0 + 205, y1 - 34, 1, 7, "EN 1993", nullptr, 0);
-    Add_Single_Button_to_PS(x0 + 270, y1 - 34, 1, 10, "EN 1995", nullptr, 0);
-    Add_Single_Button_to_PS(x0 + 335, y1 - 34, 1, 8, "EN 1996", nullptr, 0);
-    Add_Single_Button_to_PS(x0 + 400, y1 - 34, 1, 9, "EN 1999", nullptr, 0);
-    Add_Single_Button_to_PS(x0 + 465, y1 - 34, 1, 5, "Darstellungsoptionen", nullptr, 0);
+    Add_Single_Button_to_PS(x0 + 85, y1 - 34, 1, 6, "EN 1990", nullptr, 0);
+    Add_Single_Button_to_PS(x0 + 150, y1 - 34, 1, 11, "EN 1992", nullptr, 0);
+    Add_Single_Button_to_PS(x0 + 215, y1 - 34, 1, 7, "EN 1993", nullptr, 0);
+    Add_Single_Button_to_PS(x0 + 280, y1 - 34, 1, 10, "EN 1995", nullptr, 0);
+    Add_Single_Button_to_PS(x0 + 345, y1 - 34, 1, 8, "EN 1996", nullptr, 0);
+    Add_Single_Button_to_PS(x0 + 410, y1 - 34, 1, 9, "EN 1999", nullptr, 0);
+    Add_Single_Button_to_PS(x0 + 475, y1 - 34, 1, 5, "Darstellungsoptionen", nullptr, 0);
     Activate_Prop_Sheet();
     Fill_Page(area);
     int code = 0;

@@ -29,6 +29,7 @@
 #include "kalkextr/store/resultfile.h"
 #include "kwxlib/msglist.h"
 #include "kwxlib/workfile.h"
+#include "platform/ui_runtime/message.h"
 #include "viewer/qxbproc.h"
 
 namespace {
@@ -176,6 +177,24 @@ int Run_Calculation_Guarded() {
     }
     Remove_Workfiles("*.XTR");
     return result;
+}
+
+int Explain_Calculation_Impossible() {
+    const Load_Counts *counts = Get_Load_Counts();
+    const bool no_length = Get_Beam_Length() <= 0.0;
+    const bool no_load = counts->line_loads <= 0 && counts->point_loads <= 0;
+    if (!no_length && !no_load) return 0;
+    Init_Message();
+    Fill_Message("Die Berechnung kann nicht gestartet werden:");
+    if (no_length) {
+        Fill_Message("Das System hat keine L\x84nge.");
+        Fill_Message("Bitte zuerst die Abschnitte des Tr\x84gers eingeben.");
+    } else {
+        Fill_Message("Es ist keine Last definiert.");
+        Fill_Message("Bitte zuerst eine Linien- oder Einzellast eingeben.");
+    }
+    Draw_Message();
+    return 1;
 }
 
 void Remove_Interrupted_Calculation_Files() {

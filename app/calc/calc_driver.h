@@ -9,6 +9,9 @@ struct Lastkollektiv;
 
 // The shell's only entry; nonzero on success.
 int Run_Calculation();
+// When the component cannot be calculated (a beam without length, no load
+// at all), tells the user why in a message box and answers 1; else 0.
+int Explain_Calculation_Impossible();
 // Deletes the work files that a calculation leaves only when it was cut off
 // (check input, protocols, side files of the check run).
 void Remove_Interrupted_Calculation_Files();

@@ -181,6 +181,9 @@ int Section_Spring_Stops(const SectionData *data, double length, double *stops, 
     return n;
 }
 
+// The six buttons that move the cut are small squares in a row.
+const PS_Raster kMovieButton = {nullptr, 17, 17};
+
 void Create_Section_Preview(SectionPreview *p, int x0, int y0, int x1, int y1) {
     if (!p) return;
     p->x0 = x0, p->y0 = y0, p->x1 = x1, p->y1 = y1;
@@ -189,7 +192,7 @@ void Create_Section_Preview(SectionPreview *p, int x0, int y0, int x1, int y1) {
     const int xs[6] = {140, 161, 182, 203, 224, 182};
     const char *const hints[6] = {"Anfang", "zur\x81" "ck", "Stop", "vor", "Ende", "Start"};
     for (int i = 0; i < 6; ++i) {
-        p->buttons[i] = Add_Single_Button_to_PS(x0 + xs[i], y0 + 430, 0, 502 + i, nullptr, nullptr, 0);
+        p->buttons[i] = Add_Single_Button_to_PS(x0 + xs[i], y0 + 430, 0, 502 + i, nullptr, &kMovieButton, 0);
         Set_Comment_to_Button_PS(p->buttons[i], hints[i]);
     }
     p->info = newEmptyInfoText();

@@ -179,10 +179,10 @@ void Edit_Steel_Profile(int type, QTyp* q) {
     Draw_RPC_File(picture, x0 + 244, y0 + 172, x0 + 361, y0 + 298);
     Add_Logical_Button_to_PS(x0 + 34, y0 + 51, 1, 24, &named, SYMBOLIC_YES_RASTER, SYMBOLIC_NO_RASTER,
                              YESNO_BUTTON_LAYOUT, YESNO_BUTTON_LAYOUT);
-    Draw_Funny_Text_to_PS(x0 + 60, y0 + 64, "NORM. STANDARDPROFIL", 4096, 0);
+    Draw_Funny_Text_to_PS(x0 + 84, y0 + 64, "NORM. STANDARDPROFIL", 4096, 0);
     Add_Logical_Button_to_PS(x0 + 253, y0 + 52, 1, 23, &parametric, SYMBOLIC_YES_RASTER, SYMBOLIC_NO_RASTER,
                              YESNO_BUTTON_LAYOUT, YESNO_BUTTON_LAYOUT);
-    Draw_Funny_Text_to_PS(x0 + 280, y0 + 64, "PARAMETR.", 4096, 0);
+    Draw_Funny_Text_to_PS(x0 + 302, y0 + 64, "PARAMETR.", 4096, 0);
     Draw_Funny_Text_to_PS(x0 + 20, y0 + 94, "Fam:", 4096, 0);
     struct FamilyButton {
         const char* letter;

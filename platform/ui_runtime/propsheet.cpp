@@ -13,7 +13,7 @@
 #include "platform/ui_runtime/transcript.h"
 
 namespace {
-const PS_Raster kOk{"OK", 44, 24};
+const PS_Raster kOk{"OK", 32, 24};
 const PS_Raster kBreak{"Abbrechen", 64, 24};
 const PS_Raster kRemove{"Entfernen", 64, 24};
 const PS_Raster kHelp{"?", 24, 24};
@@ -167,13 +167,17 @@ int Activate_Prop_Sheet() {
   }
   s->active = true;
   if (!s->is_message) Transcript_Line("sheet", s->title.empty() ? "(ohne Titel)" : s->title.c_str());
+  Settle_Lists(*s);
   Draw_Sheet(*s);
+  Check_Sheet_Layout(*s);
   return 1;
 }
 
 int Undefine_Prop_Sheet() {
   if (g_sheets.empty()) return 0;
   Sheet* s = g_sheets.back().get();
+  for (auto& it : s->items)
+    if (it->open && it->open_saved >= 0) Restore_Screen_Rectangle(it->open_saved);
   if (s->saved_screen >= 0) Restore_Screen_Rectangle(s->saved_screen);
   g_sheets.pop_back();
   return 1;
@@ -258,7 +262,8 @@ int Add_Single_Button_to_PS(int x, int y, int activity, int code, const char* te
   // that fits; a text button grows until its label fits.
   std::string label = !it->text.empty() ? it->text : picture && picture->name ? picture->name : "";
   Pop_RFont(it->font);
-  int w = std::max(32, Longest_Line_Width(label) + 16);
+  // a button without a label (an icon drawn over it) is a small square
+  int w = label.empty() ? 26 : std::max(32, Longest_Line_Width(label) + 16);
   int h = std::max(24, Text_Lines(label) * (RFont_Height(it->font) - 1) + 8);
   Push_RFont();
   if (picture && it->text.empty()) {
@@ -277,7 +282,7 @@ int Add_Logical_Button_to_PS(int x, int y, int activity, int code, int* flag, co
   it->x0 = x; it->y0 = y; it->activity = activity; it->code = code; it->flag = flag;
   it->picture = on; it->picture_off = off; it->layout = layout_on;
   bool box = layout_on == CHBOX_BUTTON_LAYOUT || layout_on == 0;
-  it->x1 = x + (box ? 13 : 44) - 1; it->y1 = y + (box ? 13 : 22) - 1;
+  it->x1 = x + (box ? 13 : 44) - 1; it->y1 = y + (box ? 13 : 19) - 1;
   Redraw(it->handle);
   return it->handle;
 }
@@ -297,7 +302,7 @@ int Add_Float_to_PS(int x, int y, int width, const char* format, int activity, i
   Item* it = Add_Item(ItemKind::Float);
   if (!it) return -1;
   it->x0 = x; it->y0 = y; it->width_chars = std::max(1, width);
-  it->x1 = x + it->width_chars * RFont_Metrics(it->font).advance + 8; it->y1 = y + 19;
+  it->x1 = x + it->width_chars * RFont_Metrics(it->font).advance + 8; it->y1 = y + 15;
   it->format = format ? format : "%g";
   it->activity = activity; it->code = code; it->number = value;
   Redraw(it->handle);
@@ -321,7 +326,7 @@ int Add_Text_to_PS(int x, int y, int width, int activity, int code, char* text, 
   Item* it = Add_Item(ItemKind::Text);
   if (!it) return -1;
   it->x0 = x; it->y0 = y; it->width_chars = std::max(1, width);
-  it->x1 = x + it->width_chars * RFont_Metrics(it->font).advance + 8; it->y1 = y + 19;
+  it->x1 = x + it->width_chars * RFont_Metrics(it->font).advance + 8; it->y1 = y + 15;
   it->activity = activity; it->code = code; it->buffer = text; it->capacity = capacity;
   Redraw(it->handle);
   return it->handle;
@@ -646,6 +651,14 @@ void Remove_Client_from_PS(int handle) {
 
 void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int mode) {
   if (!text) return;
+  if (Top_Sheet() && !Top_Sheet()->active) {
+    Pop_RFont(font);
+    const RFontMetrics m = RFont_Metrics(font);
+    const int lines = Text_Lines(text);
+    Note_Decoration_Box(true, x, y - m.ascent, x + Longest_Line_Width(text),
+                        y + m.descent + (lines - 1) * RFont_Height(font), text);
+    Push_RFont();
+  }
   if (Record_Decoration([=, copy = std::string(text)] { Draw_Funny_Text_to_PS(x, y, copy.c_str(), font, mode); }))
     return;
   Pop_RFont(font);
@@ -656,6 +669,7 @@ void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int mode) {
 }
 
 void Draw_Funny_Area_to_PS(int style, int x0, int y0, int x1, int y1, int mode) {
+  Note_Decoration_Box(false, x0, y0, x1, y1, "");
   if (Record_Decoration([=] { Draw_Funny_Area_to_PS(style, x0, y0, x1, y1, mode); })) return;
   int fg = pxQFgc();
   switch (style) {
@@ -671,6 +685,7 @@ void Draw_Funny_Area_to_PS(int style, int x0, int y0, int x1, int y1, int mode) 
 }
 
 void Draw_Funny_Line_to_PS(int x0, int y0, int x1, int y1, int mode) {
+  Note_Decoration_Box(false, x0, y0, x1, y1, "");
   if (Record_Decoration([=] { Draw_Funny_Line_to_PS(x0, y0, x1, y1, mode); })) return;
   int fg = pxFgc(g_style.line);
   pxLine(x0, y0, x1, y1);

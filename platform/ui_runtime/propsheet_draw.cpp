@@ -103,7 +103,7 @@ void Draw_Item(Sheet& s, Item& it) {
       } else {
         Draw_Raised(it.x0, it.y0, it.x1, it.y1, Sheet_Style().button);
         pxFgc(text_colour);
-        std::string label = !it.text.empty() ? it.text : it.picture ? it.picture->name : "";
+        std::string label = !it.text.empty() ? it.text : it.picture && it.picture->name ? it.picture->name : "";
         Draw_Fitting_Label(it.x0 + 2, it.y0 + 2, it.x1 - 2, it.y1 - 2, label.c_str());
       }
       break;
@@ -156,6 +156,11 @@ void Draw_Item(Sheet& s, Item& it) {
       break;
     }
     case ItemKind::List: {
+      if (!it.settled) Settle_Lists(s);
+      if (it.dropdown) {
+        Draw_Closed_List(it, text_colour);
+        break;
+      }
       Draw_Sunken(it.x0, it.y0, it.x1, it.y1, on ? Sheet_Style().list : Sheet_Style().face);
       int step = RFont_Height(it.font);
       int pos = it.position ? *it.position : -1;

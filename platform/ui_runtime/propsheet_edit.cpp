@@ -44,7 +44,11 @@ namespace {
 
 std::string Normal(const std::string& t) { return Normal_Label(t); }
 
-bool Inside(const Item& it, int x, int y) { return x >= it.x0 && x <= it.x1 && y >= it.y0 && y <= it.y1; }
+bool Inside(const Item& it, int x, int y) {
+  // a drop-down list's mark lies right of its field
+  const int x1 = it.x1 + (it.kind == ItemKind::List && it.dropdown && !it.mark_inside ? 14 : 0);
+  return x >= it.x0 && x <= x1 && y >= it.y0 && y <= it.y1;
+}
 
 bool Selectable(const Item& it) {
   switch (it.kind) {
@@ -146,6 +150,10 @@ bool Activate(Sheet& s, Item& it, int click_x, int click_y, int* code) {
         // pressed as a whole (by a script): its code with the entry unchanged
         *code = it.code;
         return true;
+      }
+      if (it.dropdown) {
+        Open_List(s, it);
+        return false;
       }
       int row = (click_y - it.y0 - 2) / std::max(1, RFont_Height(it.font)) + it.first_row;
       if (row < 0 || row >= int(it.entries.size())) return false;
@@ -259,6 +267,8 @@ bool Set_Value(Sheet& s, Item& it, const std::string& value) {
 
 // One event applied to the sheet; true (and the code) when the edit ends.
 bool Handle(Sheet& s, const UIEvent& e, int* code) {
+  bool ended = false;
+  if (Handle_Open_List(s, e, &ended, code)) return ended;
   switch (e.kind) {
     case UIEvent::MouseMove: {
       Apply_Mouse(e);
@@ -539,6 +549,7 @@ int Edit_Prop_Sheet() {
   Sheet* s = Top_Sheet();
   if (!s) return 0;
   if (!s->active) Activate_Prop_Sheet();
+  Check_Sheet_Layout(*s);   // pages of the sheet may have changed
   // a button released since the last call does not count as a new click
   while (UIEvent* e = Peek_Event(0)) {
     if (e->kind != UIEvent::LeftUp && e->kind != UIEvent::RightUp) break;

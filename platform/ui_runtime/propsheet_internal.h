@@ -57,6 +57,19 @@ struct Item {
   int cursor = 0;
   std::vector<uint32_t> face;   // snapped look of a button
   int face_w = 0, face_h = 0;
+  // A string list whose open rows would leave the sheet or cover other
+  // items is a drop-down: closed it shows the chosen entry in one row, and
+  // its rows open below it only while the user chooses.
+  bool settled = false, dropdown = false, mark_inside = false, open = false;
+  int open_saved = -1;
+  int ox0 = 0, oy0 = 0, ox1 = 0, oy1 = 0;   // the open rows on the screen
+};
+
+// What a sheet draws on its face besides its items: captions, boxes, lines.
+struct Decoration_Box {
+  bool text = false;
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  std::string label;
 };
 
 struct Client {
@@ -90,6 +103,8 @@ struct Sheet {
   // before it was first shown; every drawing of the sheet repeats them over
   // its face, under its items.
   std::vector<std::function<void()>> decorations;
+  std::vector<Decoration_Box> decoration_boxes;
+  std::vector<std::string> layout_reported;   // layout faults already in the transcript
 };
 
 struct Style {
@@ -118,6 +133,20 @@ void Commit_Field(Sheet& s, Item& it, const std::string& typed);
 // Runs a message box sheet until answered; answers the code of the answer.
 int Edit_Message_Sheet(Sheet& s);
 std::string Item_Label(const Item& it);
+// Layout of a sheet (propsheet_layout.cpp): decides which string lists are
+// drop-downs, and reports in the transcript ("layout: ...") every shown item
+// or caption that leaves the sheet or covers another one.
+void Note_Decoration_Box(bool text, int x0, int y0, int x1, int y1, const std::string& label);
+void Settle_Lists(Sheet& s);
+void Check_Sheet_Layout(Sheet& s);
+// Drop-down lists: the closed look, opening, and the events an open list takes.
+void Draw_Closed_List(Item& it, int text_colour);
+void Open_List(Sheet& s, Item& it);
+void Close_List(Sheet& s, Item& it);
+// True when an open list of the sheet took the event; *ended (and *code)
+// when the choice ends the edit.
+struct UIEvent;
+bool Handle_Open_List(Sheet& s, const UIEvent& e, bool* ended, int* code);
 std::string Normal_Label(const std::string& t);
 
 }  // namespace kwxui

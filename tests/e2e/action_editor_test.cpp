@@ -108,13 +108,13 @@ TEST(ActionEditor, NewActionAndRenamedActionReachTheInputFileAndTheCalculation)
 TEST(ActionEditor, CancelLeavesTheInputFileAsAPlainSaveWritesIt)
 {
     e2e::BrelRun plain;
-    plain.useExample("two-span");
+    plain.useExample("two-span", true);
     ASSERT_EQ(plain.run(kSave), 0) << plain.transcript();
     const std::string saved = testsupport::readFile(plain.componentFile("-.INP"));
     ASSERT_FALSE(saved.empty());
 
     e2e::BrelRun run;
-    run.useExample("two-span");
+    run.useExample("two-span", true);
     ASSERT_EQ(run.run(std::string(kEditActions) + "press Bearbeitung\\nabbrechen\n" + kSave), 0) << run.transcript();
     EXPECT_TRUE(run.logged("sheet: Verwaltung der Einwirkungen")) << run.transcript();
     EXPECT_TRUE(run.logged("code: 10")) << run.transcript();

@@ -39,7 +39,11 @@ public:
 
     // Copies the files of examples/<name> into the scratch directory and
     // answers the component identifier (folder + the example's prefix).
-    std::string useExample(const std::string& name)
+    // The examples store a window layout with the object tree and the
+    // system view open; the screen positions of most tests are those of the
+    // collapsed tree and the stored split size alone, which they get unless
+    // they ask for the stored layout.
+    std::string useExample(const std::string& name, bool storedLayout = false)
     {
         const std::string src = sourceRoot() + "/examples/" + name;
         for (const auto& e : std::filesystem::directory_iterator(src))
@@ -49,6 +53,17 @@ public:
         std::string prefix = testsupport::readFile(src + "/PREFIX");
         while (!prefix.empty() && (prefix.back() == '\n' || prefix.back() == '\r')) prefix.pop_back();
         component_ = dir_.file(prefix.empty() ? name : prefix);
+        if (!storedLayout) {
+            const std::string inp = component_ + "-.INP";
+            std::string text = testsupport::readFile(inp);
+            static const char* const kLayouts[][2] = {{"\n400 0 240 0 0 0\n", "\n0 0 0 0 0 0\n"},
+                                                      {"\n560 0 240 0 0 0\n", "\n560 0 0 0 0 0\n"}};
+            for (const auto& l : kLayouts) {
+                const size_t at = text.find(l[0]);
+                if (at != std::string::npos) text.replace(at, std::string(l[0]).size(), l[1]);
+            }
+            std::ofstream(inp, std::ios::binary) << text;
+        }
         return component_;
     }
     void setComponent(const std::string& id) { component_ = id; }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <algorithm>
 #include <string>
 
 #include "e2e/brel_run.h"
@@ -123,7 +124,11 @@ TEST(CheckEditor, GenerationSheetStoresTheRuleAndTheCalculationRunsIt)
     const std::string saved = testsupport::readFile(comp + "-.INP");
     const size_t check = saved.find(" 3 \xAE" "EC3 Tragf\x84higkeit (Th. II. Ord.)\xAF");
     ASSERT_NE(check, std::string::npos);
-    EXPECT_NE(saved.find("\xAEGenerierungsvorschrift 1\xAF", check), std::string::npos);
+    // A new check of a type without extremisation rules starts with the
+    // standard generation rule; the sheet's rule is stored beside it.
+    const size_t standard = saved.find("\xAEStandardgenerierungsvorschrift\xAF", check);
+    EXPECT_NE(standard, std::string::npos);
+    EXPECT_NE(saved.find("\xAEGenerierungsvorschrift 2\xAF", standard), std::string::npos);
 
     const std::string protocol = testsupport::readFile(comp + "NWLB.JOX");
     const size_t part = protocol.find(" Nachweis 3:  EC3 Tragf\x84higkeit (Th. II. Ord.)\n \n");
@@ -183,9 +188,10 @@ TEST(CheckEditor, EscDuringALongGenerationKeepsTheCollectivesFoundSoFar)
         const std::string name = "\xAELK " + std::to_string(n) + " (auto)\xAF";
         const size_t at = saved.find(name);
         if (at == std::string::npos) return std::string();
+        // The next collective, the end of the list without rules, or the
+        // check's standard generation rule after the list.
         size_t end = saved.find("\n0x2 ", at);
-        const size_t close = saved.find("\n0\n\n", at);
-        if (end == std::string::npos || close < end) end = close;
+        for (const char* after : {"\n0\n\n", "\n1\n0x0 "}) end = std::min(end, saved.find(after, at));
         return saved.substr(at, end - at);
     };
     auto generate = [](const std::string& keys) {

@@ -1,0 +1,363 @@
+// Property sheets: the layout of a sheet's face and its drop-down lists.
+// Every shown item and caption must lie inside its sheet and must not cover
+// another one; the runtime notes each fault once in the transcript
+// ("layout: sheet: what"), so that a run over all sheets finds them.  A
+// string list whose rows would leave the sheet or cover other items is drawn
+// closed, as a drop-down, and opens only while the user chooses from it.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/ui_runtime/events_internal.h"
+#include "platform/ui_runtime/font.h"
+#include "platform/ui_runtime/propsheet_internal.h"
+#include "platform/ui_runtime/screen.h"
+#include "platform/ui_runtime/screen_internal.h"
+#include "platform/ui_runtime/transcript.h"
+
+namespace kwxui {
+namespace {
+
+constexpr int kMark = 14;       // width of a drop-down's mark right of its rows
+constexpr int kMaxOpenRows = 12;
+
+struct Box {
+  int x0, y0, x1, y1;
+};
+
+bool Overlap(const Box& a, const Box& b) {
+  return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+}
+
+bool Inside(const Box& inner, const Box& outer) {
+  return inner.x0 >= outer.x0 && inner.y0 >= outer.y0 && inner.x1 <= outer.x1 && inner.y1 <= outer.y1;
+}
+
+// Items that show something on the face (escape and mouse areas do not).
+bool Drawn(const Item& it) {
+  return it.kind != ItemKind::Escape && it.kind != ItemKind::MouseArea;
+}
+
+// The rectangle an item covers on the face, its drop-down mark included.
+Box Face_Box(const Item& it) {
+  Box b{it.x0, it.y0, it.x1, it.y1};
+  if (it.kind == ItemKind::List && it.dropdown && !it.mark_inside) b.x1 += kMark;
+  if (it.kind == ItemKind::Scroll && it.frame_flag) { b.x0 -= 1; b.y0 -= 1; b.x1 += 1; b.y1 += 1; }
+  return b;
+}
+
+// Where a sheet's items belong: inside the frame, below the title bar.
+Box Room(const Sheet& s) {
+  if (!s.frame) return {s.x0, s.y0, s.x1, s.y1};
+  return {s.x0 + 1, s.y0 + (s.title.empty() ? 1 : 23), s.x1 - 1, s.y1 - 1};
+}
+
+// Two items that are meant to lie on each other: a text on its own button,
+// a slider on its area's edge.
+bool Belong_Together(const Item& a, const Item& b) {
+  if (a.kind == ItemKind::ConnectedText && a.target == b.handle) return true;
+  if (b.kind == ItemKind::ConnectedText && b.target == a.handle) return true;
+  if ((a.kind == ItemKind::VSlider || a.kind == ItemKind::HSlider) && a.area == b.handle) return true;
+  if ((b.kind == ItemKind::VSlider || b.kind == ItemKind::HSlider) && b.area == a.handle) return true;
+  return false;
+}
+
+std::string Describe(const Item& it) {
+  static const char* const kinds[] = {"button", "check box", "radio button", "number field", "text field",
+                                      "list", "escape area", "help button", "text", "scroll area",
+                                      "slider", "slider", "mouse area", "slide control"};
+  std::string label = Item_Label(it);
+  for (char& c : label)
+    if (c == '\n') c = ' ';
+  char buf[96];
+  Box b = Face_Box(it);
+  std::snprintf(buf, sizeof buf, " #%d (%d,%d)-(%d,%d)", it.code, b.x0, b.y0, b.x1, b.y1);
+  std::string out = kinds[int(it.kind)];
+  if (!label.empty()) out += " \"" + label + "\"";
+  return out + buf;
+}
+
+std::string Describe(const Decoration_Box& d) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, " (%d,%d)-(%d,%d)", d.x0, d.y0, d.x1, d.y1);
+  std::string label = d.label;
+  for (char& c : label)
+    if (c == '\n') c = ' ';
+  return (d.text ? "caption \"" + label + "\"" : std::string("box")) + buf;
+}
+
+void Report(Sheet& s, const std::string& what) {
+  if (std::find(s.layout_reported.begin(), s.layout_reported.end(), what) != s.layout_reported.end()) return;
+  s.layout_reported.push_back(what);
+  std::string line = (s.title.empty() ? std::string("(ohne Titel)") : s.title) + ": " + what;
+  Transcript_Line("layout", line.c_str());
+}
+
+int Row_Step(const Item& it) { return RFont_Height(it.font); }
+
+int Open_Rows(const Item& it) {
+  int n = std::max(1, int(it.entries.size()));
+  return std::min(it.rows > 1 ? it.rows : n, kMaxOpenRows);
+}
+
+}  // namespace
+
+void Note_Decoration_Box(bool text, int x0, int y0, int x1, int y1, const std::string& label) {
+  Sheet* s = Top_Sheet();
+  if (!s || s->active) return;
+  s->decoration_boxes.push_back({text, std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1), label});
+}
+
+namespace {
+
+// The smallest width in which a button's label can still be read: its
+// widest line in the small font and a margin.
+int Least_Button_Width(const Item& it) {
+  const RFontMetrics m = RFont_Metrics(2);
+  int widest = 0, n = 0;
+  for (char c : it.text) {
+    if (c == '\n') { widest = std::max(widest, n); n = 0; } else ++n;
+  }
+  widest = std::max(widest, n);
+  return widest * m.advance + 6;
+}
+
+// A text button that would run into the item right of it ends before it
+// (a row of page tabs laid out for narrower faces); its label takes the
+// largest font that fits.
+void Fit_Text_Buttons(Sheet& s) {
+  for (auto& p : s.items) {
+    Item& it = *p;
+    if (it.kind != ItemKind::Button || it.text.empty() || !it.face.empty() || it.settled) continue;
+    it.settled = true;
+    for (auto& q : s.items) {
+      const Item& other = *q;
+      if (&other == &it || !Drawn(other) || other.x0 <= it.x0 + 8) continue;
+      if (!Overlap(Face_Box(it), Face_Box(other))) continue;
+      const int x1 = other.x0 - 2;
+      if (x1 - it.x0 + 1 >= Least_Button_Width(it)) it.x1 = std::min(it.x1, x1);
+    }
+  }
+}
+
+// The same caption drawn twice a pixel apart gives it its raised look.
+bool Embossed_Pair(const Decoration_Box& a, const Decoration_Box& b) {
+  return a.label == b.label && std::abs(a.x0 - b.x0) <= 2 && std::abs(a.y0 - b.y0) <= 2;
+}
+
+}  // namespace
+
+void Settle_Lists(Sheet& s) {
+  Fit_Text_Buttons(s);
+  const Box room = Room(s);
+  for (auto& p : s.items) {
+    Item& it = *p;
+    if (it.kind != ItemKind::List || it.settled) continue;
+    it.settled = true;
+    const Box open{it.x0, it.y0, it.x1, it.y1};
+    bool fits = it.rows > 1 && Inside(open, room);
+    for (auto& q : s.items) {
+      if (!fits) break;
+      const Item& other = *q;
+      if (&other == &it || !Drawn(other)) continue;
+      // lists in the same place take turns (pages of a sheet)
+      if (other.kind == ItemKind::List && other.x0 == it.x0 && other.y0 == it.y0) continue;
+      if (Overlap(open, Face_Box(other))) fits = false;
+    }
+    // nor may they cover captions, or reach across the edge of a panel box
+    for (const auto& d : s.decoration_boxes) {
+      const Box db{d.x0, d.y0, d.x1, d.y1};
+      if (fits && Overlap(open, db) && (d.text || !Inside(open, db))) fits = false;
+    }
+    if (fits) continue;
+    it.dropdown = true;
+    it.y1 = it.y0 + Row_Step(it) + 3;
+    // the mark goes right of the field where there is room, else into it
+    const Box marked = Face_Box(it);
+    bool room_right = Inside(marked, room);
+    for (auto& q : s.items)
+      if (room_right && q.get() != &it && Drawn(*q) && Overlap(marked, Face_Box(*q))) room_right = false;
+    it.mark_inside = !room_right;
+  }
+}
+
+void Check_Sheet_Layout(Sheet& s) {
+  Settle_Lists(s);
+  const Box room = Room(s);
+  std::vector<const Item*> shown;
+  for (auto& p : s.items)
+    if (p->activity != 0 && Drawn(*p)) shown.push_back(p.get());
+  for (const Item* it : shown) {
+    // the text of a hidden button goes with it
+    if (it->kind == ItemKind::ConnectedText) {
+      const Item* b = Find_Item(it->target);
+      if (b && b->activity == 0) continue;
+    }
+    if (!Inside(Face_Box(*it), room)) {
+      char buf[64];
+      std::snprintf(buf, sizeof buf, " (%d,%d)-(%d,%d)", room.x0, room.y0, room.x1, room.y1);
+      Report(s, Describe(*it) + " leaves the sheet" + buf);
+    }
+  }
+  for (size_t i = 0; i < shown.size(); ++i)
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      const Item& a = *shown[i];
+      const Item& b = *shown[j];
+      if (Belong_Together(a, b) || !Overlap(Face_Box(a), Face_Box(b))) continue;
+      Report(s, Describe(a) + " overlaps " + Describe(b));
+    }
+  for (size_t i = 0; i < s.decoration_boxes.size(); ++i) {
+    const Decoration_Box& d = s.decoration_boxes[i];
+    const Box db{d.x0, d.y0, d.x1, d.y1};
+    if (!Inside(db, {s.x0, s.y0, s.x1, s.y1})) Report(s, Describe(d) + " leaves the sheet");
+    if (!d.text) continue;
+    for (const Item* it : shown)
+      if (Overlap(db, Face_Box(*it))) Report(s, Describe(d) + " overlaps " + Describe(*it));
+    for (size_t j = i + 1; j < s.decoration_boxes.size(); ++j) {
+      const Decoration_Box& e = s.decoration_boxes[j];
+      if (e.text && !Embossed_Pair(d, e) && Overlap(db, {e.x0, e.y0, e.x1, e.y1})) Report(s, Describe(d) + " overlaps " + Describe(e));
+    }
+  }
+}
+
+void Draw_Closed_List(Item& it, int text_colour) {
+  const bool on = it.activity > 0;
+  Draw_Sunken(it.x0, it.y0, it.x1, it.y1, on ? Sheet_Style().field : Sheet_Style().face);
+  const int pos = it.position ? *it.position : -1;
+  if (pos >= 0 && pos < int(it.entries.size())) {
+    const int c = it.entry_colours[size_t(pos)];
+    pxFgc(c >= 0 && on ? c : text_colour);
+    int cx0, cy0, cx1, cy1;
+    pxQVwp(&cx0, &cy0, &cx1, &cy1);
+    pxView(std::max(cx0, it.x0 + 1), std::max(cy0, it.y0 + 1), std::min(cx1, it.x1 - 1), std::min(cy1, it.y1 - 1));
+    pxBTxt(it.x0 + 4, it.y0 + 2, it.x1 - 2, it.y1 - 1, it.entries[size_t(pos)].c_str(), -1, 0xD1);
+    pxView(cx0, cy0, cx1, cy1);
+  }
+  // the mark: a raised box with a triangle pointing down
+  const int mx0 = it.mark_inside ? it.x1 - kMark + 1 : it.x1 + 1, mx1 = it.mark_inside ? it.x1 : it.x1 + kMark;
+  Draw_Raised(mx0, it.y0, mx1, it.y1, Sheet_Style().button);
+  pxFgc(text_colour);
+  const int cx = (mx0 + mx1) / 2, cy = (it.y0 + it.y1) / 2;
+  for (int k = 0; k < 4; ++k) pxLine(cx - 3 + k, cy - 2 + k, cx + 3 - k, cy - 2 + k);
+}
+
+namespace {
+
+void Draw_Open_Rows(Item& it) {
+  const int step = Row_Step(it);
+  Pop_RFont(it.font);
+  const int fg = pxQFgc();
+  Draw_Sunken(it.ox0, it.oy0, it.ox1, it.oy1, Sheet_Style().field);
+  pxFgc(Sheet_Style().line);
+  pxFrame(it.ox0, it.oy0, it.ox1, it.oy1);
+  const int pos = it.position ? *it.position : -1;
+  const int rows = Open_Rows(it);
+  for (int r = 0; r < rows; ++r) {
+    const int i = it.first_row + r;
+    if (i < 0 || i >= int(it.entries.size())) break;
+    const int ty = it.oy0 + 2 + r * step;
+    if (i == pos) {
+      pxFgc(GetKWXColor(-7));
+      pxRect(it.ox0 + 2, ty, it.ox1 - 2, ty + step - 1);
+      pxFgc(WHITE_CI);
+    } else {
+      const int c = it.entry_colours[size_t(i)];
+      pxFgc(c >= 0 ? c : Sheet_Style().text);
+    }
+    pxBTxt(it.ox0 + 4, ty, it.ox1 - 4, ty + step - 1, it.entries[size_t(i)].c_str(), -1, 0xD1);
+  }
+  pxFgc(fg);
+  Push_RFont();
+}
+
+}  // namespace
+
+void Open_List(Sheet& s, Item& it) {
+  for (auto& p : s.items)
+    if (p->open) Close_List(s, *p);
+  const int step = Row_Step(it);
+  const int rows = Open_Rows(it);
+  const int h = rows * step + 3;
+  it.ox0 = it.x0;
+  it.ox1 = it.mark_inside ? it.x1 : it.x1 + kMark;
+  it.oy0 = it.y1 + 1;
+  it.oy1 = it.oy0 + h;
+  if (it.oy1 > NPIXEL_Y - 1) {   // no room below: the rows open upwards
+    it.oy1 = it.y0 - 1;
+    it.oy0 = it.oy1 - h;
+  }
+  const int pos = it.position ? *it.position : 0;
+  if (pos < it.first_row || pos >= it.first_row + rows) it.first_row = std::max(0, pos - rows + 1);
+  it.open_saved = Save_Screen_Rectangle(it.ox0, it.oy0, it.ox1, it.oy1);
+  it.open = true;
+  Draw_Open_Rows(it);
+}
+
+void Close_List(Sheet& s, Item& it) {
+  if (!it.open) return;
+  it.open = false;
+  if (it.open_saved >= 0) Restore_Screen_Rectangle(it.open_saved);
+  it.open_saved = -1;
+  Draw_Item(s, it);
+}
+
+bool Handle_Open_List(Sheet& s, const UIEvent& e, bool* ended, int* code) {
+  Item* open = nullptr;
+  for (auto& p : s.items)
+    if (p->open) open = p.get();
+  if (!open) return false;
+  Item& it = *open;
+  const bool inside = e.x >= it.ox0 && e.x <= it.ox1 && e.y >= it.oy0 && e.y <= it.oy1;
+  const int rows = Open_Rows(it);
+  const int count = int(it.entries.size());
+  auto choose = [&](int row) {
+    if (it.position) *it.position = row;
+    Close_List(s, it);
+    *ended = true;
+    *code = it.code;
+  };
+  switch (e.kind) {
+    case UIEvent::MouseMove: case UIEvent::LeftUp: case UIEvent::RightUp:
+      Apply_Mouse(e);
+      return true;
+    case UIEvent::LeftDown: {
+      Apply_Mouse(e);
+      const bool on_field = e.x >= it.x0 && e.x <= it.ox1 && e.y >= it.y0 && e.y <= it.y1;
+      if (!inside) {
+        Close_List(s, it);
+        return on_field;   // a click on the field closes it; any other click goes on
+      }
+      const int row = (e.y - it.oy0 - 2) / std::max(1, Row_Step(it)) + it.first_row;
+      if (row >= 0 && row < count) choose(row);
+      return true;
+    }
+    case UIEvent::Wheel: {
+      const int first = std::clamp(it.first_row - e.code, 0, std::max(0, count - rows));
+      if (first != it.first_row) {
+        it.first_row = first;
+        Draw_Open_Rows(it);
+      }
+      return true;
+    }
+    case UIEvent::Key: {
+      int pos = it.position ? *it.position : 0;
+      if (e.code == 328 || e.code == 336) {   // Up, Down move the choice
+        pos = std::clamp(pos + (e.code == 336 ? 1 : -1), 0, std::max(0, count - 1));
+        if (it.position) *it.position = pos;
+        if (pos < it.first_row) it.first_row = pos;
+        if (pos >= it.first_row + rows) it.first_row = pos - rows + 1;
+        Draw_Open_Rows(it);
+        return true;
+      }
+      if (e.code == 13 && count > 0) { choose(std::clamp(pos, 0, count - 1)); return true; }
+      Close_List(s, it);
+      return e.code == 27;
+    }
+    default:
+      Close_List(s, it);
+      return false;
+  }
+}
+
+}  // namespace kwxui
