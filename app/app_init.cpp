@@ -29,6 +29,7 @@
 #include "app/outlist/outlist.h"
 #include "app/outlist/outsel.h"
 #include "app/results/result_block_tables.h"
+#include "viewer/qxbproc.h"
 #include "viewer/restables.h"
 #include "brellib/drawsys.h"
 #include "brellib/nsearch.h"
@@ -63,19 +64,20 @@ void Restore_Export_Backup() {
         Remove_Workfile(".EX2");
         Rename_Workfile("EX2.TMP", ".EX2");
     }
-    // A running result viewer is ended here once the viewer link is part of
-    // the program.
+    // A result viewer still running would show results of a component
+    // that is no longer open.
+    Stop_Result_Viewer();
 }
 
 int Init_Application() {
     ShellState& s = Shell_State();
     s.default_input_name = "BRELS.INP";
     s.auto_calc = 0;
-    // The function-button bar of the main window and the result-item table
-    // with its panel groups; the output-list globals are installed here once
-    // they are part of the program.
+    // The function-button bar of the main window, the result-item table
+    // with its panel groups and the output list's own state.
     Install_Button_Bar_Hooks();
     Init_ResultItem_Table();
+    Init_Output_List_Globals();
     Status_Line().count = 2;
     Init_Helpview(CurOb_Privat_Datapath(), "BRELS.HLP");
     Init_Control_Points();
@@ -103,9 +105,8 @@ int Init_Application() {
     // The result chapter of the output list: the result tables of the beam
     // view, each written when the print selection holds its item.
     Set_Result_List_Writer(Write_Result_Block_Tables);
-    Set_Result_Output_Selection(Is_Output_Selected);
-    // What the loads ask of the main window; the object tree, the picking
-    // layer and the action editor add theirs once they are part of the program.
+    // What the loads ask of the main window, of the object tree, of the
+    // picking layer and of the action editor's check dialogs.
     static Load_Shell_Hooks load_hooks{};
     load_hooks.request_redraw = Request_Redraw;
     load_hooks.mark_changed = Mark_Model_Changed;

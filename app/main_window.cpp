@@ -182,8 +182,7 @@ int Dispatch_Main_Command(int code) {
                 const int pressed = s.buttons.take_pressed();
                 if (pressed > 0) return Dispatch_Main_Command(pressed);
             }
-            // The object tree's selection is taken over here once the tree
-            // is part of the program.
+            // What the user marked in the object tree becomes the selection.
             Take_Tree_Marks();
             Sync_Load_Selection_Counts();
             Update_Edit_Button_State(0);

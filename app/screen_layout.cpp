@@ -94,8 +94,8 @@ void Compute_Screen_Layout() {
     }
     Set_Prop_Sheet_Screen_Base(1, 1, W - 8, H - 8);
     // The main area goes to the picking layer and the view geometry to the
-    // drawn system; the tree rectangle goes to the object tree once it is
-    // part of the program.
+    // drawn system; the main sheet hands the tree rectangle to the object
+    // tree when it is built.
     Init_Pick_Index(s.main_rect[0], s.main_rect[1], s.main_rect[2], s.main_rect[3]);
     Set_Mouse_Area_Views(s.system_rect, s.result_rect);
     Set_System_View_Rect(s.system_rect[0], s.system_rect[1], s.system_rect[2], s.system_rect[3]);

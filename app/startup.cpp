@@ -20,6 +20,7 @@
 #include "app/window/shell_state.h"
 #include "app/ui_hooks.h"
 #include "brellib/system0.h"
+#include "graftool/qujoxprn.h"
 #include "kalkextr/profil/profil.h"
 #include "kwxlib/workfile.h"
 #include "objlib/strhelp.h"
@@ -139,6 +140,9 @@ int Program_Start(int argc, char** argv) {
     }
     Set_Workfile_Prefix(argv[1]);
     Set_Workfile_Name_Function(Make_Workfile_Name);
+    // The runtime writes through the program's stream functions, and the
+    // mouse wheel scrolls.
+    Init_Runtime_Stdio();
     Install_KWX_UI_Hooks();
     KWXSetSizeFct(On_Window_Resize);
     KWXSetCloseFct(On_Close_Request);
@@ -153,13 +157,13 @@ int Program_Start(int argc, char** argv) {
         PrintMessage("Die Bauteilkennung\n%s\nist zu lang !!!", argv[1]);
         return 1;
     }
+    // The application's settings, with the pick types of the drawn system
+    // (registered with the selection hooks).
     if (Init_Application_State() != 0) return 1;
-    // The pick types of the drawn system are registered here once the
-    // system view is part of the program.
     if (!Load_Input_File()) return 1;
     const char* title = CurOb_Basicname();
     KWXSetFrameTitle(title ? title : "");
-    // The object tree is built here once it is part of the program.
+    // The object tree is built by the main window's first turn.
     do {
         Compute_Screen_Layout();
         Run_Main_Window();

@@ -20,76 +20,6 @@
 
 namespace {
 
-enum Field { FU = 0, FV = 1, FW = 2, FP = 3 };
-
-// The 14-vector of a field's derivative of order o (0..2, along x) at xi.
-void shape(int field, int o, double xi, double L, double* g)
-{
-    std::memset(g, 0, sizeof(double) * FE_NE);
-    const double x2 = xi * xi, x3 = x2 * xi;
-    double H[4];
-    if (o == 0) {
-        H[0] = 1 - 3 * x2 + 2 * x3;
-        H[1] = xi - 2 * x2 + x3;
-        H[2] = 3 * x2 - 2 * x3;
-        H[3] = -x2 + x3;
-    } else if (o == 1) {
-        H[0] = -6 * xi + 6 * x2;
-        H[1] = 1 - 4 * xi + 3 * x2;
-        H[2] = 6 * xi - 6 * x2;
-        H[3] = -2 * xi + 3 * x2;
-    } else {
-        H[0] = -6 + 12 * xi;
-        H[1] = -4 + 6 * xi;
-        H[2] = 6 - 12 * xi;
-        H[3] = -2 + 6 * xi;
-    }
-    const double sc = o == 0 ? 1.0 : (o == 1 ? 1.0 / L : 1.0 / (L * L));
-    const bool hermite = field == FV || field == FW || (field == FP && fe_warping());
-    if (!hermite) {
-        const int c = field == FU ? 0 : 3;
-        if (o == 0) {
-            g[c] = 1 - xi;
-            g[FE_NC + c] = xi;
-        } else if (o == 1) {
-            g[c] = -1 / L;
-            g[FE_NC + c] = 1 / L;
-        }
-        return;
-    }
-    int c0, c1;
-    double rs;  // slope DOF = rs * derivative
-    if (field == FV) c0 = 1, c1 = 5, rs = 1.0;
-    else if (field == FW) c0 = 2, c1 = 4, rs = -1.0;
-    else c0 = 3, c1 = 6, rs = -1.0;
-    g[c0] = H[0] * sc;
-    g[c1] = rs * L * H[1] * sc;
-    g[FE_NC + c0] = H[2] * sc;
-    g[FE_NC + c1] = rs * L * H[3] * sc;
-}
-
-// The shape vectors of every field and order at the seven Gauss points, for
-// one element length (elements mostly share theirs).
-struct ShapeTable {
-    double L = -1.0;
-    bool warping = false;
-    double g[7][4][3][FE_NE];
-};
-
-const ShapeTable& gauss_shapes(double L)
-{
-    static ShapeTable t;
-    if (t.L != L || t.warping != fe_warping()) {
-        const double* xg = FE_INT_POINT_LINE7.values;
-        for (int p = 0; p < 7; ++p)
-            for (int f = 0; f < 4; ++f)
-                for (int o = 0; o < 3; ++o) shape(f, o, xg[p], L, t.g[p][f][o]);
-        t.L = L;
-        t.warping = fe_warping();
-    }
-    return t;
-}
-
 inline void add_outer(double* K, double c, const double* a, const double* b)
 {
     if (c == 0.0) return;
@@ -158,15 +88,6 @@ Fe_ColumnState* state(Fe_SectionRecord* r, int j)
 void add_matrices(const double* __restrict a, const double* __restrict b, double* __restrict x)
 {
     for (int i = 0; i < FE_NE * FE_NE; ++i) x[i] = a[i] + b[i];
-}
-
-// Whether a column of the record has initial deformations (they act through
-// the geometric stiffness of the pass).
-bool imperfect(const Fe_SectionRecord* r)
-{
-    for (int j = 0; j < r->nstates; ++j)
-        if (r->states[std::size_t(j)].flags & 0x20) return true;
-    return false;
 }
 
 // Local 14x14 -> engine 2d x 2d, and vectors both ways.
@@ -299,45 +220,50 @@ struct Coefs {
 
 }  // namespace
 
-void Fe_Integrate_Stiffness(ClcBrel_SectionData* s, const Fe_EndRecord* er, const double* H1,
-                            const double* H2, int mode, Fe_Stiffness_Callback integrand,
-                            double* K)
-{
-    std::memset(K, 0, sizeof(double) * FE_NE * FE_NE);
-    Fe_SectionRecord* r = record(s);
-    if (!r || !integrand) return;
-    // Families in the order bending x-z, bending x-y, torsion, axial.
+namespace {
+
+// The element's integration rule: the families in the order bending x-z,
+// bending x-y, torsion, axial, as far as they are active.  The rule points
+// into the record, which therefore stays where it is.
+struct ElementRule {
     Fe_Field_Group groups[4];
     Fe_Field_Group* gp[4];
-    int family[4], ng = 0;
-    auto put = [&](const Family& f, int id) {
-        Fe_Field_Group& g = groups[ng];
-        g = Fe_Field_Group{};
-        g.nf = f.nf;
-        g.dofs = f.dofs;
-        g.ntables = 3;
-        for (int k = 0; k < 3; ++k) g.tables[k] = f.tables[k];
-        gp[ng] = &g;
-        family[ng++] = id;
-    };
-    if (fe_active(2)) put(kHermiteW, FE_FAM_WXZ);
-    if (fe_active(1)) put(kHermiteV, FE_FAM_VXY);
-    if (fe_active(3)) put(fe_warping() ? kHermiteT : kLinearT, FE_FAM_TORSION);
-    if (fe_active(0)) put(kLinearU, FE_FAM_AXIAL);
+    int family[4];
+    int gidx[4] = {-1, -1, -1, -1};  // group of a family, -1 absent
+    int ng = 0;
     Fe_Integration_Rule rule{};
-    rule.npoints = 7;
-    rule.field_length = 21;
-    rule.ndofs = FE_NE;
-    rule.nderiv = 3;
-    rule.ngroups = ng;
-    rule.weights = FE_INT_FACTOR_LINE7.values;
-    rule.positions = FE_INT_POINT_LINE7.values;
-    rule.groups = gp;
-    Integration in{{s, r, er, H1, H2, mode, ng, family}, integrand};
-    const double L = r->length;
-    Fe_Integrate_Matrix(&rule, gauss_callback, &in, L, nullptr, K);
-    // From xi-DOFs (slopes d/dxi) back to the element DOFs.
-    double D[FE_NE];
+    ElementRule(const ElementRule&) = delete;
+    ElementRule()
+    {
+        auto put = [&](const Family& f, int id) {
+            Fe_Field_Group& g = groups[ng];
+            g = Fe_Field_Group{};
+            g.nf = f.nf;
+            g.dofs = f.dofs;
+            g.ntables = 3;
+            for (int k = 0; k < 3; ++k) g.tables[k] = f.tables[k];
+            gp[ng] = &g;
+            gidx[id] = ng;
+            family[ng++] = id;
+        };
+        if (fe_active(2)) put(kHermiteW, FE_FAM_WXZ);
+        if (fe_active(1)) put(kHermiteV, FE_FAM_VXY);
+        if (fe_active(3)) put(fe_warping() ? kHermiteT : kLinearT, FE_FAM_TORSION);
+        if (fe_active(0)) put(kLinearU, FE_FAM_AXIAL);
+        rule.npoints = 7;
+        rule.field_length = 21;
+        rule.ndofs = FE_NE;
+        rule.nderiv = 3;
+        rule.ngroups = ng;
+        rule.weights = FE_INT_FACTOR_LINE7.values;
+        rule.positions = FE_INT_POINT_LINE7.values;
+        rule.groups = gp;
+    }
+};
+
+// From xi-DOFs (slopes d/dxi) back to the element DOFs: the scaling D.
+void xi_scaling(double L, double* D)
+{
     for (int n = 0; n < 2; ++n) {
         double* d = D + n * FE_NC;
         d[0] = d[1] = d[2] = d[3] = 1.0;
@@ -345,7 +271,105 @@ void Fe_Integrate_Stiffness(ClcBrel_SectionData* s, const Fe_EndRecord* er, cons
         d[5] = L;
         d[6] = -L;
     }
+}
+
+}  // namespace
+
+void Fe_Integrate_Stiffness(ClcBrel_SectionData* s, const Fe_EndRecord* er, const double* H1,
+                            const double* H2, int mode, Fe_Stiffness_Callback integrand,
+                            double* K)
+{
+    std::memset(K, 0, sizeof(double) * FE_NE * FE_NE);
+    Fe_SectionRecord* r = record(s);
+    if (!r || !integrand) return;
+    ElementRule er_rule;
+    Integration in{{s, r, er, H1, H2, mode, er_rule.ng, er_rule.family}, integrand};
+    const double L = r->length;
+    Fe_Integrate_Matrix(&er_rule.rule, gauss_callback, &in, L, nullptr, K);
+    double D[FE_NE];
+    xi_scaling(L, D);
     Scale_Matrix_Both_Sides(D, K, FE_NE);
+}
+
+namespace {
+
+struct LoadIntegration {
+    Fe_Load_Context ctx;
+    Fe_Load_Integrand integrand;
+};
+
+int load_callback(int, double xi, double*, void* user, double** coef, int* flags)
+{
+    const auto* in = static_cast<const LoadIntegration*>(user);
+    return in->integrand(&in->ctx, xi, coef, flags);
+}
+
+}  // namespace
+
+void Fe_Integrate_Load_Vector(Fe_Load_Integrand integrand, ClcBrel_SectionData* s,
+                              const double* v1, const double* v2, double* f)
+{
+    std::memset(f, 0, sizeof(double) * FE_NE);
+    Fe_SectionRecord* r = record(s);
+    if (!r || !integrand) return;
+    ElementRule rule;
+    LoadIntegration in{{r, v1, v2, {}}, integrand};
+    std::memcpy(in.ctx.gidx, rule.gidx, sizeof rule.gidx);
+    const double L = r->length;
+    Fe_Integrate_Vector(&rule.rule, load_callback, &in, L, nullptr, f);
+    double D[FE_NE];
+    xi_scaling(L, D);
+    Mul_Vector(D, f, FE_NE);
+}
+
+// Line loads at xi, linear between the ends: forces on the functions of their
+// displacements, line moments and the line bimoment on the first
+// derivatives (m_y on -w', m_z on v', the bimoment on -phi_x').
+int Fe_Line_Load_Integrand(const Fe_Load_Context* ctx, double xi, double** C, int* flags)
+{
+    double q[FE_NC];
+    Lerp_Vector(xi, ctx->v1, ctx->v2, q, FE_NC);
+    const int* g = ctx->gidx;
+    auto put = [&](int k, int fam, double v) {
+        if (g[fam] < 0 || v == 0.0) return;
+        C[k][g[fam]] += v;
+        flags[k] |= FE_COEF_IN_USE;
+    };
+    put(0, FE_FAM_AXIAL, q[0]);
+    put(0, FE_FAM_VXY, q[1]);
+    put(0, FE_FAM_WXZ, q[2]);
+    put(0, FE_FAM_TORSION, q[3]);
+    put(1, FE_FAM_WXZ, -q[4]);
+    put(1, FE_FAM_VXY, q[5]);
+    if (fe_active(6)) put(1, FE_FAM_TORSION, -q[6]);
+    return 2;
+}
+
+// Imposed strains at xi: each product of a section value of an end with the
+// strain of that end, blended linearly along the element.
+int Fe_Temperature_Integrand(const Fe_Load_Context* ctx, double xi, double** C, int* flags)
+{
+    const Fe_SectionRecord* r = ctx->r;
+    const Fe_SectionValues& a = r->start;
+    const Fe_SectionValues& b = r->end;
+    const double* t1 = ctx->v1;
+    const double* t2 = ctx->v2;
+    auto mix = [xi](double x1, double x2) { return (1 - xi) * x1 + xi * x2; };
+    const int* g = ctx->gidx;
+    auto put = [&](int k, int fam, double v) {
+        if (g[fam] < 0 || v == 0.0) return;
+        C[k][g[fam]] += v;
+        flags[k] |= FE_COEF_IN_USE;
+    };
+    const double E = r->Ed;
+    put(1, FE_FAM_AXIAL, E * mix(a.A * t1[0] + a.Sz * t1[4] + a.Sy * t1[5],
+                                 b.A * t2[0] + b.Sz * t2[4] + b.Sy * t2[5]));
+    put(2, FE_FAM_WXZ, -E * mix(a.Iy * t1[4] + a.Iyz * t1[5] + a.Sz * t1[0],
+                                b.Iy * t2[4] + b.Iyz * t2[5] + b.Sz * t2[0]));
+    put(2, FE_FAM_VXY, -E * mix(a.Iz * t1[5] + a.Iyz * t1[4] + a.Sy * t1[0],
+                                b.Iz * t2[5] + b.Iyz * t2[4] + b.Sy * t2[0]));
+    put(1, FE_FAM_TORSION, -r->Gd * mix(a.IT * t1[3], b.IT * t2[3]));
+    return 3;
 }
 
 int Fe_Stiffness_Integrand(const Fe_Stiffness_Context* ctx, double xi, double** C, int* flags)
@@ -431,35 +455,25 @@ int Fe_Element_Stiffness(ClcBrel_SectionData* s, double* K)
     const bool lh = second && (cs->flags & 2) && cs->hl_used;
     const double* H1 = lh ? cs->Hl[0] : nullptr;
     const double* H2 = lh ? cs->Hl[1] : nullptr;
-    // The geometric part is kept with the record only for the initial
-    // deformations, which read it back (slot 9, slot 12).
-    const bool keep_kg = imperfect(r);
+    const double* timp = nullptr;  // the element in its imperfect geometry
     if (second) {
-        // Every entry takes one term of the geometric part at most, so the
-        // sum is the same whether the part is added in place or kept apart.
-        if (keep_kg) {
-            if (!Fe_Geometric_Stiffness(s, cs->er, H1, H2, r->KG))
-                Fe_Integrate_Stiffness(s, cs->er, H1, H2, FE_STIFF_SECOND, Fe_Stiffness_Integrand, r->KG);
-            add_matrices(r->K1, r->KG, r->Kloc);
-        } else {
-            std::memcpy(r->Kloc, r->K1, sizeof r->Kloc);
-            if (!Fe_Add_Geometric_Stiffness(s, cs->er, H1, H2, r->Kloc)) {
-                double kg[FE_NE * FE_NE];
-                Fe_Integrate_Stiffness(s, cs->er, H1, H2, FE_STIFF_SECOND, Fe_Stiffness_Integrand, kg);
-                add_matrices(r->K1, kg, r->Kloc);
-            }
+        std::memcpy(r->Kloc, r->K1, sizeof r->Kloc);
+        if (!Fe_Add_Geometric_Stiffness(s, cs->er, H1, H2, r->Kloc)) {
+            double kg[FE_NE * FE_NE];
+            Fe_Integrate_Stiffness(s, cs->er, H1, H2, FE_STIFF_SECOND, Fe_Stiffness_Integrand, kg);
+            add_matrices(r->K1, kg, r->Kloc);
         }
+        timp = Fe_Column_Imperfection(r, cs);
         const bool heights = (cs->flags & 4) != 0;
-        if (g_fe.d == FE_NC && !heights && !(r->tflags & 0x20)) {
+        if (g_fe.d == FE_NC && !heights && !timp && !(r->tflags & 0x20)) {
             std::memcpy(K, r->Kloc, sizeof r->Kloc);
             return 1;
         }
     } else {
-        if (keep_kg) std::memset(r->KG, 0, sizeof r->KG);
         std::memcpy(r->Kloc, r->K1, sizeof r->Kloc);
     }
     const bool heights = second && (cs->flags & 4);
-    if (!heights && !(r->tflags & 0x20)) {
+    if (!heights && !timp && !(r->tflags & 0x20)) {
         to_engine_matrix(r->Kloc, K);
         return 1;
     }
@@ -468,9 +482,8 @@ int Fe_Element_Stiffness(ClcBrel_SectionData* s, double* K)
     // Point loads away from the reference axis: their height terms at the nodes.
     if (heights)
         for (int n = 0; n < 2; ++n)
-            for (int i = 0; i < FE_NC; ++i)
-                for (int j = 0; j < FE_NC; ++j)
-                    Kax[(n * FE_NC + i) * FE_NE + n * FE_NC + j] += cs->Hp[n][i * FE_NC + j];
+            Add_Block(cs->Hp[n], 1, FE_NC, Kax + n * FE_NC * (FE_NE + 1), 1, FE_NE, FE_NC, FE_NC);
+    if (timp) transform_matrix(timp, Kax);
     if (r->tflags & 0x20) transform_matrix(r->T, Kax);
     to_engine_matrix(Kax, K);
     return 1;
@@ -757,66 +770,26 @@ int Fe_Loadcase_Terms(ClcBrel_SectionData* s, int column, double* out)
         std::memset(out, 0, sizeof(double) * d2);
         return 0;
     }
+    // In second order an element with an initial deformation lies in its
+    // imperfect geometry: its loads are taken in the axes of that geometry.
+    if ((cs->flags & 0x20) && (g_fe.order & 1)) Fe_Transform_Loads_Imperfect(r, cs);
     // The loads of a column stay through the passes of a solution: their
     // equivalent nodal loads are integrated in the first pass only.
     if (!(cs->fn_ready && g_fe.pass >= 1)) {
         std::memset(cs->fn, 0, sizeof cs->fn);
-        const double L = r->length;
-        const double* xg = FE_INT_POINT_LINE7.values;
-        const double* wg = FE_INT_FACTOR_LINE7.values;
-        const ShapeTable& tab = gauss_shapes(L);
-        for (int p = 0; p < 7; ++p) {
-            const double xi = xg[p], w = wg[p] * L;
-            const auto& g = tab.g[p];
-            double* fn = cs->fn;
-            auto add = [fn](double c, const double* v) {
-                if (c != 0.0)
-                    for (int i = 0; i < FE_NE; ++i) fn[i] += c * v[i];
-            };
-            if (cs->flags & 2) {
-                double q[FE_NC];
-                for (int c = 0; c < FE_NC; ++c) q[c] = (1 - xi) * cs->ql[0][c] + xi * cs->ql[1][c];
-                if (fe_active(0)) add(w * q[0], g[FU][0]);
-                if (fe_active(1)) add(w * q[1], g[FV][0]);
-                if (fe_active(2)) add(w * q[2], g[FW][0]);
-                if (fe_active(3)) add(w * q[3], g[FP][0]);
-                if (fe_active(2)) add(-w * q[4], g[FW][1]);
-                if (fe_active(1)) add(w * q[5], g[FV][1]);
-                if (fe_active(6)) add(-w * q[6], g[FP][1]);
-            }
-            if (cs->flags & 0x10) {
-                const Fe_SectionValues& a = r->start;
-                const Fe_SectionValues& b = r->end;
-                const double* t1 = cs->temp[0];
-                const double* t2 = cs->temp[1];
-                auto mix = [xi](double x1, double x2) { return (1 - xi) * x1 + xi * x2; };
-                const double E = r->Ed;
-                if (fe_active(0))
-                    add(w * E * mix(a.A * t1[0] + a.Sz * t1[4] + a.Sy * t1[5],
-                                    b.A * t2[0] + b.Sz * t2[4] + b.Sy * t2[5]),
-                        g[FU][1]);
-                if (fe_active(2))
-                    add(-w * E * mix(a.Iy * t1[4] + a.Iyz * t1[5] + a.Sz * t1[0],
-                                     b.Iy * t2[4] + b.Iyz * t2[5] + b.Sz * t2[0]),
-                        g[FW][2]);
-                if (fe_active(1))
-                    add(-w * E * mix(a.Iz * t1[5] + a.Iyz * t1[4] + a.Sy * t1[0],
-                                     b.Iz * t2[5] + b.Iyz * t2[4] + b.Sy * t2[0]),
-                        g[FV][2]);
-                if (fe_active(3))
-                    add(-w * r->Gd * mix(a.IT * t1[3], b.IT * t2[3]), g[FP][1]);
-            }
+        double t[FE_NE];
+        if (cs->flags & 2) {
+            Fe_Integrate_Load_Vector(Fe_Line_Load_Integrand, s, cs->ql[0], cs->ql[1], t);
+            Add_Vector(t, cs->fn, FE_NE);
+        }
+        if (cs->flags & 0x10) {
+            Fe_Integrate_Load_Vector(Fe_Temperature_Integrand, s, cs->temp[0], cs->temp[1], t);
+            Add_Vector(t, cs->fn, FE_NE);
         }
         cs->fn_ready = 1;
     }
     double rr[FE_NE];
     std::memcpy(rr, cs->fn, sizeof rr);
-    // Initial deformations act in second order through the geometric terms.
-    if ((cs->flags & 0x20) && (g_fe.order & 1)) {
-        double t[FE_NE];
-        mat_vec14(r->KG, cs->imp, t);
-        for (int i = 0; i < FE_NE; ++i) rr[i] -= t[i];
-    }
     if (cs->flags & 8) {
         double t[FE_NE];
         mat_vec14(r->Kloc, cs->ui, t);
@@ -824,6 +797,7 @@ int Fe_Loadcase_Terms(ClcBrel_SectionData* s, int column, double* out)
     }
     if (cs->flags & 4)
         for (int i = 0; i < FE_NE; ++i) rr[i] += cs->pl[i];
+    if (const double* timp = Fe_Column_Imperfection(r, cs)) transform_in_place(timp, false, rr);
     if (r->tflags & 0x20) transform_in_place(r->T, false, rr);
     if (g_fe.d == FE_NC) std::memcpy(out, rr, sizeof rr);
     else
@@ -856,6 +830,31 @@ void displacements_at(const Fe_ColumnState* cs, double L, double xi, const doubl
     }
 }
 
+// The values at xi of an element in its imperfect geometry, carried back to
+// the straight beam: displacements with the transpose of T_imp,inv, forces
+// with T_imp (each matrix the blend of its two node blocks at xi); the
+// moments are then taken about the initially deformed axis at xi, whose
+// lateral ordinates v0 = u0[1], w0 = u0[2] lie off the element's chord
+// between the nodes.
+void from_imperfect_geometry(const double* timp, double xi, const double* u0, double* u, double* F)
+{
+    const int node2 = FE_NC * FE_NE + FE_NC;  // offset of the node-2 block
+    double A[FE_NC * FE_NE], t[FE_NC];
+    const double* inv = timp + FE_NE * FE_NE;
+    Lerp_Block(xi, inv, inv + node2, A, FE_NC, FE_NC, FE_NE);
+    MatT_Vec(A, FE_NE, u, FE_NC, t, FE_NC);
+    Copy_Vector(t, u, FE_NC);
+    Lerp_Block(xi, timp, timp + node2, A, FE_NC, FE_NC, FE_NE);
+    Mat_Vec(A, FE_NE, F, FE_NC, t, FE_NC);
+    const double v0 = u0[1], w0 = u0[2];
+    const double N = t[0], Vy = t[1], Vz = t[2], My = t[4], Mz = t[5];
+    t[3] += Vy * w0 - Vz * v0;
+    t[4] -= N * w0;
+    t[5] += N * v0;
+    t[6] -= v0 * My + w0 * Mz;
+    Copy_Vector(t, F, FE_NC);
+}
+
 }  // namespace
 
 // End record of one element end (node 0 or 1) from the column's local state.
@@ -886,14 +885,9 @@ void Fe_End_Record(const Fe_SectionRecord* r, Fe_ColumnState* cs, int node, Fe_E
         if (fe_active(c)) er->F[c] = s * f[c];
     const double* F = er->F;
     const double N = F[0], Vy = F[1], Vz = F[2], Mx = F[3];
-    // The initial deformation acts through the geometric stiffness (slot 9
-    // and the end forces): its rotations belong to the second-order terms of
-    // the equilibrium along the element as well.
-    double py = u[4], pz = u[5];
-    if (so && (cs->flags & 0x20)) {
-        py += cs->imp[node * FE_NC + 4];
-        pz += cs->imp[node * FE_NC + 5];
-    }
+    // With an initial deformation the element lies along the chord of its
+    // offset ends: its own rotations are those of that geometry.
+    const double py = u[4], pz = u[5];
     const Fe_SectionValues* vp = node == 0 ? &r->start : &r->end;
     Fe_SectionValues turned;
     if (r->tflags & 8) {
@@ -995,18 +989,13 @@ int Fe_Section_Results(ClcBrel_SectionData* s, int n, const double* u1, const do
             }
         }
         if (r->tflags & 0x20) transform_in_place(r->T, true, cs.u);
+        if (const double* timp = Fe_Column_Imperfection(r, &cs)) transform_in_place(timp, true, cs.u);
         double ub[FE_NE];
         std::memcpy(ub, cs.u, sizeof ub);
         if (cs.flags & 8)
             for (int i = 0; i < FE_NE; ++i) cs.u[i] += cs.ui[i];
         mat_vec14(r->Kloc, cs.u, cs.f);
         for (int i = 0; i < FE_NE; ++i) cs.f[i] -= cs.fn[i];
-        // Forces of an initial deformation under the axial force of the pass.
-        if ((cs.flags & 0x20) && (g_fe.order & 1)) {
-            double t[FE_NE];
-            mat_vec14(r->KG, cs.imp, t);
-            for (int i = 0; i < FE_NE; ++i) cs.f[i] += t[i];
-        }
         Fe_Bedding_End_Forces(r, ub, cs.f, &cs.qb[0][0]);
         Fe_End_Record(r, &cs, 0, &cs.er[0]);
         Fe_End_Record(r, &cs, 1, &cs.er[1]);
@@ -1029,6 +1018,7 @@ int Fe_End_Forces_To_Nodes(ClcBrel_SectionData* s, int n, double* f1, double* f2
                 for (int i = 0; i < FE_NC; ++i)
                     for (int k = 0; k < FE_NC; ++k)
                         f[n * FE_NC + i] += cs.Hp[n][i * FE_NC + k] * cs.u[n * FE_NC + k];
+        if ((g_fe.order & 1) && (cs.flags & 0x10000)) transform_in_place(cs.timp.data(), false, f);
         if (r->tflags & 0x20) transform_in_place(r->T, false, f);
         for (int p = 0; p < d; ++p) {
             const int c = g_fe.map[p];
@@ -1059,12 +1049,13 @@ int Fe_Values_At(ClcBrel_SectionData* s, double x, double* out, int n, int step,
         Fe_Section_Forces_At(r, &sv, cs.er, xi, u, F, extras);
         double bed[FE_NC];
         Fe_Bedding_Reaction_At(s, r, u, xi, bed);
+        double u0[FE_NC] = {};
+        if (cs.flags & 0x20) displacements_at(&cs, L, xi, cs.imp, u0);
+        if ((g_fe.order & 1) && (cs.flags & 0x10000))
+            from_imperfect_geometry(cs.timp.data(), xi, u0, u, F);
         // The initial shape shows in first order always, in second order on request.
-        if ((cs.flags & 0x20) && (!(g_fe.order & 1) || !g_fe.display)) {
-            double u0[FE_NC];
-            displacements_at(&cs, L, xi, cs.imp, u0);
+        if ((cs.flags & 0x20) && (!(g_fe.order & 1) || !g_fe.display))
             for (int c = 0; c < FE_NC; ++c) u[c] += u0[c];
-        }
         double* v = out + j * cst;
         // Beam-axis values: the reference-axis values taken at both element
         // ends, carried over with B^T (displacements) and T (forces), and

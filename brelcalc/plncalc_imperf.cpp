@@ -87,3 +87,55 @@ void Fe_Imperfection_Transform(const Fe_ColumnState* cs, double* Timp, double* T
         }
     }
 }
+
+const double* Fe_Column_Imperfection(const Fe_SectionRecord* r, Fe_ColumnState* cs)
+{
+    if (!r || !cs || !(g_fe.order & 1) || !(cs->flags & 0x20)) return nullptr;
+    if (!(cs->flags & 0x10000)) {
+        cs->timp.resize(2 * FE_NE * FE_NE);
+        Fe_Imperfection_Transform(cs, cs->timp.data(), cs->timp.data() + FE_NE * FE_NE,
+                                  r->length, 255);
+        cs->flags |= 0x10000;
+    }
+    return cs->timp.data();
+}
+
+// M turns the loads given in the straight beam's axes into the axes of the
+// element between its offset ends: first by minus the mean twist, then by the
+// chord inclination of the negated lateral ordinates.  Forces go with M,
+// imposed displacements with M^T.
+void Fe_Transform_Loads_Imperfect(const Fe_SectionRecord* r, Fe_ColumnState* cs)
+{
+    if (!r || !cs || !(cs->flags & 0x20) || (cs->flags & 0x20000)) return;
+    cs->flags |= 0x20000;
+    if (!(cs->flags & (2 | 4 | 8))) return;
+    const double* i1 = cs->imp;
+    const double* i2 = cs->imp + FE_NC;
+    double M[FE_NE * FE_NE];
+    bool first = true;
+    if (fe_active(3)) {
+        Fe_Transform_Layout sp = transform_layout(FE_TR_IDENTITY | FE_TR_ROT_X, 0.0);
+        sp.a0 = sp.a1 = -0.5 * (i1[3] + i2[3]);
+        Fe_Build_Element_Transform(&sp, M, nullptr);
+        first = false;
+    }
+    Fe_Transform_Layout sp = transform_layout(FE_TR_CHORD | (first ? FE_TR_IDENTITY : 0), r->length);
+    sp.ey0 = -i1[1];
+    sp.ez0 = -i1[2];
+    sp.ey1 = -i2[1];
+    sp.ez1 = -i2[2];
+    Fe_Build_Element_Transform(&sp, M, nullptr);
+    double t[FE_NE];
+    if (cs->flags & 2) {
+        Mat_Vec_Square(M, FE_NE, &cs->ql[0][0], t, FE_NE);
+        Copy_Vector(t, &cs->ql[0][0], FE_NE);
+    }
+    if (cs->flags & 4) {
+        Mat_Vec_Square(M, FE_NE, cs->pl, t, FE_NE);
+        Copy_Vector(t, cs->pl, FE_NE);
+    }
+    if (cs->flags & 8) {
+        MatT_Vec_Square(M, FE_NE, cs->ui, t, FE_NE);
+        Copy_Vector(t, cs->ui, FE_NE);
+    }
+}

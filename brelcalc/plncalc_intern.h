@@ -32,7 +32,10 @@ struct Fe_EndRecord {
 // One column of the running solution.  What every pass reads and writes
 // comes first, together; the load parts that only some loads fill follow.
 struct Fe_ColumnState {
-    int flags;  // 2 line loads, 4 point loads, 8 imposed displacements, 0x10 temperature, 0x20 imperfection
+    // 2 line loads, 4 point loads, 8 imposed displacements, 0x10 temperature,
+    // 0x20 imperfection; 0x10000 timp is built for this solution, 0x20000 the
+    // loads have been carried into the imperfect geometry
+    int flags;
     int fn_ready;          // fn holds the loads of this column (they stay through the passes)
     int hl_used;           // Hl holds entries (line loads away from the reference axis)
     double u[FE_NE];
@@ -53,6 +56,10 @@ struct Fe_ColumnState {
     // load applied away from the reference axis.
     double Hl[2][FE_NC * FE_NC];
     double Hp[2][FE_NC * FE_NC];
+    // Second order with an initial deformation: T_imp and T_imp,inv (14 x 14
+    // each, one after the other), which place the element in its imperfect
+    // geometry (u_loc = T_imp^T u, f = T_imp f_loc).  Allocated on first use.
+    std::vector<double> timp;
 };
 
 // The part of a load item's contribution to its column that does not depend
@@ -100,7 +107,6 @@ struct Fe_SectionRecord {
     int k1_ready;
     int k1_options;
     double k1_k;
-    double KG[FE_NE * FE_NE];    // geometric part of the last second-order pass (initial deformations)
     std::vector<Fe_SectionValues> cache;  // values at further positions of a haunched section
     std::vector<Fe_ItemTerms> terms;      // load items of the section (cleared with the record)
     std::vector<const void*> term_items;  // the item of every entry of terms, for the look-up
@@ -192,6 +198,22 @@ void Fe_Integrate_Stiffness(ClcBrel_SectionData* s, const Fe_EndRecord* er, cons
                             const double* H2, int mode, Fe_Stiffness_Callback integrand,
                             double* K);
 int Fe_Stiffness_Integrand(const Fe_Stiffness_Context* ctx, double xi, double** C, int* flags);
+// Integrand of Fe_Integrate_Load_Vector at xi: fills the vector coefficients
+// C[k][g] of derivative order k for the families g (gidx: group of a family,
+// -1 absent) from the node-1 and node-2 values v1, v2 (component order).
+struct Fe_Load_Context {
+    const Fe_SectionRecord* r;
+    const double* v1;
+    const double* v2;
+    int gidx[4];
+};
+typedef int (*Fe_Load_Integrand)(const Fe_Load_Context* ctx, double xi, double** C, int* flags);
+// Equivalent nodal loads (14, component order, element DOFs) of the values
+// v1, v2 at the two element ends, integrated with the 7-point Gauss rule.
+void Fe_Integrate_Load_Vector(Fe_Load_Integrand integrand, ClcBrel_SectionData* s,
+                              const double* v1, const double* v2, double* f);
+int Fe_Line_Load_Integrand(const Fe_Load_Context* ctx, double xi, double** C, int* flags);
+int Fe_Temperature_Integrand(const Fe_Load_Context* ctx, double xi, double** C, int* flags);
 // The geometric part (FE_STIFF_SECOND) of a prismatic element from tabulated
 // integrals; 0 (K cleared) for a haunched section, which takes the Gauss way.
 int Fe_Geometric_Stiffness(ClcBrel_SectionData* s, const Fe_EndRecord* er, const double* H1,
@@ -209,6 +231,13 @@ void Fe_Node_Offset_Transform(const Fe_ColumnState* cs, double* A, int node);
 // Imperfection transformations of a column (14 x 14 each, either may be null).
 void Fe_Imperfection_Transform(const Fe_ColumnState* cs, double* Timp, double* Timp_inv,
                                double L, int steps);
+// In a second-order solution, for a column with an initial deformation: its
+// T_imp (T_imp,inv follows at + 14 * 14), built on first use in the solution
+// and then reused; null otherwise.
+const double* Fe_Column_Imperfection(const Fe_SectionRecord* r, Fe_ColumnState* cs);
+// Carries the column's line loads, point loads and imposed displacements once
+// into the imperfect geometry of the element (in a second-order solution).
+void Fe_Transform_Loads_Imperfect(const Fe_SectionRecord* r, Fe_ColumnState* cs);
 // Warping ordinate (m2) of a load point at element end `end` (0, 1), the point
 // given by its offsets from the reference axis (m).
 double Fe_Load_Warping_Ordinate(ClcBrel_SectionData* s, const Fe_SectionRecord* r, int end,

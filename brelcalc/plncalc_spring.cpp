@@ -28,30 +28,16 @@ namespace {
 // C := A diag(k) A^T for an n x n block of A with row length ld.
 void congruence_diag(const double* A, int ld, const double* k, int n, double* C)
 {
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j) {
-            double sum = 0.0;
-            for (int m = 0; m < n; ++m) sum += A[i * ld + m] * k[m] * A[j * ld + m];
-            C[i * n + j] = sum;
-        }
+    double tmp[FE_NE];
+    Congruence_Diag(A, ld, k, C, n, tmp);
 }
 
 // K := M K M^T, all n x n.
 void congruence(const double* M, double* K, int n)
 {
-    double KM[FE_NE * FE_NE];
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j) {
-            double sum = 0.0;
-            for (int m = 0; m < n; ++m) sum += K[i * n + m] * M[j * n + m];
-            KM[i * n + j] = sum;
-        }
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j) {
-            double sum = 0.0;
-            for (int m = 0; m < n; ++m) sum += M[i * n + m] * KM[m * n + j];
-            K[i * n + j] = sum;
-        }
+    double C[FE_NE * FE_NE], tmp[FE_NE];
+    Congruence(M, n, K, C, n, tmp);
+    Copy_Vector(C, K, n * n);
 }
 
 // The d x d (or 2d x 2d) engine matrix of a component-order matrix.
@@ -532,6 +518,18 @@ void Fe_Prepare_Spring_Item(ClcBrel_SpringItem* item, int* flag)
 
 // ---- stiffness ---------------------------------------------------------------
 
+namespace {
+
+// T_imp of the section's first column in a second-order pass that places the
+// element in its imperfect geometry; null otherwise.
+const double* imperfect_geometry(Fe_SectionRecord* r)
+{
+    if (g_fe.pass < 1 || r->nstates < 1) return nullptr;
+    return Fe_Column_Imperfection(r, &r->states[0]);
+}
+
+}  // namespace
+
 int Fe_Point_Spring_Stiffness(ClcBrel_SpringItem* item, double* K)
 {
     const int d = g_fe.d;
@@ -543,6 +541,12 @@ int Fe_Point_Spring_Stiffness(ClcBrel_SpringItem* item, double* K)
     const int end = sr->kind == 2 ? 1 : 0;
     double M[FE_NC * FE_NC];
     std::memcpy(M, sr->mat[end], sizeof M);
+    if (const double* timp = imperfect_geometry(r)) {
+        double Tn[FE_NC * FE_NC];
+        for (int i = 0; i < FE_NC; ++i)
+            Copy_Vector(timp + (end * FE_NC + i) * FE_NE + end * FE_NC, Tn + i * FE_NC, FE_NC);
+        congruence(Tn, M, FE_NC);
+    }
     if (r->tflags & 0x20) {
         double Tn[FE_NC * FE_NC];
         for (int i = 0; i < FE_NC; ++i)
@@ -573,6 +577,7 @@ int Fe_Line_Spring_Stiffness(ClcBrel_SpringItem* item, double* K)
     }
     double M[FE_NE * FE_NE];
     std::memcpy(M, sr->Kb, sizeof M);
+    if (const double* timp = imperfect_geometry(r)) congruence(timp, M, FE_NE);
     if (r->tflags & 0x20) congruence(r->T, M, FE_NE);
     to_engine(M, 2, K);
     return 1;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "brelcalc/clcbrel.h"
+#include "brelcalc/fekernel.h"
 #include "brelcalc/springstiff.h"
 #include "kwxlib/kwxmem.h"
 
@@ -150,28 +151,17 @@ int Support_Stiffness(const Support *support, double *vector, double *matrix) {
 
 int Support_Node_Stiffness(const ClcBrel_SectionData *condition, const int *dof_map, int n,
                            double *vector, double *matrix) {
-    if (vector && n > 0)
-        for (int i = 0; i < n; ++i) vector[i] = 0.0;
-    if (matrix && n > 0)
-        for (int i = 0; i < n * n; ++i) matrix[i] = 0.0;
+    if (vector) Clear_Vector(vector, n);
+    if (matrix && n > 0) Clear_Vector(matrix, n * n);
     if (!condition || !condition->bound_cond || ClcBrel_Is_Spring_Marker(condition->bound_cond) ||
         !dof_map || n <= 0 || !vector || !matrix)
         return 0;
     const Support *s = static_cast<const Support *>(condition->bound_cond);
     double v11[11] = {}, m11[121] = {};
     int bits = support_kernel(s, v11, m11);
-    auto inside = [n](int k) { return k >= 0 && k < n; };
-    if (bits & 2) {
-        for (int a = 0; a < 11; ++a) {
-            if (!inside(dof_map[a])) continue;
-            for (int b = 0; b < 11; ++b)
-                if (inside(dof_map[b])) matrix[dof_map[a] * n + dof_map[b]] += m11[a * 11 + b];
-        }
-    }
-    if (bits & 1) {
-        for (int a = 0; a < 11; ++a)
-            if (inside(dof_map[a])) vector[dof_map[a]] += v11[a];
-    }
+    // Components the element does not carry have map entries outside 0..n-1.
+    if (bits & 2) Scatter_Add_Matrix(11, 11, dof_map, m11, n, n, matrix);
+    if (bits & 1) Scatter_Add_Vector(11, dof_map, v11, n, vector);
     return bits;
 }
 

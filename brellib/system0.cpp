@@ -55,6 +55,16 @@ void unlink(BeamSection **head, BeamSection **tail, BeamSection *node) {
     node->prev = node->next = nullptr;
 }
 
+void init_support(BeamSection *node) {
+    if (g_list.hooks.init_support) g_list.hooks.init_support(node);
+    else if (node->data) Support_Init(&node->data->support, node, 3);
+}
+
+void free_support_extra(BeamSection *node) {
+    if (g_list.hooks.free_support_extra) g_list.hooks.free_support_extra(node);
+    else if (node->data) Support_Free_Extra(&node->data->support);
+}
+
 BeamSection *alloc_node() {
     auto *node = static_cast<BeamSection *>(
         KWXCalloc(__FILE__, __LINE__, "BeamSection", 1, sizeof(BeamSection)));
@@ -64,16 +74,24 @@ BeamSection *alloc_node() {
 
 // A fresh section record with the default table and a type-3 support.
 void give_new_data(BeamSection *node) {
-    auto *data = static_cast<SectionData *>(
-        KWXCalloc(__FILE__, __LINE__, "SectionData", 1, sizeof(SectionData)));
-    if (!data) Abort_Out_Of_Memory();
-    SectionData_Init(data, nullptr, node);
-    node->data = data;
-    Support_Init(&data->support, node, 3);
+    if (g_list.hooks.init_section_data) {
+        g_list.hooks.init_section_data(node);
+    } else {
+        auto *data = static_cast<SectionData *>(
+            KWXCalloc(__FILE__, __LINE__, "SectionData", 1, sizeof(SectionData)));
+        if (!data) Abort_Out_Of_Memory();
+        SectionData_Init(data, nullptr, node);
+        node->data = data;
+    }
+    init_support(node);
 }
 
 void free_data(BeamSection *node) {
     if (!node->data) return;
+    if (g_list.hooks.free_section_data) {
+        g_list.hooks.free_section_data(node);
+        return;
+    }
     SectionData_Destroy(node->data);
     Support_Free_Extra(&node->data->support);
     KWXFree(__FILE__, __LINE__, "SectionData", node->data);
@@ -82,10 +100,14 @@ void free_data(BeamSection *node) {
 
 // Divides a span's record into the span and the node that follows it.
 void split_data(BeamSection *node, BeamSection *added) {
+    if (g_list.hooks.split_section_data) {
+        g_list.hooks.split_section_data(node, added);
+        return;
+    }
     double sum = node->length + added->length;
     double r = sum > 0.0 ? node->length / sum : 0.0;
     if (node->data && added->data) SectionData_Split(node->data, node->data, added->data, r);
-    if (added->data) Support_Init(&added->data->support, added, 3);
+    init_support(added);
 }
 
 int edit_support(BeamSection *node) {
@@ -261,7 +283,8 @@ double Section_Abs_X(int index, double offset) {
 
 void Copy_Section_Support(const BeamSection *from, BeamSection *to) {
     if (!from || !to || !from->data || !to->data) return;
-    Support_Copy(&from->data->support, &to->data->support, to);
+    if (g_list.hooks.copy_support) g_list.hooks.copy_support(from, to);
+    else Support_Copy(&from->data->support, &to->data->support, to);
 }
 
 void Subdivide_Section(BeamSection *node, double new_length, const double *positions, int count) {
@@ -320,14 +343,14 @@ void Delete_Section_Support(BeamSection *node) {
     node = original(node);
     if (!node || !node->data) return;
     if (node->prev && node->next) {
-        Support_Free_Extra(&node->data->support);
+        free_support_extra(node);
         node->prev->length += node->length;
         Sections_Changed();
         report_removed(Index_Of_Section(node));
         Free_Section_Node(node);
         Sections_Changed();
     } else {
-        Support_Init(&node->data->support, node, 3);
+        init_support(node);
         mark_changed();
     }
 }
@@ -409,7 +432,7 @@ void Delete_Selected_Objects(void) {
                 n = next;
                 continue;
             }
-            if (n->data) Support_Init(&n->data->support, n, 3);
+            init_support(n);
             drop_activity(&n->node_activity);
         }
         n = next;

@@ -65,6 +65,17 @@ struct SectionList_Hooks {
     void (*delete_selected_loads)(void);
     // state of the button that edits the selected objects
     void (*update_edit_button_state)(void);
+    // The application's part of a node's record.  A new original gets its
+    // record (cached extents computed) and then its type-3 support; a split
+    // divides the record of `node` into it and `added` and recomputes the
+    // extents of both; freeing takes the record with its support.  Null
+    // entries are done here on the plain record, without extents.
+    void (*init_section_data)(BeamSection *node);
+    void (*split_section_data)(BeamSection *node, BeamSection *added);
+    void (*free_section_data)(BeamSection *node);
+    void (*init_support)(BeamSection *node);
+    void (*copy_support)(const BeamSection *from, BeamSection *to);
+    void (*free_support_extra)(BeamSection *node);
 };
 void Set_SectionList_Hooks(const SectionList_Hooks *hooks);
 

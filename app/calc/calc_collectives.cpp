@@ -1,11 +1,12 @@
 // calc_collectives.cpp - the load collectives of second-order checks, solved
-// one by one after all load cases: each solution is bound to its collective
+// one by one before the load cases: each solution is bound to its collective
 // and stored as one case of the member and the support result block.
 #include <vector>
 
 #include "app/calc/calc_driver.h"
 #include "app/calc/lk_result_feed.h"
 #include "brelcalc/clcbrel.h"
+#include "kalkextr/extr/extrprogress.h"
 #include "kalkextr/store/appresult.h"
 #include "kalkextr/model/kalknchw.h"
 #include "kalkextr/store/resultfile.h"
@@ -53,7 +54,9 @@ void Forget_LoadCollective_Blocks() {
     g_support_block = nullptr;
 }
 
-int LoadCollective_Callback(Lastkollektiv* collective, void*) {
+namespace {
+
+int Solve_And_Store(Lastkollektiv* collective) {
     if (!ClcBrel_Solve_Lastkollektiv(collective)) {
         Bind_Member_Result_Matrix(nullptr);
         Bind_Support_Result_Matrix(nullptr);
@@ -70,11 +73,25 @@ int LoadCollective_Callback(Lastkollektiv* collective, void*) {
     return 1;
 }
 
+}  // namespace
+
+int LoadCollective_Callback(Lastkollektiv* collective, void*) {
+    const int result = Solve_And_Store(collective);
+    // One step per collective, solved or not; the step also lets the user
+    // stop the calculation with Esc.
+    Step_Progress_Bar(1);
+    return result;
+}
+
 int Calc_LoadCollective_Results() {
     if (!Describe_Member_Results(&g_member_desc, nullptr) || !Describe_Support_Results(&g_support_desc, nullptr))
         return 0;
-    // The progress window of the extremisation shows these steps once it is
-    // part of the program.
+    Draw_Progress_Caption(0, "Berechnung der Lastkollektivergebnisse");
+    Draw_Progress_Caption(1, nullptr);
+    Draw_Progress_Caption(2, nullptr);
+    Init_Progress_Bar(0, 0.f, 0.f);
+    Init_Progress_Bar(1, 0.f, float(g_member_desc.collective_count));
+    Init_Progress_Bar(2, 0.f, 0.f);
     Lkom_Walk_Family family{1, MEMBER_FEED_VALUES, LoadCollective_Callback, nullptr};
     Lkom_Walk walk{1, &family};
     const int result =

@@ -1,7 +1,8 @@
 // calc_driver.cpp - one calculation of the component under the fatal-error
 // guard: the load model defines sections, supports, springs and loads
-// through Calculate_System, and the driver sets the element up, solves all
-// load cases together and closes the calculation log.
+// through Calculate_System, and the driver sets the element up, solves the
+// load collectives of second-order checks one by one and all load cases
+// together, and closes the calculation log and the progress window.
 #include "app/calc/calc_driver.h"
 #include "app/checkrun/member_check_run.h"
 #include "app/checkrun/support_check_run.h"
@@ -21,6 +22,7 @@
 #include "brellib/loadcalc.h"
 #include "brellib/loadutil.h"
 #include "brellib/system0.h"
+#include "kalkextr/extr/extrprogress.h"
 #include "kalkextr/store/appresult.h"
 #include "kalkextr/model/kalknchw.h"
 #include "kalkextr/store/nwin.h"
@@ -35,6 +37,8 @@ namespace {
 // element keeps a pointer to it for the whole calculation.
 ClcBrel_Callbacks g_callbacks;
 constexpr int kLogMask = 6;
+// Esc line and keyboard poll; no "writing results" caption.
+constexpr ProgressConfig kProgressConfig{3, nullptr, nullptr, nullptr, 0, 0, 0, 0};
 const char kLogFile[] = "CMSG.JOX";
 bool g_solved = false;  // the last Solve_All solved every load case
 
@@ -106,8 +110,10 @@ int Setup_Beam_Engine() {
     Fe_Subdivision_Parameters sub{o.maxElementLength, o.warpingLengthFactor, o.elasticLengthFactor,
                                   o.bucklingLengthFactor, 1.0};
     Fe_Set_Subdivision_Parameters(&sub);
-    // The progress window of the extremisation is opened here once it is
-    // part of the program; it is not yet.
+    // One progress window for the whole calculation, with the Esc line:
+    // the load collectives and the check runs step its bars, and every
+    // step lets the user stop the calculation.
+    Open_Extr_Progress(&kProgressConfig);
     ClcBrel_Set_Message_Function(ClcBrel_Log_Message);
     ClcBrel_Open_Log(kLogMask, Workfile_Name(kLogFile));
     return 1;
@@ -142,6 +148,7 @@ void Finish_Calculation() {
     if (log) ClcBrel_Show_Log(kLogMask, log, "Berechnung");
     // The design checks need the results of a solved system.
     if (g_solved) Run_Design_Checks();
+    Close_Extr_Progress();
     Init_ResultItem_Table();
 }
 
@@ -157,6 +164,7 @@ int Run_Calculation_Guarded() {
     if (Run_Fatal_Guarded([] { return Calculate_System(); }, &result) == 0) {
         Close_Message_List();
     } else {
+        Close_Extr_Progress();
         Close_Message_List();
         Close_All_Files();
         Clear_Calc_Results();

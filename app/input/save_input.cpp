@@ -10,7 +10,9 @@
 
 #include "app/calc/calc_driver.h"
 #include "app/input/input_file.h"
+#include "app/outlist/outlist_print.h"
 #include "app/window/shell_state.h"
+#include "brellib/drawsys.h"
 #include "kwxlib/history.h"
 #include "kwxlib/workfile.h"
 
@@ -30,8 +32,14 @@ int Save_Input_File() {
     ShellState& s = Shell_State();
     bool recalculated = false;
     if (s.auto_calc && (s.state_flags & SHELL_RESULTS_STALE)) {
-        // Rebuilding the drawn system belongs to the system view, which is
-        // not part of the program yet; the calculation does not need it.
+        // The drawn system follows the model first, so that the output list
+        // written below shows what is saved.  The bit stays set: the main
+        // window rebuilds and repaints once more, and so gives the new
+        // copies their pick areas.
+        if (s.state_flags & SHELL_REBUILD_SYSTEM) {
+            Rebuild_System(1);
+            Layout_System_View(1);
+        }
         recalculated = true;
         if (Run_Calculation()) s.state_flags &= ~SHELL_RESULTS_STALE;
     }
@@ -53,8 +61,9 @@ int Save_Input_File() {
         return 0;
     }
     Append_History_Log("Eingabedaten gespeichert.");
-    // After a recalculation the component's output list "-.JOX" is written
-    // here once the output list is part of the program; it is not yet.
-    (void)recalculated;
+    // A save that recalculated also leaves the output list of the saved
+    // state for printing; a failure there is reported by the writer and
+    // does not undo the saved input.
+    if (recalculated) Write_Output_List_File();
     return 1;
 }

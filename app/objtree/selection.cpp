@@ -2,6 +2,7 @@
 // selection reset, and the section-list and load-pick calls of the shell.
 #include "app/objtree/selection.h"
 #include "app/sections/section_editor.h"
+#include "app/sections/section_hooks.h"
 
 #include <cstddef>
 #include <vector>
@@ -246,6 +247,13 @@ void Install_Selection_Hooks(void) {
     h.mark_changed = Mark_Changed;
     h.delete_selected_loads = Delete_Selected_Loads;
     h.update_edit_button_state = Update_Button;
+    h.copy_section_data = App_Copy_Section_Data;
+    h.init_section_data = App_Init_Section_Data;
+    h.split_section_data = App_Split_Section_Data;
+    h.free_section_data = App_Free_Section_Data;
+    h.init_support = App_Init_Support;
+    h.copy_support = App_Copy_Support;
+    h.free_support_extra = App_Free_Support_Extra;
     Set_SectionList_Hooks(&h);
 }
 

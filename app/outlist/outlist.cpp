@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/outlist/design_options_text.h"
+#include "app/outlist/outsel.h"
 #include "app/outlist/outsel_chapter.h"
 #include "app/window/shell_state.h"
 #include "brelcalc/clcbrel.h"
@@ -17,6 +18,7 @@
 #include "kwxlib/workfile.h"
 #include "platform/graphics_tools/jox_layout.h"
 #include "platform/ui_runtime/message.h"
+#include "viewer/restables.h"
 
 namespace {
 
@@ -86,6 +88,13 @@ void Write_Result_Part(FILE* file, int mode) {
 int& Sections_Picture_Written() { return g_sections_picture; }
 
 void Set_Result_List_Writer(Result_List_Writer writer) { g_result_writer = writer; }
+
+void Init_Output_List_Globals() {
+  g_result_writer = nullptr;
+  g_sections_picture = 0;
+  // The result tables ask the print selection which of them to write.
+  Set_Result_Output_Selection(Is_Output_Selected);
+}
 
 void Write_System_Description(FILE* file) {
   std::fputs("#LIBMASK\n", file);

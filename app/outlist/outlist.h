@@ -51,6 +51,10 @@ int& Sections_Picture_Written();
 using Result_List_Writer = int (*)(const char* workfile_name);
 void Set_Result_List_Writer(Result_List_Writer writer);
 
+// The list's own state at start-up: no result writer yet, no section
+// picture written, and the result tables asking the print selection.
+void Init_Output_List_Globals();
+
 // Row writers of the load tables (walk callbacks of the action model).
 struct LastfallLast;
 int Write_Point_Load_Row(LastfallLast* link, int* position, void* user);

@@ -10,6 +10,7 @@
 #include "platform/ui_runtime/message.h"
 #include "platform/ui_runtime/propsheet.h"
 #include "platform/ui_runtime/screen.h"
+#include "platform/ui_runtime/transcript.h"
 
 #include <algorithm>
 #include <cstring>
@@ -137,13 +138,17 @@ void Open_Progress_Window(const ProgressConfig* config)
     }
     pxBuff(buffered);
     pxFlsh();
+    Transcript_Line("progress", "open");
 }
 
 void Open_Progress_Window_Default() { Open_Progress_Window(nullptr); }
 
 void Close_Progress_Window()
 {
-    if (g_open) Undefine_Prop_Sheet();
+    if (g_open) {
+        Undefine_Prop_Sheet();
+        Transcript_Line("progress", "close");
+    }
     g_open = false;
     g_config = ProgressConfig{};
 }
@@ -226,6 +231,8 @@ void Set_Progress_Value(int bar, float value)
     if (pos > b.filled) {
         paint_stripe(b, b.filled, pos);
         b.filled = pos;
+        // Noted only when the bar grows, so at most once per pixel column.
+        if (g_open) Transcript_Printf("progress", "bar %d %g", bar, double(value));
     }
     Poll_Abort_Key();
 }
@@ -250,6 +257,7 @@ void Draw_Progress_Caption(int line, const char* text)
         Pop_RFont(4098);
         pxBTxt(g_x0 + c[0] + 4, g_y0 + c[1], g_x0 + c[2] - 4, g_y0 + c[3], text, int(std::strlen(text)), 0xD1);
         Push_RFont();
+        Transcript_Printf("progress", "caption %d %s", line, text);
     }
     pxFgc(old);
     pxFlsh();

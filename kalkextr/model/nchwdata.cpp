@@ -78,7 +78,7 @@ int Get_Nachweis_Typ(const Nachweis* check)
     return d ? d->typ : 0;
 }
 
-void Set_Nachweis_Generation_Options(int flags)
+void Set_Nachweis_Model_Options(int flags)
 {
     g_generation_flags = flags;
     g_generation_set = true;

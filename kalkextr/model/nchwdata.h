@@ -55,7 +55,7 @@ int Get_Nachweis_Typ(const Nachweis* check);
 // that are handed over when it registers.
 using Lkom_Defaults_Receiver = void (*)(int f1, int f2, int f4, int f10, int f20);
 using Lkom_Auto_Receiver = void (*)(int on);
-void Set_Nachweis_Generation_Options(int flags);
+void Set_Nachweis_Model_Options(int flags);
 void Set_Nachweis_Generation_Receivers(Lkom_Defaults_Receiver defaults, Lkom_Auto_Receiver automatic);
 
 // ---- per-check parameter block ----------------------------------------------

@@ -39,6 +39,25 @@ std::vector<Box> g_restrict;
 
 void Add(const UIEvent& e) { g_queue.push_back(e); }
 
+// Window events join the one queued before them where only the sum counts:
+// mouse moves keep the last position, wheel steps add up, so that a burst of
+// either is handled as one step of the program.
+void Add_Window_Event(const UIEvent& e) {
+  if (!g_queue.empty() && g_queue.back().kind == e.kind) {
+    UIEvent& last = g_queue.back();
+    if (e.kind == UIEvent::MouseMove) {
+      last.x = e.x;
+      last.y = e.y;
+      return;
+    }
+    if (e.kind == UIEvent::Wheel) {
+      last.code += e.code;
+      return;
+    }
+  }
+  g_queue.push_back(e);
+}
+
 void Load_Script_Text(const std::string& text) {
   g_queue.clear();
   g_keys.clear();
@@ -106,7 +125,7 @@ UIEvent* Peek_Event(int timeout_ms) {
   Choose_Source();
   if (!g_queue.empty()) return &g_queue.front();
   if (g_source == kWindow) {
-    Window_Poll(timeout_ms, &Add);
+    Window_Poll(timeout_ms, &Add_Window_Event);
     if (!g_queue.empty()) return &g_queue.front();
   }
   return nullptr;

@@ -51,6 +51,10 @@ int Parse_Script(const std::string& text, void (*add)(const UIEvent&));
 bool Window_Open();
 void Window_Close();
 bool Window_Is_Open();
+// The shown screen changed in this rectangle: the window shows it with its
+// next frame (at once when a frame of the display has passed since the last).
+void Window_Changed(int x0, int y0, int x1, int y1);
+// Shows what changed now.
 void Window_Present();
 // Waits up to timeout_ms for window events and queues them; answers true when one came.
 bool Window_Poll(int timeout_ms, void (*add)(const UIEvent&));

@@ -90,7 +90,7 @@ int Hand_On(const char* list, int kind, const std::string& prefix)
 void Show_Pages(const char* title)
 {
     if (g_pages.empty() || KWXUI_Source_Kind() != 2) return;
-    const int back = 1, next = 2, close = 3;
+    const int back = 1, next = 2, close = 3, key = 4;
     int page = 0;
     while (true) {
         int w = NPIXEL_X, h = NPIXEL_Y;
@@ -98,6 +98,8 @@ void Show_Pages(const char* title)
         Add_Single_Button_to_PS(10, h - 40, page > 0 ? 1 : -1, back, "Zur\x81" "ck", nullptr, 0);
         Add_Single_Button_to_PS(110, h - 40, page + 1 < int(g_pages.size()) ? 1 : -1, next, "Weiter", nullptr, 0);
         Add_Single_Button_to_PS(210, h - 40, 1, close, "Schlie\xE1" "en", nullptr, 0);
+        // Page Up and Page Down turn the pages, Esc closes
+        Set_Keyboard_Event_to_PS(key);
         Activate_Prop_Sheet();
         int pw = 0, ph = 0;
         if (KWXPictureSize(g_pages[size_t(page)].c_str(), &pw, &ph) && pw > 0 && ph > 0) {
@@ -108,6 +110,12 @@ void Show_Pages(const char* title)
         }
         int code = Edit_Prop_Sheet();
         Undefine_Prop_Sheet();
+        if (code == key) {
+            const int k = getkey();
+            if (k == 329) code = back;
+            else if (k == 337) code = next;
+            else if (k != 27) continue;
+        }
         if (code == back && page > 0) --page;
         else if (code == next && page + 1 < int(g_pages.size())) ++page;
         else break;

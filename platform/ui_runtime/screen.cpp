@@ -216,11 +216,12 @@ void Grow(int& ax0, int& ay0, int& ax1, int& ay1, int x0, int y0, int x1, int y1
   ay1 = std::max(ay1, y1);
 }
 
-// The front has changed (or will, at the next Sync_Front): a window shows it now.
-void Shown() {
+// The front has changed in this rectangle (or will, at the next
+// Sync_Front): a window shows it with its next frame.
+void Shown(int x0, int y0, int x1, int y1) {
   Canvas& c = g_canvas;
   ++c.front_generation;
-  if (Window_Is_Open()) Window_Present();
+  if (Window_Is_Open()) Window_Changed(x0, y0, x1, y1);
 }
 
 }  // namespace
@@ -245,17 +246,25 @@ void End_Draw() {
   c.dirty_x0 = 1; c.dirty_x1 = 0;
   if (x0 > x1 || y0 > y1) return;
   Grow(c.stale_x0, c.stale_y0, c.stale_x1, c.stale_y1, x0, y0, x1, y1);
-  Shown();
+  Shown(x0, y0, x1, y1);
 }
 
+// Every change of the back buffer is marked (Touch), so the front differs
+// from it only inside the stale and the dirty rectangle: showing the buffer
+// copies that part.
 void Present_All() {
   Canvas& c = g_canvas;
+  if (c.dirty_x0 <= c.dirty_x1) {
+    const int x0 = std::max(c.dirty_x0, 0), y0 = std::max(c.dirty_y0, 0);
+    const int x1 = std::min(c.dirty_x1, c.width - 1), y1 = std::min(c.dirty_y1, c.height - 1);
+    if (x0 <= x1 && y0 <= y1) Grow(c.stale_x0, c.stale_y0, c.stale_x1, c.stale_y1, x0, y0, x1, y1);
+  }
   c.dirty_x0 = 1; c.dirty_x1 = 0;
-  c.stale_x0 = 0; c.stale_y0 = 0;
-  c.stale_x1 = c.width - 1; c.stale_y1 = c.height - 1;
+  if (c.stale_x0 > c.stale_x1) return;
+  const int x0 = c.stale_x0, y0 = c.stale_y0, x1 = c.stale_x1, y1 = c.stale_y1;
   // While buffered, the back buffer goes on changing: show it as it is now.
   if (c.buffered) Sync_Front();
-  Shown();
+  Shown(x0, y0, x1, y1);
 }
 
 void Fill_Span(int y, int x0, int x1, uint32_t rgb) {
@@ -602,6 +611,7 @@ void Screen_Clear(int colour) {
   uint32_t rgb = Color_To_Pixel(colour);
   for (int y = 0; y < c.height; ++y) std::fill_n(c.back_px + size_t(y) * c.stride, c.width, rgb);
   cairo_surface_mark_dirty(c.back);
+  Touch(0, 0, c.width - 1, c.height - 1);
   Present_All();
 }
 

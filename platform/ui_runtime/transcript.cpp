@@ -1,6 +1,7 @@
 // The UI transcript file (setting KWX_UI_LOG).
 #include "platform/ui_runtime/transcript.h"
 
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,16 @@ FILE* Log() {
   g_file = std::fopen(path.c_str(), "a");
   return g_file;
 }
+
+// With the setting KWX_UI_LOG_CLOCK every line starts with the time of the
+// system's monotonic clock in microseconds, for timings from outside.
+bool With_Clock() {
+  static const bool on = [] {
+    const char* v = std::getenv("KWX_UI_LOG_CLOCK");
+    return v && *v && *v != '0';
+  }();
+  return on;
+}
 }  // namespace
 
 void Transcript_Line(const char* kind, const char* text) {
@@ -34,6 +45,10 @@ void Transcript_Line(const char* kind, const char* text) {
     if (c == '\n') flat += "\\n";
     else if (c == '\r') continue;
     else flat += c;
+  }
+  if (With_Clock()) {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::fprintf(f, "%lld ", static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
   }
   std::fprintf(f, "%s: %s\n", kind ? kind : "note", flat.c_str());
   std::fflush(f);

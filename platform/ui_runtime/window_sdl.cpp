@@ -1,8 +1,15 @@
 // The SDL2 window: shows the runtime's screen and turns window events into
 // runtime events (mouse, keys, typed text, resize, close box).
+//
+// Presenting: drawing only marks the changed part of the screen
+// (Window_Changed); the window shows it at most once per frame of the
+// display, and at once when the program is about to wait for input.  Only the
+// changed rectangle is copied into the window's own surface and sent to the
+// display.
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -15,10 +22,49 @@
 namespace kwxui {
 namespace {
 SDL_Window* g_window = nullptr;
-SDL_Renderer* g_renderer = nullptr;
-SDL_Texture* g_texture = nullptr;
-int g_tex_w = 0, g_tex_h = 0;
-unsigned g_shown_generation = ~0u;
+// The shown screen as an SDL surface over the front surface's pixels.
+SDL_Surface* g_source = nullptr;
+const void* g_source_px = nullptr;
+int g_source_w = 0, g_source_h = 0;
+// The part of the screen changed since the window last showed it.
+int g_pend_x0 = 1, g_pend_y0 = 1, g_pend_x1 = 0, g_pend_y1 = 0;
+Uint64 g_last_present = 0;   // performance counter at the last present
+Uint64 g_frame_ticks = 0;    // one frame of the display in counter ticks
+
+void Pending_All() {
+  g_pend_x0 = 0;
+  g_pend_y0 = 0;
+  g_pend_x1 = 1 << 20;
+  g_pend_y1 = 1 << 20;
+}
+
+// One frame of the display the window is on (60 Hz when it does not say).
+void Measure_Frame() {
+  int rate = 0;
+  SDL_DisplayMode mode;
+  int display = SDL_GetWindowDisplayIndex(g_window);
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) rate = mode.refresh_rate;
+  if (rate < 20 || rate > 500) rate = 60;
+  g_frame_ticks = SDL_GetPerformanceFrequency() / Uint64(rate);
+}
+
+// The window size when no screen size is set: the default screen, cut to the
+// usable area of the display less the window's frame.
+void Fit_To_Display() {
+  const char* set = std::getenv("KWX_SCREEN");
+  if (set && *set) return;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(g_window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+  int w = std::min(NPIXEL_X, usable.w - left - right);
+  int h = std::min(NPIXEL_Y, usable.h - top - bottom);
+  w = std::max(w, 320);
+  h = std::max(h, 200);
+  if (w == NPIXEL_X && h == NPIXEL_Y) return;
+  Screen_Resize(w, h);
+  SDL_SetWindowSize(g_window, NPIXEL_X, NPIXEL_Y);
+}
 
 int Special_Key(const SDL_Keysym& k) {
   bool ctrl = (k.mod & KMOD_CTRL) != 0;
@@ -61,7 +107,7 @@ void Convert(const SDL_Event& s, void (*add)(const UIEvent&)) {
         e.y = s.window.data2;
         if (e.x != NPIXEL_X || e.y != NPIXEL_Y) add(e);
       } else if (s.window.event == SDL_WINDOWEVENT_EXPOSED) {
-        g_shown_generation = ~0u;
+        Pending_All();
         Window_Present();
       }
       break;
@@ -115,33 +161,37 @@ void Convert(const SDL_Event& s, void (*add)(const UIEvent&)) {
 bool Window_Open() {
   if (g_window) return true;
   Ensure_Screen();
+  // The window's own surface is sent to the X server as it is; the default
+  // (a GL texture behind the surface) costs a software GL pass per frame.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   g_window = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, NPIXEL_X, NPIXEL_Y,
-                              SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+                              SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   if (!g_window) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
-  g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE);
-  if (!g_renderer) {
+  Fit_To_Display();
+  SDL_ShowWindow(g_window);
+  if (!SDL_GetWindowSurface(g_window)) {
     SDL_DestroyWindow(g_window);
     g_window = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
+  Measure_Frame();
   SDL_StartTextInput();
-  g_shown_generation = ~0u;
+  Pending_All();
   Window_Present();
   return true;
 }
 
 void Window_Close() {
   if (!g_window) return;
-  if (g_texture) SDL_DestroyTexture(g_texture);
-  g_texture = nullptr;
-  SDL_DestroyRenderer(g_renderer);
+  if (g_source) SDL_FreeSurface(g_source);
+  g_source = nullptr;
+  g_source_px = nullptr;
   SDL_DestroyWindow(g_window);
-  g_renderer = nullptr;
   g_window = nullptr;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   SDL_Quit();
@@ -149,31 +199,63 @@ void Window_Close() {
 
 bool Window_Is_Open() { return g_window != nullptr; }
 
-void Window_Present() {
+void Window_Changed(int x0, int y0, int x1, int y1) {
   if (!g_window) return;
-  Canvas& c = Screen();
-  if (c.front_generation == g_shown_generation) return;
-  if (!g_texture || g_tex_w != c.width || g_tex_h != c.height) {
-    if (g_texture) SDL_DestroyTexture(g_texture);
-    g_texture = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, c.width,
-                                  c.height);
-    g_tex_w = c.width;
-    g_tex_h = c.height;
-    if (!g_texture) return;
+  if (g_pend_x0 > g_pend_x1) {
+    g_pend_x0 = x0; g_pend_y0 = y0; g_pend_x1 = x1; g_pend_y1 = y1;
+  } else {
+    g_pend_x0 = std::min(g_pend_x0, x0);
+    g_pend_y0 = std::min(g_pend_y0, y0);
+    g_pend_x1 = std::max(g_pend_x1, x1);
+    g_pend_y1 = std::max(g_pend_y1, y1);
   }
+  if (SDL_GetPerformanceCounter() - g_last_present >= g_frame_ticks) Window_Present();
+}
+
+void Window_Present() {
+  if (!g_window || g_pend_x0 > g_pend_x1) return;
+  Canvas& c = Screen();
   Sync_Front();
   cairo_surface_flush(c.front);
-  SDL_UpdateTexture(g_texture, nullptr, cairo_image_surface_get_data(c.front),
-                    cairo_image_surface_get_stride(c.front));
-  SDL_RenderClear(g_renderer);
-  SDL_RenderCopy(g_renderer, g_texture, nullptr, nullptr);
-  SDL_RenderPresent(g_renderer);
-  g_shown_generation = c.front_generation;
+  void* px = cairo_image_surface_get_data(c.front);
+  if (!g_source || g_source_px != px || g_source_w != c.width || g_source_h != c.height) {
+    if (g_source) SDL_FreeSurface(g_source);
+    g_source = SDL_CreateRGBSurfaceWithFormatFrom(px, c.width, c.height, 32, cairo_image_surface_get_stride(c.front),
+                                                  SDL_PIXELFORMAT_RGB888);
+    g_source_px = px;
+    g_source_w = c.width;
+    g_source_h = c.height;
+    Pending_All();
+    if (!g_source) return;
+  }
+  SDL_Surface* shown = SDL_GetWindowSurface(g_window);
+  if (!shown) return;
+  SDL_Rect r;
+  r.x = std::max(0, g_pend_x0);
+  r.y = std::max(0, g_pend_y0);
+  r.w = std::min({g_pend_x1, c.width - 1, shown->w - 1}) - r.x + 1;
+  r.h = std::min({g_pend_y1, c.height - 1, shown->h - 1}) - r.y + 1;
+  g_pend_x0 = 1;
+  g_pend_x1 = 0;
+  g_last_present = SDL_GetPerformanceCounter();
+  if (r.w <= 0 || r.h <= 0) return;
+  SDL_Rect to = r;
+  SDL_BlitSurface(g_source, &r, shown, &to);
+  SDL_UpdateWindowSurfaceRects(g_window, &r, 1);
 }
 
 bool Window_Poll(int timeout_ms, void (*add)(const UIEvent&)) {
   if (!g_window) return false;
-  Window_Present();
+  // Before the program waits, the window shows everything drawn so far;
+  // a quick look for input between two steps of work shows it when a frame
+  // of the display has passed.
+  const Uint64 now = SDL_GetPerformanceCounter();
+  if (timeout_ms > 0 || now - g_last_present >= g_frame_ticks) Window_Present();
+  // A working program part looks for keys between its steps, often many
+  // thousand times a second: the display is asked at most every 2 ms.
+  static Uint64 last_look = 0;
+  if (timeout_ms <= 0 && now - last_look < SDL_GetPerformanceFrequency() / 500) return false;
+  last_look = now;
   SDL_Event s;
   bool any = false;
   if (timeout_ms > 0 ? SDL_WaitEventTimeout(&s, timeout_ms) : SDL_PollEvent(&s)) {
@@ -197,12 +279,18 @@ void Window_Set_Min_Max(int min_w, int min_h, int max_w, int max_h) {
 }
 
 bool Window_Pixel(int x, int y, unsigned* rgb) {
-  if (!g_window || !g_renderer) return false;
+  if (!g_window) return false;
   Window_Present();
-  SDL_Rect r{x, y, 1, 1};
+  SDL_Surface* shown = SDL_GetWindowSurface(g_window);
+  if (!shown || shown->format->BytesPerPixel != 4 || x < 0 || y < 0 || x >= shown->w || y >= shown->h)
+    return false;
+  if (SDL_MUSTLOCK(shown)) SDL_LockSurface(shown);
   Uint32 px = 0;
-  if (SDL_RenderReadPixels(g_renderer, &r, SDL_PIXELFORMAT_RGB888, &px, 4) != 0) return false;
-  if (rgb) *rgb = px & 0xFFFFFF;
+  std::memcpy(&px, static_cast<const Uint8*>(shown->pixels) + size_t(y) * shown->pitch + size_t(x) * 4, 4);
+  if (SDL_MUSTLOCK(shown)) SDL_UnlockSurface(shown);
+  Uint8 r = 0, g = 0, b = 0;
+  SDL_GetRGB(px, shown->format, &r, &g, &b);
+  if (rgb) *rgb = (unsigned(r) << 16) | (unsigned(g) << 8) | b;
   return true;
 }
 

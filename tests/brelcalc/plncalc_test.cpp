@@ -610,6 +610,87 @@ TEST(BeamElement, InitialBowOfAColumn)
     ClcBrel_Set_Iteration_Parameter(1);
 }
 
+// A sine-shaped initial bow w0 = e0 sin(pi x / L), given piecewise (each
+// piece a cubic through the ordinates and slopes of its ends), on the pinned
+// column under N: the elements lie in their bowed geometry, and the moment
+// is the amplified bow moment N e0 sin(pi x / L) / (1 - N / N_cr); without
+// the display of the initial shape the deflection is the added part alone,
+// e0 alpha / (1 - alpha) at mid-span with alpha = N / N_cr.
+TEST(BeamElement, SineBowOfAColumnGivesTheAmplifiedMoment)
+{
+    const double EI = kEd * kI, L = 5.0, e0 = 0.02;  // m
+    const double Ncr = M_PI * M_PI * EI / (L * L);
+    const int pieces = 10;
+    ClcBrel_Set_Iteration_Parameter(1);
+    for (double alpha : {0.2, 0.5, 0.8}) {
+        SCOPED_TRACE(alpha);
+        const double N = alpha * Ncr;
+        Column col(N, 0.0);
+        Lastfall* bow = Add_New_Lastfall(col.act, 0, 3, 3, "e0", 0, nullptr, nullptr);
+        for (int k = 0; k < pieces; ++k) {
+            double va[11] = {}, ve[11] = {};
+            const double xa = k * L / pieces, xe = (k + 1) * L / pieces;
+            va[2] = 1000 * e0 * std::sin(M_PI * xa / L);  // mm
+            ve[2] = 1000 * e0 * std::sin(M_PI * xe / L);
+            va[4] = -1000 * e0 * M_PI / L * std::cos(M_PI * xa / L);  // mrad, phi_y = -w'
+            ve[4] = -1000 * e0 * M_PI / L * std::cos(M_PI * xe / L);
+            ASSERT_EQ(Fe_Define_Line_Load_Ex(bow, xa, xe, va, nullptr, ve, nullptr), 1);
+        }
+        Add_LastkollektivTerm(col.lk, 2, bow, 1.0, 1.0);
+        ASSERT_EQ(Check_System_and_Loadcases(5), 1);
+        ASSERT_EQ(ClcBrel_Prepare_Single(0.5), 1);
+        ASSERT_EQ(ClcBrel_Solve_Lastkollektiv(col.lk), 1);
+        ClcBrel_Status st;
+        ClcBrel_Get_Status(&st);
+        EXPECT_EQ(st.flags, 0);
+        Values v;
+        const double Mmax = N * e0 / (1 - alpha);
+        EXPECT_NEAR(v.point(0, v.at(L / 2), 4, 1), Mmax, 0.01 * Mmax);
+        // The elements follow the bow as a polygon of chords: its kinks bend
+        // the column a little less than the smooth bow (2 % with 10 chords).
+        EXPECT_NEAR(v.point(0, v.at(L / 2), 2, 0), e0 * alpha / (1 - alpha),
+                    0.02 * e0 * alpha / (1 - alpha));
+        for (int p = 0; p < v.places; ++p) {
+            const double x = v.pos[p];
+            EXPECT_NEAR(v.point(0, p, 4, 1), Mmax * std::sin(M_PI * x / L), 0.01 * Mmax) << x;
+            EXPECT_NEAR(v.point(0, p, 0, 1), -N, 1e-3 * N) << x;
+        }
+    }
+}
+
+// The imperfection transformation of a column is built on its first use in
+// a second-order solution and kept for the later passes: an ordinate changed
+// afterwards does not reach it until the column is made ready anew.
+TEST(BeamElement, ImperfectionTransformIsBuiltOncePerSolution)
+{
+    start(FE_OPT_BENDING_XZ | FE_OPT_AXIAL, 5.0);
+    Fe_SectionRecord r{};
+    r.length = 1.0;
+    Fe_ColumnState cs{};
+    cs.imp[2] = 0.01;
+    cs.imp[FE_NC + 2] = 0.02;
+    ClcBrel_Set_Iteration_Parameter(1);
+    Fe_Max_Iterations(0);
+    EXPECT_EQ(Fe_Column_Imperfection(&r, &cs), nullptr);  // first order
+    Fe_Max_Iterations(1);
+    EXPECT_EQ(Fe_Column_Imperfection(&r, &cs), nullptr);  // no initial deformation
+    cs.flags = 0x20;
+    const double* T = Fe_Column_Imperfection(&r, &cs);
+    ASSERT_NE(T, nullptr);
+    EXPECT_TRUE(cs.flags & 0x10000);
+    double want[2 * FE_NE * FE_NE];
+    Fe_Imperfection_Transform(&cs, want, want + FE_NE * FE_NE, 1.0, 255);
+    for (int i = 0; i < 2 * FE_NE * FE_NE; ++i) EXPECT_EQ(T[i], want[i]) << i;
+    // The chord of the ends (w0 rises by 0.01 over 1 m) leans the axis.
+    EXPECT_NEAR(std::fabs(T[0 * FE_NE + 2]), 0.01 / std::sqrt(1.0001), 1e-12);
+    cs.imp[FE_NC + 2] = 0.5;
+    const double* again = Fe_Column_Imperfection(&r, &cs);
+    for (int i = 0; i < 2 * FE_NE * FE_NE; ++i) EXPECT_EQ(again[i], want[i]) << i;
+    cs.flags = 0x20;  // a new solution
+    Fe_Column_Imperfection(&r, &cs);
+    EXPECT_GT(std::fabs(cs.timp[0 * FE_NE + 2]), 0.4);
+}
+
 }  // namespace
 
 // A section whose reference axis lies e below the beam axis, loaded by an axial

@@ -9,6 +9,7 @@
 #include "brelcalc/fake_section.h"
 #include "brellib/bondutil.h"
 #include "brellib/system0.h"
+#include "kwxlib/kwxmem.h"
 
 namespace {
 
@@ -177,4 +178,53 @@ TEST_F(SectionEdit, DeletingSelectedSupportsJoinsInteriorNodesAndResetsTheEnds) 
     }
     EXPECT_EQ(Get_Last_Section()->number, 2);
     EXPECT_DOUBLE_EQ(Get_Last_Section()->x, 9.0);
+}
+
+// The application's record operations, when installed, are the ones the
+// list uses: every cut splits the span's record into the span and its new
+// node (in that order, after the lengths are set), a new node gets its
+// record and then its support, and a removed node gives its record back.
+namespace {
+struct RecordCalls {
+    std::vector<std::string> calls;
+} g_rec;
+void note(const char *what, const BeamSection *a, const BeamSection *b = nullptr) {
+    std::string s = what;
+    s += " " + std::to_string(a ? a->length : -1.0).substr(0, 3);
+    if (b) s += " " + std::to_string(b->length).substr(0, 3);
+    g_rec.calls.push_back(s);
+}
+}  // namespace
+
+TEST_F(SectionEdit, RecordOperationsOfTheApplicationAreUsedWhenInstalled) {
+    build({2.0, 6.0});
+    SectionList_Hooks hooks{};
+    hooks.edit_support = edit_support;
+    hooks.init_section_data = [](BeamSection *n) {
+        note("init", n);
+        n->data = static_cast<SectionData *>(KWXCalloc(__FILE__, __LINE__, "SectionData", 1, sizeof(SectionData)));
+        SectionData_Init(n->data, nullptr, n);
+    };
+    hooks.split_section_data = [](BeamSection *n, BeamSection *added) { note("split", n, added); };
+    hooks.free_section_data = [](BeamSection *n) {
+        note("free", n);
+        SectionData_Destroy(n->data);
+        KWXFree(__FILE__, __LINE__, "SectionData", n->data);
+        n->data = nullptr;
+    };
+    hooks.init_support = [](BeamSection *n) { note("support", n); };
+    hooks.copy_support = [](const BeamSection *from, BeamSection *to) { note("copy", from, to); };
+    hooks.free_support_extra = [](BeamSection *n) { note("extra", n); };
+    Set_SectionList_Hooks(&hooks);
+    g_rec = RecordCalls{};
+    const double cuts[2] = {2.0, 4.0};
+    Subdivide_Section(Get_Section_By_Index(1), 0.0, cuts, 2);
+    EXPECT_EQ(lengths(), (std::vector<double>{2.0, 2.0, 2.0, 2.0, 0.0}));
+    EXPECT_EQ(g_rec.calls, (std::vector<std::string>{"init 0.0", "support 0.0", "split 4.0 2.0", "init 0.0",
+                                                     "support 0.0", "split 2.0 2.0", "copy 2.0 2.0"}));
+    g_rec = RecordCalls{};
+    Delete_Section_Support(Get_Section_By_Index(2));   // node C joins its two spans
+    Delete_Section_Support(Get_Last_Section());        // the end node only gets a fresh support
+    EXPECT_EQ(g_rec.calls, (std::vector<std::string>{"extra 2.0", "free 2.0", "support 0.0"}));
+    Set_SectionList_Hooks(nullptr);
 }

@@ -114,6 +114,8 @@ public:
     // A file of the component: component identifier + suffix (e.g. "-.INP").
     std::string componentFile(const std::string& suffix) const { return component_ + suffix; }
     const testsupport::ScratchDir& dir() const { return dir_; }
+    // The settings every run gets (directories, transcript), without the script.
+    const std::vector<std::string>& environment() const { return env_; }
 
 private:
     testsupport::ScratchDir dir_;

@@ -4,6 +4,12 @@
 // quadrilaterals per step of the result points), and the viewer program is
 // started on the component's prefix.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
 
 #include <filesystem>
 #include <sstream>
@@ -116,4 +122,46 @@ TEST(ResultViewerCommand, PrintButtonOnlyBringsUpTheViewer) {
     EXPECT_EQ(starts, 1) << "started once\n" << log;
     EXPECT_EQ(log.find("print:"), std::string::npos) << log;
     EXPECT_EQ(log.find("view:"), std::string::npos) << log;
+}
+
+// A stand-in viewer in the program directory notes its process id and
+// waits; the program's end ends it.
+TEST(ResultViewerCommand, TheProgramsEndStopsARunningViewer) {
+    e2e::BrelRun run;
+    const std::string comp = run.useExample("two-span");
+    const std::string prog = run.dir().file("prog");
+    std::filesystem::create_directories(prog);
+    for (const auto& e : std::filesystem::directory_iterator(e2e::sourceRoot() + "/data/exec"))
+        if (e.is_regular_file()) std::filesystem::copy_file(e.path(), prog + "/" + e.path().filename().string());
+    const std::string pid_file = run.dir().file("viewer.pid");
+    const std::string viewer = prog + "/QXB.EXE";
+    std::ofstream(viewer) << "#!/bin/sh\necho $$ > '" << pid_file << "'\nexec sleep 60\n";
+    ::chmod(viewer.c_str(), 0755);
+    run.setEnv("EXEC=" + prog);
+    const std::string script =
+        "press Berechnung\\nstarten\n"
+        "click 200 20\n"
+        "click 578 20\n"
+        // The viewer gets a moment to note its id.
+        "wait 300\n"
+        "click 200 20\n"
+        "click 650 20\n"
+        "set #3 no\n"
+        "press OK\n";
+    ASSERT_EQ(run.run(script), 0) << run.transcript();
+    const std::string log = run.transcript();
+    const size_t started = log.find("process: ");
+    ASSERT_NE(started, std::string::npos) << log;
+    EXPECT_NE(log.find("QXB.EXE", started), std::string::npos) << log;
+    EXPECT_NE(log.find("process: terminated ", started), std::string::npos) << log;
+    // The viewer is gone (and reaped) once the program has ended.
+    int pid = 0;
+    for (int i = 0; i < 50 && pid == 0; ++i) {
+        pid = std::atoi(testsupport::readFile(pid_file).c_str());
+        if (pid == 0) ::usleep(20000);
+    }
+    ASSERT_GT(pid, 0);
+    const bool alive = ::kill(pid, 0) == 0;
+    if (alive) ::kill(pid, SIGKILL);
+    EXPECT_FALSE(alive);
 }

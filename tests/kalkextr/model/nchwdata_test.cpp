@@ -186,7 +186,7 @@ TEST(CheckData, GroupBlockRoundTripAndVersions)
 
 TEST(CheckData, GenerationOptionsReachTheEditorWhenItRegisters)
 {
-    Set_Nachweis_Generation_Options(0x1 | 0x4 | 0x20 | 0x10000);
+    Set_Nachweis_Model_Options(0x1 | 0x4 | 0x20 | 0x10000);
     Set_Nachweis_Generation_Receivers(defaults, automatic);
     EXPECT_EQ(g_flags[0], 1);
     EXPECT_EQ(g_flags[1], 0);
@@ -194,7 +194,7 @@ TEST(CheckData, GenerationOptionsReachTheEditorWhenItRegisters)
     EXPECT_EQ(g_flags[3], 0);
     EXPECT_EQ(g_flags[4], 1);
     EXPECT_EQ(g_flags[5], 1);
-    Set_Nachweis_Generation_Options(0x2);
+    Set_Nachweis_Model_Options(0x2);
     EXPECT_EQ(g_flags[1], 1);
     EXPECT_EQ(g_flags[5], 0);
     Set_Nachweis_Generation_Receivers(nullptr, nullptr);

@@ -1,0 +1,87 @@
+// The calculation's progress window in script runs of the three-span-design
+// example, whose second-order member check has 24 generated load
+// collectives: the load-collective step shows its caption and steps its bar
+// once per collective, and Esc with a yes to the question stops the
+// calculation with no results left and the component as it was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e/brel_run.h"
+#include "e2e/section_editor_util.h"
+
+namespace {
+
+std::vector<std::string> Progress_Lines(const std::string& log)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(log);
+    for (std::string l; std::getline(in, l);)
+        if (l.rfind("progress: ", 0) == 0 || l.rfind("line: ", 0) == 0) lines.push_back(l);
+    return lines;
+}
+
+}  // namespace
+
+TEST(CalculationProgress, LoadCollectiveStepShowsItsCaptionAndStepsItsBar)
+{
+    e2e::BrelRun run;
+    const std::string comp = run.useExample("three-span-design");
+    ASSERT_EQ(run.run("press Berechnung\\nstarten\n" + std::string(e2e::kSaveAndQuit)), 0) << run.transcript();
+    const std::vector<std::string> lines = Progress_Lines(run.transcript());
+    ASSERT_GE(lines.size(), 3u) << run.transcript();
+    EXPECT_EQ(lines[0], "progress: open");
+    EXPECT_EQ(lines[1], "progress: caption 0 Berechnung der Lastkollektivergebnisse");
+    // One step per collective, up to the full bar, before the check runs
+    // take the window over.
+    for (int k = 1; k <= 24; ++k) EXPECT_EQ(lines.at(size_t(k) + 1), "progress: bar 1 " + std::to_string(k));
+    EXPECT_EQ(lines.at(26).rfind("progress: caption 1 Nachweis 1:", 0), 0u) << lines.at(26);
+    // One window for the whole calculation, closed at its end.
+    int opened = 0, closed = 0;
+    for (const std::string& l : lines) opened += l == "progress: open", closed += l == "progress: close";
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(lines.back(), "progress: close");
+    EXPECT_TRUE(std::filesystem::exists(comp + "NWLB.JOX"));
+}
+
+// The generation of the load collectives polls the keyboard 288 times, the
+// window's opening once; the 12th collective's step then finds the Esc.
+TEST(CalculationProgress, EscDuringTheLoadCollectivesStopsTheCalculation)
+{
+    e2e::BrelRun saved;
+    const std::string plain = saved.useExample("three-span-design");
+    ASSERT_EQ(saved.run(e2e::kSaveAndQuit), 0) << saved.transcript();
+    const std::string unchanged = testsupport::readFile(plain + "-.INP");
+    ASSERT_FALSE(unchanged.empty());
+
+    const std::string abort = "press Berechnung\\nstarten\npolls 300\nkey Esc\nanswer yes\n";
+    e2e::BrelRun run;
+    const std::string comp = run.useExample("three-span-design");
+    ASSERT_EQ(run.run(abort + e2e::kSaveAndQuit), 0) << run.transcript();
+    const std::string log = run.transcript();
+    const std::vector<std::string> lines = Progress_Lines(log);
+    ASSERT_GE(lines.size(), 15u) << log;
+    EXPECT_EQ(lines[1], "progress: caption 0 Berechnung der Lastkollektivergebnisse");
+    EXPECT_EQ(lines[13], "progress: bar 1 12");
+    EXPECT_EQ(lines[14], "line: Soll die Berechnung abgebrochen werden ?");
+    EXPECT_EQ(lines[15], "progress: close");
+    EXPECT_TRUE(run.logged("row: Fehler : **** Abbruch der Berechnung durch Anwender ****")) << log;
+    // No check ran, no results are left, and the saved component is the
+    // one saved without a calculation.
+    EXPECT_EQ(log.find("progress: caption 1 Nachweis"), std::string::npos) << log;
+    for (const char* f : {"NWLB.JOX", "_ERG.JOX", "NWIN.TMP", "sys2.xtr", "sys4.xtr", "SYST.QXB"})
+        EXPECT_FALSE(std::filesystem::exists(comp + f)) << f;
+    EXPECT_EQ(testsupport::readFile(comp + "-.INP"), unchanged);
+
+    // The results stay stale: the calculation button is still there to be
+    // pressed, and a calculation without Esc runs to the end.
+    e2e::BrelRun again;
+    const std::string comp2 = again.useExample("three-span-design");
+    ASSERT_EQ(again.run(abort + "press Berechnung\\nstarten\n" + e2e::kSaveAndQuit), 0) << again.transcript();
+    EXPECT_NE(again.transcript().find("progress: caption 1 Nachweis 2:"), std::string::npos) << again.transcript();
+    EXPECT_TRUE(std::filesystem::exists(comp2 + "NWLB.JOX")) << again.transcript();
+}
