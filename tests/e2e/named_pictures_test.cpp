@@ -30,11 +30,12 @@ std::string New_Check_212()
            e2e::Type_Tree_Row(0) + e2e::Type_Tree_Row(2) + "press OK\n";
 }
 
+// Every picture the sheets name is found.  Their layout is the sheet-layout
+// runs' concern.
 void Expect_Clean(const e2e::BrelRun& run)
 {
     const std::string log = run.transcript();
     EXPECT_EQ(log.find("picture missing:"), std::string::npos) << log;
-    EXPECT_EQ(log.find("layout:"), std::string::npos) << log;
 }
 
 }  // namespace
