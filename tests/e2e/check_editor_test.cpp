@@ -104,7 +104,7 @@ TEST(CheckEditor, GenerationSheetStoresTheRuleAndTheCalculationRunsIt)
     add_action_s(comp + "-.INP");
     const std::string script = new_check_and_generation() +
                                "press OK\n"               // run the generator
-                               "press Lastkollektive\n"   // the overview of what it found
+                               "press sich aktuell ergebende Lastkollektive einsehen\n"  // the overview of what it found
                                "press OK\n"
                                "press OK\n"               // store the rule
                                "press Ende Nachweise\n"
@@ -378,7 +378,7 @@ TEST(CheckEditor, UserDefinedRuleTakesTheActionsMarkedInTheSelectionArea)
                              "press benutzerdefiniert\n"
                              "press Generierung benutzerdefinierter Extremierungsvorschriften\n";
         if (c.unmark_q) script += "click " + std::to_string(label_x + 5) + " " + std::to_string(first_y + 16 - 5) + "\n";
-        script += "press erzeugen\npress Ende Nachweise\n";
+        script += "press Extremierungstabelle\\nentsprechend der\\naktuellen Einstellungen\\nerzeugen\npress Ende Nachweise\n";
         ASSERT_EQ(run.run(script + kSaveAndEnd), 0) << run.transcript();
         EXPECT_TRUE(run.logged("sheet: Generierung benutzerdefinierter Extremierungsvorschriften")) << run.transcript();
         const std::string saved = testsupport::readFile(comp + "-.INP");
