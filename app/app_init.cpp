@@ -14,6 +14,7 @@
 #include "app/calc/calc_driver.h"
 #include "app/sections/ctrlpt_dialog.h"
 #include "kalkextr/model/kalknchw.h"
+#include "kalkextr/model/nchwdata.h"
 #include "app/options/design_code.h"
 #include "app/button_bar.h"
 #include "app/objtree/edit_hooks.h"
@@ -151,6 +152,10 @@ int Init_Application() {
     Install_KWXExport_Model();
     Apply_Design_Code_Settings();
     Check_Flags() = CHECK_FLAGS_INITIAL;
+    // The check model's generation defaults (bits 1, 2, 4 and 5 on, bit 0
+    // off) and the automatic generation rule of a new check whose type has
+    // no extremisation rules (bit 16).
+    Set_Nachweis_Model_Options(0x10036);
 
     Install_Editor_Print_Operations();
     Set_Up_Action_Editor();

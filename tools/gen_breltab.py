@@ -20,8 +20,8 @@ W = 10  # width of a value column
 # Column names of the value rows (member points: 47 values; load collectives
 # and extremes: the 39-value set and the check values; supports: 14 values).
 MEMBER = {0: ("ux", "mm"), 1: ("uy", "mm"), 2: ("uz", "mm"), 3: ("\xDAx", "mrad"), 4: ("\xDAy", "mrad"),
-          5: ("\xDAz", "mrad"), 6: ("\xD2", "mrad/m"), 7: ("N", "kN"), 8: ("V\xC1", "kN"), 9: ("V", "kN"),
-          10: ("T", "kNm"), 11: ("M\xC1", "kNm"), 12: ("M", "kNm"), 13: ("B", "kNm\xFD"), 14: ("Tt", "kNm"),
+          5: ("\xDAz", "mrad"), 6: ("\xD2", "mrad/m"), 7: ("N", "kN"), 8: ("V\xC1", "kN"), 9: ("V\xD3", "kN"),
+          10: ("T", "kNm"), 11: ("M\xC1", "kNm"), 12: ("M\xD3", "kNm"), 13: ("B", "kNm\xFD"), 14: ("Tt", "kNm"),
           15: ("Tw", "kNm")}
 for i in range(8):
     MEMBER[16 + i] = ("\xE5%d" % (i + 1), "N/mm\xFD")
@@ -105,9 +105,12 @@ def entry(name, title, columns, names, node):
     lines.append(SEP + " %s")
     lines.append(SEP + " Grenze im Ausdruck: %.1f %% , absolut %.3f")
     lines.append("1 1")
-    lead = "  Lager     x" if node else " Pkt       x"
+    # The titles and units stand right-aligned over their values: the lead
+    # is as wide as a row's node letter and x ("     %c   %9.3f" at nodes,
+    # "    %c %9.3f" at points).
+    lead = ("  Lager".ljust(17) if node else " Pkt".ljust(14)) + "x"
     lines.append(lead + "".join(cell(n) for n, _ in names))
-    lines.append("            [m]" + "".join(cell("[%s]" % u) for _, u in names))
+    lines.append(" " * (len(lead) - 3) + "[m]" + "".join(cell("[%s]" % u) for _, u in names))
     lines.append("0 2")
     value_fields = " %9.3f" * len(names)
     if node:
@@ -246,8 +249,8 @@ def main():
             curves["XY_BEAM_FRM_" + p + n] = ("u" if n[0] == "U" else "\xDA") + n[1:].lower() if n != "VD" else "\xD2"
     for p in ["", "g"]:
         for n in ["MX", "MY", "MZ", "MO", "QX", "QY", "QZ"]:
-            curves["XY_BEAM_FRM_" + p + n] = {"MX": "T", "MY": "M\xC1", "MZ": "M", "MO": "B", "QX": "N",
-                                              "QY": "V\xC1", "QZ": "V"}[n]
+            curves["XY_BEAM_FRM_" + p + n] = {"MX": "T", "MY": "M\xC1", "MZ": "M\xD3", "MO": "B", "QX": "N",
+                                              "QY": "V\xC1", "QZ": "V\xD3"}[n]
     for n, label in [("MP", "Tt"), ("MS", "Tw"), ("MW", "MW"), ("WK", "WK"), ("bQX", "bx"), ("bQY", "by"),
                      ("bQZ", "bz"), ("bMX", "bmx"), ("SUO", "\xE5"), ("TAU", "\xE7"), ("SV", "\xE5v"),
                      ("SX", "\xE5x"), ("USP", "U\xE5el"), ("UPL", "U\xE5pl"), ("BT", "c/t"), ("BT00", "c/t"),

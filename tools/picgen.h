@@ -31,3 +31,9 @@ bool Write_Editor_Pictures(const std::string& dir);
 bool Write_Annex_Pictures(const std::string& nad_dir);
 // The pictures of the check editor and the action editor (picgen_editors.cpp).
 bool Write_Editors_Pictures(const std::string& dir);
+// The pictures of the check editor's panels and dialogs and of the action
+// editor's delete warning (picgen_checks.cpp).
+bool Write_Check_Pictures(const std::string& dir);
+// The function pictures of the EN 1992 annex page, into the NAD folder of
+// the data directory (picgen_formulas.cpp).
+bool Write_Formula_Pictures(const std::string& nad_dir);

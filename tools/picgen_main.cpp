@@ -1100,8 +1100,9 @@ int main(int argc, char** argv) {
     const bool ok2 = Write_Bmp(start, dir + "/startbuts.bmp");
     cairo_surface_destroy(start);
     const bool ok3 = Write_Dialog_Pictures(dir) && Write_Editing_Pictures(dir);
-    const bool ok4 = Write_Sheet_Pictures(dir) && Write_Editor_Pictures(dir) && Write_Editors_Pictures(dir);
-    const bool ok5 = argc < 3 || Write_Annex_Pictures(argv[2]);
+    const bool ok4 = Write_Sheet_Pictures(dir) && Write_Editor_Pictures(dir) && Write_Editors_Pictures(dir) &&
+                     Write_Check_Pictures(dir);
+    const bool ok5 = argc < 3 || (Write_Annex_Pictures(argv[2]) && Write_Formula_Pictures(argv[2]));
     if (!ok1 || !ok2 || !ok3 || !ok4 || !ok5) {
         std::fprintf(stderr, "picgen: cannot write the pictures into %s\n", dir.c_str());
         return 1;

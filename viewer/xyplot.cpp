@@ -112,6 +112,35 @@ void writeXYCurve(FILE* out, const XYPlotCurve& c, const std::vector<Segment>& s
     }
 }
 
+// The caption of a compound curve (the envelope of its sub-curves): its
+// format's header texts, the quantity's name with the lowest value of all
+// sub-curves in placeholder 0 and the highest in placeholder 1, when the
+// curve asks for them.
+void writeCompoundCaption(FILE* out, TableFormat* f, const XYPlotCurve& c)
+{
+    clearPlaceholders(f);
+    bool any = false;
+    float low = 0, high = 0;
+    for (int k = 0; k < c.subCount; ++k) {
+        ValueStatus s = VALUE_NONE;
+        Box1D b = plotted->scalarRange(s, c.subCurves[k].valueIndex, 0);
+        if (s != VALUE_DEFINED)
+            continue;
+        low = any ? std::fmin(low, b.min) : b.min;
+        high = any ? std::fmax(high, b.max) : b.max;
+        any = true;
+    }
+    if (any) {
+        int group = 2, entry = 0;
+        if ((c.flags & 0x1) && f->placeholder(0, &group, &entry))
+            f->formatHeaderText(group, entry, double(low));
+        group = 2, entry = 1;
+        if ((c.flags & 0x2) && f->placeholder(1, &group, &entry))
+            f->formatHeaderText(group, entry, double(high));
+    }
+    f->writeHeaderTexts(out);
+}
+
 } // namespace
 
 unsigned xyCurveStyle(unsigned flags)
@@ -287,7 +316,7 @@ int writeXYPlotBlock(FILE* out, Geometric* part, const XYPlotDesc* desc, const X
         if (c->flags & 0x40000000) {
             TableFormat* cf = c->formatName ? TableFormat::find(c->formatName) : nullptr;
             if (cf)
-                cf->writeHeaderTexts(out);
+                writeCompoundCaption(out, cf, *c);
             else
                 std::fputs("0 0 0\n", out);
             std::fprintf(out, "0x%x %d\n", xyCurveStyle(c->flags), c->subCount);

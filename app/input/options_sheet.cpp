@@ -200,6 +200,13 @@ void Show_Page(Sheet& s) {
             if (w.gravity >= 0 && w.gravity < 3) {
                 for (int k = 0; k < 3; ++k) w.g[k] = k == w.gravity ? 1.0 : 0.0;
             }
+            // The band of the chosen direction (281 pixels a band, 279 of them drawn).
+            if (w.gravity >= 0 && w.gravity <= 3) {
+                Draw_Funny_Area_to_PS(4, x + 36, y + 81, x + 441, y + 357, 0);
+                const int top = 281 * w.gravity;
+                pxDrawPartialTransparentDIB("CalcOps.bmp", 0, top, 409, top + 278, x + 36, y + 81, x + 445, y + 359, -1,
+                                            -1, 196, 194, 196);
+            }
             Text(x + 36, y + 110, "Richtung des Eigengewichts:");
             Text(x + 42, y + 160, "GX");
             Text(x + 42, y + 187, "GY");

@@ -35,17 +35,36 @@ struct Graphic {
     std::vector<double> stripeHeights;
 };
 
+// One curve of an XY plot: its values at the start and at the end of every
+// segment of the plot (one pair per x entry).
 struct Curve {
     Header header;
     int flags = 0;
-    std::vector<double> x, y;
+    std::vector<double> start, end;
+};
+
+// Curves that share one ordinate: the group's range [low, high] is the
+// frame's scale, its style code the writer's.
+struct CurveGroup {
+    Header header;
+    int style = 0;
+    double low = 0, high = 0;
+    std::vector<Curve> curves;
+};
+
+// An x entry of an XY plot: one line segment of the plotted part, its
+// abscissae at both ends and the numbers of its two vertices.
+struct XYSegment {
+    int startIndex = 0, endIndex = 0;
+    double startT = 0, endT = 0;
 };
 
 struct XYPlot {
     Header header;
-    std::vector<double> xs;                     // the x entries
-    double xmin = 0, xmax = 0;
-    std::vector<Curve> curves;
+    std::vector<XYSegment> segments;
+    double xmin = 0, xmax = 0;                  // the range of the x entries
+    int flags = 0;
+    std::vector<CurveGroup> groups;
 };
 
 struct Table {

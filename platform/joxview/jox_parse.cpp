@@ -187,6 +187,14 @@ private:
         return true;
     }
 
+    // A flag word ("0x%x" of an unsigned 32-bit word): kept bit for bit.
+    bool flagWord(double d, int& out)
+    {
+        if (!(d >= double(INT_MIN) && d <= 4294967295.0)) { fail("ung\x81ltiges Flagwort"); return false; }
+        out = d < 0 ? int(d) : int(static_cast<unsigned>(d));
+        return true;
+    }
+
     bool textLines(int n, std::vector<std::string>& out)
     {
         for (int i = 0; i < n; ++i) {
@@ -472,6 +480,8 @@ private:
         return true;
     }
 
+    // The x record names n segments; every curve then gives one pair of
+    // values per segment, at its start and at its end.
     bool xyplot(XYPlot& p)
     {
         if (!header(p.header)) return false;
@@ -481,25 +491,33 @@ private:
         p.xmin = v[1];
         p.xmax = v[2];
         for (int i = 0; i < n; ++i) {
-            if (!numberLine(v, 4)) return false;
-            p.xs.push_back(v[1]);
+            XYSegment s;
+            if (!numberLine(v, 4) || !integer(v[0], s.startIndex) || !integer(v[2], s.endIndex)) return false;
+            s.startT = v[1];
+            s.endT = v[3];
+            p.segments.push_back(s);
         }
-        if (!numberLine(v, 2) || !count(v[1], groups)) return false;
+        if (!numberLine(v, 2) || !flagWord(v[0], p.flags) || !count(v[1], groups)) return false;
         for (int g = 0; g < groups; ++g) {
-            Header gh;
+            CurveGroup cg;
             int curves;
-            if (!header(gh) || !numberLine(v, 2) || !count(v[1], curves) || !numberLine(v, 2)) return false;
+            if (!header(cg.header) || !numberLine(v, 2) || !flagWord(v[0], cg.style) || !count(v[1], curves) ||
+                !numberLine(v, 2))
+                return false;
+            cg.low = v[0];
+            cg.high = v[1];
             for (int c = 0; c < curves; ++c) {
                 Curve cv;
                 if (!header(cv.header) || !numberLine(v, 1)) return false;
-                if (!integer(v[0], cv.flags)) return false;
+                if (!flagWord(v[0], cv.flags)) return false;
                 for (int i = 0; i < n; ++i) {
                     if (!numberLine(v, 2)) return false;
-                    cv.x.push_back(v[0]);
-                    cv.y.push_back(v[1]);
+                    cv.start.push_back(v[0]);
+                    cv.end.push_back(v[1]);
                 }
-                p.curves.push_back(std::move(cv));
+                cg.curves.push_back(std::move(cv));
             }
+            p.groups.push_back(std::move(cg));
         }
         return true;
     }

@@ -19,7 +19,10 @@
 #include <sstream>
 
 #include "platform/joxview/jox_document.h"
+#include "platform/joxview/jox_lines.h"
+#include "platform/joxview/jox_table.h"
 #include "platform/joxview/jox_text.h"
+#include "platform/joxview/jox_xyplot.h"
 
 namespace joxview {
 namespace {
@@ -27,8 +30,9 @@ namespace {
 constexpr double kPageW = 595.276, kPageH = 841.89;   // A4 in points
 constexpr double kCm = 72.0 / 2.54;
 constexpr double kLeft = 2.0 * kCm, kRight = 1.0 * kCm, kTop = 1.5 * kCm, kBottom = 1.5 * kCm;
-constexpr double kBodyTop = kTop + 18.0;
+constexpr double kBodyTop = kTop + 22.0;   // below the page header
 constexpr double kMonoSize = 8.0, kSansSize = 9.0;
+constexpr double kMinMonoSize = 6.5;   // below it a wide table is split into parts
 const char* const kMono = "DejaVu Sans Mono";
 const char* const kSans = "DejaVu Sans";
 
@@ -126,6 +130,7 @@ public:
     {
         for (const std::string& lib : doc.macroLibraries) loadMacros(lib);
         for (const Block& b : doc.blocks) block(b);
+        flush(0);
         if (pages_.empty()) newPage();
     }
 
@@ -147,6 +152,14 @@ private:
         }
     }
 
+    // A heading line (or a space) that waits until what it heads is placed,
+    // so that it goes to the next page together with it.  A space has no
+    // drawing and is dropped at the top of a page.
+    struct Pending {
+        double height;
+        std::function<void(double top)> draw;
+    };
+
     std::map<std::string, std::vector<Command>> macros_;
     int depth_ = 0;
     bool hang_ = false;   // included pictures hang from their corner (stripes)
@@ -158,9 +171,11 @@ private:
     double maxY_ = 0;
     std::vector<std::pair<double, double>> saved_;
     std::pair<int, double> stored_[16] = {};
+    std::vector<Pending> pending_;
 
     double left() const { return kLeft + indentL_; }
     double width() const { return kPageW - kLeft - kRight - indentL_ - indentR_; }
+    static double bottom() { return kPageH - kBottom; }
 
     void newPage()
     {
@@ -180,13 +195,44 @@ private:
         pageEmpty_ = true;
     }
 
-    // Makes room for `h` points, opening a new page when needed.
-    void need(double h)
+    // Places the waiting headings: on this page when they fit together with
+    // `follow` points of what they head, else at the top of a new page.
+    void flush(double follow)
     {
+        if (pending_.empty()) return;
         if (!cr_) newPage();
-        if (y_ + h > kPageH - kBottom && !pageEmpty_) newPage();
+        double total = 0;
+        for (const Pending& p : pending_) total += p.height;
+        if (y_ + total + follow > bottom() && !pageEmpty_) newPage();
+        std::vector<Pending> items;
+        items.swap(pending_);
+        for (const Pending& p : items) {
+            if (!p.draw && pageEmpty_) continue;
+            if (p.draw && y_ + p.height > bottom() && !pageEmpty_) newPage();   // headings longer than a page
+            const double top = y_;
+            y_ += p.height;
+            maxY_ = std::max(maxY_, y_);
+            if (p.draw) {
+                p.draw(top);
+                pageEmpty_ = false;
+            }
+        }
+    }
+
+    // Makes room for `h` points of content, opening a new page when needed;
+    // the headings before it keep with it and `follow` points more.
+    void need(double h, double follow = 0)
+    {
+        flush(h + follow);
+        if (!cr_) newPage();
+        if (y_ + h > bottom() && !pageEmpty_) newPage();
         pageEmpty_ = false;
         maxY_ = std::max(maxY_, y_ + h);
+    }
+
+    void space(double h)
+    {
+        if (h > 0) pending_.push_back({h, nullptr});
     }
 
     void font(const char* face, double size, bool bold)
@@ -196,38 +242,13 @@ private:
         cairo_set_font_size(cr_, size);
     }
 
-    // Draws styled list text at (x, baseline); returns the advance.
-    double runs(double x, double base, const std::string& text, const char* face, double size, bool bold = false)
-    {
-        double x0 = x;
-        for (const Run& r : styledRuns(text)) {
-            double sz = (r.style.sub || r.style.sup) ? size * 0.7 : size;
-            double dy = r.style.sub ? size * 0.25 : r.style.sup ? -size * 0.35 : 0;
-            font(face, sz, bold || r.style.bold);
-            cairo_set_source_rgb(cr_, 0, 0, r.style.highlight ? 0.45 : 0);
-            cairo_move_to(cr_, x, base + dy);
-            cairo_show_text(cr_, r.text.c_str());
-            cairo_text_extents_t e;
-            cairo_text_extents(cr_, r.text.c_str(), &e);
-            if (r.style.underline) {
-                cairo_set_line_width(cr_, 0.5);
-                cairo_move_to(cr_, x, base + dy + 1.5);
-                cairo_line_to(cr_, x + e.x_advance, base + dy + 1.5);
-                cairo_stroke(cr_);
-            }
-            x += e.x_advance;
-        }
-        cairo_set_source_rgb(cr_, 0, 0, 0);
-        return x - x0;
-    }
-
     // Table text on a fixed character grid: every run starts at the cell its
     // characters occupy in the line, whatever its size, so that columns hold
     // after subscripts and symbols.
-    void gridRuns(double x, double base, const std::string& text, double size, double cw, bool bold)
+    void gridRuns(double x, double base, const std::vector<Run>& runs, double size, double cw, bool bold)
     {
         size_t cell = 0;
-        for (const Run& r : styledRuns(text)) {
+        for (const Run& r : runs) {
             double sz = (r.style.sub || r.style.sup) ? size * 0.7 : size;
             double dy = r.style.sub ? size * 0.25 : r.style.sup ? -size * 0.35 : 0;
             font(kMono, sz, bold || r.style.bold);
@@ -246,50 +267,69 @@ private:
         cairo_set_source_rgb(cr_, 0, 0, 0);
     }
 
-    // One table line: the row height is the font's, subscripts included.
-    void gridLine(const std::string& text, double size, double cw, bool bold = false)
+    // A line of list text broken to the width of the room.  A heading line
+    // waits for what it heads; a content line is placed at once, keeping one
+    // more line's room for the headings before it.
+    void textLine(const std::string& text, const char* face, double size, bool bold, bool heading,
+                  double gap = 1.35)
     {
-        double h = size * 1.35;
-        need(h);
-        y_ += h;
-        gridRuns(left(), y_ - size * 0.3, text, size, cw, bold);
+        if (!cr_) newPage();
+        const double h = size * gap, x = left();
+        for (const TextLine& l : wrapText(cr_, text, face, size, bold, width())) {
+            auto draw = [this, l, x, h, size, face, bold](double top) {
+                drawRuns(cr_, x + l.indent, top + h - size * 0.3, l.runs, face, size, bold);
+            };
+            if (heading) {
+                pending_.push_back({h, draw});
+            } else {
+                need(h, h);
+                draw(y_);
+                y_ += h;
+            }
+        }
     }
 
-    void line(const std::string& text, const char* face, double size, bool bold = false, double gap = 1.35)
+    // Lines that the writer broke for a wider page: when one of them does
+    // not fit, the paragraph they belong to is set anew to the room's width.
+    void prose(const std::vector<std::string>& lines, const char* face, double size, bool bold, bool heading)
     {
-        double h = size * gap;
-        need(h);
-        y_ += h;
-        runs(left(), y_ - size * 0.3, text, face, size, bold);
+        if (!cr_) newPage();
+        bool fits = true;
+        for (const std::string& l : lines)
+            fits = fits && runsWidth(cr_, styledRuns(l), face, size, bold) <= width();
+        for (const std::string& l : fits ? lines : joinProse(lines)) textLine(l, face, size, bold, heading);
     }
 
     void header(const Header& h, double size)
     {
-        for (const auto& t : h.titles) line(t, kSans, size + 1.5, true);
-        for (const auto& t : h.headings) line(t, kSans, size);
-        for (const auto& t : h.notes) line(t, kSans, size - 1);
+        prose(h.titles, kSans, size + 1.5, true, true);
+        prose(h.headings, kSans, size, false, true);
+        prose(h.notes, kSans, size - 1, false, true);
     }
 
     void block(const Block& b)
     {
         switch (b.kind) {
         case BlockKind::Contents:
-            need(30);
-            y_ += 8;
-            line(b.text, kSans, 12, true);
-            y_ += 4;
+            space(8);
+            textLine(b.text, kSans, 12, true, true);
+            space(4);
             break;
         case BlockKind::NewPage:
+            // what waits for its content goes to the new page with it
             if (cr_ && !pageEmpty_) newPage();
             break;
         case BlockKind::SetMargins: margins(b.values); break;
-        case BlockKind::SetYPos: yPosition(b.values); break;
+        case BlockKind::SetYPos:
+            flush(2 * kSansSize * 1.35);
+            yPosition(b.values);
+            break;
         case BlockKind::SetFlags: break;
         case BlockKind::Text:
-            for (const auto& l : b.lines) line(l, kMono, kMonoSize);
+            for (const auto& l : b.lines) textLine(l, kMono, kMonoSize, false, false);
             break;
         case BlockKind::Missing:
-            line("[Liste " + b.text + " nicht vorhanden]", kSans, kSansSize - 1);
+            textLine("[Liste " + b.text + " nicht vorhanden]", kSans, kSansSize - 1, false, false);
             break;
         case BlockKind::Table: table(b.table); break;
         case BlockKind::Graphic: graphic(b.graphic); break;
@@ -326,7 +366,7 @@ private:
         if (v.size() < 2) return;
         int mode = int(v[0]);
         int slot = int(v[1]) & 15;
-        if (mode == 1 && cr_) y_ = std::max(kBodyTop, y_ + v[1] * kCm);
+        if (mode == 1 && cr_) y_ = std::clamp(y_ + v[1] * kCm, kBodyTop, bottom());
         else if (mode == 4) y_ = std::max(y_, maxY_);
         else if (mode == 0x200000) need(std::max(0.0, v[1]) * kCm);
         else if (mode == 0x300000) stored_[slot] = {int(pages_.size()), y_};
@@ -336,72 +376,137 @@ private:
         }
     }
 
+    // A table on the character grid of its widest line, its font made
+    // smaller until that line fits the room; a table that would need a size
+    // below kMinMonoSize is split into parts of its columns (jox_table.h),
+    // each set at the normal size where it fits.  Its column titles and unit
+    // lines keep with its first rows and are repeated at the top of every
+    // further page (and every part) it runs onto.  The column rules stand in
+    // blank cells and break off at a line whose text crosses them (a
+    // sub-heading).
     void table(const Table& t)
     {
-        y_ += 4;
+        space(4);
         header(t.header, kSansSize);
         if (t.headingOnly()) return;
-        // Character width: shrink the font until the widest row fits.
-        size_t chars = 0;
-        std::vector<std::string> cells;   // every line as its plain text
-        for (const auto* group : {&t.columnTitles, &t.unitLines, &t.rows, &t.footer})
-            for (const auto& r : *group) {
-                cells.push_back(plainText(r));
-                chars = std::max(chars, cellCount(cells.back()));
-            }
-        for (double c : t.columns) chars = std::max(chars, size_t(std::ceil(c)));
-        double size = kMonoSize;
-        const double advance = 0.6021;   // DejaVu Sans Mono advance per point of size
-        if (chars > 0 && chars * advance * size > width()) size = width() / (chars * advance);
         if (!cr_) newPage();
+        const std::vector<TableLine> lines = tableLines(t);
+        const double advance = 0.6021;   // DejaVu Sans Mono advance per point of size
+        const size_t chars = tableChars(lines, t.columns);
+        std::vector<TablePart> parts;
+        if (double(chars) * advance * kMinMonoSize > width())
+            parts = splitTable(lines, t.columns, t.columnTitles.size() + t.unitLines.size(),
+                               size_t(width() / (advance * kMonoSize)));
+        else
+            parts.push_back({lines, t.columns, chars});
+        size_t widest = 0;
+        for (const TablePart& p : parts) widest = std::max(widest, p.chars);
+        double size = kMonoSize;
+        if (widest > 0 && double(widest) * advance * size > width()) size = width() / (double(widest) * advance);
+        for (size_t k = 0; k < parts.size(); ++k) {
+            if (k > 0) space(6);
+            tablePart(parts[k], t.columnTitles.size(), t.unitLines.size(), size);
+        }
+        space(4);
+    }
+
+    static bool boldOnly(const TableLine& l)
+    {
+        bool any = false;
+        for (const Run& r : l.runs) {
+            if (r.text.find_first_not_of(' ') == std::string::npos) continue;
+            if (!r.style.bold) return false;
+            any = true;
+        }
+        return any;
+    }
+
+    void tablePart(const TablePart& t, size_t titleLines, size_t unitLines, double size)
+    {
+        const size_t heads = std::min(t.lines.size(), titleLines + unitLines);
         font(kMono, size, false);
         cairo_text_extents_t ten;
         cairo_text_extents(cr_, "0000000000", &ten);
-        const double cw = ten.x_advance > 0 ? ten.x_advance / 10 : advance * size;
-        double top = y_;
-        // The column rules of the part of the table on the current page.
-        auto rules = [&] {
-            if (t.columns.empty() || !cr_ || y_ <= top) return;
-            cairo_set_line_width(cr_, 0.3);
-            // Positions count from the row text, which starts after the
-            // blank that begins every line.
-            for (double c : t.columns) {
-                double x = left() + ruleColumn(cells, c + 1) * cw;
-                cairo_move_to(cr_, x, std::min(top + 2, y_));
-                cairo_line_to(cr_, x, y_ + 2);
-            }
-            cairo_stroke(cr_);
-        };
-        for (const auto& r : t.columnTitles) gridLine(r, size, cw, true);
-        for (const auto& r : t.unitLines) gridLine(r, size, cw);
-        if (!t.columnTitles.empty() || !t.unitLines.empty()) {
-            cairo_set_line_width(cr_, 0.4);
-            cairo_move_to(cr_, left(), y_ + 1.5);
-            cairo_line_to(cr_, left() + chars * cw, y_ + 1.5);
-            cairo_stroke(cr_);
+        const double cw = ten.x_advance > 0 ? ten.x_advance / 10 : 0.6021 * size;
+        const double lineH = size * 1.35, x = left();
+        const size_t body = t.lines.size() - heads;
+
+        // Where each column's rule stands: in a cell that is blank in the
+        // lines that do not run across the column.
+        std::vector<double> ruleAt;
+        for (double c : t.columns) {
+            std::vector<std::string> others;
+            for (const TableLine& l : t.lines)
+                if (!runsAcross(l.plain, long(std::floor(c + 1)))) others.push_back(l.plain);
+            ruleAt.push_back(ruleColumn(others, c + 1));
         }
-        auto row = [&](const std::string& r) {
-            if (y_ + size * 1.35 > kPageH - kBottom && !pageEmpty_) {
-                rules();   // the rules of this page end here and restart on the next
-                top = kBodyTop;
-            }
-            gridLine(r, size, cw);
+        struct Placed {
+            double top, bottom;
+            const std::string* plain;
         };
-        for (const auto& r : t.rows) row(r);
-        for (const auto& r : t.footer) row(r);
+        std::vector<Placed> part;   // the lines of the table on the current page
+        auto rules = [&] {
+            cairo_set_line_width(cr_, 0.3);
+            for (double r : ruleAt) {
+                const long cell = long(std::floor(r));
+                const double rx = x + r * cw;
+                for (size_t i = 0; i < part.size();) {
+                    if (!cellIsBlank(*part[i].plain, cell)) {
+                        ++i;
+                        continue;
+                    }
+                    size_t j = i;
+                    while (j + 1 < part.size() && cellIsBlank(*part[j + 1].plain, cell)) ++j;
+                    cairo_move_to(cr_, rx, part[i].top + 2);
+                    cairo_line_to(cr_, rx, part[j].bottom + 2);
+                    i = j + 1;
+                }
+            }
+            cairo_stroke(cr_);
+            part.clear();
+        };
+        auto put = [&](const TableLine& l, bool bold) {
+            const double top = y_;
+            y_ += lineH;
+            gridRuns(x, y_ - size * 0.3, l.runs, size, cw, bold);
+            part.push_back({top, y_, &l.plain});
+            maxY_ = std::max(maxY_, y_);
+        };
+        auto titles = [&] {
+            for (size_t i = 0; i < heads; ++i) put(t.lines[i], i < titleLines);
+            if (heads > 0) {
+                cairo_set_line_width(cr_, 0.4);
+                cairo_move_to(cr_, x, y_ + 1.5);
+                cairo_line_to(cr_, x + double(t.chars) * cw, y_ + 1.5);
+                cairo_stroke(cr_);
+            }
+        };
+        // the titles with the first two rows
+        need(double(heads) * lineH, double(std::min<size_t>(body, 2)) * lineH);
+        titles();
+        for (size_t i = heads; i < t.lines.size(); ++i) {
+            // a row of bold text only (a sub-heading) keeps with the row after it
+            const bool keep = i + 1 < t.lines.size() && boldOnly(t.lines[i]);
+            if (y_ + lineH * (keep ? 2 : 1) > bottom()) {
+                rules();
+                newPage();
+                titles();
+            }
+            pageEmpty_ = false;
+            put(t.lines[i], false);
+        }
         rules();
-        y_ += 4;
     }
 
     void paragraphs(const std::vector<Paragraph>& ps)
     {
-        y_ += 3;
+        space(3);
         for (const Paragraph& p : ps) {
             double size = p.style == 5 ? kSansSize + 1 : p.style == 3 ? kSansSize - 1 : kSansSize;
-            for (const auto& l : p.lines) line(l, kSans, size, p.style == 5);
-            y_ += p.spacingAfter * kCm;
+            prose(p.lines, kSans, size, p.style == 5, p.style == 5);
+            space(p.spacingAfter * kCm);
         }
-        y_ += 3;
+        space(3);
     }
 
     // ---- graphics ---------------------------------------------------------
@@ -619,9 +724,18 @@ private:
         cairo_surface_destroy(img);
     }
 
+    // Clips the drawing to a rectangle within the type area.
+    void clipToTypeArea(double x, double y, double w, double h)
+    {
+        const double x0 = std::max(x, kLeft), y0 = std::max(y, kBodyTop - 4);
+        const double x1 = std::min(x + w, kPageW - kRight), y1 = std::min(y + h, bottom());
+        cairo_rectangle(cr_, x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0));
+        cairo_clip(cr_);
+    }
+
     void graphic(const Graphic& g)
     {
-        y_ += 4;
+        space(4);
         header(g.caption1, kSansSize);
         header(g.caption2, kSansSize);
         double x1 = g.window[0], x2 = g.window[1], y1 = g.window[2], y2 = g.window[3];
@@ -629,8 +743,8 @@ private:
         if (ww <= 0 || wh <= 0 || !std::isfinite(ww) || !std::isfinite(wh)) return;
         double scale = ww * kCm <= width() ? kCm : width() / ww;
         double stripeH = wh * scale;
-        if (stripeH > kPageH - kBodyTop - kBottom) {
-            scale *= (kPageH - kBodyTop - kBottom) / stripeH;
+        if (stripeH > bottom() - kBodyTop) {
+            scale *= (bottom() - kBodyTop) / stripeH;
             stripeH = wh * scale;
         }
         if (g.striped) {
@@ -642,13 +756,12 @@ private:
             need(stripeH);
             Frame f{left(), y_, scale, x1, y1};
             cairo_save(cr_);
-            cairo_rectangle(cr_, left() - 2, y_ - 2, ww * scale + 4, stripeH + 4);
-            cairo_clip(cr_);
+            clipToTypeArea(left() - 2, y_ - 2, ww * scale + 4, stripeH + 4);
             drawCommands(stripe, f, down);
             cairo_restore(cr_);
             y_ += stripeH;
         }
-        y_ += 6;
+        space(6);
     }
 
     // A graphic of stripes stacks its stripes down the page, each as high as
@@ -662,45 +775,32 @@ private:
         for (size_t k = 0; k < g.stripes.size(); ++k) {
             double h = k < g.stripeHeights.size() ? g.stripeHeights[k] : 0;
             if (h <= 0) h = std::fabs(g.window[3] - g.window[2]);
-            const double stripeH = std::min(h * scale, kPageH - kBodyTop - kBottom);
+            const double stripeH = std::min(h * scale, bottom() - kBodyTop);
             need(stripeH);
             Frame f{left(), y_, scale, x1, h};
             cairo_save(cr_);
-            cairo_rectangle(cr_, left() - 2, y_ - slack, width() + 4, stripeH + slack + 2);
-            cairo_clip(cr_);
+            clipToTypeArea(left() - 2, y_ - slack, width() + 4, stripeH + slack + 2);
             drawCommands(g.stripes[k], f, false);
             cairo_restore(cr_);
             y_ += stripeH;
         }
         hang_ = false;
-        y_ += 6;
+        space(6);
     }
 
+    // An XY plot: its title, then one panel per curve group, each kept whole
+    // on a page.
     void xyplot(const XYPlot& p)
     {
-        y_ += 4;
+        space(4);
         header(p.header, kSansSize);
-        double w = std::min(16 * kCm, width()), h = 7 * kCm;
-        need(h + 10);
-        double x0 = left(), y0 = y_ + 4;
-        cairo_set_line_width(cr_, 0.5);
-        cairo_rectangle(cr_, x0, y0, w, h);
-        cairo_stroke(cr_);
-        double xmin = p.xmin, xmax = p.xmax, vmin = 0, vmax = 0;
-        for (const Curve& c : p.curves)
-            for (double v : c.y) { vmin = std::min(vmin, v); vmax = std::max(vmax, v); }
-        if (xmax <= xmin) { xmin = 0; xmax = 1; }
-        if (vmax <= vmin) vmax = vmin + 1;
-        for (const Curve& c : p.curves) {
-            for (size_t i = 0; i < c.x.size(); ++i) {
-                double px = x0 + (c.x[i] - xmin) / (xmax - xmin) * w;
-                double py = y0 + h - (c.y[i] - vmin) / (vmax - vmin) * h;
-                if (i == 0) cairo_move_to(cr_, px, py);
-                else cairo_line_to(cr_, px, py);
-            }
-            cairo_stroke(cr_);
+        const double h = XYPanelGeometry::height();
+        for (size_t g = 0; g < p.groups.size(); ++g) {
+            need(h);
+            drawXYPanel(cr_, p, g, left(), y_, width());
+            y_ += h;
         }
-        y_ = y0 + h + 8;
+        space(4);
     }
 };
 
@@ -723,18 +823,18 @@ void pageHeader(cairo_t* cr, const std::string& title, int page, int pages)
     cairo_select_font_face(cr, kSans, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, 7);
     cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_move_to(cr, kLeft, kTop);
+    cairo_move_to(cr, kLeft, kTop + 7);
     cairo_show_text(cr, left.c_str());
     char buf[96];
     std::snprintf(buf, sizeof buf, "%s    Seite %d von %d", info.date.empty() ? today().c_str() : info.date.c_str(),
                   page, pages);
     cairo_text_extents_t e;
     cairo_text_extents(cr, buf, &e);
-    cairo_move_to(cr, kPageW - kRight - e.x_advance, kTop);
+    cairo_move_to(cr, kPageW - kRight - e.x_advance, kTop + 7);
     cairo_show_text(cr, buf);
     cairo_set_line_width(cr, 0.4);
-    cairo_move_to(cr, kLeft, kTop + 4);
-    cairo_line_to(cr, kPageW - kRight, kTop + 4);
+    cairo_move_to(cr, kLeft, kTop + 10);
+    cairo_line_to(cr, kPageW - kRight, kTop + 10);
     cairo_stroke(cr);
 }
 
@@ -764,22 +864,8 @@ double ruleColumn(const std::vector<std::string>& lines, double position)
 {
     auto blank = [&](long cell) {
         if (cell < 0) return false;
-        for (const std::string& l : lines) {
-            size_t k = 0;
-            for (size_t i = 0; i < l.size(); ++i) {
-                unsigned char c = static_cast<unsigned char>(l[i]);
-                if ((c & 0xC0) == 0x80) continue;   // inside a character
-                if (c == 0xCC && i + 1 < l.size()) {   // a combining mark shares the cell before
-                    unsigned char d = static_cast<unsigned char>(l[i + 1]);
-                    if (d >= 0x80 && d <= 0xAF) continue;
-                }
-                if (long(k) == cell) {
-                    if (c != ' ') return false;
-                    break;
-                }
-                ++k;
-            }
-        }
+        for (const std::string& l : lines)
+            if (!cellIsBlank(l, cell)) return false;
         return true;
     };
     const long at = long(std::floor(position));

@@ -3,15 +3,26 @@
 // environment's list viewer and printer.
 //
 // Rendering choices, made once here:
-//  - A4 portrait, margins 2 cm left, 1 cm right, 1.5 cm top and bottom; every
-//    page carries the list's name on the left and "Seite n von m" on the right
-//    above a thin rule.
+//  - A4 portrait; the type area lies 2 cm from the left edge, 1 cm from the
+//    right and 1.5 cm from the top and the bottom, and nothing is drawn
+//    outside it.  Every page carries, at the top of the type area, the
+//    list's name on the left and "Seite n von m" on the right above a thin
+//    rule.
+//  - Proportional text (titles, headings, notes, paragraphs) is broken at
+//    the right edge of the type area; lines that the writer broke for a
+//    wider page are set anew as one paragraph when one of them does not fit.
+//  - Headings (chapter titles, the titles, headings and notes of tables,
+//    graphics and plots, heading blocks, paragraphs of style 5) wait for
+//    what they head and go to the next page with it, so that no heading is
+//    the last line of a page.
 //  - Tables, plain text and the rows of a table are set in DejaVu Sans Mono so
 //    that character columns hold; column positions (in character widths,
 //    counted after the blank that begins every line) get thin vertical rules
-//    from the column titles to the last row, on every page the table covers.  A table
-//    wider than the text width (last position 107 or more) is set in a smaller
-//    size until it fits.  Titles are bold, heading lines normal, notes small.
+//    in blank cells, broken off at a line whose text runs across them.  A
+//    table wider than the type area is set in a smaller size until it fits.
+//    A table that runs over a page repeats its column titles and unit lines
+//    at the top of the next.  Titles are bold, heading lines normal, notes
+//    small.
 //  - Paragraphs are set in DejaVu Sans: style 5 as a bold heading, style 3
 //    small, other styles as body text; spacing values are centimetres.
 //  - Graphics: the window (x1, x2, y1, y2) maps x1 to the left and y1 to the
@@ -25,7 +36,8 @@
 //  - "#SETMARGINS" with mode 257 sets the left and right indent (cm) of the
 //    following blocks; "#SETYPOS", "#SETFLAGS" and the bracketed escapes are
 //    read and not drawn.
-//  - XY plots are drawn in a 16 x 7 cm frame with their curves as polylines.
+//  - XY plots: the title, then one panel per curve group across the type
+//    area, each kept whole on a page (jox_xyplot.h).
 #pragma once
 #include <string>
 #include <vector>
