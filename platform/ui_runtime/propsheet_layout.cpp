@@ -354,7 +354,7 @@ void Check_Sheet_Layout(Sheet& s) {
     if (!Inside(db, {s.x0, s.y0, s.x1, s.y1})) Report(s, Describe(d) + " leaves the sheet");
     if (!d.text) continue;
     for (const Item* it : shown)
-      if (Words_Overlap(d, Face_Box(*it), false)) Report(s, Describe(d) + " overlaps " + Describe(*it));
+      if (Words_Overlap(d, Face_Box(*it), true)) Report(s, Describe(d) + " overlaps " + Describe(*it));
     for (size_t j = i + 1; j < s.decoration_boxes.size(); ++j) {
       const Decoration_Box& e = s.decoration_boxes[j];
       if (!e.text || Embossed_Pair(d, e)) continue;
