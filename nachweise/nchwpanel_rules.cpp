@@ -416,7 +416,7 @@ void Show_NchwLkomRule_Panel(NchwLkomRule* r)
     Nchw_Text(x + 10, y + 18, "Lastkollektiv-Generierungsvorschrift  (Nr und Bez.)");
     Nchw_Text(x + 11, y + 18, "Lastkollektiv-Generierungsvorschrift");
     Nchw_Text(x + 10, y + 72, "f\x81r den Nachweis:");
-    if (r->check) Nchw_Bold_Text(x + 140, y + 72, r->check->name);
+    if (r->check) Nchw_Bold_Text(x + 150, y + 72, r->check->name);
     Draw_Funny_Line_to_PS(x + 5, y + 82, s.px1 - 5, y + 82, 3);
     Nchw_Text(x + 10, y + 110, "Entsprechend der aktuellen optionalen");
     Nchw_Text(x + 10, y + 126, "Einstellungen der Generierungsvorschrift");
