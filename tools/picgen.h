@@ -12,6 +12,11 @@ constexpr Rgb Hex(uint32_t v) { return {((v >> 16) & 255) / 255.0, ((v >> 8) & 2
 
 void Set(cairo_t* cr, const Rgb& c);
 void Stroke(cairo_t* cr, const Rgb& c, double w);
+// A straight stroke; a filled box with a one-pixel edge (on the pixel
+// grid); a text line from its baseline.
+void Pic_Line(cairo_t* cr, double x0, double y0, double x1, double y1, const Rgb& c, double w = 1.5);
+void Pic_Box(cairo_t* cr, double x, double y, double w, double h, const Rgb& fill, const Rgb& edge);
+void Pic_Text(cairo_t* cr, double x, double y, const char* utf8, double size, bool bold, const Rgb& c);
 // DejaVu Sans of `size` pixels, grey antialiasing, no hinting: the text of
 // every picture.
 void Set_Text_Font(cairo_t* cr, double size, bool bold);

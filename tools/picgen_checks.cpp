@@ -36,49 +36,26 @@ const Rgb kGreen = Hex(0x148C28);
 const Rgb kYellow = Hex(0xF0C828);
 const Rgb kDigit = Hex(0xC8C8AA);
 
-void Line(cairo_t* cr, double x0, double y0, double x1, double y1, const Rgb& c, double w = 1.5)
-{
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-    Stroke(cr, c, w);
-}
-
-void Box(cairo_t* cr, double x, double y, double w, double h, const Rgb& fill, const Rgb& edge)
-{
-    cairo_rectangle(cr, x + 0.5, y + 0.5, w, h);
-    Set(cr, fill);
-    cairo_fill_preserve(cr);
-    Stroke(cr, edge, 1);
-}
-
-void Text(cairo_t* cr, double x, double y, const char* utf8, double size, bool bold, const Rgb& c)
-{
-    Set_Text_Font(cr, size, bold);
-    Set(cr, c);
-    cairo_move_to(cr, x, y);
-    cairo_show_text(cr, utf8);
-}
-
 void Cross(cairo_t* cr, double cx, double cy, double r, const Rgb& c, double w)
 {
-    Line(cr, cx - r, cy - r, cx + r, cy + r, c, w);
-    Line(cr, cx - r, cy + r, cx + r, cy - r, c, w);
+    Pic_Line(cr, cx - r, cy - r, cx + r, cy + r, c, w);
+    Pic_Line(cr, cx - r, cy + r, cx + r, cy - r, c, w);
 }
 
 // A page with rows of text.
 void Page(cairo_t* cr, double x, double y, double w, double h)
 {
-    Box(cr, x, y, w, h, kWhite, kInk);
-    for (double r = y + 5; r < y + h - 3; r += 4) Line(cr, x + 3, r + 0.5, x + w - 3, r + 0.5, kShade, 1);
+    Pic_Box(cr, x, y, w, h, kWhite, kInk);
+    for (double r = y + 5; r < y + h - 3; r += 4) Pic_Line(cr, x + 3, r + 0.5, x + w - 3, r + 0.5, kShade, 1);
 }
 
 // A small table of rows and columns.
 void Table(cairo_t* cr, double x, double y, int cols, int rows, double cw, double rh, const Rgb& head)
 {
-    Box(cr, x, y, cols * cw, rh, head, kInk);
-    Box(cr, x, y + rh, cols * cw, rows * rh, kWhite, kInk);
-    for (int c = 1; c < cols; ++c) Line(cr, x + c * cw + 0.5, y, x + c * cw + 0.5, y + (rows + 1) * rh, kInk, 1);
-    for (int r = 2; r <= rows; ++r) Line(cr, x, y + r * rh + 0.5, x + cols * cw, y + r * rh + 0.5, kShade, 1);
+    Pic_Box(cr, x, y, cols * cw, rh, head, kInk);
+    Pic_Box(cr, x, y + rh, cols * cw, rows * rh, kWhite, kInk);
+    for (int c = 1; c < cols; ++c) Pic_Line(cr, x + c * cw + 0.5, y, x + c * cw + 0.5, y + (rows + 1) * rh, kInk, 1);
+    for (int r = 2; r <= rows; ++r) Pic_Line(cr, x, y + r * rh + 0.5, x + cols * cw, y + r * rh + 0.5, kShade, 1);
 }
 
 void Extremisation_Faces(cairo_t* cr, void*)
@@ -98,7 +75,7 @@ void Extremisation_Faces(cairo_t* cr, void*)
     cairo_arc(cr, 136 + 20, 20, 14, 0, 2 * M_PI);
     Set(cr, kBlue);
     cairo_fill(cr);
-    Text(cr, 136 + 14, 28, "?", 22, true, kWhite);
+    Pic_Text(cr, 136 + 14, 28, "?", 22, true, kWhite);
     // generate: a page turned into a filled table
     Page(cr, 176 + 8, 6, 22, 28);
     Arrow_To(cr, 176 + 36, 20, 176 + 58, 20, kGreen, 2.4);
@@ -107,17 +84,17 @@ void Extremisation_Faces(cairo_t* cr, void*)
 
 void Load_Collective_Picture(cairo_t* cr, void*)
 {
-    Text(cr, 18, 22, "Lastkollektiv", 12, true, kInk);
+    Pic_Text(cr, 18, 22, "Lastkollektiv", 12, true, kInk);
     const char* heads[3] = {"\u03c8", "\u03b3F", "Faktor"};
     const double xs[3] = {10, 70, 134};
     for (int c = 0; c < 3; ++c) {
-        Box(cr, xs[c], 36, 50, 18, kYellow, kInk);
-        Text(cr, xs[c] + 4, 50, heads[c], 12, false, kInk);
-        Box(cr, xs[c], 54, 50, 200, kWhite, kInk);
-        for (int r = 1; r < 10; ++r) Line(cr, xs[c], 54 + 20 * r + 0.5, xs[c] + 50, 54 + 20 * r + 0.5, kShade, 1);
+        Pic_Box(cr, xs[c], 36, 50, 18, kYellow, kInk);
+        Pic_Text(cr, xs[c] + 4, 50, heads[c], 12, false, kInk);
+        Pic_Box(cr, xs[c], 54, 50, 200, kWhite, kInk);
+        for (int r = 1; r < 10; ++r) Pic_Line(cr, xs[c], 54 + 20 * r + 0.5, xs[c] + 50, 54 + 20 * r + 0.5, kShade, 1);
     }
-    Text(cr, 62, 160, "\u00b7", 18, true, kInk);
-    Text(cr, 123, 160, "=", 12, true, kInk);
+    Pic_Text(cr, 62, 160, "\u00b7", 18, true, kInk);
+    Pic_Text(cr, 123, 160, "=", 12, true, kInk);
     // the two ways the columns depend on each other
     Arrow_To(cr, 42, 262, 150, 262, kBlue, 2);
     Arrow_To(cr, 150, 280, 94, 280, kRed, 2);
@@ -126,15 +103,15 @@ void Load_Collective_Picture(cairo_t* cr, void*)
 void Rule_Picture(cairo_t* cr, void*)
 {
     Page(cr, 12, 12, 56, 76);
-    Box(cr, 18, 20, 10, 10, kWhite, kInk);
-    Line(cr, 20, 25, 23, 28, kGreen, 1.8), Line(cr, 23, 28, 27, 21, kGreen, 1.8);
+    Pic_Box(cr, 18, 20, 10, 10, kWhite, kInk);
+    Pic_Line(cr, 20, 25, 23, 28, kGreen, 1.8), Pic_Line(cr, 23, 28, 27, 21, kGreen, 1.8);
     // the wheel of the generator
     cairo_arc(cr, 124, 50, 20, 0, 2 * M_PI);
     Set(cr, kShade);
     cairo_fill(cr);
     for (int k = 0; k < 8; ++k) {
         const double a = k * M_PI / 4;
-        Line(cr, 124 + 18 * std::cos(a), 50 + 18 * std::sin(a), 124 + 27 * std::cos(a), 50 + 27 * std::sin(a),
+        Pic_Line(cr, 124 + 18 * std::cos(a), 50 + 18 * std::sin(a), 124 + 27 * std::cos(a), 50 + 27 * std::sin(a),
              kShade, 6);
     }
     cairo_arc(cr, 124, 50, 7, 0, 2 * M_PI);
@@ -152,19 +129,19 @@ void Takeover_Symbols(cairo_t* cr, void*)
     Page(cr, 12, 10, 24, 30);
     cairo_arc(cr, 32, 32, 8, 0, 2 * M_PI);
     Stroke(cr, kInk, 2.4);
-    Line(cr, 38, 38, 45, 45, kInk, 3.5);
+    Pic_Line(cr, 38, 38, 45, 45, kInk, 3.5);
     // now: the collectives at once in the object window
     for (int k = 0; k < 4; ++k) {
-        Box(cr, 48 + 8, 6 + 10 * k, 8, 8, kYellow, kInk);
-        Line(cr, 48 + 20, 10.5 + 10 * k, 48 + 42, 10.5 + 10 * k, kInk, 1.5);
+        Pic_Box(cr, 48 + 8, 6 + 10 * k, 8, 8, kYellow, kInk);
+        Pic_Line(cr, 48 + 20, 10.5 + 10 * k, 48 + 42, 10.5 + 10 * k, kInk, 1.5);
     }
-    Line(cr, 48 + 4.5, 4, 48 + 4.5, 40.5, kShade, 1);
+    Pic_Line(cr, 48 + 4.5, 4, 48 + 4.5, 40.5, kShade, 1);
     // rule: one page with a gear mark
     Page(cr, 96 + 10, 4, 28, 38);
     cairo_arc(cr, 96 + 34, 36, 8, 0, 2 * M_PI);
     Set(cr, kGreen);
     cairo_fill(cr);
-    Text(cr, 96 + 30, 40, "R", 10, true, kWhite);
+    Pic_Text(cr, 96 + 30, 40, "R", 10, true, kWhite);
 }
 
 void Big_Digits(cairo_t* cr, void*)
@@ -174,7 +151,7 @@ void Big_Digits(cairo_t* cr, void*)
         Set_Text_Font(cr, 56, true);
         cairo_text_extents_t e;
         cairo_text_extents(cr, s.c_str(), &e);
-        Text(cr, 48 * (d - 1) + 24 - e.x_advance / 2, 58, s.c_str(), 56, true, kDigit);
+        Pic_Text(cr, 48 * (d - 1) + 24 - e.x_advance / 2, 58, s.c_str(), 56, true, kDigit);
     }
 }
 
@@ -182,13 +159,13 @@ void Delete_Warning(cairo_t* cr, void*)
 {
     Page(cr, 6, 8, 36, 48);
     for (int k = 0; k < 3; ++k) Arrow_To(cr, 14 + 10 * k, 16, 14 + 10 * k, 34, kBlue, 1.6);
-    Line(cr, 10, 36.5, 38, 36.5, kInk, 2.5);
+    Pic_Line(cr, 10, 36.5, 38, 36.5, kInk, 2.5);
     Cross(cr, 24, 32, 14, kRed, 3.5);
     cairo_move_to(cr, 50, 30), cairo_line_to(cr, 62, 54), cairo_line_to(cr, 38, 54), cairo_close_path(cr);
     Set(cr, kYellow);
     cairo_fill_preserve(cr);
     Stroke(cr, kInk, 1.2);
-    Text(cr, 47.5, 51, "!", 14, true, kInk);
+    Pic_Text(cr, 47.5, 51, "!", 14, true, kInk);
 }
 
 }  // namespace

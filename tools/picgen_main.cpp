@@ -467,6 +467,26 @@ void Stroke(cairo_t* cr, const Rgb& c, double w) {
     cairo_set_line_width(cr, w);
     cairo_stroke(cr);
 }
+
+void Pic_Line(cairo_t* cr, double x0, double y0, double x1, double y1, const Rgb& c, double w) {
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    Stroke(cr, c, w);
+}
+
+void Pic_Box(cairo_t* cr, double x, double y, double w, double h, const Rgb& fill, const Rgb& edge) {
+    cairo_rectangle(cr, x + 0.5, y + 0.5, w, h);
+    Set(cr, fill);
+    cairo_fill_preserve(cr);
+    Stroke(cr, edge, 1);
+}
+
+void Pic_Text(cairo_t* cr, double x, double y, const char* utf8, double size, bool bold, const Rgb& c) {
+    Set_Text_Font(cr, size, bold);
+    Set(cr, c);
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, utf8);
+}
 namespace {
 
 // The state buttons of the support dialog, 19 x 19: rigid, spring, free, for
