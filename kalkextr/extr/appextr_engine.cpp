@@ -395,13 +395,6 @@ int Calc_LastkollektivGruppe_Nachweis_Result(Nachweis* check, Lastkollektivgrupp
             s.cb->Exit_LastkollektivGruppe(s.nwdata, check, lgrp, nullptr, user, index);
         return 0;
     }
-    // An Esc that stops the calculation leaves through the fatal guard's
-    // exception, from any of the callbacks below: the group's record goes
-    // with it.
-    struct Group_Record_Owner {
-        LastkollektivGruppeResult* r;
-        ~Group_Record_Owner() { Free_LastkollektivGruppe_Result(r); }
-    } owner{r};
     Result_Getter_Call call{s.getter, index, 0};
     const bool direct = s.getter->lastkollektiv != nullptr;
     LastkollektivgruppeResultRequest req{};
@@ -444,6 +437,7 @@ int Calc_LastkollektivGruppe_Nachweis_Result(Nachweis* check, Lastkollektivgrupp
     }
     if (!(gflags & 1)) prefix_cells(r->info, r->n_pnt, s.n_lf, EXTRINFO_GRUPPE_REF, lgrp);
     Merge_LastkollektivGruppe_Result(r, result);
+    Free_LastkollektivGruppe_Result(r);
     return rc;
 }
 
