@@ -9,8 +9,6 @@
 #include "kalkextr/model/loadcase.h"
 #include "kalkextr/model/loadnchw.h"
 
-void clcbrel_clear_equations();
-
 namespace {
 
 // Slot 5 for every load item of engine load case `index` with factor f.
@@ -207,12 +205,11 @@ int ClcBrel_Solve_Lastkollektiv_Ex(const Lastkollektiv* lk, const ClcBrel_Collec
             if (cb.section_pass_start)
                 for (ClcBrel_Section* s = g_clc.head; s && s != g_clc.end; s = s->next)
                     cb.section_pass_start(&s->data);
-            clcbrel_clear_equations();
             if (r == 0) g_terms.gather(lk);
             g_terms.add_all();
             if (h.first) g_terms.add(501, 1.0);
             if (h.second) add_case(502, 1.0);
-            clcbrel_assemble_with_loads(0);
+            clcbrel_clear_and_assemble_with_loads(0);
             if (r == 0) clcbrel_band_solve_kept(&local);
             else ClcBrel_Band_Solve(&local);
             // The end results of every section and, while they are at hand,

@@ -92,6 +92,9 @@ void clcbrel_forget_kept_band();
 // ClcBrel_Assemble_Stiffness and ClcBrel_Assemble_Loads(j) in one walk over
 // the sections.
 void clcbrel_assemble_with_loads(int j);
+// clcbrel_clear_equations followed by clcbrel_assemble_with_loads(j), the
+// rows cleared as the assembly reaches them.
+void clcbrel_clear_and_assemble_with_loads(int j);
 // The end results of section s, the i-th of the list, from the solution in R
 // (the element's section_results callback, which must be set).
 int clcbrel_section_end_result(ClcBrel_Section* s, int i);

@@ -183,6 +183,27 @@ void clcbrel_clear_equations()
 
 namespace {
 
+// Rows of the band and the right-hand sides cleared just before an assembly
+// first adds to them: the rows below `upto` are clear, and a request for the
+// rows up to `end` clears the ones between.  The elements come in the order
+// of their rows, so that every row is cleared once, while its memory is at
+// hand; the same doubles as clcbrel_clear_equations clears, the same sums.
+struct RowClearing {
+    bool on = false;
+    int upto = 0;
+    void reach(int end)
+    {
+        if (!on || end <= upto) return;
+        if (end > g_clc.neq) end = g_clc.neq;
+        const std::size_t w = std::size_t(g_clc.width), n = std::size_t(g_clc.ncols);
+        const std::size_t a = std::size_t(upto), rows = std::size_t(end) - a;
+        std::memset(g_clc.K + a * w, 0, rows * w * sizeof(double));
+        if (n > 0) std::memset(g_clc.R + a * n, 0, rows * n * sizeof(double));
+        upto = end;
+    }
+};
+RowClearing g_rows;
+
 // The loads of column j of section s, the i-th of the list.
 void add_element_loads(ClcBrel_Section* s, int i, int j)
 {
@@ -191,6 +212,7 @@ void add_element_loads(ClcBrel_Section* s, int i, int j)
     if (!g_clc.cb.element_loads(&s->data, j, g_vec)) return;
     if (s == g_clc.end) return;  // no element at the end node
     const int eq0 = g_clc.B[i] * d;
+    g_rows.reach(eq0 + d2);
     for (int k = 0; k < d2; ++k) g_clc.R[(std::size_t)(eq0 + k) * n + j] += g_vec[k];
 }
 
@@ -208,13 +230,17 @@ __attribute__((always_inline)) inline void assemble(int j)
         for (; s && s != g_clc.end; s = s->next, ++i) {
             if (cb.element_stiffness) {
                 std::memset(g_mat, 0, sizeof(double) * d2 * d2);
-                if (cb.element_stiffness(&s->data, g_mat)) add_upper(g_mat, d2, d2, g_clc.B[i] * d);
+                if (cb.element_stiffness(&s->data, g_mat)) {
+                    g_rows.reach(g_clc.B[i] * d + d2);
+                    add_upper(g_mat, d2, d2, g_clc.B[i] * d);
+                }
             }
             if (loads) add_element_loads(s, i, j);
         }
         if (loads)
             for (; s; s = s->next, ++i) add_element_loads(s, i, j);
     }
+    g_rows.reach(neq);
     double mx = 0.0;
     for (int r = 0; r < neq; ++r) {
         g_clc.D1[r] = std::fabs(kb(r, r));
@@ -291,6 +317,25 @@ CLCBREL_BAND_CLONES
 void clcbrel_assemble_with_loads(int j)
 {
     assemble(j);
+}
+
+// clcbrel_clear_equations and clcbrel_assemble_with_loads(j), the band and
+// the right-hand sides cleared row by row as the assembly reaches them.
+CLCBREL_BAND_CLONES
+void clcbrel_clear_and_assemble_with_loads(int j)
+{
+    if (!g_clc.eqblock) return;
+    const std::size_t used = static_cast<std::size_t>(g_clc.F - g_clc.eqblock);
+    if (g_clc.K != g_clc.eqblock || g_clc.D1 != g_clc.K + std::size_t(g_clc.neq) * g_clc.width ||
+        g_clc.R - g_clc.eqblock + std::ptrdiff_t(g_clc.neq) * g_clc.ncols != std::ptrdiff_t(used) ||
+        used > g_clc.eqdoubles) {
+        clcbrel_clear_equations();
+        assemble(j);
+        return;
+    }
+    g_rows = RowClearing{true, 0};
+    assemble(j);
+    g_rows = RowClearing{};
 }
 
 namespace {
