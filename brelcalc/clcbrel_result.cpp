@@ -249,13 +249,21 @@ void ClcBrel_Point_Values()
     }
     const int n = g_clc.ncols;
     const int colstride = f.places * f.stride;
-    std::memset(f.values, 0, sizeof(double) * (std::size_t)colstride * (n > 0 ? n : 1));
+    const std::size_t all = (std::size_t)colstride * (n > 0 ? n : 1);
+    // With one column the values of a place lie together: each place is
+    // cleared just before its values are written, the places left after.
+    const bool by_place = n == 1 && g_clc.cb.point_values;
+    if (!by_place) std::memset(f.values, 0, sizeof(double) * all);
     if (!g_clc.cb.point_values) return;
     int p = 0;
     for (ClcBrel_Section* s = g_clc.head; s && s != g_clc.end; s = s->next)
-        for (int i = 0; i < s->npoints; ++i, ++p)
-            g_clc.cb.point_values(&s->data, f.positions[p], f.values + (std::size_t)p * f.stride, n,
-                                  1, colstride);
+        for (int i = 0; i < s->npoints && p < f.places; ++i, ++p) {
+            double* v = f.values + (std::size_t)p * f.stride;
+            if (by_place) std::memset(v, 0, sizeof(double) * (std::size_t)f.stride);
+            g_clc.cb.point_values(&s->data, f.positions[p], v, n, 1, colstride);
+        }
+    if (by_place && std::size_t(p) * f.stride < all)
+        std::memset(f.values + (std::size_t)p * f.stride, 0, sizeof(double) * (all - std::size_t(p) * f.stride));
 }
 
 void ClcBrel_Support_Values(const Lastkollektiv* collective)
