@@ -351,42 +351,44 @@ void Fe_Integrate_Load_Vector(Fe_Load_Integrand integrand, ClcBrel_SectionData* 
 }
 
 // Fe_Integrate_Load_Vector of Fe_Line_Load_Integrand written out: the same
-// products and sums in the same order (Gauss point, derivative order, family
-// group, function), without the coefficient sets and callbacks of the
-// general driver.  The line loads of every section are integrated anew in
-// the first pass of every load collective.
+// products and sums (Gauss point, derivative order, function), without the
+// coefficient sets, callbacks and rule of the general driver.  Every element
+// DOF belongs to one family, so that the order of the families, which the
+// general driver takes from the rule, does not enter its sums.  The line
+// loads of every section are integrated anew in the first pass of every
+// load collective.
 void Fe_Line_Load_Vector(ClcBrel_SectionData* s, const double* v1, const double* v2, double* f)
 {
     std::memset(f, 0, sizeof(double) * FE_NE);
     Fe_SectionRecord* r = record(s);
     if (!r) return;
-    ElementRule rule;
-    const Fe_Integration_Rule& R = rule.rule;
-    const int* g = rule.gidx;
     const double L = r->length;
-    const bool torsion_slope = fe_active(6);
-    for (int i = 0; i < R.npoints; ++i) {
-        const double w = R.weights[i], xi = R.positions[i];
+    const bool aw = fe_active(2), av = fe_active(1), at = fe_active(3), au = fe_active(0);
+    const bool torsion_slope = fe_active(6), warp = fe_warping();
+    const Family& T = warp ? kHermiteT : kLinearT;
+    const double* weights = FE_INT_FACTOR_LINE7.values;
+    const double* positions = FE_INT_POINT_LINE7.values;
+    for (int i = 0; i < 7; ++i) {
+        const double w = weights[i], xi = positions[i];
         double q[FE_NC];
         for (int c = 0; c < FE_NC; ++c) q[c] = (1.0 - xi) * v1[c] + xi * v2[c];
-        double C[2][4] = {};
-        double* const rows[2] = {C[0], C[1]};
-        bool used[2] = {false, false};
-        line_load_coefficients(g, q, torsion_slope, rows, used);
-        for (int k = 0; k < 2; ++k) {
-            if (!used[k]) continue;
-            const double sk = k == 0 ? w * L : w;
-            for (int grp = 0; grp < R.ngroups; ++grp) {
-                const double c = C[k][grp];
-                const Fe_Field_Group* fg = R.groups[grp];
-                if (c == 0.0 || !fg || !fg->dofs || fg->nf < 1) continue;
-                const Fe_Table* t = fg->tables[k];
-                if (!t) continue;
-                const double* row = t->values + i * t->row_length;
-                const double cs = c * sk;
-                for (int j = 0; j < fg->nf; ++j) f[fg->dofs[j]] += row[j] * cs;
-            }
-        }
+        // f[dofs] += row * (c * sk) over the family's functions, for a
+        // coefficient c in use.
+        auto take = [&](const Family& fam, int order, double c, double sk) {
+            if (c == 0.0) return;
+            const Fe_Table* t = fam.tables[order];
+            const double* row = t->values + i * t->row_length;
+            const double cs = c * sk;
+            for (int j = 0; j < fam.nf; ++j) f[fam.dofs[j]] += row[j] * cs;
+        };
+        const double s0 = w * L;
+        if (aw) take(kHermiteW, 0, q[2], s0);
+        if (av) take(kHermiteV, 0, q[1], s0);
+        if (at) take(T, 0, q[3], s0);
+        if (au) take(kLinearU, 0, q[0], s0);
+        if (aw) take(kHermiteW, 1, -q[4], w);
+        if (av) take(kHermiteV, 1, q[5], w);
+        if (at && torsion_slope) take(T, 1, -q[6], w);
     }
     double D[FE_NE];
     xi_scaling(L, D);
