@@ -722,9 +722,14 @@ const Fe_ItemTerms& cached_terms(ClcBrel_LoadItem* item, Fe_SectionRecord* r)
     const ClcBrel_SectionData* s = item->section;
     const int order = g_fe.order & 1;
     Fe_ItemTerms* found = nullptr;
-    for (std::size_t k = 0; k < r->term_items.size(); ++k)
+    // The items of a section come in the same order pass after pass: the
+    // look-up starts after the entry found last (every item has one entry).
+    const std::size_t nt = r->term_items.size();
+    std::size_t k = r->term_next < nt ? r->term_next : 0;
+    for (std::size_t m = 0; m < nt; ++m, k = k + 1 == nt ? 0 : k + 1)
         if (r->term_items[k] == item) {
             found = &r->terms[k];
+            r->term_next = k + 1;
             break;
         }
     if (found && found->work == item->work && found->kind == def->kind &&

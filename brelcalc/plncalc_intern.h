@@ -125,6 +125,7 @@ struct Fe_SectionRecord {
     std::vector<Fe_SectionValues> cache;  // values at further positions of a haunched section
     std::vector<Fe_ItemTerms> terms;      // load items of the section (cleared with the record)
     std::vector<const void*> term_items;  // the item of every entry of terms, for the look-up
+    std::size_t term_next = 0;            // where the look-up starts: after the entry found last
 };
 
 struct Fe_Element {
