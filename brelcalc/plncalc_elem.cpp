@@ -363,32 +363,44 @@ void Fe_Line_Load_Vector(ClcBrel_SectionData* s, const double* v1, const double*
     Fe_SectionRecord* r = record(s);
     if (!r) return;
     const double L = r->length;
-    const bool aw = fe_active(2), av = fe_active(1), at = fe_active(3), au = fe_active(0);
-    const bool torsion_slope = fe_active(6), warp = fe_warping();
-    const Family& T = warp ? kHermiteT : kLinearT;
+    const bool torsion_slope = fe_active(6);
+    const Family& T = fe_warping() ? kHermiteT : kLinearT;
+    // The coefficients in use, in the order of the general driver (forces
+    // on the functions, then moments on their slopes): a component that is
+    // 0 at both ends is 0 at every point and adds nothing.
+    struct Take {
+        const Family* fam;
+        int order, c;
+        bool negate;
+    };
+    Take takes[7];
+    int nt = 0;
+    auto want = [&](bool active, const Family& fam, int order, int c, bool negate) {
+        if (active && (v1[c] != 0.0 || v2[c] != 0.0)) takes[nt++] = {&fam, order, c, negate};
+    };
+    want(fe_active(2), kHermiteW, 0, 2, false);
+    want(fe_active(1), kHermiteV, 0, 1, false);
+    want(fe_active(3), T, 0, 3, false);
+    want(fe_active(0), kLinearU, 0, 0, false);
+    want(fe_active(2), kHermiteW, 1, 4, true);
+    want(fe_active(1), kHermiteV, 1, 5, false);
+    want(fe_active(3) && torsion_slope, T, 1, 6, true);
     const double* weights = FE_INT_FACTOR_LINE7.values;
     const double* positions = FE_INT_POINT_LINE7.values;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 7 && nt > 0; ++i) {
         const double w = weights[i], xi = positions[i];
-        double q[FE_NC];
-        for (int c = 0; c < FE_NC; ++c) q[c] = (1.0 - xi) * v1[c] + xi * v2[c];
-        // f[dofs] += row * (c * sk) over the family's functions, for a
-        // coefficient c in use.
-        auto take = [&](const Family& fam, int order, double c, double sk) {
-            if (c == 0.0) return;
-            const Fe_Table* t = fam.tables[order];
-            const double* row = t->values + i * t->row_length;
-            const double cs = c * sk;
-            for (int j = 0; j < fam.nf; ++j) f[fam.dofs[j]] += row[j] * cs;
-        };
         const double s0 = w * L;
-        if (aw) take(kHermiteW, 0, q[2], s0);
-        if (av) take(kHermiteV, 0, q[1], s0);
-        if (at) take(T, 0, q[3], s0);
-        if (au) take(kLinearU, 0, q[0], s0);
-        if (aw) take(kHermiteW, 1, -q[4], w);
-        if (av) take(kHermiteV, 1, q[5], w);
-        if (at && torsion_slope) take(T, 1, -q[6], w);
+        for (int k = 0; k < nt; ++k) {
+            // f[dofs] += row * (c * sk) over the family's functions.
+            const Take& t = takes[k];
+            const double q = (1.0 - xi) * v1[t.c] + xi * v2[t.c];
+            const double c = t.negate ? -q : q;
+            if (c == 0.0) continue;
+            const Fe_Table* tab = t.fam->tables[t.order];
+            const double* row = tab->values + i * tab->row_length;
+            const double cs = c * (t.order == 0 ? s0 : w);
+            for (int j = 0; j < t.fam->nf; ++j) f[t.fam->dofs[j]] += row[j] * cs;
+        }
     }
     double D[FE_NE];
     xi_scaling(L, D);

@@ -425,8 +425,9 @@ TEST(BeamElementLoads, WrittenOutLineLoadVectorIsTheGeneralIntegration)
                                FE_OPT_BENDING_XY | FE_OPT_TORSION,
                                FE_OPT_AXIAL | FE_OPT_BENDING_XZ | FE_OPT_BENDING_XY | FE_OPT_TORSION,
                                FE_OPT_AXIAL | FE_OPT_BENDING_XZ | FE_OPT_BENDING_XY | FE_OPT_WARPING};
-    const double v1[FE_NC] = {1.25, -3.5, 7.0, 0.3, -0.7, 1.1, 0.05};
-    const double v2[FE_NC] = {-2.0, 0.0, 4.5, -0.2, 0.9, -1.3, 0.02};
+    // Every component, and some of them 0 (or -0) at both ends.
+    const double loads[2][2][FE_NC] = {{{1.25, -3.5, 7.0, 0.3, -0.7, 1.1, 0.05}, {-2.0, 0.0, 4.5, -0.2, 0.9, -1.3, 0.02}},
+                                       {{0.0, 0.0, 7.0, -0.0, 0.0, 1.1, 0.0}, {0.0, -0.0, 4.5, 0.0, 0.0, 0.0, -0.0}}};
     for (int options : option_sets) {
         const double L = 3.7;
         ISection sec;
@@ -444,10 +445,12 @@ TEST(BeamElementLoads, WrittenOutLineLoadVectorIsTheGeneralIntegration)
         int sections = 0;
         for (ClcBrel_Section* s = ClcBrel_First_Section(); s; s = s->next) {
             if (!s->data.client || s->data.kind == -1) continue;
-            double general[FE_NE], written[FE_NE];
-            Fe_Integrate_Load_Vector(Fe_Line_Load_Integrand, &s->data, v1, v2, general);
-            Fe_Line_Load_Vector(&s->data, v1, v2, written);
-            EXPECT_EQ(std::memcmp(general, written, sizeof general), 0) << options << " at " << s->data.xa;
+            for (const auto& load : loads) {
+                double general[FE_NE], written[FE_NE];
+                Fe_Integrate_Load_Vector(Fe_Line_Load_Integrand, &s->data, load[0], load[1], general);
+                Fe_Line_Load_Vector(&s->data, load[0], load[1], written);
+                EXPECT_EQ(std::memcmp(general, written, sizeof general), 0) << options << " at " << s->data.xa;
+            }
             ++sections;
         }
         EXPECT_GT(sections, 1) << options;
