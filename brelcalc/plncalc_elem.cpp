@@ -1179,14 +1179,24 @@ int Fe_Values_At(ClcBrel_SectionData* s, double x, double* out, int n, int step,
                 Fr[i] = sf;
                 br[i] = sb;
             }
-        for (int p = 0; p < d; ++p) {
-            const int c = g_fe.map[p];
-            v[p * step] = ua[c];
-            v[(d + p) * step] = Fa[c];
+        if (d == FE_NC && step == 1) {  // every component, in their order, one block after the other
+            std::memcpy(v, ua, sizeof ua);
+            std::memcpy(v + d, Fa, sizeof Fa);
             if (more) {
-                v[(2 * d + p) * step] = ur[c];
-                v[(3 * d + p) * step] = Fr[c];
-                v[(4 * d + p) * step] = br[c];
+                std::memcpy(v + 2 * d, ur, sizeof ur);
+                std::memcpy(v + 3 * d, Fr, sizeof Fr);
+                std::memcpy(v + 4 * d, br, sizeof br);
+            }
+        } else {
+            for (int p = 0; p < d; ++p) {
+                const int c = g_fe.map[p];
+                v[p * step] = ua[c];
+                v[(d + p) * step] = Fa[c];
+                if (more) {
+                    v[(2 * d + p) * step] = ur[c];
+                    v[(3 * d + p) * step] = Fr[c];
+                    v[(4 * d + p) * step] = br[c];
+                }
             }
         }
         if (g_fe.extras >= 4)
