@@ -378,6 +378,18 @@ __attribute__((always_inline)) inline double subtract_values(double rs, const do
     return rs;
 }
 
+// subtract_values with the sources read in place: x[k] = R[at[k]].
+__attribute__((always_inline)) inline double subtract_at(double rs, const double* __restrict R, const int* at,
+                                                         const double* f, int cnt)
+{
+    int k = 0;
+    for (; k + 4 <= cnt; k += 4)
+        rs -= f[k] * R[at[k]] + f[k + 1] * R[at[k + 1]] + f[k + 2] * R[at[k + 2]] + f[k + 3] * R[at[k + 3]];
+    for (; k + 2 <= cnt; k += 2) rs -= f[k] * R[at[k]] + f[k + 1] * R[at[k + 1]];
+    for (; k < cnt; ++k) rs -= f[k] * R[at[k]];
+    return rs;
+}
+
 }  // namespace
 
 // Gaussian elimination of the symmetric band matrix (upper band stored) for
@@ -623,13 +635,11 @@ struct KeptBand {
         double* __restrict R = g_clc.R;
         const double* rows[2 * CLCBREL_MAX_DOFS];
         if (n <= 0) return;
-        if (n == 1) {  // one right-hand side: the values at hand, the same sums
-            double x[2 * CLCBREL_MAX_DOFS];
+        if (n == 1) {  // one right-hand side: the values read in place, the same sums
             for (int s = 0; s < neq; ++s) {
                 const int a = fstart[std::size_t(s)], cnt = fstart[std::size_t(s) + 1] - a;
                 if (cnt == 0) continue;
-                for (int k = 0; k < cnt; ++k) x[k] = R[frow[std::size_t(a + k)]];
-                R[s] = subtract_values(R[s], x, ffac.data() + a, cnt);
+                R[s] = subtract_at(R[s], R, frow.data() + a, ffac.data() + a, cnt);
             }
             for (int r = neq - 1; r >= 0; --r) {
                 if (nopivot[std::size_t(r)]) {
@@ -637,8 +647,7 @@ struct KeptBand {
                     continue;
                 }
                 const int a = bstart[std::size_t(r)], cnt = bstart[std::size_t(r) + 1] - a;
-                for (int k = 0; k < cnt; ++k) x[k] = R[bcol[std::size_t(a + k)]];
-                R[r] = subtract_values(R[r], x, bfac.data() + a, cnt) * inv[std::size_t(r)];
+                R[r] = subtract_at(R[r], R, bcol.data() + a, bfac.data() + a, cnt) * inv[std::size_t(r)];
             }
             return;
         }
