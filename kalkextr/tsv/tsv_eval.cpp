@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "kalkextr/tsv/tsv.h"
+#include "kalkextr/tsv/tsv_pair.h"
 
 namespace {
 
@@ -33,6 +34,12 @@ double plate_shear(double V, double Mxp, double bt, double den) {
   double tau_V = bt != 0.0 ? V / bt : 0.0;
   double tau_T = den != 0.0 ? 2.0 * std::fabs(Mxp) / den : 0.0;
   return std::sqrt(tau_V * tau_V + tau_T * tau_T) + tau_T;
+}
+TSV_Pair plate_shear(TSV_Pair V, TSV_Pair Mxp, TSV_Pair bt, TSV_Pair den) {
+  const TSV_Pair zero = TSV_Splat(0.0);
+  const TSV_Pair tau_V = TSV_Select(TSV_Not_Zero(bt), V / bt, zero);
+  const TSV_Pair tau_T = TSV_Select(TSV_Not_Zero(den), TSV_Splat(2.0) * TSV_Abs(Mxp) / den, zero);
+  return TSV_Sqrt(tau_V * tau_V + tau_T * tau_T) + tau_T;
 }
 
 struct Rotated {
@@ -101,18 +108,24 @@ void evaluate_plates(const Rotated& F, double fy, const TSV_Model* mo, const TSV
     r->f_y = fy;
   }
 
-  // Shear stage.
-  const double tau_o = top ? plate_shear(V_o, Mxp_o, P.bt_o, P.den_o) : 0.0;
-  const double tau_u = bottom ? plate_shear(V_u, Mxp_u, P.bt_u, P.den_u) : 0.0;
+  // Shear stage: the flanges side by side, then the web.
+  const TSV_Pair zero = TSV_Splat(0.0);
+  const TSV_Mask flanges = TSV_Mask_Of(top, bottom);
+  const TSV_Pair tau_f =
+      TSV_Select(flanges,
+                 plate_shear(TSV_Pair_Of(V_o, V_u), TSV_Pair_Of(Mxp_o, Mxp_u),
+                             TSV_Pair_Of(P.bt_o, P.bt_u), TSV_Pair_Of(P.den_o, P.den_u)),
+                 zero);
   const double tau_s = plate_shear(V_s, Mxp_s, P.bt_s, P.den_s);
   const double tau_R = INV_SQRT3 * fy;
-  double rho_o = 1.0, rho_u = 1.0, rho_s = 1.0;
+  TSV_Pair rho_f = TSV_Splat(1.0);
+  double rho_s = 1.0;
   if (tau_R == 0.0) {
     r->U_tau = 0.0;
     if constexpr (full) r->U_tau_o = r->U_tau_u = r->U_tau_s = r->tau_R = 0.0;
   } else {
-    const double U_tau_o = SQRT3 * tau_o / fy;
-    const double U_tau_u = SQRT3 * tau_u / fy;
+    const TSV_Pair U_tau_f = TSV_Splat(SQRT3) * tau_f / TSV_Splat(fy);
+    const double U_tau_o = TSV_Lo(U_tau_f), U_tau_u = TSV_Hi(U_tau_f);
     const double U_tau_s = SQRT3 * tau_s / fy;
     r->U_tau = TSV_Max(U_tau_o, TSV_Max(U_tau_u, U_tau_s));
     if constexpr (full) {
@@ -122,45 +135,42 @@ void evaluate_plates(const Rotated& F, double fy, const TSV_Model* mo, const TSV
       r->tau_R = tau_R;
     }
     if (r->U_tau > 1.0) return;
-    rho_o = std::sqrt(1.0 - U_tau_o * U_tau_o);
-    rho_u = std::sqrt(1.0 - U_tau_u * U_tau_u);
+    rho_f = TSV_Sqrt(TSV_Splat(1.0) - U_tau_f * U_tau_f);
     rho_s = std::sqrt(1.0 - U_tau_s * U_tau_s);
   }
   r->flags |= TSV_PARTIAL_FORCES | TSV_SHEAR_DONE;
 
-  // Flange bending.
-  const double kap_o = P.kap_o, kap_u = P.kap_u;
+  // Flange bending, both flanges side by side: the limit normal forces of a
+  // flange under its moment (none for a missing flange).
   const double Ns_pl = A_s * fy * rho_s;
   if constexpr (full) {
-    r->rho_o = rho_o;
-    r->rho_u = rho_u;
+    r->rho_o = TSV_Lo(rho_f);
+    r->rho_u = TSV_Hi(rho_f);
     r->rho_s = rho_s;
   }
-  auto flange = [&](bool present, double Ai, double bi, double rho, double kap, double k, double MSa,
-                    double* U_MS, double* lo, double* hi) {
-    *U_MS = 0.0;
-    *lo = *hi = 0.0;
-    if (!present) return;
-    const double Npl = Ai * fy * rho;
-    const double Mpl = bi * Npl / 4.0;
-    double m = 0.0;
-    if (Mpl != 0.0) {
-      m = MSa / Mpl;
-      *U_MS = std::fabs(m) / k;
-      if (*U_MS > 1.0) return;
-    }
-    *lo = m < 2.0 * kap ? (kap - std::sqrt(k + m)) * Npl : -(std::sqrt(k - m) + kap) * Npl;
-    *hi = -m < 2.0 * kap ? (std::sqrt(k - m) - kap) * Npl : (std::sqrt(k + m) + kap) * Npl;
-  };
-  double No_min, No_max, Nu_min, Nu_max, U_MS_o, U_MS_u;
-  flange(top, P.A_o, mo->b_o, rho_o, kap_o, P.k_o, MSa_o, &U_MS_o, &No_min, &No_max);
-  flange(bottom, P.A_u, mo->b_u, rho_u, kap_u, P.k_u, MSa_u, &U_MS_u, &Nu_min, &Nu_max);
+  const TSV_Pair Npl = TSV_Pair_Of(P.A_o, P.A_u) * TSV_Splat(fy) * rho_f;
+  const TSV_Pair Mpl = TSV_Pair_Of(mo->b_o, mo->b_u) * Npl / TSV_Splat(4.0);
+  const TSV_Mask bending = TSV_Not_Zero(Mpl);
+  const TSV_Pair k = TSV_Pair_Of(P.k_o, P.k_u), kap = TSV_Pair_Of(P.kap_o, P.kap_u);
+  const TSV_Pair m = TSV_Select(bending, TSV_Pair_Of(MSa_o, MSa_u) / Mpl, zero);
+  const TSV_Pair U_MS_f = TSV_Select(flanges, TSV_Select(bending, TSV_Abs(m) / k, zero), zero);
+  const double U_MS_o = TSV_Lo(U_MS_f), U_MS_u = TSV_Hi(U_MS_f);
   r->U_MS = TSV_Max(U_MS_o, U_MS_u);
   if constexpr (full) {
     r->U_MS_o = U_MS_o;
     r->U_MS_u = U_MS_u;
   }
   if (r->U_MS > 1.0) return;
+  const TSV_Pair root_plus = TSV_Sqrt(k + m), root_minus = TSV_Sqrt(k - m);
+  const TSV_Pair two_kap = TSV_Splat(2.0) * kap;
+  const TSV_Pair N_lo = TSV_Select(
+      flanges,
+      TSV_Select(TSV_Less(m, two_kap), (kap - root_plus) * Npl, -(root_minus + kap) * Npl), zero);
+  const TSV_Pair N_hi = TSV_Select(
+      flanges,
+      TSV_Select(TSV_Less(-m, two_kap), (root_minus - kap) * Npl, (root_plus + kap) * Npl), zero);
+  const double No_min = TSV_Lo(N_lo), Nu_min = TSV_Hi(N_lo);
+  const double No_max = TSV_Lo(N_hi), Nu_max = TSV_Hi(N_hi);
 
   // Normal force.
   r->flags |= TSV_SHEAR_DONE | TSV_FLANGE_DONE | TSV_PARTIAL_FORCES;
