@@ -55,12 +55,12 @@ struct LastRequest {
   int name_length = -1;  // -1: no name text
   char name[40] = {};
   bool uses_values = false;
-  float values[36] = {};
+  float values[sizeof(CalcSectionValues::dim) / sizeof(float)] = {};
 };
 LastRequest g_last;
 
 // Whether the key reads the section values (a section given by its values,
-// a bar or a parametric shape).
+// a bar or a parametric shape: at most its eight dimensions).
 bool Key_Uses_Values(const CalcSection& s) {
   return s.kind < 0 || (s.kind != CALC_SECTION_IMPORTED && s.profile < 1);
 }
