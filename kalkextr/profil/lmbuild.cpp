@@ -52,8 +52,8 @@ struct LastRequest {
   int axis_in = 0, axis_out = 0;
   int ref_flag = 0;
   double ref[3] = {};
-  int name_length = -1;  // -1: no name text
-  char name[40] = {};
+  bool has_name = false;
+  char name[41] = {};  // the first 40 characters of the name text, terminated
   bool uses_values = false;
   float values[sizeof(CalcSectionValues::dim) / sizeof(float)] = {};
 };
@@ -65,13 +65,6 @@ bool Key_Uses_Values(const CalcSection& s) {
   return s.kind < 0 || (s.kind != CALC_SECTION_IMPORTED && s.profile < 1);
 }
 
-int Name_Length(const char* text) {
-  if (!text) return -1;
-  int n = 0;
-  while (n < 40 && text[n]) ++n;
-  return n;
-}
-
 bool Has_Reference(const double* r) { return r && (r[0] != 0.0 || r[1] != 0.0 || r[2] != 0.0); }
 
 bool Same_As_Last(const double* reference, const CalcSection& s, const char* name_text,
@@ -80,8 +73,8 @@ bool Same_As_Last(const double* reference, const CalcSection& s, const char* nam
   if (!l.valid || l.kind != s.kind || l.profile != s.profile || l.axis_in != axis_type) return false;
   const bool ref = Has_Reference(reference);
   if (ref != (l.ref_flag != 0) || (ref && std::memcmp(reference, l.ref, sizeof l.ref) != 0)) return false;
-  const int n = Name_Length(name_text);
-  if (n != l.name_length || (n > 0 && std::memcmp(name_text, l.name, size_t(n)) != 0)) return false;
+  if ((name_text != nullptr) != l.has_name || (name_text && std::strncmp(name_text, l.name, 40) != 0))
+    return false;
   if (l.uses_values && std::memcmp(V, l.values, sizeof l.values) != 0) return false;
   return l.database == (Is_Profil_Database_Enabled() != 0);
 }
@@ -97,8 +90,9 @@ void Keep_Request(const double* reference, const CalcSection& s, const char* nam
   l.axis_out = axis_out;
   l.ref_flag = Has_Reference(reference) ? 1 : 0;
   if (l.ref_flag) std::memcpy(l.ref, reference, sizeof l.ref);
-  l.name_length = Name_Length(name_text);
-  if (l.name_length > 0) std::memcpy(l.name, name_text, size_t(l.name_length));
+  l.has_name = name_text != nullptr;
+  std::memset(l.name, 0, sizeof l.name);
+  if (name_text) std::strncpy(l.name, name_text, 40);
   l.uses_values = Key_Uses_Values(s);
   if (l.uses_values) std::memcpy(l.values, V, sizeof l.values);
 }
