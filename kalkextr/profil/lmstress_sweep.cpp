@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "kalkextr/dwqb/linienmodell.h"
 
@@ -230,41 +231,34 @@ void Sweep_2(Linienmodell* lm, int n, const double* f) {
 #endif
 
 #if defined(LMSWEEP_AVX2)
-// Four points: the coefficients of a, b, c, d (each four in a row from
-// `first` on) as four columns.
-LMSWEEP_TARGET_AVX2 inline void Columns_4(const double* a, const double* b, const double* c,
-                                          const double* d, __m256d* col) {
-  const __m256d ac0 = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(a)), _mm_loadu_pd(c), 1);
-  const __m256d bd0 = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(b)), _mm_loadu_pd(d), 1);
-  const __m256d ac1 =
-      _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(a + 2)), _mm_loadu_pd(c + 2), 1);
-  const __m256d bd1 =
-      _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(b + 2)), _mm_loadu_pd(d + 2), 1);
-  col[0] = _mm256_unpacklo_pd(ac0, bd0);
-  col[1] = _mm256_unpackhi_pd(ac0, bd0);
-  col[2] = _mm256_unpacklo_pd(ac1, bd1);
-  col[3] = _mm256_unpackhi_pd(ac1, bd1);
+// Four points a, b, c, d (p[0] to p[3]): the four products of each point's
+// row of four coefficients (from `first` on) with the forces fr, summed per
+// point from the first product to the last, as one point alone sums them.
+LMSWEEP_TARGET_AVX2 inline __m256d Row_Sums_4(const LinienmodellPunkt* p, const double LinienmodellPunkt::*first,
+                                              __m256d fr) {
+  const __m256d pa = _mm256_mul_pd(fr, _mm256_loadu_pd(&(p[0].*first)));
+  const __m256d pb = _mm256_mul_pd(fr, _mm256_loadu_pd(&(p[1].*first)));
+  const __m256d pc = _mm256_mul_pd(fr, _mm256_loadu_pd(&(p[2].*first)));
+  const __m256d pd = _mm256_mul_pd(fr, _mm256_loadu_pd(&(p[3].*first)));
+  const __m256d ab02 = _mm256_unpacklo_pd(pa, pb), ab13 = _mm256_unpackhi_pd(pa, pb);
+  const __m256d cd02 = _mm256_unpacklo_pd(pc, pd), cd13 = _mm256_unpackhi_pd(pc, pd);
+  const __m256d t0 = _mm256_permute2f128_pd(ab02, cd02, 0x20), t2 = _mm256_permute2f128_pd(ab02, cd02, 0x31);
+  const __m256d t1 = _mm256_permute2f128_pd(ab13, cd13, 0x20), t3 = _mm256_permute2f128_pd(ab13, cd13, 0x31);
+  return _mm256_add_pd(_mm256_add_pd(_mm256_add_pd(t0, t1), t2), t3);
 }
 
 struct Stress4 {
   __m256d s, t, v;
 };
 
+// F: the forces of sigma (N, M_y, M_z, M_w) in the order of the point's
+// coefficients c_N, c_M_eta, c_M_zeta, c_B; those of tau (V_y, V_z, M_xp,
+// M_xs) in the order of c_V_eta, c_V_zeta, c_T, c_T_omega; and 3.
 LMSWEEP_TARGET_AVX2 inline Stress4 Stresses_4(const LinienmodellPunkt* p, const __m256d* F) {
-  __m256d c[8];
-  Columns_4(&p[0].c_N, &p[1].c_N, &p[2].c_N, &p[3].c_N, c);
-  Columns_4(&p[0].c_V_eta, &p[1].c_V_eta, &p[2].c_V_eta, &p[3].c_V_eta, c + 4);
-  // c: c_N, c_M_eta, c_M_zeta, c_B, c_V_eta, c_V_zeta, c_T, c_T_omega.
-  const __m256d sg = _mm256_add_pd(
-      _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(F[0], c[0]), _mm256_mul_pd(F[4], c[1])),
-                    _mm256_mul_pd(F[5], c[2])),
-      _mm256_mul_pd(F[7], c[3]));
-  const __m256d t = _mm256_add_pd(
-      _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(F[1], c[4]), _mm256_mul_pd(F[2], c[5])),
-                    _mm256_mul_pd(F[3], c[6])),
-      _mm256_mul_pd(F[6], c[7]));
+  const __m256d sg = Row_Sums_4(p, &LinienmodellPunkt::c_N, F[0]);
+  const __m256d t = Row_Sums_4(p, &LinienmodellPunkt::c_V_eta, F[1]);
   const __m256d sv =
-      _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(sg, sg), _mm256_mul_pd(_mm256_mul_pd(F[8], t), t)));
+      _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(sg, sg), _mm256_mul_pd(_mm256_mul_pd(F[2], t), t)));
   return {sg, t, sv};
 }
 
@@ -280,9 +274,11 @@ LMSWEEP_TARGET_AVX2 inline void Take_4(Lanes4& l, __m256d blo, __m256d bhi, __m2
 }
 
 LMSWEEP_TARGET_AVX2 void Sweep_4(Linienmodell* lm, int n, const double* f) {
-  __m256d F[9];
-  for (int i = 0; i < 8; ++i) F[i] = _mm256_set1_pd(f[i]);
-  F[8] = _mm256_set1_pd(3.0);
+  static_assert(offsetof(LinienmodellPunkt, c_B) == offsetof(LinienmodellPunkt, c_N) + 3 * sizeof(double) &&
+                    offsetof(LinienmodellPunkt, c_T_omega) == offsetof(LinienmodellPunkt, c_V_eta) + 3 * sizeof(double),
+                "four coefficients in a row");
+  const __m256d F[3] = {_mm256_setr_pd(f[0], f[4], f[5], f[7]), _mm256_setr_pd(f[1], f[2], f[3], f[6]),
+                        _mm256_set1_pd(3.0)};
   const LinienmodellPunkt* pt = lm->point;
   double *sigma = lm->sigma, *tau = lm->tau, *sigma_v = lm->sigma_v;
   const int m = n & ~3;
