@@ -6,10 +6,10 @@
 // over the table: they go in blocks of a few steps, and each lane notes the
 // first point of the block in which its smallest (largest) value first
 // appeared.  The first point of the table's extreme is then the first point
-// from the earliest such block, among the lanes that hold the extreme, that
+// of those lanes that hold the extreme, each from the block it noted, that
 // compares equal to it (a zero of either sign matches a zero, as the scan
-// counts it), at most one block of points on.  A table with a NaN is scanned
-// as the definition does; sigma_v is NaN exactly where sigma or tau is.
+// counts it).  A table with a NaN is scanned as the definition does;
+// sigma_v is NaN exactly where sigma or tau is.
 #include "kalkextr/profil/lmstress_sweep.h"
 
 #include <algorithm>
@@ -100,10 +100,20 @@ int First_Point(const double* v, int n, int width, const double* lane, const dou
   double m = lane[0];
   for (int j = 1; j < width; ++j) m = (low ? lane[j] < m : lane[j] > m) ? lane[j] : m;
   for (int i = tail; i < n; ++i) m = (low ? v[i] < m : v[i] > m) ? v[i] : m;
-  int k = tail;
-  for (int j = 0; j < width; ++j)
-    if (lane[j] == m) k = std::min(k, static_cast<int>(from[j]));
-  while (k < n - 1 && v[k] != m) ++k;
+  // A lane that holds m holds it first in the block it noted, at every
+  // width-th point from the lane's first point there.
+  int k = n;
+  for (int j = 0; j < width; ++j) {
+    if (!(lane[j] == m)) continue;
+    int i = static_cast<int>(from[j]) + j;
+    while (i < tail && v[i] != m) i += width;
+    k = std::min(k, i);
+  }
+  if (k >= tail) {
+    // None does: m lies after the full steps.
+    k = tail < n ? tail : 0;
+    while (k < n - 1 && v[k] != m) ++k;
+  }
   return k;
 }
 
@@ -133,8 +143,8 @@ void Finish_Wide(Linienmodell* lm, int n, const double* f, int width, int tail, 
 }
 
 // Steps per block of the wide sweeps: a found extreme is looked up among at
-// most this many steps of points.
-constexpr int kBlockSteps = 4;
+// most this many points of its lane.
+constexpr int kBlockSteps = 8;
 
 #if defined(__SSE2__)
 // Two points: the weighted sums of both in the two lanes.
