@@ -29,6 +29,16 @@
 
 namespace {
 
+// The wide sweeps read the coefficients of sigma (c_N, c_M_eta, c_M_zeta,
+// c_B) and of tau (c_V_eta, c_V_zeta, c_T, c_T_omega) as rows of four.
+static_assert(offsetof(LinienmodellPunkt, c_M_eta) == offsetof(LinienmodellPunkt, c_N) + sizeof(double) &&
+              offsetof(LinienmodellPunkt, c_M_zeta) == offsetof(LinienmodellPunkt, c_N) + 2 * sizeof(double) &&
+              offsetof(LinienmodellPunkt, c_B) == offsetof(LinienmodellPunkt, c_N) + 3 * sizeof(double) &&
+              offsetof(LinienmodellPunkt, c_V_zeta) == offsetof(LinienmodellPunkt, c_V_eta) + sizeof(double) &&
+              offsetof(LinienmodellPunkt, c_T) == offsetof(LinienmodellPunkt, c_V_eta) + 2 * sizeof(double) &&
+              offsetof(LinienmodellPunkt, c_T_omega) == offsetof(LinienmodellPunkt, c_V_eta) + 3 * sizeof(double),
+              "coefficients in rows of four");
+
 // Minimum, maximum and largest magnitude of one stress table with their
 // points.
 struct Extremes {
@@ -152,19 +162,26 @@ struct Stress2 {
   __m128d s, t, v;
 };
 
+// The products of the rows of four coefficients of a and b (from `first`
+// on) with the forces (f01: the first two, f23: the last two), summed per
+// point from the first product to the last.
+inline __m128d Row_Sums_2(const LinienmodellPunkt& a, const LinienmodellPunkt& b,
+                          const double LinienmodellPunkt::*first, __m128d f01, __m128d f23) {
+  const double* ra = &(a.*first);
+  const double* rb = &(b.*first);
+  const __m128d a01 = _mm_mul_pd(f01, _mm_loadu_pd(ra)), a23 = _mm_mul_pd(f23, _mm_loadu_pd(ra + 2));
+  const __m128d b01 = _mm_mul_pd(f01, _mm_loadu_pd(rb)), b23 = _mm_mul_pd(f23, _mm_loadu_pd(rb + 2));
+  return _mm_add_pd(_mm_add_pd(_mm_add_pd(_mm_unpacklo_pd(a01, b01), _mm_unpackhi_pd(a01, b01)),
+                               _mm_unpacklo_pd(a23, b23)),
+                    _mm_unpackhi_pd(a23, b23));
+}
+
+// F: (N, M_y), (M_z, M_w), (V_y, V_z), (M_xp, M_xs) in the order of the
+// point's coefficients, and 3.
 inline Stress2 Stresses_2(const LinienmodellPunkt& a, const LinienmodellPunkt& b, const __m128d* F) {
-  auto both = [](double x, double y) { return _mm_set_pd(y, x); };
-  const __m128d sg =
-      _mm_add_pd(_mm_add_pd(_mm_add_pd(_mm_mul_pd(F[0], both(a.c_N, b.c_N)),
-                                       _mm_mul_pd(F[4], both(a.c_M_eta, b.c_M_eta))),
-                            _mm_mul_pd(F[5], both(a.c_M_zeta, b.c_M_zeta))),
-                 _mm_mul_pd(F[7], both(a.c_B, b.c_B)));
-  const __m128d t =
-      _mm_add_pd(_mm_add_pd(_mm_add_pd(_mm_mul_pd(F[1], both(a.c_V_eta, b.c_V_eta)),
-                                       _mm_mul_pd(F[2], both(a.c_V_zeta, b.c_V_zeta))),
-                            _mm_mul_pd(F[3], both(a.c_T, b.c_T))),
-                 _mm_mul_pd(F[6], both(a.c_T_omega, b.c_T_omega)));
-  const __m128d sv = _mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(sg, sg), _mm_mul_pd(_mm_mul_pd(F[8], t), t)));
+  const __m128d sg = Row_Sums_2(a, b, &LinienmodellPunkt::c_N, F[0], F[1]);
+  const __m128d t = Row_Sums_2(a, b, &LinienmodellPunkt::c_V_eta, F[2], F[3]);
+  const __m128d sv = _mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(sg, sg), _mm_mul_pd(_mm_mul_pd(F[4], t), t)));
   return {sg, t, sv};
 }
 
@@ -192,9 +209,8 @@ struct Lanes2 {
 };
 
 void Sweep_2(Linienmodell* lm, int n, const double* f) {
-  __m128d F[9];
-  for (int i = 0; i < 8; ++i) F[i] = _mm_set1_pd(f[i]);
-  F[8] = _mm_set1_pd(3.0);
+  const __m128d F[5] = {_mm_setr_pd(f[0], f[4]), _mm_setr_pd(f[5], f[7]), _mm_setr_pd(f[1], f[2]),
+                        _mm_setr_pd(f[3], f[6]), _mm_set1_pd(3.0)};
   const LinienmodellPunkt* pt = lm->point;
   double *sigma = lm->sigma, *tau = lm->tau, *sigma_v = lm->sigma_v;
   const int m = n & ~1;
@@ -284,9 +300,6 @@ LMSWEEP_TARGET_AVX2 inline void Take_4(Lanes4& l, __m256d blo, __m256d bhi, __m2
 }
 
 LMSWEEP_TARGET_AVX2 void Sweep_4(Linienmodell* lm, int n, const double* f) {
-  static_assert(offsetof(LinienmodellPunkt, c_B) == offsetof(LinienmodellPunkt, c_N) + 3 * sizeof(double) &&
-                    offsetof(LinienmodellPunkt, c_T_omega) == offsetof(LinienmodellPunkt, c_V_eta) + 3 * sizeof(double),
-                "four coefficients in a row");
   const __m256d F[3] = {_mm256_setr_pd(f[0], f[4], f[5], f[7]), _mm256_setr_pd(f[1], f[2], f[3], f[6]),
                         _mm256_set1_pd(3.0)};
   const LinienmodellPunkt* pt = lm->point;
