@@ -6,10 +6,11 @@
 // over the table: they go in blocks of a few steps, and each lane notes the
 // first point of the block in which its smallest (largest) value first
 // appeared.  The first point of the table's extreme is then the first point
-// of those lanes that hold the extreme, each from the block it noted, that
+// from the earliest block noted by a lane that holds the extreme which
 // compares equal to it (a zero of either sign matches a zero, as the scan
-// counts it).  A table with a NaN is scanned as the definition does;
-// sigma_v is NaN exactly where sigma or tau is.
+// counts it), at most one block of points on.  A table with a NaN is
+// scanned as the definition does; sigma_v is NaN exactly where sigma or tau
+// is.
 #include "kalkextr/profil/lmstress_sweep.h"
 
 #include <algorithm>
@@ -103,6 +104,21 @@ struct LaneTable {
   double from_lo[4], from_hi[4];
 };
 
+// The first point from k on that holds x (one is there; a zero of either
+// sign matches a zero), four points at a time.
+int First_Equal_From(const double* v, int n, int k, double x) {
+#if defined(__SSE2__)
+  const __m128d want = _mm_set1_pd(x);
+  for (; k + 3 < n; k += 4) {
+    const int m = _mm_movemask_pd(_mm_cmpeq_pd(_mm_loadu_pd(v + k), want)) |
+                  (_mm_movemask_pd(_mm_cmpeq_pd(_mm_loadu_pd(v + k + 2), want)) << 2);
+    if (m) return k + __builtin_ctz(unsigned(m));
+  }
+#endif
+  while (k < n - 1 && v[k] != x) ++k;
+  return k;
+}
+
 // The first point of the table's smallest (low) or largest value from the
 // lanes and the points after the full steps (from `tail` on).
 int First_Point(const double* v, int n, int width, const double* lane, const double* from, int tail,
@@ -110,21 +126,12 @@ int First_Point(const double* v, int n, int width, const double* lane, const dou
   double m = lane[0];
   for (int j = 1; j < width; ++j) m = (low ? lane[j] < m : lane[j] > m) ? lane[j] : m;
   for (int i = tail; i < n; ++i) m = (low ? v[i] < m : v[i] > m) ? v[i] : m;
-  // A lane that holds m holds it first in the block it noted, at every
-  // width-th point from the lane's first point there.
-  int k = n;
-  for (int j = 0; j < width; ++j) {
-    if (!(lane[j] == m)) continue;
-    int i = static_cast<int>(from[j]) + j;
-    while (i < tail && v[i] != m) i += width;
-    k = std::min(k, i);
-  }
-  if (k >= tail) {
-    // None does: m lies after the full steps.
-    k = tail < n ? tail : 0;
-    while (k < n - 1 && v[k] != m) ++k;
-  }
-  return k;
+  // The first m lies in the earliest block that a lane holding m noted (no
+  // point before it holds m), or after the full steps when no lane holds it.
+  int k = tail;
+  for (int j = 0; j < width; ++j)
+    if (lane[j] == m) k = std::min(k, static_cast<int>(from[j]));
+  return First_Equal_From(v, n, k < n ? k : 0, m);
 }
 
 Extremes Lane_Extremes(const double* v, int n, int width, const LaneTable& t, int tail) {
@@ -153,7 +160,7 @@ void Finish_Wide(Linienmodell* lm, int n, const double* f, int width, int tail, 
 }
 
 // Steps per block of the wide sweeps: a found extreme is looked up among at
-// most this many points of its lane.
+// most this many steps of points.
 constexpr int kBlockSteps = 8;
 
 #if defined(__SSE2__)
