@@ -355,6 +355,8 @@ LMSWEEP_TARGET_AVX2 void Sweep_4(Linienmodell* lm, int n, const double* f) {
     _mm256_storeu_pd(t[a].from_hi, L[a].from_hi);
   }
   const bool nan = _mm256_movemask_pd(_mm256_cmp_pd(nan_sum, nan_sum, _CMP_UNORD_Q)) != 0;
+  // The rest is SSE2 code: clean upper halves spare it the transition.
+  _mm256_zeroupper();
   Finish_Wide(lm, n, f, 4, m, t, nan);
 }
 
