@@ -14,6 +14,7 @@
 #include "kalkextr/dwqb/dwqb_summary.h"
 #include "kalkextr/dwqb/linienmodell.h"
 #include "kalkextr/profil/lmshapes.h"
+#include "kalkextr/profil/profdata.h"
 #include "kalkextr/profil/profil.h"
 #include "kalkextr/profil/qimport.h"
 #include "kwxlib/kwxtext.h"
@@ -38,6 +39,63 @@ struct LinienmodellKey {
 
 LinienmodellKey g_cached{};
 int g_value_options = 30;
+
+// The last request as it came, with the axis type it left in the store: the
+// cache holds its key (every request ends with its key cached), and an equal
+// request forms the same key again, so it is a hit without forming it.  A
+// request whose profile name the table did not know is not kept (its hit
+// reports the name again).
+struct LastRequest {
+  bool valid = false;
+  bool database = false;
+  int kind = 0, profile = 0;
+  int axis_in = 0, axis_out = 0;
+  int ref_flag = 0;
+  double ref[3] = {};
+  bool has_name = false;
+  char name[41] = {};  // the first 40 characters of the name text, terminated
+  bool uses_values = false;
+  float values[sizeof(CalcSectionValues::dim) / sizeof(float)] = {};
+};
+LastRequest g_last;
+
+// Whether the key reads the section values (a section given by its values,
+// a bar or a parametric shape: at most its eight dimensions).
+bool Key_Uses_Values(const CalcSection& s) {
+  return s.kind < 0 || (s.kind != CALC_SECTION_IMPORTED && s.profile < 1);
+}
+
+bool Has_Reference(const double* r) { return r && (r[0] != 0.0 || r[1] != 0.0 || r[2] != 0.0); }
+
+bool Same_As_Last(const double* reference, const CalcSection& s, const char* name_text,
+                  const float* V, int axis_type) {
+  const LastRequest& l = g_last;
+  if (!l.valid || l.kind != s.kind || l.profile != s.profile || l.axis_in != axis_type) return false;
+  const bool ref = Has_Reference(reference);
+  if (ref != (l.ref_flag != 0) || (ref && std::memcmp(reference, l.ref, sizeof l.ref) != 0)) return false;
+  if ((name_text != nullptr) != l.has_name || (name_text && std::strncmp(name_text, l.name, 40) != 0))
+    return false;
+  if (l.uses_values && std::memcmp(V, l.values, sizeof l.values) != 0) return false;
+  return l.database == (Is_Profil_Database_Enabled() != 0);
+}
+
+void Keep_Request(const double* reference, const CalcSection& s, const char* name_text,
+                  const float* V, int axis_in, int axis_out) {
+  LastRequest& l = g_last;
+  l.valid = true;
+  l.database = Is_Profil_Database_Enabled() != 0;
+  l.kind = s.kind;
+  l.profile = s.profile;
+  l.axis_in = axis_in;
+  l.axis_out = axis_out;
+  l.ref_flag = Has_Reference(reference) ? 1 : 0;
+  if (l.ref_flag) std::memcpy(l.ref, reference, sizeof l.ref);
+  l.has_name = name_text != nullptr;
+  std::memset(l.name, 0, sizeof l.name);
+  if (name_text) std::strncpy(l.name, name_text, 40);
+  l.uses_values = Key_Uses_Values(s);
+  if (l.uses_values) std::memcpy(l.values, V, sizeof l.values);
+}
 
 void Key_Template(LinienmodellKey* k) {
   std::memset(k, 0, sizeof *k);
@@ -374,6 +432,14 @@ int Build_Profil_Linienmodell(const double* reference, const CalcSection* sectio
   static const CalcSectionValues kNoValues{};
   const float* V = values ? values->dim : kNoValues.dim;
   const bool cached_valid = Linienmodell_Cache_Key() != kNoKind;
+  Linienmodell* lm = Get_Linienmodell();
+  if (cached_valid && Same_As_Last(reference, *section, name_text, V, axis_type)) {
+    if (lm->axis_type == 0) return 1;
+    lm->axis_type = g_last.axis_out;
+    return 0;
+  }
+  const int axis_in = axis_type;
+  g_last.valid = false;
 
   LinienmodellKey key;
   Key_Template(&key);
@@ -427,7 +493,8 @@ int Build_Profil_Linienmodell(const double* reference, const CalcSection* sectio
     if (key.kind == 14) key.mark = '-';
   }
 
-  Linienmodell* lm = Get_Linienmodell();
+  // From here on the key is the cached one.
+  if (type[0] != 'E') Keep_Request(reference, *section, name_text, V, axis_in, axis_type);
   if (cached_valid && std::memcmp(&key, &g_cached, sizeof key) == 0) {
     if (lm->axis_type == 0) return 1;
     lm->axis_type = axis_type;

@@ -6,7 +6,7 @@
 // line model in kN/cm2.
 #pragma once
 
-struct Linienmodell;
+#include "kalkextr/dwqb/linienmodell.h"
 
 // Computes sigma, tau and sigma_v at every stress point of the current line
 // model and their extremes (Linienmodell::extreme).  0.
@@ -19,9 +19,29 @@ int Calc_Linienmodell_Spannungen_No_Tw(double N, double V_y, double V_z, double 
 // c/t = max(stored c/t, 1) and the normal stresses at its two ends in N/mm2.
 // Out of range or type -2: -2 and zero outputs.  Null outputs are skipped.
 int Get_Linienmodell_Line_Stresses(int k, double* c_t, double* sigma_start, double* sigma_end);
-// The same for a given line model.
-int Get_Linienmodell_Line_Stresses_Of(const Linienmodell* lm, int k, double* c_t,
-                                      double* sigma_start, double* sigma_end);
+// The same for a given line model (inline: the classification asks it for
+// every part of every check).
+inline int Get_Linienmodell_Line_Stresses_Of(const Linienmodell* lm, int k, double* c_t,
+                                             double* sigma_start, double* sigma_end) {
+  if (c_t) *c_t = 0.0;
+  if (sigma_start) *sigma_start = 0.0;
+  if (sigma_end) *sigma_end = 0.0;
+  if (!lm || k < 0 || k >= lm->n_lines || k >= LINIENMODELL_MAX_LINES) return -2;
+  const LinienmodellPlatte& p = lm->plate[k];
+  if (p.code == -2) return -2;
+  if (c_t) *c_t = p.c_t > 1.0 ? p.c_t : 1.0;
+  auto at = [&](int i) { return (i >= 0 && i < LINIENMODELL_POINTS) ? 10.0 * lm->sigma[i] : 0.0; };
+  const double sa = at(p.start_point), sb = at(p.end_point);
+  const double g = p.cut_a, h = p.cut_e;
+  double s1 = sa, s2 = sb;
+  if (g != 0.0 || h != 0.0) {
+    s1 = sa * (1.0 - g) + sb * g;
+    s2 = sb * (1.0 - h) + sa * h;
+  }
+  if (sigma_start) *sigma_start = s1;
+  if (sigma_end) *sigma_end = s2;
+  return p.code;
+}
 
 // Moves eight forces given about the reference point (y0, z0) with the
 // sectorial origin w0 to the centroid (y_S, z_S) and the shear centre

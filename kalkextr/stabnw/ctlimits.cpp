@@ -118,45 +118,54 @@ void Limits_EN1999(int type, int options, double eps, double ep, double psi, dou
 
 }  // namespace
 
-int Calc_CT_Limits(const CTPartInput* in, CTPartResult* out) {
-  if (out) {
-    std::memset(out, 0, sizeof *out);
-    out->eps = out->eps_prime = out->alpha = out->psi = 1.0;
+namespace {
+
+// eps of a part's material (the same for every part of a section).
+double Material_Eps(const CTPartInput& in) {
+  const int code = in.code & 0xFFFF;
+  double eps = (in.options & CT_OPT_FACTOR) ? in.factor : 1.0;
+  if (in.f > 0) {
+    const double ref = code == 0 ? kDinF : (code == 1 ? kEnF : kAluF);
+    eps *= std::sqrt(ref / in.f);
   }
-  if (!in) return 0;
-  if (!out) return 1;
-  int type = in->type;
+  if (in.E > 0) eps *= std::sqrt(in.E / (code == 2 ? kAluE : kSteelE));
+  return eps;
+}
+
+void Clear_Part_Result(CTPartResult* out) {
+  std::memset(out, 0, sizeof *out);
+  out->eps = out->eps_prime = out->alpha = out->psi = 1.0;
+}
+
+// The limits of one part with the material's eps; out is cleared.
+void Part_Limits(const CTPartInput& in, double material_eps, CTPartResult* out) {
+  int type = in.type;
   if (type == CT_PART_NONE) {
     out->k = 1.0;
-    return 1;
+    return;
   }
-  const int code = in->code & 0xFFFF;
-  double sa = -in->sigma_1, sb = -in->sigma_2;
+  const int code = in.code & 0xFFFF;
+  double sa = -in.sigma_1, sb = -in.sigma_2;
   if (sb > sa) {
     std::swap(sa, sb);
     if (type == 0) type = 1;
     else if (type == 1) type = 0;
   }
-  if (sa <= in->f * 1e-5) {
+  if (sa <= in.f * 1e-5) {
     out->alpha = 0.0;
     out->psi = -1000.0;
     out->k = 1.0;
-    return 1;
+    return;
   }
-  double eps = (in->options & CT_OPT_FACTOR) ? in->factor : 1.0;
-  if (in->f > 0) {
-    const double ref = code == 0 ? kDinF : (code == 1 ? kEnF : kAluF);
-    eps *= std::sqrt(ref / in->f);
-  }
-  if (in->E > 0) eps *= std::sqrt(in->E / (code == 2 ? kAluE : kSteelE));
+  const double eps = material_eps;
   double ep = eps;
-  if (in->f_d > 0 && sa < in->f_d) {
-    if (code == 0 || (code == 1 && (in->options & CT_OPT_EPS_PRIME)))
-      ep = eps * std::sqrt(in->f_d / sa);
+  if (in.f_d > 0 && sa < in.f_d) {
+    if (code == 0 || (code == 1 && (in.options & CT_OPT_EPS_PRIME)))
+      ep = eps * std::sqrt(in.f_d / sa);
   }
   double psi = sb / sa;
   if (psi < -1.0) psi = -1.0;
-  double alpha = (psi < 0 && !(in->options & CT_OPT_ALPHA_ONE)) ? 1.0 / (1.0 - psi) : 1.0;
+  double alpha = (psi < 0 && !(in.options & CT_OPT_ALPHA_ONE)) ? 1.0 / (1.0 - psi) : 1.0;
   double k;
   switch (type) {
     case 0: k = 0.57 - 0.21 * psi + 0.07 * psi * psi; break;
@@ -167,13 +176,22 @@ int Calc_CT_Limits(const CTPartInput* in, CTPartResult* out) {
   double L[3] = {0, 0, 0};
   if (code == 0) Limits_DIN(type, eps, ep, alpha, psi, k, L, &alpha);
   else if (code == 1) Limits_EN1993(type, eps, ep, alpha, psi, k, L);
-  else if (code == 2) Limits_EN1999(type, in->options, eps, ep, psi, L);
+  else if (code == 2) Limits_EN1999(type, in.options, eps, ep, psi, L);
   out->eps = eps;
   out->eps_prime = ep;
   out->alpha = alpha;
   out->psi = psi;
   out->k = k;
   for (int i = 0; i < 3; ++i) out->limit[i] = L[i];
+}
+
+}  // namespace
+
+int Calc_CT_Limits(const CTPartInput* in, CTPartResult* out) {
+  if (out) Clear_Part_Result(out);
+  if (!in) return 0;
+  if (!out) return 1;
+  Part_Limits(*in, Material_Eps(*in), out);
   return 1;
 }
 
@@ -187,6 +205,7 @@ int Calc_Linienmodell_Classification(const CTClassInput* in, CTClassResult* out)
   part.E = in->E;
   part.f_d = in->f_d;
   part.factor = in->factor;
+  const double eps = Material_Eps(part);
   const Linienmodell* lm = in->model ? in->model : Get_Linienmodell();
   for (int j = 0; j < lm->n_lines; ++j) {
     double ct = 0, s1 = 0, s2 = 0;
@@ -200,7 +219,8 @@ int Calc_Linienmodell_Classification(const CTClassInput* in, CTClassResult* out)
     part.sigma_1 = s1;
     part.sigma_2 = s2;
     CTPartResult r;
-    Calc_CT_Limits(&part, &r);
+    Clear_Part_Result(&r);
+    Part_Limits(part, eps, &r);
     if (ct < 0) ct = 0;
     for (int i = 0; i < 3; ++i) {
       if (r.limit[i] <= 0) continue;

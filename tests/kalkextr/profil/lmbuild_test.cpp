@@ -95,6 +95,66 @@ TEST_F(LmBuild, CacheChangesOnlyTheAxisType) {
   EXPECT_NE(Get_Linienmodell()->point[0].omega, 12345.0);
 }
 
+// A sequence of requests: each either finds the model of the one before
+// (the marked store stays) or builds anew, as its key says; a request equal
+// to the one before in everything but what its key ignores is a hit, with
+// the axis type of its own request.
+TEST_F(LmBuild, RequestsOfTheSameKeyAreHitsAndAnyOtherBuilds) {
+  const CalcSection ipe = Rolled(139);
+  CalcSection bar{};
+  bar.kind = 11;
+  CalcSectionValues v10{}, v12{};
+  v10.dim[0] = 10.0f, v10.dim[1] = 2.0f;
+  v12.dim[0] = 12.0f, v12.dim[1] = 2.0f;
+  const double ref[3] = {5, 0, 0}, ref2[3] = {5, 0, 0.5}, zero[3] = {0, 0, 0};
+  const struct Step {
+    const CalcSection* s;
+    const char* name;
+    const CalcSectionValues* values;
+    const double* ref;
+    int axis;
+    bool rebuilt;
+    int axis_after;
+  } steps[] = {
+      {&ipe, "    IPE300", nullptr, nullptr, 1, true, 1},
+      {&ipe, "    IPE300", nullptr, nullptr, 1, false, 1},
+      {&ipe, "    IPE300", &v10, zero, 3, false, 3},     // values and a zero reference do not count
+      {&ipe, "    IPE300  ", nullptr, nullptr, 2, false, 2},  // nor trailing blanks
+      {&ipe, "-   IPE300", nullptr, nullptr, 2, true, 2},
+      {&ipe, "-   IPE300", nullptr, ref, 2, true, 2},
+      {&ipe, "-   IPE300", nullptr, ref2, 2, true, 2},
+      {&ipe, "-   IPE300", nullptr, ref2, 1, false, 1},
+      {&bar, "", &v10, nullptr, 1, true, 5},
+      {&bar, "", &v10, nullptr, 1, false, 5},
+      {&bar, "", &v10, nullptr, 2, false, 6},
+      {&bar, "", &v12, nullptr, 2, true, 6},
+      {&bar, nullptr, &v12, nullptr, 2, false, 6},
+      {&ipe, "    IPE300", &v12, nullptr, 1, true, 1},
+  };
+  Reset_Linienmodell_Cache();
+  int at = 0;
+  for (const Step& st : steps) {
+    Linienmodell* lm = Get_Linienmodell();
+    lm->point[0].omega = 12345.0;
+    ASSERT_EQ(Build_Profil_Linienmodell(st.ref, st.s, st.name, st.values, st.axis, nullptr, nullptr), 0) << at;
+    EXPECT_EQ(lm->point[0].omega != 12345.0, st.rebuilt) << at;
+    EXPECT_EQ(lm->axis_type, st.axis_after) << at;
+    ++at;
+  }
+  // A reset between two equal requests builds again; a failed build stays
+  // failed for the equal request after it.
+  Get_Linienmodell()->point[0].omega = 12345.0;
+  Reset_Linienmodell_Cache();
+  ASSERT_EQ(Build_Profil_Linienmodell(nullptr, &ipe, "    IPE300", nullptr, 1, nullptr, nullptr), 0);
+  EXPECT_NE(Get_Linienmodell()->point[0].omega, 12345.0);
+  CalcSection none{};
+  none.kind = 0;
+  CalcSectionValues dims{};
+  EXPECT_GT(Build_Profil_Linienmodell(nullptr, &none, "    XYZ", &dims, 1, nullptr, nullptr), 0);
+  EXPECT_EQ(Build_Profil_Linienmodell(nullptr, &none, "    XYZ", &dims, 1, nullptr, nullptr), 1);
+  EXPECT_EQ(Get_Linienmodell()->axis_type, 0);
+}
+
 TEST_F(LmBuild, UnknownProfileFailsAndIsNotRetriedUntilReset) {
   char dir[] = "/tmp/brel_lmbuild_XXXXXX";
   ASSERT_NE(mkdtemp(dir), nullptr);

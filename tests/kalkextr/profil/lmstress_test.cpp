@@ -13,6 +13,7 @@
 #include "kalkextr/dwqb/linienmodell.h"
 #include "kalkextr/profil/lmbuild.h"
 #include "kalkextr/profil/lmstress.h"
+#include "kalkextr/profil/lmstress_sweep.h"
 #include "kalkextr/profil/profil.h"
 #include "kalkextr/profil/profile_table_fixture.h"
 
@@ -247,6 +248,81 @@ TEST_F(LmStress, ExtremesOfEachTableAsTheScanFindsThem) {
         if (v[hi] == v[hi]) ASSERT_EQ(lm->extreme[3 * a + 1], v[hi]) << at;
       }
     }
+}
+
+// The sweeps of two and four points at a time against the one of a point
+// at a time (the definition) on random models and forces, bit for bit in
+// every table and extreme: counts below and between the step widths, values
+// drawn from few (ties, zeros of both signs, infinities) or from many, a NaN
+// now and then in one coefficient, and a block boundary between ties.
+TEST(LmStressSweep, WideSweepsGiveThePointByPointResultsBitForBit) {
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  const double few[] = {-2.0, -0.0, 0.0, 1.0, 3.0, -inf, inf};
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<double> any(-5.0, 5.0);
+  const int counts[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 15, 16, 17, 31, 33, 34, 63, 99, 165, 203, 3300};
+  const int old = Set_Linienmodell_Sweep_Width(1);
+  Linienmodell* lm = Get_Linienmodell();
+  auto result = [&](int width, double* f) {
+    Set_Linienmodell_Sweep_Width(width);
+    Calc_Linienmodell_Spannungen(f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]);
+    std::vector<unsigned char> out;
+    const int n = lm->n_points;
+    auto add = [&](const void* p, size_t bytes) {
+      const unsigned char* b = static_cast<const unsigned char*>(p);
+      out.insert(out.end(), b, b + bytes);
+    };
+    add(lm->sigma, n * sizeof(double));
+    add(lm->tau, n * sizeof(double));
+    add(lm->sigma_v, n * sizeof(double));
+    add(lm->extreme, sizeof lm->extreme);
+    add(lm->extreme_index, sizeof lm->extreme_index);
+    return out;
+  };
+  int checked = 0;
+  for (int n : counts)
+    for (int round = 0; round < (n > 300 ? 20 : 150); ++round) {
+      Clear_Linienmodell();
+      lm->axis_type = 1;
+      lm->n_points = n;
+      const int kind = round % 4;  // 0, 1 few values; 2 many; 3 few with a NaN
+      for (int i = 0; i < n; ++i) {
+        double* c = &lm->point[i].c_N;
+        for (int j = 0; j < 8; ++j) c[j] = kind == 2 ? any(rng) : (rng() % 3 ? few[rng() % 5] : 0.0);
+      }
+      if (kind == 1 && n > 2) lm->point[rng() % n].c_N = few[rng() % 7];  // an infinity or a zero
+      if (kind == 3) (&lm->point[rng() % n].c_N)[rng() % 8] = nan;
+      double f[8];
+      for (double& x : f) x = kind == 2 ? any(rng) : double(int(rng() % 3) - 1);
+      const std::vector<unsigned char> want = result(1, f);
+      for (int width : {2, 4}) {
+        ASSERT_EQ(result(width, f), want) << "n " << n << " round " << round << " width " << width;
+        ++checked;
+      }
+    }
+  Set_Linienmodell_Sweep_Width(old);
+  EXPECT_GT(checked, 5000);
+  // Ties across blocks: the first of equal extremes lies in an earlier block
+  // and another lane than the last one.
+  Clear_Linienmodell();
+  lm->axis_type = 1;
+  lm->n_points = 64;
+  for (int i = 0; i < 64; ++i) lm->point[i].c_N = 1.0;
+  lm->point[5].c_N = lm->point[50].c_N = -0.0;
+  lm->point[7].c_N = lm->point[40].c_N = 0.0;
+  lm->point[9].c_N = 4.0;
+  lm->point[62].c_N = 4.0;
+  for (int width : {1, 2, 4}) {
+    Set_Linienmodell_Sweep_Width(width);
+    // Negative zero moments: sigma keeps the sign of a zero c_N.
+    Calc_Linienmodell_Spannungen(1, 0, 0, 0, -0.0, -0.0, 0, -0.0);
+    ASSERT_TRUE(std::signbit(lm->sigma[50]) && !std::signbit(lm->sigma[7]));
+    EXPECT_EQ(lm->extreme_index[LM_SIGMA_MIN], 5) << width;
+    EXPECT_TRUE(std::signbit(lm->extreme[LM_SIGMA_MIN])) << width;
+    EXPECT_EQ(lm->extreme_index[LM_SIGMA_MAX], 9) << width;
+    EXPECT_EQ(lm->extreme_index[LM_SIGMA_V_MIN], 5) << width;
+  }
+  Set_Linienmodell_Sweep_Width(old);
 }
 
 // Internal forces about a reference point moved to the centroid and the
