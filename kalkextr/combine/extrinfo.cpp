@@ -102,17 +102,31 @@ bool append_copy(ExtrInfo* dinfo, ExtrInfoCell* dest, const ExtrInfoCell* src, d
     if (room) {
         ExtrInfoTerm* terms = dinfo->terms;
         const ExtrInfoTerm* from = sinfo->terms;
+        // The heads of the free list and of the destination are held here
+        // and stored once at the end: the terms written in between cannot
+        // be one of the two cells.
+        int free_first = fl->first, free_count = fl->count;
+        int first = dest->first, last = dest->last, count = dest->count;
         while (n-- > 0 && i >= 0) {
             const ExtrInfoTerm t = from[i];
-            const int k = fl->first;
-            fl->first = terms[k].next;
-            if (--fl->count == 0) fl->first = fl->last = -1;
+            const int k = free_first;
+            free_first = terms[k].next;
+            --free_count;
             terms[k] = ExtrInfoTerm{t.kind, float(t.f1 * x), t.f2, t.ref, -1};
-            if (dest->last >= 0) terms[dest->last].next = k; else dest->first = k;
-            dest->last = k;
-            if (++dest->count > dinfo->longest_chain) dinfo->longest_chain = dest->count;
+            if (last >= 0) terms[last].next = k; else first = k;
+            last = k;
+            ++count;
+            // A copy of the destination's own chain reads the link just
+            // written only after its last term, where it stops.
             i = from[i].next;
         }
+        fl->count = free_count;
+        if (free_count == 0) fl->first = fl->last = -1;
+        else fl->first = free_first;
+        dest->first = first;
+        dest->last = last;
+        dest->count = count;
+        if (count > dinfo->longest_chain) dinfo->longest_chain = count;
         return true;
     }
     while (n-- > 0 && i >= 0) {
