@@ -107,12 +107,15 @@ bool append_copy(ExtrInfo* dinfo, ExtrInfoCell* dest, const ExtrInfoCell* src, d
         // be one of the two cells.
         int free_first = fl->first, free_count = fl->count;
         int first = dest->first, last = dest->last, count = dest->count;
+        // Scaling by 1 gives every factor back as it is, but a NaN.
+        const bool unscaled = x == 1.0;
         while (n-- > 0 && i >= 0) {
             const ExtrInfoTerm t = from[i];
             const int k = free_first;
             free_first = terms[k].next;
             --free_count;
-            terms[k] = ExtrInfoTerm{t.kind, float(t.f1 * x), t.f2, t.ref, -1};
+            const float f1 = unscaled && t.f1 == t.f1 ? t.f1 : float(t.f1 * x);
+            terms[k] = ExtrInfoTerm{t.kind, f1, t.f2, t.ref, -1};
             if (last >= 0) terms[last].next = k; else first = k;
             last = k;
             ++count;
