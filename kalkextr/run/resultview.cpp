@@ -385,16 +385,29 @@ void add_column(std::vector<ColumnRun>& runs, int to, int from)
     runs.push_back({to, from, 1});
 }
 
-// Clean_Extr_Value over a run, written without branches so that it goes
-// two values at a time; the same value for every input (a NaN passes).
-void clean_run(double* out, const double* in, int n)
+// Clean_Extr_Value over the runs of one row, written without branches so
+// that it goes several values at a time; the same value for every input (a
+// NaN passes).  Built for processors with AVX2 as well (comparisons and
+// selections only: the same bits either way).
+#if defined(__clang__) || !defined(__x86_64__)
+#define BREL_CLEAN_CLONES
+#else
+#define BREL_CLEAN_CLONES __attribute__((target_clones("arch=haswell", "default")))
+#endif
+
+BREL_CLEAN_CLONES
+void clean_runs(double* __restrict out, const double* __restrict in, const ColumnRun* runs, size_t n_runs)
 {
-    for (int k = 0; k < n; ++k) {
-        const double v = in[k];
-        double c = std::fabs(v) < 1e-30 ? 0.0 : v;
-        c = v > 1e30 ? 1e30 : c;
-        c = v < -1e30 ? -1e30 : c;
-        out[k] = c;
+    for (size_t r = 0; r < n_runs; ++r) {
+        double* o = out + runs[r].to;
+        const double* x = in + runs[r].from;
+        for (int k = 0; k < runs[r].count; ++k) {
+            const double v = x[k];
+            double c = std::fabs(v) < 1e-30 ? 0.0 : v;
+            c = v > 1e30 ? 1e30 : c;
+            c = v < -1e30 ? -1e30 : c;
+            o[k] = c;
+        }
     }
 }
 
@@ -416,8 +429,7 @@ ResultBlock* block_of_rows(int object_kind, int result_kind, int n_point, int n_
         [&](double* out, int p) {
             const double* rows[2] = {Matrix_Row(first, p), second ? Matrix_Row(second, p) : nullptr};
             for (int k = 0; k < 2; ++k)
-                if (const double* row = rows[k])
-                    for (const ColumnRun& c : runs[k]) clean_run(out + c.to, row + c.from, c.count);
+                if (const double* row = rows[k]) clean_runs(out, row, runs[k].data(), runs[k].size());
         },
         spilled);
 }
