@@ -717,6 +717,81 @@ int MinMax_Update_From_Matrix_Masked_PointInfo(const ResultMatrix* src, int c0, 
     return matrix_masked(src, c0, n, dst, r0, c1, sel, flags, true, sinfo, dinfo);
 }
 
+int MinMax_Update_Masked_Leading_PointInfo(const ResultMatrix* src, int n, ResultMatrixPair* dst, double* lead,
+                                           const int* sel, int* flags, const ExtrInfo* sinfo, ExtrInfo* dinfo)
+{
+    if (!lead) return matrix_masked(src, 0, n, dst, 0, 0, sel, flags, true, sinfo, dinfo);
+    if (!sel || !fits_matrix(src, 0, n) || !fits_pair(dst, 0, n)) return 0;
+    const int rows = rows_of(src->rows, dst->rows, 0);
+    for (int i = 0; i < rows; ++i) {
+        if (!sel[i]) continue;
+        const double* v = src->data + (long long)i * src->stride;
+        const PairRow pr = pair_row(dst, i, 0);
+        double* lo = lead + (long long)i * 2 * n;
+        double* hi = lo + n;
+        if (flags && flags[i] == 0) {
+            // The point's first check values: set, and the table with them.
+            for (int k = 0; k < n; ++k) {
+                double* mn = pr.mn + k * n;
+                double* mx = pr.mx + k * n;
+                put(mn, v, n, 1.0);
+                put(mx, v, n, 1.0);
+                record_point(sinfo, dinfo, i, i, k, 0);
+                record_point(sinfo, dinfo, i, i, k, 1);
+                lo[k] = mn[k];
+                hi[k] = mx[k];
+            }
+        } else {
+            auto take = [&](int k) {
+                const double x = v[k];
+                if (x > hi[k]) {
+                    double* mx = pr.mx + k * n;
+                    if (x > mx[k]) {
+                        put(mx, v, n, 1.0);
+                        record_point(sinfo, dinfo, i, i, k, 1);
+                    }
+                    hi[k] = mx[k];
+                }
+                if (x < lo[k]) {
+                    double* mn = pr.mn + k * n;
+                    if (x < mn[k]) {
+                        put(mn, v, n, 1.0);
+                        record_point(sinfo, dinfo, i, i, k, 0);
+                    }
+                    lo[k] = mn[k];
+                }
+            };
+            int k = 0;
+            while (n - k >= 8) {
+                const int chunks = (n - k) / 8 < 64 ? (n - k) / 8 : 64;
+                for (uint64_t m = g_beyond(v + k, lo + k, hi + k, chunks); m; m &= m - 1) {
+                    const int first = k + 8 * __builtin_ctzll(m);
+                    for (int j = first; j < first + 8; ++j) take(j);
+                }
+                k += 8 * chunks;
+            }
+            for (; k < n; ++k) take(k);
+        }
+        if (flags) flags[i] |= sel[i];
+    }
+    return 1;
+}
+
+void MinMax_Masked_Leading_Values(const ResultMatrixPair* pair, int n, const int* flags, double* lead)
+{
+    if (!pair || !pair->data || !lead) return;
+    const double inf = __builtin_inf();
+    for (int i = 0; i < pair->rows; ++i) {
+        const PairRow pr = pair_row(pair, i, 0);
+        double* lo = lead + (long long)i * 2 * n;
+        for (int k = 0; k < n; ++k) {
+            const bool held = !flags || flags[i] != 0;
+            lo[k] = held ? pr.mn[k * n + k] : inf;
+            lo[n + k] = held ? pr.mx[k * n + k] : -inf;
+        }
+    }
+}
+
 int MinMax_Set_From_MinMax_Masked(const ResultMatrixPair* src, int c0, int n, ResultMatrixPair* dst,
                                   int r0, int c1, const int* sel, int* flags)
 {

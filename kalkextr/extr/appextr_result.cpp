@@ -233,6 +233,7 @@ void free_level(const char* what, R* r, ExtrInfo* check_info)
 void Free_Nachweis_Result(NachweisResult* r)
 {
     if (r && r->leading) KX_FREE("NachweisResult", r->leading);
+    if (r && r->check_leading) KX_FREE("NachweisResult", r->check_leading);
     free_level("NachweisResult", r, r ? r->check_info : nullptr);
 }
 void Free_Extremierung_Result(ExtremierungResult* r)

@@ -22,6 +22,9 @@ struct NachweisResult {
     // by the second merge of a load collective and kept by the later ones;
     // never more extreme than the extremes themselves.  Null before.
     double* leading;
+    // The same for the check extremes (n_pnt x 2 x their cols), as far
+    // behind as can be at points without a flag.
+    double* check_leading;
 };
 
 struct ExtremierungResult {
