@@ -105,31 +105,32 @@ bool append_copy(ExtrInfo* dinfo, ExtrInfoCell* dest, const ExtrInfoCell* src, d
         // The heads of the free list and of the destination are held here
         // and stored once at the end: the terms written in between cannot
         // be one of the two cells.
-        int free_first = fl->first, free_count = fl->count;
-        int first = dest->first, last = dest->last, count = dest->count;
+        int free_first = fl->first;
+        int first = dest->first, last = dest->last;
         // Scaling by 1 gives every factor back as it is, but a NaN.
         const bool unscaled = x == 1.0;
-        while (n-- > 0 && i >= 0) {
-            const ExtrInfoTerm t = from[i];
+        int taken = 0;
+        while (taken < n && i >= 0) {
             const int k = free_first;
             free_first = terms[k].next;
-            --free_count;
-            const float f1 = unscaled && t.f1 == t.f1 ? t.f1 : float(t.f1 * x);
-            terms[k] = ExtrInfoTerm{t.kind, f1, t.f2, t.ref, -1};
+            ExtrInfoTerm u = from[i];
+            if (!unscaled || u.f1 != u.f1) u.f1 = float(u.f1 * x);
+            u.next = -1;
+            terms[k] = u;
             if (last >= 0) terms[last].next = k; else first = k;
             last = k;
-            ++count;
+            ++taken;
             // A copy of the destination's own chain reads the link just
             // written only after its last term, where it stops.
             i = from[i].next;
         }
-        fl->count = free_count;
-        if (free_count == 0) fl->first = fl->last = -1;
+        fl->count -= taken;
+        if (fl->count == 0) fl->first = fl->last = -1;
         else fl->first = free_first;
         dest->first = first;
         dest->last = last;
-        dest->count = count;
-        if (count > dinfo->longest_chain) dinfo->longest_chain = count;
+        dest->count += taken;
+        if (dest->count > dinfo->longest_chain) dinfo->longest_chain = dest->count;
         return true;
     }
     while (n-- > 0 && i >= 0) {
