@@ -110,14 +110,26 @@ bool append_copy(ExtrInfo* dinfo, ExtrInfoCell* dest, const ExtrInfoCell* src, d
         // Scaling by 1 gives every factor back as it is, but a NaN.
         const bool unscaled = x == 1.0;
         int taken = 0;
-        while (taken < n && i >= 0) {
+        // Takes the free list's first term as a copy of the source's term i.
+        auto copy_term = [&]() {
             const int k = free_first;
             free_first = terms[k].next;
-            ExtrInfoTerm u = from[i];
-            if (!unscaled || u.f1 != u.f1) u.f1 = float(u.f1 * x);
-            u.next = -1;
-            terms[k] = u;
+            ExtrInfoTerm* d = terms + k;
+            std::memcpy(d, from + i, sizeof *d);
+            d->next = -1;
+            if (!unscaled || d->f1 != d->f1) d->f1 = float(d->f1 * x);
+            return k;
+        };
+        if (taken < n && i >= 0) {
+            const int k = copy_term();
             if (last >= 0) terms[last].next = k; else first = k;
+            last = k;
+            ++taken;
+            i = from[i].next;
+        }
+        while (taken < n && i >= 0) {
+            const int k = copy_term();
+            terms[last].next = k;
             last = k;
             ++taken;
             // A copy of the destination's own chain reads the link just
