@@ -5,7 +5,8 @@ find_package(Threads REQUIRED)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(CMINPACK REQUIRED IMPORTED_TARGET cminpack)
-# OpenBLAS: dgemm for the combination of load cases (its cblas.h and LAPACK).
+# OpenBLAS: dgemm for the combination of load cases (its cblas.h; the library
+# is loaded at run time) and for two benchmarks.
 pkg_check_modules(OPENBLAS REQUIRED IMPORTED_TARGET openblas)
 
 # lp_solve 5.5: Debian ships only the static archive.

@@ -4,14 +4,44 @@
 #include "kalkextr/kxalloc.h"
 
 #include <cblas.h>
+#include <dlfcn.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace {
 
 int g_product = 1;
+
+// The BLAS library is loaded when the first product is formed, with its
+// thread pool held to the calling thread.  Linked to the program, it would
+// start a pool of one thread per core whenever the program starts, each
+// spinning for a while before it sleeps: the program runs on one thread and
+// its blocks are small, so that pool costs every start more than a product
+// ever gains.  Without the library the callers take the collective loop.
+using Dgemm_Fn = decltype(&cblas_dgemm);
+
+Dgemm_Fn load_dgemm()
+{
+    const char* name = "OPENBLAS_NUM_THREADS";
+    const char* had = std::getenv(name);
+    const std::string before = had ? had : "";
+    setenv(name, "1", 1);
+    void* lib = dlopen("libopenblas.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (had) setenv(name, before.c_str(), 1);
+    else unsetenv(name);
+    if (!lib) return nullptr;
+    return reinterpret_cast<Dgemm_Fn>(dlsym(lib, "cblas_dgemm"));
+}
+
+Dgemm_Fn blas_dgemm()
+{
+    static const Dgemm_Fn fn = load_dgemm();
+    return fn;
+}
 
 // Bytes of one block of collective values the scan works on: small enough to
 // stay in the core's cache between the product and the scan.
@@ -66,6 +96,8 @@ int Envelope_Lastkollektive_Product(const LkEnvelopeRequest* q)
     const size_t N = size_t(R) * size_t(C);
     ResultMatrixPair& pair = *q->pair;
     if (pair.data && (pair.rows != R || pair.cols != C || !pair_fits(pair, C))) return -1;
+    const Dgemm_Fn dgemm = blas_dgemm();
+    if (!dgemm) return -1;
 
     // Distinct load cases and the factor of each in each collective.
     std::unordered_map<const Lastfall*, int> index;
@@ -164,13 +196,10 @@ int Envelope_Lastkollektive_Product(const LkEnvelopeRequest* q)
             }
         }
 
-    // The blocks are small: BLAS's own threads cost more than they give on
-    // them, and the scan runs in this thread anyway.
-    openblas_set_num_threads(1);
     for (int r0 = 0; r0 < R; r0 += P) {
         const int pr = R - r0 < P ? R - r0 : P;
         const size_t j0 = size_t(r0) * C, nb = size_t(pr) * C;
-        cblas_dgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, K, int(nb), L, 1.0, F.p, L, S.p + j0, int(N), 0.0,
+        dgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, K, int(nb), L, 1.0, F.p, L, S.p + j0, int(N), 0.0,
                     out.p, int(nb));
         double* vmx = mxv.data() + j0;
         double* vmn = mnv.data() + j0;

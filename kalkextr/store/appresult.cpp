@@ -178,12 +178,12 @@ int Spill_Result_Block(ResultBlock* block)
     if (!block || !block->buffer) return 0;
     if (Is_Spill_Region(block->buffer)) return 1;
     const Block_Layout l = layout_of(block);
-    void* region = l.total > 0 ? Spill_Map_Zeroed(l.total) : nullptr;
+    // Written into the file, not copied through the mapping: the copy then
+    // costs no page faults and leaves no page resident.
+    void* region = l.total > 0 ? Spill_Map_Copy(block->buffer, l.total) : nullptr;
     if (!region) return 0;
-    std::memcpy(region, block->buffer, l.total);
     KX_FREE("ResultBlock", block->buffer);
     point_areas(block, l, static_cast<unsigned char*>(region));
-    Spill_Release_Pages(region);
     return 1;
 }
 

@@ -9,6 +9,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -35,7 +36,11 @@ size_t page_rounded(size_t bytes)
 
 }  // namespace
 
-void* Spill_Map_Zeroed(size_t bytes)
+namespace {
+
+// A region of `bytes` bytes, its room taken on the disk first; `data`, when
+// given, is written into the file before it is mapped.
+void* map_region(const void* data, size_t bytes)
 {
     if (bytes == 0) return nullptr;
     const size_t length = page_rounded(bytes);
@@ -47,14 +52,27 @@ void* Spill_Map_Zeroed(size_t bytes)
     const int fd = Open_Unnamed_Temp_File();
     if (fd < 0) return nullptr;
     void* p = MAP_FAILED;
-    if (posix_fallocate(fd, 0, off_t(length)) == 0)
-        p = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    bool ready = posix_fallocate(fd, 0, off_t(length)) == 0;
+    const auto* from = static_cast<const unsigned char*>(data);
+    for (size_t done = 0; ready && from && done < bytes;) {
+        const ssize_t n = pwrite(fd, from + done, bytes - done, off_t(done));
+        if (n > 0) done += size_t(n);
+        else if (n < 0 && errno == EINTR) continue;
+        else ready = false;
+    }
+    if (ready) p = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
     close(fd);
     if (p == MAP_FAILED) return nullptr;
     std::lock_guard<std::mutex> hold(g_lock);
     regions()[p] = length;
     return p;
 }
+
+}  // namespace
+
+void* Spill_Map_Zeroed(size_t bytes) { return map_region(nullptr, bytes); }
+
+void* Spill_Map_Copy(const void* data, size_t bytes) { return data ? map_region(data, bytes) : nullptr; }
 
 int Spill_Unmap(void* region)
 {

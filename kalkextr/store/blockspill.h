@@ -11,10 +11,14 @@
 // had, or when 16384 regions are mapped already (the caller then takes
 // ordinary memory).
 void* Spill_Map_Zeroed(size_t bytes);
+// A new region holding a copy of `bytes` bytes at `data`, written into its
+// file rather than through the mapping, so that none of its pages is
+// resident when it is returned; null as for Spill_Map_Zeroed.
+void* Spill_Map_Copy(const void* data, size_t bytes);
 // 1 when `region` is a region of Spill_Map_Zeroed (it is then unmapped and
 // its file goes away), 0 for any other pointer, which is left alone.
 int Spill_Unmap(void* region);
-// 1 when `region` is a region of Spill_Map_Zeroed.
+// 1 when `region` is a region of Spill_Map_Zeroed or Spill_Map_Copy.
 int Is_Spill_Region(const void* region);
 // Lets the resident pages of a region go; its contents stay in the file.
 // Nothing happens for any other pointer.

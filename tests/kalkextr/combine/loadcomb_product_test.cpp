@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -255,4 +257,33 @@ TEST(CombinationProduct, LoadCaseWithFewerPointsThanTheRequestTakesTheLoop)
     const Outcome whole = envelope(m, 2, true);
     EXPECT_NE(whole.pair, prod.pair);  // the short case did change the envelope
     g_short = nullptr;
+}
+
+TEST(CombinationProduct, RunsOnTheCallingThreadAndLeavesTheEnvironmentAsItWas)
+{
+    // The program has one thread: forming a product must not leave the BLAS
+    // library's pool of threads behind, and the environment the program
+    // hands on to the programs it starts stays as it was.
+    for (const char* before : {static_cast<const char*>(nullptr), "7"}) {
+        if (before) setenv("OPENBLAS_NUM_THREADS", before, 1);
+        else unsetenv("OPENBLAS_NUM_THREADS");
+        RandomModel m(2, 40, 11, 400);
+        const Outcome loop = envelope(m, 2, false), prod = envelope(m, 2, true);
+        EXPECT_EQ(prod.rc, 1);
+        expect_same(loop, prod, "product");
+        const char* after = std::getenv("OPENBLAS_NUM_THREADS");
+        if (before) {
+            ASSERT_NE(after, nullptr);
+            EXPECT_STREQ(after, before);
+        } else {
+            EXPECT_EQ(after, nullptr);
+        }
+        int threads = 0;
+        for (const auto& e : std::filesystem::directory_iterator("/proc/self/task")) {
+            (void)e;
+            ++threads;
+        }
+        EXPECT_EQ(threads, 1);
+    }
+    unsetenv("OPENBLAS_NUM_THREADS");
 }
