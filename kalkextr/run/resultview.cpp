@@ -336,10 +336,11 @@ namespace {
 
 ResultBlock* one_case_block(int object_kind, int result_kind, int n_point, int n_int, const int* point_flags,
                             int n_pdbl, const double* point_values, int n_comp, int case_number, int case_owner,
-                            void* case_object, bool spilled)
+                            void* case_object, bool values_unset)
 {
-    ResultBlock* b = spilled ? Create_Spilled_Result_Block(object_kind, result_kind, n_point, n_int, n_pdbl, n_comp, 1)
-                             : Create_Result_Block(object_kind, result_kind, n_point, n_int, n_pdbl, n_comp, 1);
+    ResultBlock* b = values_unset
+                         ? Create_Result_Block_Values_Unset(object_kind, result_kind, n_point, n_int, n_pdbl, n_comp, 1)
+                         : Create_Result_Block(object_kind, result_kind, n_point, n_int, n_pdbl, n_comp, 1);
     if (!b) return nullptr;
     if (point_flags && b->point_flags) std::memcpy(b->point_flags, point_flags, sizeof(int) * size_t(b->n_point) * b->n_int);
     if (point_values && b->point_values)
@@ -356,11 +357,11 @@ template <class Source, class Fill>
 ResultBlock* block_from_rows(int object_kind, int result_kind, int n_point, int n_int, const int* point_flags,
                              int n_pdbl, const double* point_values, const Source* first, const SourceRef* map,
                              int n_comp, int case_number, int case_owner, void* case_object, Fill fill,
-                             bool spilled = false)
+                             bool values_unset = false)
 {
     const int rows = std::min(n_point, first ? first->rows : 0);
     ResultBlock* b = one_case_block(object_kind, result_kind, rows, n_int, point_flags, n_pdbl, point_values, n_comp,
-                                    case_number, case_owner, case_object, spilled);
+                                    case_number, case_owner, case_object, values_unset);
     if (!b) return nullptr;
     for (int p = 0; p < b->n_point && map; ++p) fill(b->values + size_t(p) * b->row_stride, p);
     Merge_Result_Block_Flags(b);
@@ -414,24 +415,39 @@ void clean_runs(double* __restrict out, const double* __restrict in, const Colum
 ResultBlock* block_of_rows(int object_kind, int result_kind, int n_point, int n_int, const int* point_flags,
                            int n_pdbl, const double* point_values, const ResultMatrix* first,
                            const ResultMatrix* second, const SourceRef* map, int n_comp, int case_number,
-                           int case_owner, void* case_object, bool spilled)
+                           int case_owner, void* case_object, bool values_unset)
 {
-    // The columns the map fills, by the matrix they come from.
-    std::vector<ColumnRun> runs[2];
-    for (int j = 0; map && j < n_comp; ++j) {
-        const SourceRef& m = map[j];
-        if (m.index < 0 || (m.type != 0 && m.type != 1) || (m.type == 1 && !second)) continue;
-        add_column(runs[m.type], j, m.index);
+    // The columns the map fills, by the matrix they come from, and the
+    // cells left zero (all of them without a map).
+    std::vector<ColumnRun> runs[2], zero;
+    for (int j = 0; j < n_comp; ++j) {
+        const SourceRef* m = map ? map + j : nullptr;
+        if (!m || m->index < 0 || (m->type != 0 && m->type != 1) || (m->type == 1 && !second)) {
+            add_column(zero, j, j);
+            continue;
+        }
+        add_column(runs[m->type], j, m->index);
     }
-    return block_from_rows(
+    ResultBlock* b = block_from_rows(
         object_kind, result_kind, n_point, n_int, point_flags, n_pdbl, point_values, first, map, n_comp, case_number,
         case_owner, case_object,
         [&](double* out, int p) {
             const double* rows[2] = {Matrix_Row(first, p), second ? Matrix_Row(second, p) : nullptr};
-            for (int k = 0; k < 2; ++k)
-                if (const double* row = rows[k]) clean_runs(out, row, runs[k].data(), runs[k].size());
+            for (int k = 0; k < 2; ++k) {
+                if (const double* row = rows[k]) {
+                    clean_runs(out, row, runs[k].data(), runs[k].size());
+                } else if (values_unset) {
+                    for (const ColumnRun& c : runs[k]) std::memset(out + c.to, 0, sizeof(double) * size_t(c.count));
+                }
+            }
+            if (values_unset)
+                for (const ColumnRun& c : zero) std::memset(out + c.to, 0, sizeof(double) * size_t(c.count));
         },
-        spilled);
+        values_unset);
+    // Without a map no row is filled.
+    if (b && values_unset && !map && b->values)
+        std::memset(b->values, 0, sizeof(double) * size_t(b->n_point) * size_t(b->n_comp));
+    return b;
 }
 
 }  // namespace
@@ -454,7 +470,7 @@ ResultBlock* Create_Spilled_Result_Block_From_Rows(int object_kind, int result_k
 {
     ResultBlock* b = block_of_rows(object_kind, result_kind, n_point, n_int, point_flags, n_pdbl, point_values, first,
                                    second, map, n_comp, case_number, case_owner, case_object, true);
-    Release_Result_Block_Pages(b);
+    Spill_Result_Block(b);
     return b;
 }
 

@@ -212,21 +212,32 @@ TEST(ColumnMaps, RowBlocksCleanEveryValueLikeTheSingleValueAndSpillTheSameBytes)
     const int n_comp = int(sizeof map / sizeof map[0]);
     const int flags[kPoints] = {1, 0x100, 4};
     const double pos[kPoints] = {0.0, 0.5, 1.0};
-    for (const ResultMatrix* sec : {&second, static_cast<const ResultMatrix*>(nullptr)}) {
-        ResultBlock* plain = Create_Result_Block_From_Rows(1, 11, kPoints, 1, flags, 1, pos, &first, sec, map,
+    // The second matrix shorter than the first: its columns are zero in
+    // the last row.
+    const ResultMatrix short_second{b.data(), kPoints - 1, kCols2, kStride2};
+    for (const SourceRef* mp : {map, static_cast<const SourceRef*>(nullptr)})
+    for (const ResultMatrix* sec : {&second, &short_second, static_cast<const ResultMatrix*>(nullptr)}) {
+        ResultBlock* plain = Create_Result_Block_From_Rows(1, 11, kPoints, 1, flags, 1, pos, &first, sec, mp,
                                                            n_comp, 17, 3, nullptr);
         ASSERT_NE(plain, nullptr);
         for (int p = 0; p < kPoints; ++p)
             for (int j = 0; j < n_comp; ++j) {
                 const SourceRef& m = map[j];
                 double want = 0.0;
-                if (m.index >= 0 && m.type == 0) want = Clean_Extr_Value(a[size_t(p) * kStride + m.index]);
-                if (m.index >= 0 && m.type == 1 && sec) want = Clean_Extr_Value(b[size_t(p) * kStride2 + m.index]);
+                if (mp && m.index >= 0 && m.type == 0) want = Clean_Extr_Value(a[size_t(p) * kStride + m.index]);
+                if (mp && m.index >= 0 && m.type == 1 && sec && p < sec->rows)
+                    want = Clean_Extr_Value(b[size_t(p) * kStride2 + m.index]);
                 EXPECT_EQ(Bits(plain->values[p * plain->row_stride + j]), Bits(want)) << "point " << p << " column " << j;
             }
         EXPECT_EQ(plain->case_flags[0], 0x105);
+        // The kept block reuses the memory of one spilled before, here full
+        // of other values.
+        ResultBlock* dirty = Create_Result_Block_Values_Unset(1, 11, kPoints + 1, 2, 3, n_comp + 2, 1);
+        ASSERT_NE(dirty, nullptr);
+        std::memset(dirty->buffer, 0x5A, size_t(kPoints + 1) * (3 + n_comp + 2) * sizeof(double));
+        Delete_Result_Block(dirty);
         ResultBlock* spilled = Create_Spilled_Result_Block_From_Rows(1, 11, kPoints, 1, flags, 1, pos, &first, sec,
-                                                                     map, n_comp, 17, 3, nullptr);
+                                                                     mp, n_comp, 17, 3, nullptr);
         ASSERT_NE(spilled, nullptr);
         EXPECT_TRUE(Is_Spill_Region(spilled->buffer));
         EXPECT_TRUE(Block_Bytes(plain) == Block_Bytes(spilled));
