@@ -24,9 +24,9 @@ void free_range(ExtrInfo* info, int from, int to)
 {
     if (from >= to) return;
     ExtrInfoCell* fl = info->free_list;
-    ExtrInfoTerm* t = info->terms;
-    for (int i = from; i < to - 1; ++i) t[i] = ExtrInfoTerm{0, 0.0f, 0.0f, nullptr, i + 1};
-    t[to - 1] = ExtrInfoTerm{0, 0.0f, 0.0f, nullptr, -1};
+    for (int i = from; i < to; ++i) {
+        info->terms[i] = ExtrInfoTerm{0, 0.0f, 0.0f, nullptr, i + 1 < to ? i + 1 : -1};
+    }
     if (fl->last >= 0) info->terms[fl->last].next = from; else fl->first = from;
     fl->last = to - 1;
     fl->count += to - from;
