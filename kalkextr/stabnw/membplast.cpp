@@ -162,8 +162,7 @@ void Run_TSV(MemberCheckState& st) {
     }
   }
   const double material[2] = {0.1 * st.f_y, 0.1 * st.f_yd};
-  TSV_Result res;
-  TSV_Init_Result(&res);
+  TSV_Result res;  // the check starts it from the template
   if (!TSV_Check_Point(f, material, st.section, st.values, st.name, &res)) {
     Method_Failed(st, MSEL_TSV, "%s\xCE" "bUnbekannter Fehler\xCEr in Teilschnittgr\x94\xE1" "enverfahren !!!\n");
     return;

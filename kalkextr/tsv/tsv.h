@@ -78,18 +78,44 @@ struct TSV_Result {
   double U;
 };
 
+// What the load-factor search reads of an evaluation: the flags and the
+// utilisations, as a full evaluation leaves them in its result.
+struct TSV_Utilisation {
+  uint32_t flags = 0;
+  double U_tau = -1.0, U_MS = -1.0, U_N = -1.0, U_My = -1.0, U = 0.0;
+};
+
+// fmax and fmin as the x86-64 C library computes them, with the operands
+// in the order written: of equal values (+0 and -0 among them) the second,
+// of a NaN and a number the number.  Spelled out, so that the compiler,
+// which takes fmax for commutative, cannot swap the operands of a call.
+inline double TSV_Max(double a, double b) {
+  if (a > b) return a;
+  if (a < b || a == b) return b;
+  return b != b ? a : b;
+}
+inline double TSV_Min(double a, double b) {
+  if (a < b) return a;
+  if (a > b || a == b) return b;
+  return b != b ? a : b;
+}
+
 // A fresh result: rho_s ... U_My at -1, all else 0.
 void TSV_Init_Result(TSV_Result* result);
 // Complete: the four low flags set.
 inline int TSV_Result_Complete(const TSV_Result* r) { return r && (r->flags & 0xF) == 0xF; }
+inline int TSV_Result_Complete(const TSV_Utilisation* r) { return r && (r->flags & 0xF) == 0xF; }
 // The governing utilisation: U of a complete result with U >= 0, else the
 // largest of U_tau, U_MS, U_N, U_My and 0.  (Inline: the load-factor search
 // asks for it after every evaluation.)
-inline double TSV_Governing_U(const TSV_Result* r) {
+template <class R>
+inline double TSV_Governing_U_Of(const R* r) {
   if (!r) return 0.0;
   if (TSV_Result_Complete(r) && r->U >= 0.0) return r->U;
-  return std::fmax(std::fmax(r->U_tau, r->U_MS), std::fmax(std::fmax(r->U_N, r->U_My), 0.0));
+  return TSV_Max(TSV_Max(r->U_tau, r->U_MS), TSV_Max(TSV_Max(r->U_N, r->U_My), 0.0));
 }
+inline double TSV_Governing_U(const TSV_Result* r) { return TSV_Governing_U_Of(r); }
+inline double TSV_Governing_U(const TSV_Utilisation* r) { return TSV_Governing_U_Of(r); }
 
 // ---- applicability and the model of a point --------------------------------
 int TSV_Is_Applicable(const CalcSection* section, const CalcSectionValues* values, const char* name);
@@ -123,10 +149,19 @@ struct TSV_PlateTerms {
   double dz_o = 0.0, dz_u = 0.0, a = 0.0, e_y = 0.0, e_z = 0.0;
   double kap_o = 0.0, kap_u = 0.0, k_o = 1.0, k_u = 1.0;
   bool inside_o = false, inside_u = false;
+  // Shear of the plates: b t and (2 b - t) t^2 of top, bottom and web.
+  double bt_o = 0.0, bt_u = 0.0, bt_s = 0.0;
+  double den_o = 0.0, den_u = 0.0, den_s = 0.0;
 };
 void TSV_Prepare(const TSV_Model* model, TSV_PlateTerms* terms);
 int TSV_Evaluate_Prepared(const double* forces, const double* material, const TSV_Model* model,
                           const TSV_PlateTerms* terms, TSV_Result* result, int* needs_search);
+// The same evaluation of lambda times the forces (each lambda * f[i]),
+// keeping only what the search reads; its flags and utilisations are those
+// TSV_Evaluate_Prepared gives for those products.  0 for a null target.
+int TSV_Evaluate_Utilisation(double lambda, const double* forces, const double* material,
+                             const TSV_Model* model, const TSV_PlateTerms* terms,
+                             TSV_Utilisation* result);
 // With the plastic load-factor search; the return of the last evaluation.
 int TSV_Evaluate_Load_Factor(const double* forces, const double* material, const TSV_Model* model,
                              TSV_Result* result);

@@ -5,8 +5,10 @@
 // tube, the round bar and the flat bar.
 #include <cmath>
 #include <initializer_list>
+#include <type_traits>
 
 #include "kalkextr/tsv/tsv.h"
+#include "kalkextr/tsv/tsv_pair.h"
 
 namespace {
 
@@ -27,13 +29,17 @@ double range_utilisation(double x, double lo, double hi, double mid) {
   return 1000.0;
 }
 
-// Shear stress of a plate of width b and thickness t.
-double plate_shear(double V, double Mxp, double b, double t) {
-  double bt = b * t;
+// Shear stress of a plate with b t and (2 b - t) t^2 from its prepared terms.
+double plate_shear(double V, double Mxp, double bt, double den) {
   double tau_V = bt != 0.0 ? V / bt : 0.0;
-  double den = (2.0 * b - t) * t * t;
   double tau_T = den != 0.0 ? 2.0 * std::fabs(Mxp) / den : 0.0;
   return std::sqrt(tau_V * tau_V + tau_T * tau_T) + tau_T;
+}
+TSV_Pair plate_shear(TSV_Pair V, TSV_Pair Mxp, TSV_Pair bt, TSV_Pair den) {
+  const TSV_Pair zero = TSV_Splat(0.0);
+  const TSV_Pair tau_V = TSV_Select(TSV_Not_Zero(bt), V / bt, zero);
+  const TSV_Pair tau_T = TSV_Select(TSV_Not_Zero(den), TSV_Splat(2.0) * TSV_Abs(Mxp) / den, zero);
+  return TSV_Sqrt(tau_V * tau_V + tau_T * tau_T) + tau_T;
 }
 
 struct Rotated {
@@ -41,8 +47,13 @@ struct Rotated {
   double My_R, Mz_R;
 };
 
+// The plate model into a full result (R = TSV_Result) or into the
+// utilisations the search reads (R = TSV_Utilisation): one sequence of
+// operations, the full result only keeps more of the way.
+template <class R>
 void evaluate_plates(const Rotated& F, double fy, const TSV_Model* mo, const TSV_PlateTerms& P,
-                     TSV_Result* r) {
+                     R* r) {
+  constexpr bool full = std::is_same_v<R, TSV_Result>;
   const bool top = P.top, bottom = P.bottom, web = P.web;
   const uint32_t presence = P.presence;
   r->flags = presence;
@@ -81,81 +92,102 @@ void evaluate_plates(const Rotated& F, double fy, const TSV_Model* mo, const TSV
     Mxp_u = P.IT_u * F.Mxp / P.IT;
     Mxp_s = P.IT_s * F.Mxp / P.IT;
   }
-  r->V_o = V_o;
-  r->V_u = V_u;
-  r->V_s = V_s;
-  r->M_xp_o = Mxp_o;
-  r->M_xp_u = Mxp_u;
-  r->M_xp_s = Mxp_s;
-  r->M_Sa_o = MSa_o;
-  r->M_Sa_u = MSa_u;
-  r->N = N;
-  r->M_y_R = My_C;
-  r->M_y_s = My_C - dzC * N;
+  const double M_y_s = My_C - dzC * N;
+  if constexpr (full) {
+    r->V_o = V_o;
+    r->V_u = V_u;
+    r->V_s = V_s;
+    r->M_xp_o = Mxp_o;
+    r->M_xp_u = Mxp_u;
+    r->M_xp_s = Mxp_s;
+    r->M_Sa_o = MSa_o;
+    r->M_Sa_u = MSa_u;
+    r->N = N;
+    r->M_y_R = My_C;
+    r->M_y_s = M_y_s;
+    r->f_y = fy;
+  }
 
-  // Shear stage.
-  const double tau_o = top ? plate_shear(V_o, Mxp_o, mo->b_o, mo->t_o) : 0.0;
-  const double tau_u = bottom ? plate_shear(V_u, Mxp_u, mo->b_u, mo->t_u) : 0.0;
-  const double tau_s = plate_shear(V_s, Mxp_s, mo->h_s, mo->t_s);
+  // Shear stage: the flanges side by side, then the web.
+  const TSV_Pair zero = TSV_Splat(0.0);
+  const TSV_Mask flanges = TSV_Mask_Of(top, bottom);
+  const TSV_Pair tau_f =
+      TSV_Select(flanges,
+                 plate_shear(TSV_Pair_Of(V_o, V_u), TSV_Pair_Of(Mxp_o, Mxp_u),
+                             TSV_Pair_Of(P.bt_o, P.bt_u), TSV_Pair_Of(P.den_o, P.den_u)),
+                 zero);
+  const double tau_s = plate_shear(V_s, Mxp_s, P.bt_s, P.den_s);
   const double tau_R = INV_SQRT3 * fy;
-  double rho_o = 1.0, rho_u = 1.0, rho_s = 1.0;
-  r->f_y = fy;
+  TSV_Pair rho_f = TSV_Splat(1.0);
+  double rho_s = 1.0;
   if (tau_R == 0.0) {
-    r->U_tau = r->U_tau_o = r->U_tau_u = r->U_tau_s = 0.0;
-    r->tau_R = 0.0;
+    r->U_tau = 0.0;
+    if constexpr (full) r->U_tau_o = r->U_tau_u = r->U_tau_s = r->tau_R = 0.0;
   } else {
-    r->U_tau_o = SQRT3 * tau_o / fy;
-    r->U_tau_u = SQRT3 * tau_u / fy;
-    r->U_tau_s = SQRT3 * tau_s / fy;
-    r->U_tau = std::fmax(r->U_tau_o, std::fmax(r->U_tau_u, r->U_tau_s));
-    r->tau_R = tau_R;
+    const TSV_Pair U_tau_f = TSV_Splat(SQRT3) * tau_f / TSV_Splat(fy);
+    const double U_tau_o = TSV_Lo(U_tau_f), U_tau_u = TSV_Hi(U_tau_f);
+    const double U_tau_s = SQRT3 * tau_s / fy;
+    r->U_tau = TSV_Max(U_tau_o, TSV_Max(U_tau_u, U_tau_s));
+    if constexpr (full) {
+      r->U_tau_o = U_tau_o;
+      r->U_tau_u = U_tau_u;
+      r->U_tau_s = U_tau_s;
+      r->tau_R = tau_R;
+    }
     if (r->U_tau > 1.0) return;
-    rho_o = std::sqrt(1.0 - r->U_tau_o * r->U_tau_o);
-    rho_u = std::sqrt(1.0 - r->U_tau_u * r->U_tau_u);
-    rho_s = std::sqrt(1.0 - r->U_tau_s * r->U_tau_s);
+    rho_f = TSV_Sqrt(TSV_Splat(1.0) - U_tau_f * U_tau_f);
+    rho_s = std::sqrt(1.0 - U_tau_s * U_tau_s);
   }
   r->flags |= TSV_PARTIAL_FORCES | TSV_SHEAR_DONE;
 
-  // Flange bending.
-  const double kap_o = P.kap_o, kap_u = P.kap_u;
+  // Flange bending, both flanges side by side: the limit normal forces of a
+  // flange under its moment (none for a missing flange).
   const double Ns_pl = A_s * fy * rho_s;
-  r->rho_o = rho_o;
-  r->rho_u = rho_u;
-  r->rho_s = rho_s;
-  auto flange = [&](bool present, double Ai, double bi, double rho, double kap, double k, double MSa,
-                    double* U_MS, double* lo, double* hi) {
-    *U_MS = 0.0;
-    *lo = *hi = 0.0;
-    if (!present) return;
-    const double Npl = Ai * fy * rho;
-    const double Mpl = bi * Npl / 4.0;
-    double m = 0.0;
-    if (Mpl != 0.0) {
-      m = MSa / Mpl;
-      *U_MS = std::fabs(m) / k;
-      if (*U_MS > 1.0) return;
-    }
-    *lo = m < 2.0 * kap ? (kap - std::sqrt(k + m)) * Npl : -(std::sqrt(k - m) + kap) * Npl;
-    *hi = -m < 2.0 * kap ? (std::sqrt(k - m) - kap) * Npl : (std::sqrt(k + m) + kap) * Npl;
-  };
-  double No_min, No_max, Nu_min, Nu_max;
-  flange(top, P.A_o, mo->b_o, rho_o, kap_o, P.k_o, MSa_o, &r->U_MS_o, &No_min, &No_max);
-  flange(bottom, P.A_u, mo->b_u, rho_u, kap_u, P.k_u, MSa_u, &r->U_MS_u, &Nu_min, &Nu_max);
-  r->U_MS = std::fmax(r->U_MS_o, r->U_MS_u);
+  if constexpr (full) {
+    r->rho_o = TSV_Lo(rho_f);
+    r->rho_u = TSV_Hi(rho_f);
+    r->rho_s = rho_s;
+  }
+  const TSV_Pair Npl = TSV_Pair_Of(P.A_o, P.A_u) * TSV_Splat(fy) * rho_f;
+  const TSV_Pair Mpl = TSV_Pair_Of(mo->b_o, mo->b_u) * Npl / TSV_Splat(4.0);
+  const TSV_Mask bending = TSV_Not_Zero(Mpl);
+  const TSV_Pair k = TSV_Pair_Of(P.k_o, P.k_u), kap = TSV_Pair_Of(P.kap_o, P.kap_u);
+  const TSV_Pair m = TSV_Select(bending, TSV_Pair_Of(MSa_o, MSa_u) / Mpl, zero);
+  const TSV_Pair U_MS_f = TSV_Select(flanges, TSV_Select(bending, TSV_Abs(m) / k, zero), zero);
+  const double U_MS_o = TSV_Lo(U_MS_f), U_MS_u = TSV_Hi(U_MS_f);
+  r->U_MS = TSV_Max(U_MS_o, U_MS_u);
+  if constexpr (full) {
+    r->U_MS_o = U_MS_o;
+    r->U_MS_u = U_MS_u;
+  }
   if (r->U_MS > 1.0) return;
+  const TSV_Pair root_plus = TSV_Sqrt(k + m), root_minus = TSV_Sqrt(k - m);
+  const TSV_Pair two_kap = TSV_Splat(2.0) * kap;
+  const TSV_Pair N_lo = TSV_Select(
+      flanges,
+      TSV_Select(TSV_Less(m, two_kap), (kap - root_plus) * Npl, -(root_minus + kap) * Npl), zero);
+  const TSV_Pair N_hi = TSV_Select(
+      flanges,
+      TSV_Select(TSV_Less(-m, two_kap), (root_minus - kap) * Npl, (root_plus + kap) * Npl), zero);
+  const double No_min = TSV_Lo(N_lo), Nu_min = TSV_Hi(N_lo);
+  const double No_max = TSV_Lo(N_hi), Nu_max = TSV_Hi(N_hi);
 
   // Normal force.
   r->flags |= TSV_SHEAR_DONE | TSV_FLANGE_DONE | TSV_PARTIAL_FORCES;
-  r->N_o_min = No_min;
-  r->N_o_max = No_max;
-  r->N_u_min = Nu_min;
-  r->N_u_max = Nu_max;
-  r->N_s_min = -Ns_pl;
-  r->N_s_max = Ns_pl;
-  r->N_min = No_min + Nu_min - Ns_pl;
-  r->N_max = No_max + Nu_max + Ns_pl;
+  const double N_min = No_min + Nu_min - Ns_pl;
+  const double N_max = No_max + Nu_max + Ns_pl;
+  if constexpr (full) {
+    r->N_o_min = No_min;
+    r->N_o_max = No_max;
+    r->N_u_min = Nu_min;
+    r->N_u_max = Nu_max;
+    r->N_s_min = -Ns_pl;
+    r->N_s_max = Ns_pl;
+    r->N_min = N_min;
+    r->N_max = N_max;
+  }
   const double N_mid = (No_min + Nu_min + No_max + Nu_max) / 2.0;
-  r->U_N = range_utilisation(N, r->N_min, r->N_max, N_mid);
+  r->U_N = range_utilisation(N, N_min, N_max, N_mid);
   if (r->U_N == 1000.0 || r->U_N > 1.0) return;
 
   // Moment range about R for the given N.
@@ -184,9 +216,9 @@ void evaluate_plates(const Rotated& F, double fy, const TSV_Model* mo, const TSV
     const double x = 2.0 * dz_o * Np / h;
     for (double Nu : {Nu_min, Nu_max}) {
       double No = N - Nu - x;
-      if (No >= No_min && No <= No_max) M_min = std::fmin(M_min, No * dz_o + dz_u * Nu + W(x));
+      if (No >= No_min && No <= No_max) M_min = TSV_Min(M_min, No * dz_o + dz_u * Nu + W(x));
       No = N - Nu + x;
-      if (No >= No_min && No <= No_max) M_max = std::fmax(M_max, No * dz_o + dz_u * Nu - W(x));
+      if (No >= No_min && No <= No_max) M_max = TSV_Max(M_max, No * dz_o + dz_u * Nu - W(x));
     }
   }
   if (P.inside_u) {
@@ -194,9 +226,9 @@ void evaluate_plates(const Rotated& F, double fy, const TSV_Model* mo, const TSV
     const double x = 2.0 * dz_u * Np / h;
     for (double No : {No_min, No_max}) {
       double Nu = N - No - x;
-      if (Nu >= Nu_min && Nu <= Nu_max) M_min = std::fmin(M_min, No * dz_o + dz_u * Nu + W(x));
+      if (Nu >= Nu_min && Nu <= Nu_max) M_min = TSV_Min(M_min, No * dz_o + dz_u * Nu + W(x));
       Nu = N - No + x;
-      if (Nu >= Nu_min && Nu <= Nu_max) M_max = std::fmax(M_max, No * dz_o + dz_u * Nu - W(x));
+      if (Nu >= Nu_min && Nu <= Nu_max) M_max = TSV_Max(M_max, No * dz_o + dz_u * Nu - W(x));
     }
   }
   if (inside) {
@@ -205,16 +237,20 @@ void evaluate_plates(const Rotated& F, double fy, const TSV_Model* mo, const TSV
         const double Ns = N - No - Nu;
         if (std::fabs(Ns) > Np) continue;
         const double Fm = dz_o * No + dz_u * Nu;
-        M_min = std::fmin(M_min, Fm + W(Ns));
-        M_max = std::fmax(M_max, Fm - W(Ns));
+        M_min = TSV_Min(M_min, Fm + W(Ns));
+        M_max = TSV_Max(M_max, Fm - W(Ns));
       }
   }
-  r->M_min_R = M_min;
-  r->M_max_R = M_max;
-  r->M_min_s = M_min - dzC * N;
-  r->M_max_s = M_max - dzC * N;
-  r->U_My = range_utilisation(r->M_y_s, r->M_min_s, r->M_max_s, (r->M_min_s + r->M_max_s) / 2.0);
-  r->U = std::fmax(std::fmax(r->U_N, r->U_My), std::fmax(r->U_MS, std::fmax(r->U_tau, 0.0)));
+  const double M_min_s = M_min - dzC * N;
+  const double M_max_s = M_max - dzC * N;
+  if constexpr (full) {
+    r->M_min_R = M_min;
+    r->M_max_R = M_max;
+    r->M_min_s = M_min_s;
+    r->M_max_s = M_max_s;
+  }
+  r->U_My = range_utilisation(M_y_s, M_min_s, M_max_s, (M_min_s + M_max_s) / 2.0);
+  r->U = TSV_Max(TSV_Max(r->U_N, r->U_My), TSV_Max(r->U_MS, TSV_Max(r->U_tau, 0.0)));
   r->flags = presence | 0x100001Fu;
 }
 
@@ -366,6 +402,12 @@ void TSV_Prepare(const TSV_Model* mo, TSV_PlateTerms* P) {
   const double h = mo->h_s;
   P->inside_o = h != 0.0 && std::fabs(2.0 * P->dz_o) < 0.99999 * h;
   P->inside_u = h != 0.0 && std::fabs(2.0 * P->dz_u) < 0.99999 * h;
+  P->bt_o = mo->b_o * mo->t_o;
+  P->bt_u = mo->b_u * mo->t_u;
+  P->bt_s = mo->h_s * mo->t_s;
+  P->den_o = (2.0 * mo->b_o - mo->t_o) * mo->t_o * mo->t_o;
+  P->den_u = (2.0 * mo->b_u - mo->t_u) * mo->t_u * mo->t_u;
+  P->den_s = (2.0 * mo->h_s - mo->t_s) * mo->t_s * mo->t_s;
 }
 
 int TSV_Evaluate(const double* forces, const double* material, const TSV_Model* model,
@@ -375,13 +417,10 @@ int TSV_Evaluate(const double* forces, const double* material, const TSV_Model* 
   return TSV_Evaluate_Prepared(forces, material, model, &P, result, needs_search);
 }
 
-int TSV_Evaluate_Prepared(const double* forces, const double* material, const TSV_Model* model,
-                          const TSV_PlateTerms* P, TSV_Result* result, int* needs_search) {
-  if (!result) return 0;
-  result_template(result);
-  if (needs_search) *needs_search = 1;
-  if (!forces || !material || !model || !P) return 1;
-  const double fy = material[1];
+namespace {
+
+// The forces turned into the principal axes and the moments about R.
+Rotated rotated_forces(const double* forces, const TSV_PlateTerms* P) {
   Rotated F{forces[0], forces[1], forces[2], forces[3], forces[4], forces[5], forces[6], forces[7],
             0.0, 0.0};
   if (P->turned) {
@@ -393,6 +432,19 @@ int TSV_Evaluate_Prepared(const double* forces, const double* material, const TS
   }
   F.My_R = F.My + F.N * P->z_SR;
   F.Mz_R = F.Mz - F.N * P->y_SR;
+  return F;
+}
+
+}  // namespace
+
+int TSV_Evaluate_Prepared(const double* forces, const double* material, const TSV_Model* model,
+                          const TSV_PlateTerms* P, TSV_Result* result, int* needs_search) {
+  if (!result) return 0;
+  result_template(result);
+  if (needs_search) *needs_search = 1;
+  if (!forces || !material || !model || !P) return 1;
+  const double fy = material[1];
+  const Rotated F = rotated_forces(forces, P);
   switch (model->kind) {
     case TSV_T:
     case TSV_I:
@@ -409,5 +461,23 @@ int TSV_Evaluate_Prepared(const double* forces, const double* material, const TS
     default:
       break;
   }
+  return 1;
+}
+
+int TSV_Evaluate_Utilisation(double lambda, const double* forces, const double* material,
+                             const TSV_Model* model, const TSV_PlateTerms* P,
+                             TSV_Utilisation* result) {
+  if (!result) return 0;
+  *result = TSV_Utilisation{};
+  if (!forces || !material || !model || !P) return 1;
+  double f[8];
+  for (int i = 0; i < 8; ++i) f[i] = lambda * forces[i];
+  if (model->kind != TSV_T && model->kind != TSV_I) {
+    TSV_Result full;
+    TSV_Evaluate_Prepared(f, material, model, P, &full, nullptr);
+    *result = {full.flags, full.U_tau, full.U_MS, full.U_N, full.U_My, full.U};
+    return 1;
+  }
+  evaluate_plates(rotated_forces(f, P), material[1], model, *P, result);
   return 1;
 }

@@ -5,6 +5,7 @@
 // the utilisation of the forces as given.
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "kalkextr/tsv/tsv.h"
 
@@ -24,13 +25,11 @@ struct Search {
   const double* material;
   const TSV_Model* model;
   const TSV_PlateTerms* terms;
-  TSV_Result tmp;
+  TSV_Utilisation tmp;
   int rc;
   // Evaluates lambda times the forces into tmp; 0 when it failed.
   int eval(double lam) {
-    double f[8];
-    for (int i = 0; i < 8; ++i) f[i] = lam * forces[i];
-    rc = TSV_Evaluate_Prepared(f, material, model, terms, &tmp, nullptr);
+    rc = TSV_Evaluate_Utilisation(lam, forces, material, model, terms, &tmp);
     return rc;
   }
   double U() const { return TSV_Governing_U(&tmp); }
@@ -42,7 +41,7 @@ enum Phase { GROW, BRENT, FALSEPOS, ACCEPT, FINAL_E, FINAL_R, KEEP_DIRECT, DONE 
 // 1/lambda into the result of the forces as given.
 void accept_rule(TSV_Result* r, double u) {
   if (r->flags & TSV_U_DONE) {
-    if (r->U <= 1.0) r->U = std::fmax(r->U, u);
+    if (r->U <= 1.0) r->U = TSV_Max(r->U, u);
     else if (u > 1.0) r->U = u;
   } else {
     r->U = u;
@@ -54,17 +53,41 @@ void raise_rule(TSV_Result* r, double u) {
   if ((r->flags & TSV_U_DONE) && u > r->U) r->U = u;
 }
 
+static_assert(sizeof(TSV_Model) == 2 * sizeof(int) + 19 * sizeof(double),
+              "the kept model is compared byte for byte");
+
+// The force-free terms of the model, kept for the next search: the member
+// check asks point after point with the same section.
+const TSV_PlateTerms* prepared_terms(const TSV_Model* model) {
+  struct Kept {
+    bool valid = false;
+    TSV_Model model{};
+    TSV_PlateTerms terms;
+  };
+  thread_local Kept kept;
+  if (!model) {
+    kept.valid = false;
+    TSV_Prepare(nullptr, &kept.terms);
+    return &kept.terms;
+  }
+  if (!kept.valid || std::memcmp(&kept.model, model, sizeof *model) != 0) {
+    TSV_Prepare(model, &kept.terms);
+    kept.model = *model;
+    kept.valid = true;
+  }
+  return &kept.terms;
+}
+
 }  // namespace
 
 int TSV_Evaluate_Load_Factor(const double* forces, const double* material, const TSV_Model* model,
                              TSV_Result* result) {
   int needs = 1;
-  TSV_PlateTerms terms;
-  TSV_Prepare(model, &terms);
-  int rc = TSV_Evaluate_Prepared(forces, material, model, &terms, result, &needs);
+  const TSV_PlateTerms* terms = prepared_terms(model);
+  int rc = TSV_Evaluate_Prepared(forces, material, model, terms, result, &needs);
   if (!rc || !forces) return rc;
   const double e = TSV_Governing_U(result);
-  Search S{forces, material, model, &terms, {}, 1};
+  Search S{forces, material, model, terms, {}, 1};
   Point lo{1.0, e}, hi{0.0, 0.0};
   bool has_hi = false;
   double accept_lam = 1.0;
@@ -177,7 +200,7 @@ int TSV_Evaluate_Load_Factor(const double* forces, const double* material, const
             }
             if (p > 0.0) q = -q;
             else p = -p;
-            if (2.0 * p < std::fmin(3.0 * xm * q - std::fabs(tol * q), std::fabs(ee * q))) {
+            if (2.0 * p < TSV_Min(3.0 * xm * q - std::fabs(tol * q), std::fabs(ee * q))) {
               ee = d;
               d = p / q;
             } else {
@@ -213,9 +236,9 @@ int TSV_Evaluate_Load_Factor(const double* forces, const double* material, const
         phase = FINAL_R;
         for (int round = 0; round < ROUNDS; ++round) {
           double t = (1.0 - lo.U) / (hi.U - lo.U);
-          t = std::fmin(0.98, std::fmax(0.02, t));
+          t = TSV_Min(0.98, TSV_Max(0.02, t));
           double lam = lo.lam + t * (hi.lam - lo.lam);
-          if (!(lam > std::fmin(lo.lam, hi.lam) && lam < std::fmax(lo.lam, hi.lam)))
+          if (!(lam > TSV_Min(lo.lam, hi.lam) && lam < TSV_Max(lo.lam, hi.lam)))
             lam = (lo.lam + hi.lam) / 2.0;
           if (!S.eval(lam) || !S.complete()) {
             phase = FINAL_E;
