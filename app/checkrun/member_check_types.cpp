@@ -130,13 +130,15 @@ int member_exit_lastkollektiv(Nachweisdaten* d, Nachweis* n, Lastkollektiv* k, L
     const SourceRef* map = nullptr;
     if (r && r->has_data && k && n && Member_Block_Columns(6, Get_Nachweis_Typ(n), &count, &map)) {
         const std::vector<double> pos = window_positions(r->n_pnt);
-        ResultBlock* b = Create_Result_Block_From_Rows(1, 11, r->n_pnt, 1, r->flags, 1, pos.data(), &r->values,
-                                                       &r->check_values, map, count, k->header.number,
-                                                       check_number(n), k);
-        // The collective's block is complete and is read again only when
-        // it is shown; like the collective's second-order results it need
-        // not take memory until then.
-        if (Check_Run_Shortcuts()) Spill_Result_Block(b);
+        // The collective's block is read again only when it is shown; like
+        // the collective's second-order results it need not take memory
+        // until then, so it is built where it is kept.
+        if (Check_Run_Shortcuts())
+            Create_Spilled_Result_Block_From_Rows(1, 11, r->n_pnt, 1, r->flags, 1, pos.data(), &r->values,
+                                                  &r->check_values, map, count, k->header.number, check_number(n), k);
+        else
+            Create_Result_Block_From_Rows(1, 11, r->n_pnt, 1, r->flags, 1, pos.data(), &r->values, &r->check_values,
+                                          map, count, k->header.number, check_number(n), k);
     }
     Release_Result_Block_Pages(g_collective_block);
     return Extr_Default_Callbacks.Exit_Lastkollektiv ? Extr_Default_Callbacks.Exit_Lastkollektiv(d, n, k, r, u, i)

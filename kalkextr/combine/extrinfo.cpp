@@ -102,17 +102,47 @@ bool append_copy(ExtrInfo* dinfo, ExtrInfoCell* dest, const ExtrInfoCell* src, d
     if (room) {
         ExtrInfoTerm* terms = dinfo->terms;
         const ExtrInfoTerm* from = sinfo->terms;
-        while (n-- > 0 && i >= 0) {
-            const ExtrInfoTerm t = from[i];
-            const int k = fl->first;
-            fl->first = terms[k].next;
-            if (--fl->count == 0) fl->first = fl->last = -1;
-            terms[k] = ExtrInfoTerm{t.kind, float(t.f1 * x), t.f2, t.ref, -1};
-            if (dest->last >= 0) terms[dest->last].next = k; else dest->first = k;
-            dest->last = k;
-            if (++dest->count > dinfo->longest_chain) dinfo->longest_chain = dest->count;
+        // The heads of the free list and of the destination are held here
+        // and stored once at the end: the terms written in between cannot
+        // be one of the two cells.
+        int free_first = fl->first;
+        int first = dest->first, last = dest->last;
+        // Scaling by 1 gives every factor back as it is, but a NaN.
+        const bool unscaled = x == 1.0;
+        int taken = 0;
+        // Takes the free list's first term as a copy of the source's term i.
+        auto copy_term = [&]() {
+            const int k = free_first;
+            free_first = terms[k].next;
+            ExtrInfoTerm* d = terms + k;
+            std::memcpy(d, from + i, sizeof *d);
+            d->next = -1;
+            if (!unscaled || d->f1 != d->f1) d->f1 = float(d->f1 * x);
+            return k;
+        };
+        if (taken < n && i >= 0) {
+            const int k = copy_term();
+            if (last >= 0) terms[last].next = k; else first = k;
+            last = k;
+            ++taken;
             i = from[i].next;
         }
+        while (taken < n && i >= 0) {
+            const int k = copy_term();
+            terms[last].next = k;
+            last = k;
+            ++taken;
+            // A copy of the destination's own chain reads the link just
+            // written only after its last term, where it stops.
+            i = from[i].next;
+        }
+        fl->count -= taken;
+        if (fl->count == 0) fl->first = fl->last = -1;
+        else fl->first = free_first;
+        dest->first = first;
+        dest->last = last;
+        dest->count += taken;
+        if (dest->count > dinfo->longest_chain) dinfo->longest_chain = dest->count;
         return true;
     }
     while (n-- > 0 && i >= 0) {

@@ -201,6 +201,26 @@ void mark_alt(const Lastfall* lf, const Lastfallgruppe* g, bool* seen)
     if (is_alt(c)) seen[c - 30] = true;
 }
 
+// The zeros a stale result needs before the first copy of m's n columns
+// into it (nothing when the copy writes nothing); all of it with m null.
+void clear_stale(LastkollektivResultRequest* r, const ResultMatrix* m, int n)
+{
+    if (!r->stale) return;
+    r->stale = 0;
+    const ResultMatrix& d = r->result;
+    if (!d.data || d.cols <= 0) return;
+    // What copying n columns of m writes: its rows that the result has,
+    // unless m's rows overlap.
+    int rows = 0;
+    if (m && m->data && n > 0 && n <= m->cols && (m->rows <= 1 || m->stride >= m->cols))
+        rows = m->rows < d.rows ? m->rows : d.rows;
+    for (int i = 0; i < d.rows; ++i) {
+        const int from = i < rows ? n : 0;
+        if (from < d.cols)
+            std::memset(d.data + size_t(i) * size_t(d.stride) + from, 0, sizeof(double) * size_t(d.cols - from));
+    }
+}
+
 void add_lk_case(LastkollektivResultRequest* r, Lastfall* lf, const LastkollektivTerm* t, bool& ok)
 {
     ResultMatrix m{};
@@ -211,6 +231,7 @@ void add_lk_case(LastkollektivResultRequest* r, Lastfall* lf, const Lastkollekti
     }
     const int n = min_cols(m.cols, r->result.cols);
     if (n <= 0) return;
+    if (!r->filled) clear_stale(r, &m, n);
     const double f = t->f1 * t->f2;
     if (r->info) {
         const ExtrInfoTerm it = {0x2000, float(t->f1), float(t->f2), lf, -1};
@@ -404,9 +425,10 @@ int Calc_Extremierung_Result(Extremierung* ex, ExtremierungResultRequest* r)
     return 1;
 }
 
-int Calc_Lastkollektiv_Result(Lastkollektiv* lk, LastkollektivResultRequest* r)
+namespace {
+
+int calc_lastkollektiv(Lastkollektiv* lk, LastkollektivResultRequest* r)
 {
-    if (!lk || !r) return 0;
     r->filled = 0;
     if (r->info) ExtrInfo_Reset(r->info);
     if (r->lastfall_result) {
@@ -423,6 +445,7 @@ int Calc_Lastkollektiv_Result(Lastkollektiv* lk, LastkollektivResultRequest* r)
         if (r->lastkollektiv_result(lk, r->user, &m) && m.data) {
             const int n = min_cols(m.cols, r->result.cols);
             if (n > 0) {
+                clear_stale(r, &m, n);
                 if (r->info) {
                     const ExtrInfoCombination comb = {nullptr, -1, -1, lk, nullptr, nullptr, nullptr};
                     const ExtrInfoTerm it = {0x68000000, 1.0f, 1.0f, &comb, -1};
@@ -435,6 +458,16 @@ int Calc_Lastkollektiv_Result(Lastkollektiv* lk, LastkollektivResultRequest* r)
         }
     }
     return 1;
+}
+
+}  // namespace
+
+int Calc_Lastkollektiv_Result(Lastkollektiv* lk, LastkollektivResultRequest* r)
+{
+    if (!lk || !r) return 0;
+    const int rc = calc_lastkollektiv(lk, r);
+    clear_stale(r, nullptr, 0);
+    return rc;
 }
 
 int Calc_Lastkollektivgruppe_Result(Lastkollektivgruppe* group, LastkollektivgruppeResultRequest* r)

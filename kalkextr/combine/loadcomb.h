@@ -36,6 +36,10 @@ struct LastkollektivResultRequest {
     void* user;
     ResultMatrix result;
     ExtrInfo* info;
+    // 1: `result` still holds an earlier collective's values; the
+    // combination writes zeros wherever its first copy does not write (all
+    // of it when nothing is copied), as if the matrix had been cleared.
+    int stale;
 };
 
 struct LastkollektivgruppeResultRequest {

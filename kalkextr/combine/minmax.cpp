@@ -3,8 +3,11 @@
 // anything, is written into the destination's ExtrInfo beside each row.
 #include "kalkextr/combine/minmax.h"
 
+#include <cstdint>
 #include <cstring>
-#if defined(__SSE2__)
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -536,6 +539,57 @@ int MinMax_Update_From_Matrix_PointInfo(const ResultMatrix* src, int c0, int n, 
     return update_from_matrix(src, c0, n, dst, r0, c1, f1, f2, cells(Recorder::PointInfo, sinfo, dinfo));
 }
 
+namespace {
+
+// Bit c set: one of the components 8c .. 8c+7 (of `chunks` chunks of eight)
+// lies beyond its leading values, above hi or below lo (a NaN never does).
+using BeyondFn = uint64_t (*)(const double* v, const double* lo, const double* hi, int chunks);
+
+uint64_t beyond_plain(const double* v, const double* lo, const double* hi, int chunks)
+{
+    uint64_t mask = 0;
+    for (int c = 0; c < chunks; ++c) {
+        const int k = 8 * c;
+#if defined(__SSE2__)
+        __m128d any = _mm_setzero_pd();
+        for (int j = k; j < k + 8; j += 2) {
+            const __m128d x = _mm_loadu_pd(v + j);
+            any = _mm_or_pd(any, _mm_or_pd(_mm_cmpgt_pd(x, _mm_loadu_pd(hi + j)), _mm_cmplt_pd(x, _mm_loadu_pd(lo + j))));
+        }
+        if (_mm_movemask_pd(any)) mask |= uint64_t(1) << c;
+#else
+        for (int j = k; j < k + 8; ++j)
+            if (v[j] > hi[j] || v[j] < lo[j]) mask |= uint64_t(1) << c;
+#endif
+    }
+    return mask;
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+__attribute__((target("avx"))) uint64_t beyond_avx(const double* v, const double* lo, const double* hi, int chunks)
+{
+    uint64_t mask = 0;
+    for (int c = 0; c < chunks; ++c) {
+        const int k = 8 * c;
+        const __m256d x0 = _mm256_loadu_pd(v + k), x1 = _mm256_loadu_pd(v + k + 4);
+        const __m256d b0 = _mm256_or_pd(_mm256_cmp_pd(x0, _mm256_loadu_pd(hi + k), _CMP_GT_OQ),
+                                        _mm256_cmp_pd(x0, _mm256_loadu_pd(lo + k), _CMP_LT_OQ));
+        const __m256d b1 = _mm256_or_pd(_mm256_cmp_pd(x1, _mm256_loadu_pd(hi + k + 4), _CMP_GT_OQ),
+                                        _mm256_cmp_pd(x1, _mm256_loadu_pd(lo + k + 4), _CMP_LT_OQ));
+        if (_mm256_movemask_pd(_mm256_or_pd(b0, b1))) mask |= uint64_t(1) << c;
+    }
+    return mask;
+}
+
+BeyondFn pick_beyond() { return __builtin_cpu_supports("avx") ? beyond_avx : beyond_plain; }
+#else
+BeyondFn pick_beyond() { return beyond_plain; }
+#endif
+
+const BeyondFn g_beyond = pick_beyond();
+
+}  // namespace
+
 int MinMax_Update_Leading_PointInfo(const ResultMatrix* src, int n, ResultMatrixPair* dst, double* lead,
                                     const ExtrInfo* sinfo, ExtrInfo* dinfo)
 {
@@ -567,18 +621,19 @@ int MinMax_Update_Leading_PointInfo(const ResultMatrix* src, int n, ResultMatrix
                 lo[k] = mn[k];
             }
         };
+        // Eight components at a time are looked at, and all eight taken in
+        // order when one of them is beyond its leading values (taking a
+        // component changes no other's, and one within them is left as it
+        // is).
         int k = 0;
-#if defined(__SSE2__)
-        // Two components at a time are looked at; only a component beyond
-        // its leading values is taken (taking one changes no other's).
-        for (; k + 1 < n; k += 2) {
-            const __m128d x = _mm_loadu_pd(v + k);
-            const __m128d beyond = _mm_or_pd(_mm_cmpgt_pd(x, _mm_loadu_pd(hi + k)), _mm_cmplt_pd(x, _mm_loadu_pd(lo + k)));
-            const int m = _mm_movemask_pd(beyond);
-            if (m & 1) take(k);
-            if (m & 2) take(k + 1);
+        while (n - k >= 8) {
+            const int chunks = (n - k) / 8 < 64 ? (n - k) / 8 : 64;
+            for (uint64_t m = g_beyond(v + k, lo + k, hi + k, chunks); m; m &= m - 1) {
+                const int first = k + 8 * __builtin_ctzll(m);
+                for (int j = first; j < first + 8; ++j) take(j);
+            }
+            k += 8 * chunks;
         }
-#endif
         for (; k < n; ++k) take(k);
     }
     return 1;
@@ -660,6 +715,81 @@ int MinMax_Update_From_Matrix_Masked_PointInfo(const ResultMatrix* src, int c0, 
                                                int* flags, const ExtrInfo* sinfo, ExtrInfo* dinfo)
 {
     return matrix_masked(src, c0, n, dst, r0, c1, sel, flags, true, sinfo, dinfo);
+}
+
+int MinMax_Update_Masked_Leading_PointInfo(const ResultMatrix* src, int n, ResultMatrixPair* dst, double* lead,
+                                           const int* sel, int* flags, const ExtrInfo* sinfo, ExtrInfo* dinfo)
+{
+    if (!lead) return matrix_masked(src, 0, n, dst, 0, 0, sel, flags, true, sinfo, dinfo);
+    if (!sel || !fits_matrix(src, 0, n) || !fits_pair(dst, 0, n)) return 0;
+    const int rows = rows_of(src->rows, dst->rows, 0);
+    for (int i = 0; i < rows; ++i) {
+        if (!sel[i]) continue;
+        const double* v = src->data + (long long)i * src->stride;
+        const PairRow pr = pair_row(dst, i, 0);
+        double* lo = lead + (long long)i * 2 * n;
+        double* hi = lo + n;
+        if (flags && flags[i] == 0) {
+            // The point's first check values: set, and the table with them.
+            for (int k = 0; k < n; ++k) {
+                double* mn = pr.mn + k * n;
+                double* mx = pr.mx + k * n;
+                put(mn, v, n, 1.0);
+                put(mx, v, n, 1.0);
+                record_point(sinfo, dinfo, i, i, k, 0);
+                record_point(sinfo, dinfo, i, i, k, 1);
+                lo[k] = mn[k];
+                hi[k] = mx[k];
+            }
+        } else {
+            auto take = [&](int k) {
+                const double x = v[k];
+                if (x > hi[k]) {
+                    double* mx = pr.mx + k * n;
+                    if (x > mx[k]) {
+                        put(mx, v, n, 1.0);
+                        record_point(sinfo, dinfo, i, i, k, 1);
+                    }
+                    hi[k] = mx[k];
+                }
+                if (x < lo[k]) {
+                    double* mn = pr.mn + k * n;
+                    if (x < mn[k]) {
+                        put(mn, v, n, 1.0);
+                        record_point(sinfo, dinfo, i, i, k, 0);
+                    }
+                    lo[k] = mn[k];
+                }
+            };
+            int k = 0;
+            while (n - k >= 8) {
+                const int chunks = (n - k) / 8 < 64 ? (n - k) / 8 : 64;
+                for (uint64_t m = g_beyond(v + k, lo + k, hi + k, chunks); m; m &= m - 1) {
+                    const int first = k + 8 * __builtin_ctzll(m);
+                    for (int j = first; j < first + 8; ++j) take(j);
+                }
+                k += 8 * chunks;
+            }
+            for (; k < n; ++k) take(k);
+        }
+        if (flags) flags[i] |= sel[i];
+    }
+    return 1;
+}
+
+void MinMax_Masked_Leading_Values(const ResultMatrixPair* pair, int n, const int* flags, double* lead)
+{
+    if (!pair || !pair->data || !lead) return;
+    const double inf = __builtin_inf();
+    for (int i = 0; i < pair->rows; ++i) {
+        const PairRow pr = pair_row(pair, i, 0);
+        double* lo = lead + (long long)i * 2 * n;
+        for (int k = 0; k < n; ++k) {
+            const bool held = !flags || flags[i] != 0;
+            lo[k] = held ? pr.mn[k * n + k] : inf;
+            lo[n + k] = held ? pr.mx[k * n + k] : -inf;
+        }
+    }
 }
 
 int MinMax_Set_From_MinMax_Masked(const ResultMatrixPair* src, int c0, int n, ResultMatrixPair* dst,

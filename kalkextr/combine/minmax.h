@@ -98,6 +98,17 @@ int MinMax_Update_From_Matrix_Masked(const ResultMatrix* src, int c0, int n, Res
 int MinMax_Update_From_Matrix_Masked_PointInfo(const ResultMatrix* src, int c0, int n,
                                                ResultMatrixPair* dst, int r0, int c1, const int* sel,
                                                int* flags, const ExtrInfo* sinfo, ExtrInfo* dinfo);
+// The masked update with factors 1 (c0 = c1 = r0 = 0) and a compact table
+// of the destination's leading values as above, kept up to date: a point
+// without a flag is set (table included), one with a flag is updated.
+// Where the destination changes otherwise, it may only grow more extreme
+// at points with a flag; the result is that of
+// MinMax_Update_From_Matrix_Masked_PointInfo.
+int MinMax_Update_Masked_Leading_PointInfo(const ResultMatrix* src, int n, ResultMatrixPair* dst, double* lead,
+                                           const int* sel, int* flags, const ExtrInfo* sinfo, ExtrInfo* dinfo);
+// The table for that: at points without a flag as far behind as can be
+// (+inf and -inf), at the others the pair's leading values.
+void MinMax_Masked_Leading_Values(const ResultMatrixPair* pair, int n, const int* flags, double* lead);
 int MinMax_Set_From_MinMax_Masked(const ResultMatrixPair* src, int c0, int n, ResultMatrixPair* dst,
                                   int r0, int c1, const int* sel, int* flags);
 int MinMax_Set_From_MinMax_Masked_Info(const ResultMatrixPair* src, int c0, int n,

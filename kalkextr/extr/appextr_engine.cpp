@@ -227,8 +227,9 @@ int Calc_Lastkollektiv_Nachweis_Result(Nachweis* check, Lastkollektiv* lk, Nachw
     LastkollektivResult* r = nullptr;
     if (s.getter) {
         // Calc_Lastkollektiv_Result below empties the record of combinations
-        // before anything enters it.
-        r = Renew_Lastkollektiv_Result(g_spare_collective, s.n_pnt, s.n_lf, s.n_nw, g_record, 0);
+        // before anything enters it and clears what it does not write of
+        // the values.
+        r = Renew_Lastkollektiv_Result(g_spare_collective, s.n_pnt, s.n_lf, s.n_nw, g_record, 0, 0);
         g_spare_collective = nullptr;
     } else {
         free_spare_collective();
@@ -245,6 +246,7 @@ int Calc_Lastkollektiv_Nachweis_Result(Nachweis* check, Lastkollektiv* lk, Nachw
     req.user = &call;
     req.result = r->values;
     req.info = r->info;
+    req.stale = 1;
     int rc = Calc_Lastkollektiv_Result(lk, &req) ? 1 : 0;
     if (req.filled && index == -1 && s.pc && s.pc->row) {
         for (int i = 0; i < r->n_pnt; ++i) {

@@ -67,6 +67,20 @@ double* leading(NachweisResult* r, int n_lf)
     return r->leading;
 }
 
+// The same for the check extremes, whose points without a flag have none.
+double* check_leading(NachweisResult* r, int n_nw)
+{
+    const ResultMatrixPair& c = r->check_extremes;
+    if (!Check_Run_Shortcuts() || n_nw <= 0 || c.cols != n_nw || !c.data) return nullptr;
+    if (!r->check_leading) {
+        const size_t count = size_t(c.rows > 0 ? c.rows : 0) * 2 * size_t(n_nw);
+        r->check_leading = static_cast<double*>(KX_MALLOC("NachweisResult", count > 0 ? count * sizeof(double) : 1));
+        if (!r->check_leading) return nullptr;
+        MinMax_Masked_Leading_Values(&c, n_nw, r->flags, r->check_leading);
+    }
+    return r->check_leading;
+}
+
 }  // namespace
 
 int Merge_Extremierung_Result(const ExtremierungResult* level, NachweisResult* result)
@@ -123,13 +137,9 @@ int Merge_Lastkollektiv_Result(const LastkollektivResult* level, NachweisResult*
                 MinMax_Set_From_Matrix_Masked(&level->check_values, 0, n_nw, &r->check_extremes, 0, 0,
                                               level->flags, r->flags);
         } else {
-            if (rec)
-                MinMax_Update_From_Matrix_Masked_PointInfo(&level->check_values, 0, n_nw,
-                                                           &r->check_extremes, 0, 0, level->flags,
-                                                           r->flags, src, r->check_info);
-            else
-                MinMax_Update_From_Matrix_Masked(&level->check_values, 0, n_nw, &r->check_extremes, 0, 0,
-                                                 level->flags, r->flags);
+            MinMax_Update_Masked_Leading_PointInfo(&level->check_values, n_nw, &r->check_extremes,
+                                                   check_leading(r, n_nw), level->flags, r->flags,
+                                                   rec ? src : nullptr, rec ? r->check_info : nullptr);
         }
     } else {
         carry_flags(level->flags, r->flags, level->n_pnt < r->n_pnt ? level->n_pnt : r->n_pnt, envelope);

@@ -147,13 +147,22 @@ LastkollektivResult* Create_Lastkollektiv_Result(int n_pnt, int n_lf, int n_nw, 
 }
 
 LastkollektivResult* Renew_Lastkollektiv_Result(LastkollektivResult* old, int n_pnt, int n_lf, int n_nw,
-                                                int record, int clear_info)
+                                                int record, int clear_info, int clear_values)
 {
     n_pnt = nonneg(n_pnt), n_lf = nonneg(n_lf), n_nw = nonneg(n_nw);
     if (old && old->n_pnt == n_pnt && old->values.cols == n_lf && old->check_values.cols == n_nw &&
         (old->info != nullptr) == (record != 0)) {
         const size_t stride = size_t(n_lf) + n_nw;
-        std::memset(old->data, 0, size_t(n_pnt) * stride * sizeof(double) + size_t(n_pnt) * sizeof(int));
+        if (clear_values) {
+            std::memset(old->data, 0, size_t(n_pnt) * stride * sizeof(double) + size_t(n_pnt) * sizeof(int));
+        } else {
+            // The check values of every point and the flags; the values are
+            // left to the caller's combination.
+            if (n_nw > 0)
+                for (int i = 0; i < n_pnt; ++i)
+                    std::memset(old->data + size_t(i) * stride + n_lf, 0, size_t(n_nw) * sizeof(double));
+            std::memset(old->flags, 0, size_t(n_pnt) * sizeof(int));
+        }
         if (old->info && clear_info) ExtrInfo_Reset(old->info);
         old->has_data = 0;
         return old;
@@ -224,6 +233,7 @@ void free_level(const char* what, R* r, ExtrInfo* check_info)
 void Free_Nachweis_Result(NachweisResult* r)
 {
     if (r && r->leading) KX_FREE("NachweisResult", r->leading);
+    if (r && r->check_leading) KX_FREE("NachweisResult", r->check_leading);
     free_level("NachweisResult", r, r ? r->check_info : nullptr);
 }
 void Free_Extremierung_Result(ExtremierungResult* r)

@@ -22,6 +22,9 @@ struct NachweisResult {
     // by the second merge of a load collective and kept by the later ones;
     // never more extreme than the extremes themselves.  Null before.
     double* leading;
+    // The same for the check extremes (n_pnt x 2 x their cols), as far
+    // behind as can be at points without a flag.
+    double* check_leading;
 };
 
 struct ExtremierungResult {
@@ -80,9 +83,11 @@ LastkollektivResult* Create_Lastkollektiv_Result(int n_pnt, int n_lf, int n_nw, 
 // as a fresh one would be: values, flags and record of combinations
 // cleared), or `old` freed and a new one created.  With clear_info 0 the
 // record of combinations of a reused `old` is left for the caller, whose
-// combination empties it first.
+// combination empties it first; with clear_values 0 so are its values (the
+// check values and flags are cleared), for a combination told that they
+// are stale.
 LastkollektivResult* Renew_Lastkollektiv_Result(LastkollektivResult* old, int n_pnt, int n_lf, int n_nw,
-                                                int record, int clear_info = 1);
+                                                int record, int clear_info = 1, int clear_values = 1);
 // n_lk: the group's collectives for a generation rule (flags bit 0), else 2 x n_lf.
 LastkollektivGruppeResult* Create_LastkollektivGruppe_Result(int n_pnt, int n_lf, int n_nw,
                                                             int group_flags, int n_lk, int record);

@@ -336,9 +336,11 @@ namespace {
 
 ResultBlock* one_case_block(int object_kind, int result_kind, int n_point, int n_int, const int* point_flags,
                             int n_pdbl, const double* point_values, int n_comp, int case_number, int case_owner,
-                            void* case_object)
+                            void* case_object, bool values_unset)
 {
-    ResultBlock* b = Create_Result_Block(object_kind, result_kind, n_point, n_int, n_pdbl, n_comp, 1);
+    ResultBlock* b = values_unset
+                         ? Create_Result_Block_Values_Unset(object_kind, result_kind, n_point, n_int, n_pdbl, n_comp, 1)
+                         : Create_Result_Block(object_kind, result_kind, n_point, n_int, n_pdbl, n_comp, 1);
     if (!b) return nullptr;
     if (point_flags && b->point_flags) std::memcpy(b->point_flags, point_flags, sizeof(int) * size_t(b->n_point) * b->n_int);
     if (point_values && b->point_values)
@@ -354,14 +356,97 @@ ResultBlock* one_case_block(int object_kind, int result_kind, int n_point, int n
 template <class Source, class Fill>
 ResultBlock* block_from_rows(int object_kind, int result_kind, int n_point, int n_int, const int* point_flags,
                              int n_pdbl, const double* point_values, const Source* first, const SourceRef* map,
-                             int n_comp, int case_number, int case_owner, void* case_object, Fill fill)
+                             int n_comp, int case_number, int case_owner, void* case_object, Fill fill,
+                             bool values_unset = false)
 {
     const int rows = std::min(n_point, first ? first->rows : 0);
     ResultBlock* b = one_case_block(object_kind, result_kind, rows, n_int, point_flags, n_pdbl, point_values, n_comp,
-                                    case_number, case_owner, case_object);
+                                    case_number, case_owner, case_object, values_unset);
     if (!b) return nullptr;
     for (int p = 0; p < b->n_point && map; ++p) fill(b->values + size_t(p) * b->row_stride, p);
     Merge_Result_Block_Flags(b);
+    return b;
+}
+
+// The value cells the map fills from a row, as runs of neighbouring cells
+// taken from neighbouring columns, decoded once for all rows.
+struct ColumnRun {
+    int to, from, count;
+};
+
+void add_column(std::vector<ColumnRun>& runs, int to, int from)
+{
+    if (!runs.empty()) {
+        ColumnRun& last = runs.back();
+        if (last.to + last.count == to && last.from + last.count == from) {
+            ++last.count;
+            return;
+        }
+    }
+    runs.push_back({to, from, 1});
+}
+
+// Clean_Extr_Value over the runs of one row, written without branches so
+// that it goes several values at a time; the same value for every input (a
+// NaN passes).  Built for processors with AVX2 as well (comparisons and
+// selections only: the same bits either way).
+#if defined(__clang__) || !defined(__x86_64__)
+#define BREL_CLEAN_CLONES
+#else
+#define BREL_CLEAN_CLONES __attribute__((target_clones("arch=haswell", "default")))
+#endif
+
+BREL_CLEAN_CLONES
+void clean_runs(double* __restrict out, const double* __restrict in, const ColumnRun* runs, size_t n_runs)
+{
+    for (size_t r = 0; r < n_runs; ++r) {
+        double* o = out + runs[r].to;
+        const double* x = in + runs[r].from;
+        for (int k = 0; k < runs[r].count; ++k) {
+            const double v = x[k];
+            double c = std::fabs(v) < 1e-30 ? 0.0 : v;
+            c = v > 1e30 ? 1e30 : c;
+            c = v < -1e30 ? -1e30 : c;
+            o[k] = c;
+        }
+    }
+}
+
+ResultBlock* block_of_rows(int object_kind, int result_kind, int n_point, int n_int, const int* point_flags,
+                           int n_pdbl, const double* point_values, const ResultMatrix* first,
+                           const ResultMatrix* second, const SourceRef* map, int n_comp, int case_number,
+                           int case_owner, void* case_object, bool values_unset)
+{
+    // The columns the map fills, by the matrix they come from, and the
+    // cells left zero (all of them without a map).
+    std::vector<ColumnRun> runs[2], zero;
+    for (int j = 0; j < n_comp; ++j) {
+        const SourceRef* m = map ? map + j : nullptr;
+        if (!m || m->index < 0 || (m->type != 0 && m->type != 1) || (m->type == 1 && !second)) {
+            add_column(zero, j, j);
+            continue;
+        }
+        add_column(runs[m->type], j, m->index);
+    }
+    ResultBlock* b = block_from_rows(
+        object_kind, result_kind, n_point, n_int, point_flags, n_pdbl, point_values, first, map, n_comp, case_number,
+        case_owner, case_object,
+        [&](double* out, int p) {
+            const double* rows[2] = {Matrix_Row(first, p), second ? Matrix_Row(second, p) : nullptr};
+            for (int k = 0; k < 2; ++k) {
+                if (const double* row = rows[k]) {
+                    clean_runs(out, row, runs[k].data(), runs[k].size());
+                } else if (values_unset) {
+                    for (const ColumnRun& c : runs[k]) std::memset(out + c.to, 0, sizeof(double) * size_t(c.count));
+                }
+            }
+            if (values_unset)
+                for (const ColumnRun& c : zero) std::memset(out + c.to, 0, sizeof(double) * size_t(c.count));
+        },
+        values_unset);
+    // Without a map no row is filled.
+    if (b && values_unset && !map && b->values)
+        std::memset(b->values, 0, sizeof(double) * size_t(b->n_point) * size_t(b->n_comp));
     return b;
 }
 
@@ -373,24 +458,20 @@ ResultBlock* Create_Result_Block_From_Rows(int object_kind, int result_kind, int
                                            const SourceRef* map, int n_comp, int case_number, int case_owner,
                                            void* case_object)
 {
-    // The columns the map fills, decoded once for all rows, by the matrix
-    // they come from.
-    struct Column {
-        int to, from;
-    };
-    std::vector<Column> columns[2];
-    for (int j = 0; map && j < n_comp; ++j) {
-        const SourceRef& m = map[j];
-        if (m.index < 0 || (m.type != 0 && m.type != 1) || (m.type == 1 && !second)) continue;
-        columns[m.type].push_back({j, m.index});
-    }
-    return block_from_rows(object_kind, result_kind, n_point, n_int, point_flags, n_pdbl, point_values, first, map,
-                           n_comp, case_number, case_owner, case_object, [&](double* out, int p) {
-                               const double* rows[2] = {Matrix_Row(first, p), second ? Matrix_Row(second, p) : nullptr};
-                               for (int k = 0; k < 2; ++k)
-                                   if (const double* row = rows[k])
-                                       for (const Column& c : columns[k]) out[c.to] = Clean_Extr_Value(row[c.from]);
-                           });
+    return block_of_rows(object_kind, result_kind, n_point, n_int, point_flags, n_pdbl, point_values, first, second,
+                         map, n_comp, case_number, case_owner, case_object, false);
+}
+
+ResultBlock* Create_Spilled_Result_Block_From_Rows(int object_kind, int result_kind, int n_point, int n_int,
+                                                   const int* point_flags, int n_pdbl, const double* point_values,
+                                                   const ResultMatrix* first, const ResultMatrix* second,
+                                                   const SourceRef* map, int n_comp, int case_number,
+                                                   int case_owner, void* case_object)
+{
+    ResultBlock* b = block_of_rows(object_kind, result_kind, n_point, n_int, point_flags, n_pdbl, point_values, first,
+                                   second, map, n_comp, case_number, case_owner, case_object, true);
+    Spill_Result_Block(b);
+    return b;
 }
 
 ResultBlock* Create_Result_Block_From_Pairs(int object_kind, int result_kind, int n_point, int n_int,

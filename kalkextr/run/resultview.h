@@ -73,6 +73,15 @@ ResultBlock* Create_Result_Block_From_Rows(int object_kind, int result_kind, int
                                            const ResultMatrix* first, const ResultMatrix* second,
                                            const SourceRef* map, int n_comp, int case_number,
                                            int case_owner, void* case_object);
+// The same block, built in memory reused from one such block to the next
+// and then moved into spilled storage with no page resident: for a block
+// read again only when it is shown.  In ordinary memory when no region can
+// be had.
+ResultBlock* Create_Spilled_Result_Block_From_Rows(int object_kind, int result_kind, int n_point, int n_int,
+                                                   const int* point_flags, int n_pdbl, const double* point_values,
+                                                   const ResultMatrix* first, const ResultMatrix* second,
+                                                   const SourceRef* map, int n_comp, int case_number,
+                                                   int case_owner, void* case_object);
 ResultBlock* Create_Result_Block_From_Pairs(int object_kind, int result_kind, int n_point, int n_int,
                                             const int* point_flags, int n_pdbl, const double* point_values,
                                             const ResultMatrixPair* first, const ResultMatrixPair* second,

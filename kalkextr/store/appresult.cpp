@@ -14,12 +14,47 @@ namespace {
 ResultBlockList g_blocks = {nullptr, nullptr};
 int g_block_counter = 0;  // advanced for every block header, never reset
 
+// The buffer of a block with its values left unset that was spilled or
+// deleted, kept for the next such block.
+struct SpareBuffer {
+    void* data;
+    size_t size;
+};
+SpareBuffer g_spare = {nullptr, 0};
+
+void drop_spare()
+{
+    if (g_spare.data) KX_FREE("ResultBlock", g_spare.data);
+    g_spare = {nullptr, 0};
+}
+
 size_t align8(size_t n) { return (n + 7u) & ~size_t(7u); }
+
+size_t buffer_size(const ResultBlock* b);
+
+// The ordinary memory of a block let go: a buffer of a block with its
+// values left unset becomes the spare one (the larger one is kept).
+void release_buffer(ResultBlock* b)
+{
+    if (!b->unset_values) {
+        KX_FREE("ResultBlock", b->buffer);
+    } else {
+        const size_t size = buffer_size(b);
+        if (size >= g_spare.size) {
+            drop_spare();
+            g_spare = {b->buffer, size};
+        } else {
+            KX_FREE("ResultBlock", b->buffer);
+        }
+    }
+    b->buffer = nullptr;
+    b->unset_values = 0;
+}
 
 void free_block(ResultBlock* b)
 {
     if (!b) return;
-    if (!Spill_Unmap(b->buffer)) KX_FREE("ResultBlock", b->buffer);
+    if (!Spill_Unmap(b->buffer) && b->buffer) release_buffer(b);
     KX_FREE("ResultBlock", b);
 }
 
@@ -107,6 +142,8 @@ Block_Layout layout_of(const ResultBlock* b)
     return l;
 }
 
+size_t buffer_size(const ResultBlock* b) { return layout_of(b).total; }
+
 void point_areas(ResultBlock* b, const Block_Layout& l, unsigned char* buf)
 {
     b->buffer = buf;
@@ -119,8 +156,26 @@ void point_areas(ResultBlock* b, const Block_Layout& l, unsigned char* buf)
     b->case_object = b->n_case ? reinterpret_cast<void**>(buf + l.off_obj) : nullptr;
 }
 
+enum class BlockMemory { Zeroed, Spilled, ValuesUnset };
+
+// A buffer of `total` bytes with everything but the value planes zeroed.
+unsigned char* values_unset_buffer(const Block_Layout& l)
+{
+    unsigned char* buf = nullptr;
+    if (g_spare.data && g_spare.size >= l.total) {
+        buf = static_cast<unsigned char*>(g_spare.data);
+        g_spare = {nullptr, 0};
+    } else {
+        buf = static_cast<unsigned char*>(KX_MALLOC("ResultBlock", l.total));
+        if (!buf) return nullptr;
+    }
+    std::memset(buf + l.off_pv, 0, l.off_val - l.off_pv);
+    std::memset(buf + l.off_pf, 0, l.total - l.off_pf);
+    return buf;
+}
+
 ResultBlock* make_block(int object_kind, int result_kind, int n_point, int n_int, int n_pdbl, int n_comp,
-                        int n_case, bool spilled)
+                        int n_case, BlockMemory memory)
 {
     if (n_point < 0) n_point = 0;
     if (n_int < 0) n_int = 0;
@@ -146,8 +201,16 @@ ResultBlock* make_block(int object_kind, int result_kind, int n_point, int n_int
     if (l.total > 0) {
         // A spilled region is zero from its file; without one the block
         // takes ordinary memory.
-        void* region = spilled ? Spill_Map_Zeroed(l.total) : nullptr;
-        auto* buf = static_cast<unsigned char*>(region ? region : KX_CALLOC("ResultBlock", 1, l.total));
+        void* region = memory == BlockMemory::Spilled ? Spill_Map_Zeroed(l.total) : nullptr;
+        unsigned char* buf = nullptr;
+        if (region) {
+            buf = static_cast<unsigned char*>(region);
+        } else if (memory == BlockMemory::ValuesUnset) {
+            b->unset_values = 1;
+            buf = values_unset_buffer(l);
+        } else {
+            buf = static_cast<unsigned char*>(KX_CALLOC("ResultBlock", 1, l.total));
+        }
         if (!buf) {
             KX_FREE("ResultBlock", b);
             return nullptr;
@@ -164,13 +227,19 @@ ResultBlock* make_block(int object_kind, int result_kind, int n_point, int n_int
 ResultBlock* Create_Result_Block(int object_kind, int result_kind, int n_point, int n_int,
                                  int n_pdbl, int n_comp, int n_case)
 {
-    return make_block(object_kind, result_kind, n_point, n_int, n_pdbl, n_comp, n_case, false);
+    return make_block(object_kind, result_kind, n_point, n_int, n_pdbl, n_comp, n_case, BlockMemory::Zeroed);
 }
 
 ResultBlock* Create_Spilled_Result_Block(int object_kind, int result_kind, int n_point, int n_int, int n_pdbl,
                                          int n_comp, int n_case)
 {
-    return make_block(object_kind, result_kind, n_point, n_int, n_pdbl, n_comp, n_case, true);
+    return make_block(object_kind, result_kind, n_point, n_int, n_pdbl, n_comp, n_case, BlockMemory::Spilled);
+}
+
+ResultBlock* Create_Result_Block_Values_Unset(int object_kind, int result_kind, int n_point, int n_int,
+                                              int n_pdbl, int n_comp, int n_case)
+{
+    return make_block(object_kind, result_kind, n_point, n_int, n_pdbl, n_comp, n_case, BlockMemory::ValuesUnset);
 }
 
 int Spill_Result_Block(ResultBlock* block)
@@ -182,7 +251,7 @@ int Spill_Result_Block(ResultBlock* block)
     // costs no page faults and leaves no page resident.
     void* region = l.total > 0 ? Spill_Map_Copy(block->buffer, l.total) : nullptr;
     if (!region) return 0;
-    KX_FREE("ResultBlock", block->buffer);
+    release_buffer(block);
     point_areas(block, l, static_cast<unsigned char*>(region));
     return 1;
 }
@@ -211,6 +280,7 @@ int Delete_Result_Block(ResultBlock* block)
 
 void Clear_Result_Blocks()
 {
+    drop_spare();
     ResultBlock* b = g_blocks.first;
     while (b) {
         ResultBlock* next = b->next;

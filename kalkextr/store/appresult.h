@@ -28,6 +28,7 @@ struct ResultBlock {
     int case_stride;  // = n_comp * n_point
     ResultBlock* prev;
     ResultBlock* next;
+    int unset_values;  // 1: made with its values left unset, its memory reused
 };
 
 // A list of blocks held outside the global list.
@@ -46,6 +47,13 @@ ResultBlock* Create_Result_Block(int object_kind, int result_kind, int n_point, 
 // cases that is filled and read a case at a time.
 ResultBlock* Create_Spilled_Result_Block(int object_kind, int result_kind, int n_point, int n_int, int n_pdbl,
                                          int n_comp, int n_case);
+// The same block in ordinary memory with its value planes left as they are
+// (every other area zeroed and the case numbers set): for a caller that
+// writes every value before the block is used.  Its memory may be that of
+// a block spilled before, so that a run of blocks made and spilled one
+// after the other takes no fresh memory each.
+ResultBlock* Create_Result_Block_Values_Unset(int object_kind, int result_kind, int n_point, int n_int,
+                                              int n_pdbl, int n_comp, int n_case);
 // Moves a block's buffer into spilled storage, its contents unchanged, and
 // lets its pages go; 1 when the buffer is spilled storage now.
 int Spill_Result_Block(ResultBlock* block);

@@ -322,3 +322,65 @@ TEST_F(Combination, SpanWiseLoadCaseEntersThroughItsExpandedAction)
     EXPECT_DOUBLE_EQ(r.value(0, 0, 1), 1.5 * 3);
     EXPECT_DOUBLE_EQ(r.value(0, 0, 0), 1.5 * -2);
 }
+
+namespace {
+
+// A collective's matrix delivered whole, for the direct form of a request.
+struct CollectiveMatrix {
+    std::vector<double> v;
+    int rows, cols;
+    static int deliver(Lastkollektiv*, void* user, ResultMatrix* out)
+    {
+        auto* self = static_cast<CollectiveMatrix*>(user);
+        if (self->v.empty()) return 0;
+        *out = ResultMatrix{self->v.data(), self->rows, self->cols, self->cols};
+        return 1;
+    }
+};
+
+}  // namespace
+
+TEST_F(Combination, AStaleCollectiveResultEndsAsIfItHadBeenCleared)
+{
+    // The destination: 3 rows of 4 values, each row followed by 2 cells of
+    // other data that no combination may touch.
+    constexpr int kRows = 3, kCols = 4, kStride = 6;
+    struct Case {
+        int rows, cols;
+        bool delivered;
+    };
+    const Case cases[] = {{3, 4, true}, {2, 4, true}, {3, 2, true}, {1, 1, true}, {4, 5, true}, {3, 4, false}};
+    for (const Case& c : cases) {
+        for (const bool direct : {false, true}) {
+            std::vector<double> cleared(size_t(kRows) * kStride, 0.0), stale(size_t(kRows) * kStride, 99.0);
+            for (int i = 0; i < kRows; ++i)
+                for (int k = kCols; k < kStride; ++k) cleared[size_t(i) * kStride + k] = stale[size_t(i) * kStride + k] = 77.0;
+            cr = CaseResults{};
+            cr.rows = c.rows;
+            cr.cols = c.cols;
+            std::vector<double> values(size_t(c.rows) * c.cols);
+            for (size_t i = 0; i < values.size(); ++i) values[i] = 1.0 + double(i);
+            Einwirkung* q = action(1, 1);
+            Lastfall* a = Add_New_Lastfall(q, 1, 1, 1, "a", 0, nullptr, nullptr);
+            Lastfall* b = Add_New_Lastfall(q, 1, 2, 2, "b", 0, nullptr, nullptr);
+            if (c.delivered) cr.set(a, values), cr.set(b, values);
+            Lastkollektiv* lk = Create_Lastkollektiv_in_Nachweis(check, 2, 5, 5, "k");
+            Add_LastkollektivTerm(lk, TERM_LASTFALL, a, 1.5, 1.0);
+            Add_LastkollektivTerm(lk, TERM_LASTFALL, b, 2.0, 1.0);
+            CollectiveMatrix whole{c.delivered ? values : std::vector<double>{}, c.rows, c.cols};
+            for (std::vector<double>* m : {&cleared, &stale}) {
+                LastkollektivResultRequest r{};
+                if (direct) r.lastkollektiv_result = CollectiveMatrix::deliver, r.user = &whole;
+                else r.lastfall_result = CaseResults::deliver, r.user = &cr;
+                r.result = ResultMatrix{m->data(), kRows, kCols, kStride};
+                r.stale = m == &stale ? 1 : 0;
+                ASSERT_EQ(Calc_Lastkollektiv_Result(lk, &r), 1);
+                EXPECT_EQ(r.stale, 0);
+                EXPECT_EQ(r.filled, c.delivered ? 1 : 0);
+            }
+            EXPECT_EQ(cleared, stale) << c.rows << "x" << c.cols << (direct ? " direct" : " by cases")
+                                      << (c.delivered ? "" : " without results");
+            EXPECT_EQ(cleared[0], c.delivered ? (direct ? 1.0 : 3.5) : 0.0);
+        }
+    }
+}

@@ -255,7 +255,8 @@ TEST(MinMaxKernels, PlainCopyAndAddOfColumnBlocks)
 
 // The update with a table of leading values against the plain update, over
 // random rows merged one after the other: the same extremes and the same
-// recorded origins, for an even and an odd number of components, with the
+// recorded origins, for an even and an odd number of components, fewer
+// than eight and several blocks of eight with some left over, with the
 // table exact, lagging behind the destination (less extreme, as after merges
 // that passed it by), and with ties and NaN.
 TEST(MinMaxKernels, LeadingTableUpdateIsThePlainUpdate)
@@ -263,7 +264,7 @@ TEST(MinMaxKernels, LeadingTableUpdateIsThePlainUpdate)
     const int rows = 5;
     std::mt19937 rng(7);
     std::uniform_int_distribution<int> pick(-6, 6);
-    for (int n : {4, 5})
+    for (int n : {4, 5, 19, 47})
     for (int lag : {0, 1}) {
         Pair plain(rows, n), quick(rows, n);
         auto* pi = ExtrInfo_Create(rows, n, 0);
@@ -303,6 +304,69 @@ TEST(MinMaxKernels, LeadingTableUpdateIsThePlainUpdate)
                         ASSERT_EQ(a->count, b->count);
                         if (a->count > 0)
                             ASSERT_EQ(ExtrInfo_Term_At(pi, a->first)->f1, ExtrInfo_Term_At(qi, b->first)->f1);
+                    }
+        }
+        ExtrInfo_Free(pi);
+        ExtrInfo_Free(qi);
+    }
+}
+
+// The masked update with a table of leading values against the plain masked
+// update, over random rows with random selections: points set for the first
+// time, points updated, NaN, and between the merges another level's plain
+// update of both destinations (which sets points without a flag and makes
+// the others more extreme behind the table's back).  The same extremes,
+// flags and recorded origins.
+TEST(MinMaxKernels, MaskedLeadingTableUpdateIsThePlainMaskedUpdate)
+{
+    const int rows = 12;
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> pick(-6, 6);
+    for (int n : {3, 10, 17}) {
+        Pair plain(rows, n), quick(rows, n);
+        auto* pi = ExtrInfo_Create(rows, n, 0);
+        auto* qi = ExtrInfo_Create(rows, n, 0);
+        std::vector<int> pflags(rows, 0), qflags(rows, 0);
+        std::vector<double> lead(size_t(rows) * 2 * n);
+        bool made = false;
+        for (int step = 0; step < 80; ++step) {
+            std::vector<double> v(size_t(rows) * n);
+            for (double& x : v) x = pick(rng) * 0.5;
+            if (step % 13 == 4) v[size_t(n) + 1] = std::nan("");
+            std::vector<int> sel(rows);
+            for (int& s : sel) s = rng() % 2 == 0 ? 0 : int(1u << (rng() % 4));
+            Matrix m(rows, n, v);
+            auto* si = ExtrInfo_Create(rows, 0, 1);
+            const int tag = step;
+            const ExtrInfoTerm t = {EXTRINFO_LASTFALL, float(step), 1, &tag, -1};
+            for (int p = 0; p < rows; ++p) ExtrInfo_Set_Term(&t, ExtrInfo_Get_Extra_Cell(si, p, 0));
+            if (step % 3 == 2) {
+                // Another level, merged without the table.
+                MinMax_Update_From_Matrix_Masked(&m.view, 0, n, &plain.view, 0, 0, sel.data(), pflags.data());
+                MinMax_Update_From_Matrix_Masked(&m.view, 0, n, &quick.view, 0, 0, sel.data(), qflags.data());
+            } else {
+                if (step > 0 && !made) {
+                    MinMax_Masked_Leading_Values(&quick.view, n, qflags.data(), lead.data());
+                    made = true;
+                }
+                MinMax_Update_From_Matrix_Masked_PointInfo(&m.view, 0, n, &plain.view, 0, 0, sel.data(),
+                                                           pflags.data(), si, pi);
+                MinMax_Update_Masked_Leading_PointInfo(&m.view, n, &quick.view, made ? lead.data() : nullptr,
+                                                       sel.data(), qflags.data(), si, qi);
+            }
+            ExtrInfo_Free(si);
+            ASSERT_EQ(0, std::memcmp(plain.data.data(), quick.data.data(), plain.data.size() * sizeof(double)))
+                << "n " << n << " step " << step;
+            ASSERT_EQ(pflags, qflags) << "n " << n << " step " << step;
+            for (int p = 0; p < rows; ++p)
+                for (int k = 0; k < n; ++k)
+                    for (int sign = 0; sign < 2; ++sign) {
+                        const ExtrInfoCell* a = ExtrInfo_Get_Cell(pi, p, k, sign);
+                        const ExtrInfoCell* b = ExtrInfo_Get_Cell(qi, p, k, sign);
+                        ASSERT_EQ(a->count, b->count);
+                        if (a->count > 0) {
+                            ASSERT_EQ(ExtrInfo_Term_At(pi, a->first)->f1, ExtrInfo_Term_At(qi, b->first)->f1);
+                        }
                     }
         }
         ExtrInfo_Free(pi);

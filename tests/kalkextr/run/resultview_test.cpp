@@ -2,6 +2,7 @@
 // against the block's sizes, the load-case read error, column maps with
 // cleaned values, and the file-backed view read back from a written file.
 #include "kalkextr/run/resultview.h"
+#include "kalkextr/store/blockspill.h"
 #include "kwxlib/msglist.h"
 #include "kwxlib/workfile.h"
 
@@ -161,4 +162,88 @@ TEST(Records, FixedRecordsAreFilledAndZeroed)
     EXPECT_EQ(r.i[229], 0);
     EXPECT_STREQ(r.t, "abc");
     EXPECT_EQ(Fill_Record_100_130_20(nullptr, words, 2, nullptr, 0, nullptr, 0), 0);
+}
+
+namespace {
+
+// Every byte of a block's areas.
+std::string Block_Bytes(const ResultBlock* b)
+{
+    std::string s;
+    auto put = [&](const void* p, size_t n) {
+        if (p && n) s.append(static_cast<const char*>(p), n);
+    };
+    const size_t points = size_t(b->n_point), cases = size_t(b->n_case);
+    put(b->point_values, points * size_t(b->n_pdbl) * sizeof(double));
+    put(b->values, cases * points * size_t(b->n_comp) * sizeof(double));
+    put(b->point_flags, cases * points * size_t(b->n_int) * sizeof(int));
+    put(b->case_flags, cases * size_t(b->n_int) * sizeof(int));
+    put(b->case_number, cases * sizeof(int));
+    put(b->case_owner, cases * sizeof(int));
+    return s;
+}
+
+uint64_t Bits(double v)
+{
+    uint64_t u;
+    std::memcpy(&u, &v, sizeof u);
+    return u;
+}
+
+}  // namespace
+
+TEST(ColumnMaps, RowBlocksCleanEveryValueLikeTheSingleValueAndSpillTheSameBytes)
+{
+    // Values at and around every edge of the cleaning, in rows with gaps
+    // between them (strides beyond the columns).
+    const double inf = 1.0 / 0.0, nan = std::strtod("nan", nullptr);
+    const double edge[] = {0.0,   -0.0,    1e-30, -1e-30, 9.9e-31, -9.9e-31, 4.9e-324, 1e30,
+                           -1e30, 1.1e30, -1.1e30, inf,   -inf,    nan,      2.5,      -7.25};
+    const int n_edge = int(sizeof edge / sizeof edge[0]);
+    constexpr int kPoints = 3, kCols = 9, kStride = 11, kCols2 = 5, kStride2 = 6;
+    std::vector<double> a(size_t(kPoints) * kStride), b(size_t(kPoints) * kStride2);
+    for (size_t i = 0; i < a.size(); ++i) a[i] = edge[i % n_edge] * (i % 3 == 2 ? -1.0 : 1.0);
+    for (size_t i = 0; i < b.size(); ++i) b[i] = edge[(i * 5 + 3) % n_edge];
+    const ResultMatrix first{a.data(), kPoints, kCols, kStride}, second{b.data(), kPoints, kCols2, kStride2};
+    // Runs, a column out of order, a gap, an unknown type and the second
+    // matrix's columns after the first's.
+    const SourceRef map[] = {{0, 0}, {0, 1}, {0, 2}, {0, 5}, {0, 6}, {0, 4}, {0, -1}, {0, 8}, {7, 1},
+                             {1, 0}, {1, 1}, {1, 4}, {1, 2}, {0, 3}, {0, 7}};
+    const int n_comp = int(sizeof map / sizeof map[0]);
+    const int flags[kPoints] = {1, 0x100, 4};
+    const double pos[kPoints] = {0.0, 0.5, 1.0};
+    // The second matrix shorter than the first: its columns are zero in
+    // the last row.
+    const ResultMatrix short_second{b.data(), kPoints - 1, kCols2, kStride2};
+    for (const SourceRef* mp : {map, static_cast<const SourceRef*>(nullptr)})
+    for (const ResultMatrix* sec : {&second, &short_second, static_cast<const ResultMatrix*>(nullptr)}) {
+        ResultBlock* plain = Create_Result_Block_From_Rows(1, 11, kPoints, 1, flags, 1, pos, &first, sec, mp,
+                                                           n_comp, 17, 3, nullptr);
+        ASSERT_NE(plain, nullptr);
+        for (int p = 0; p < kPoints; ++p)
+            for (int j = 0; j < n_comp; ++j) {
+                const SourceRef& m = map[j];
+                double want = 0.0;
+                if (mp && m.index >= 0 && m.type == 0) want = Clean_Extr_Value(a[size_t(p) * kStride + m.index]);
+                if (mp && m.index >= 0 && m.type == 1 && sec && p < sec->rows)
+                    want = Clean_Extr_Value(b[size_t(p) * kStride2 + m.index]);
+                EXPECT_EQ(Bits(plain->values[p * plain->row_stride + j]), Bits(want)) << "point " << p << " column " << j;
+            }
+        EXPECT_EQ(plain->case_flags[0], 0x105);
+        // The kept block reuses the memory of one spilled before, here full
+        // of other values.
+        ResultBlock* dirty = Create_Result_Block_Values_Unset(1, 11, kPoints + 1, 2, 3, n_comp + 2, 1);
+        ASSERT_NE(dirty, nullptr);
+        std::memset(dirty->buffer, 0x5A, size_t(kPoints + 1) * (3 + n_comp + 2) * sizeof(double));
+        Delete_Result_Block(dirty);
+        ResultBlock* spilled = Create_Spilled_Result_Block_From_Rows(1, 11, kPoints, 1, flags, 1, pos, &first, sec,
+                                                                     mp, n_comp, 17, 3, nullptr);
+        ASSERT_NE(spilled, nullptr);
+        EXPECT_TRUE(Is_Spill_Region(spilled->buffer));
+        EXPECT_TRUE(Block_Bytes(plain) == Block_Bytes(spilled));
+        Delete_Result_Block(plain);
+        Delete_Result_Block(spilled);
+    }
+    EXPECT_EQ(Clean_Extr_Value(-0.0), 0.0);
+    EXPECT_EQ(Bits(Clean_Extr_Value(-0.0)), Bits(0.0));
 }
