@@ -588,6 +588,25 @@ BeyondFn pick_beyond() { return beyond_plain; }
 
 const BeyondFn g_beyond = pick_beyond();
 
+// Calls take(k) for the n components of v, eight at a time: all eight, in
+// order, when one of them lies beyond its leading values lo/hi (taking a
+// component changes no other's, and one within them is left as it is), the
+// last n mod 8 one by one.
+template <class Take>
+void take_beyond(const double* v, const double* lo, const double* hi, int n, Take&& take)
+{
+    int k = 0;
+    while (n - k >= 8) {
+        const int chunks = (n - k) / 8 < 64 ? (n - k) / 8 : 64;
+        for (uint64_t m = g_beyond(v + k, lo + k, hi + k, chunks); m; m &= m - 1) {
+            const int first = k + 8 * __builtin_ctzll(m);
+            for (int j = first; j < first + 8; ++j) take(j);
+        }
+        k += 8 * chunks;
+    }
+    for (; k < n; ++k) take(k);
+}
+
 }  // namespace
 
 int MinMax_Update_Leading_PointInfo(const ResultMatrix* src, int n, ResultMatrixPair* dst, double* lead,
@@ -621,20 +640,7 @@ int MinMax_Update_Leading_PointInfo(const ResultMatrix* src, int n, ResultMatrix
                 lo[k] = mn[k];
             }
         };
-        // Eight components at a time are looked at, and all eight taken in
-        // order when one of them is beyond its leading values (taking a
-        // component changes no other's, and one within them is left as it
-        // is).
-        int k = 0;
-        while (n - k >= 8) {
-            const int chunks = (n - k) / 8 < 64 ? (n - k) / 8 : 64;
-            for (uint64_t m = g_beyond(v + k, lo + k, hi + k, chunks); m; m &= m - 1) {
-                const int first = k + 8 * __builtin_ctzll(m);
-                for (int j = first; j < first + 8; ++j) take(j);
-            }
-            k += 8 * chunks;
-        }
-        for (; k < n; ++k) take(k);
+        take_beyond(v, lo, hi, n, take);
     }
     return 1;
 }
@@ -761,16 +767,7 @@ int MinMax_Update_Masked_Leading_PointInfo(const ResultMatrix* src, int n, Resul
                     lo[k] = mn[k];
                 }
             };
-            int k = 0;
-            while (n - k >= 8) {
-                const int chunks = (n - k) / 8 < 64 ? (n - k) / 8 : 64;
-                for (uint64_t m = g_beyond(v + k, lo + k, hi + k, chunks); m; m &= m - 1) {
-                    const int first = k + 8 * __builtin_ctzll(m);
-                    for (int j = first; j < first + 8; ++j) take(j);
-                }
-                k += 8 * chunks;
-            }
-            for (; k < n; ++k) take(k);
+            take_beyond(v, lo, hi, n, take);
         }
         if (flags) flags[i] |= sel[i];
     }

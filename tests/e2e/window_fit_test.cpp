@@ -42,7 +42,7 @@ TEST(WindowFit, TheWindowLiesWhollyOnASmallerDisplay)
     BrelRun run;
     const std::string comp = run.useExample("two-span");
     WindowRun w(BREL_EXE, comp, run.environment());
-    ASSERT_TRUE(w.start(60000)) << "no window";
+    ASSERT_TRUE(w.start(60000)) << "no window: " << w.early_ends();
     const std::string info = Run_Program({"xwininfo", "-id", w.window()});
     const int x = Info_Value(info, "Absolute upper-left X:"), y = Info_Value(info, "Absolute upper-left Y:");
     const int width = Info_Value(info, "Width:"), height = Info_Value(info, "Height:");

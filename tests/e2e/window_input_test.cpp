@@ -89,7 +89,7 @@ TEST(WindowInput, DoubleClicksPickingWheelBurstCalculationAndResultChoiceByRealE
     auto log = [&] { return Read_Text(log_path); };
 
     WindowRun w(BREL_EXE, comp, run.environment());
-    ASSERT_TRUE(w.start(kGuardMs)) << "no window";
+    ASSERT_TRUE(w.start(kGuardMs)) << "no window: " << w.early_ends();
     ASSERT_TRUE(Wait_Until([&] { return Line_At(log(), "sheet: (ohne Titel)") != std::string::npos; }, kGuardMs));
 
     // Every double click opens the dialog of what it hit: on the arrows of Q

@@ -87,31 +87,33 @@ public:
     WindowRun(const WindowRun&) = delete;
     WindowRun& operator=(const WindowRun&) = delete;
 
-    // Starts the program and waits up to timeout_ms for its window.
+    // Starts the program and waits up to timeout_ms for its window.  A
+    // program that ends before its window is shown (it has happened once on
+    // a display server under heavy load) is started a second time; how it
+    // ended is kept for the failure message.
     bool start(int timeout_ms)
     {
-        pid_ = fork();
-        if (pid_ == 0) {
-            if (FILE* f = std::freopen("/dev/null", "w", stdout)) (void)f;
-            std::vector<char*> envp;
-            for (std::string& e : env_) envp.push_back(e.data());
-            envp.push_back(nullptr);
-            char* argv[] = {exe_.data(), component_.data(), nullptr};
-            execve(exe_.c_str(), argv, envp.data());
-            _exit(127);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (!launch()) return false;
+            const bool shown = Wait_Until([&] {
+                if (!running()) return true;
+                std::istringstream ids(Run_Program({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(pid_)}));
+                ids >> window_;
+                return !window_.empty();
+            }, timeout_ms) && !window_.empty();
+            if (shown) {
+                // The pointer enters the window, and the window settles on
+                // the display before the first click (clicks into a window
+                // just mapped can go astray in the X server).
+                return move(10, 10) && xdo({"sleep", "0.5"});
+            }
+            if (running()) return false;
+            early_ends_ += "ended before its window showed, status " + std::to_string(status_) + "; ";
         }
-        if (pid_ < 0) return false;
-        const bool shown = Wait_Until([&] {
-            if (!running()) return true;
-            std::istringstream ids(Run_Program({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(pid_)}));
-            ids >> window_;
-            return !window_.empty();
-        }, timeout_ms) && !window_.empty();
-        // The pointer enters the window, and the window settles on the
-        // display before the first click (clicks into a window just mapped
-        // can go astray in the X server).
-        return shown && move(10, 10) && xdo({"sleep", "0.5"});
+        return false;
     }
+    // How the program ended before its window showed, if it did.
+    const std::string& early_ends() const { return early_ends_; }
 
     pid_t pid() const { return pid_; }
     const std::string& window() const { return window_; }
@@ -179,6 +181,22 @@ private:
     std::vector<std::string> env_;
     pid_t pid_ = -1;
     int status_ = -1;
+    std::string early_ends_;
+
+    bool launch()
+    {
+        pid_ = fork();
+        if (pid_ == 0) {
+            if (FILE* f = std::freopen("/dev/null", "w", stdout)) (void)f;
+            std::vector<char*> envp;
+            for (std::string& e : env_) envp.push_back(e.data());
+            envp.push_back(nullptr);
+            char* argv[] = {exe_.data(), component_.data(), nullptr};
+            execve(exe_.c_str(), argv, envp.data());
+            _exit(127);
+        }
+        return pid_ > 0;
+    }
     std::string window_;
 };
 

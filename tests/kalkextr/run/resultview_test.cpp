@@ -2,6 +2,7 @@
 // against the block's sizes, the load-case read error, column maps with
 // cleaned values, and the file-backed view read back from a written file.
 #include "kalkextr/run/resultview.h"
+#include "kalkextr/block_bytes.h"
 #include "kalkextr/store/blockspill.h"
 #include "kwxlib/msglist.h"
 #include "kwxlib/workfile.h"
@@ -166,23 +167,6 @@ TEST(Records, FixedRecordsAreFilledAndZeroed)
 
 namespace {
 
-// Every byte of a block's areas.
-std::string Block_Bytes(const ResultBlock* b)
-{
-    std::string s;
-    auto put = [&](const void* p, size_t n) {
-        if (p && n) s.append(static_cast<const char*>(p), n);
-    };
-    const size_t points = size_t(b->n_point), cases = size_t(b->n_case);
-    put(b->point_values, points * size_t(b->n_pdbl) * sizeof(double));
-    put(b->values, cases * points * size_t(b->n_comp) * sizeof(double));
-    put(b->point_flags, cases * points * size_t(b->n_int) * sizeof(int));
-    put(b->case_flags, cases * size_t(b->n_int) * sizeof(int));
-    put(b->case_number, cases * sizeof(int));
-    put(b->case_owner, cases * sizeof(int));
-    return s;
-}
-
 uint64_t Bits(double v)
 {
     uint64_t u;
@@ -240,7 +224,7 @@ TEST(ColumnMaps, RowBlocksCleanEveryValueLikeTheSingleValueAndSpillTheSameBytes)
                                                                      mp, n_comp, 17, 3, nullptr);
         ASSERT_NE(spilled, nullptr);
         EXPECT_TRUE(Is_Spill_Region(spilled->buffer));
-        EXPECT_TRUE(Block_Bytes(plain) == Block_Bytes(spilled));
+        EXPECT_TRUE(Block_Bytes(plain, false) == Block_Bytes(spilled, false));
         Delete_Result_Block(plain);
         Delete_Result_Block(spilled);
     }

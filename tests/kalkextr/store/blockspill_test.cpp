@@ -3,6 +3,7 @@
 // unmapped with the block, and ordinary memory when no file can be had.
 #include "kalkextr/store/appresult.h"
 #include "kalkextr/store/blockspill.h"
+#include "kalkextr/block_bytes.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -31,23 +32,7 @@ struct SpillStore : ::testing::Test {
     int regions_ = 0;
 };
 
-// Every byte of a block's areas, in the order the store lays them out.
-std::string Bytes(const ResultBlock* b)
-{
-    std::string s;
-    auto put = [&](const void* p, size_t n) {
-        if (p && n) s.append(static_cast<const char*>(p), n);
-    };
-    const size_t cases = size_t(b->n_case), points = size_t(b->n_point);
-    put(b->point_values, points * size_t(b->n_pdbl) * sizeof(double));
-    put(b->values, cases * points * size_t(b->n_comp) * sizeof(double));
-    put(b->point_flags, cases * points * size_t(b->n_int) * sizeof(int));
-    put(b->case_flags, cases * size_t(b->n_int) * sizeof(int));
-    put(b->case_number, cases * sizeof(int));
-    put(b->case_owner, cases * sizeof(int));
-    put(b->case_object, cases * sizeof(void*));
-    return s;
-}
+std::string Bytes(const ResultBlock* b) { return Block_Bytes(b, true); }
 
 void Fill(ResultBlock* b)
 {
