@@ -20,6 +20,12 @@ struct Bound {
     int count = 0;       // entries of the map in use
     int source[MEMBER_FEED_VALUES];
     double scale[MEMBER_FEED_VALUES];
+    // The map read once for every row: the entries with a place in the
+    // core's rows (entry, place, scale) and the entries that read as 0.
+    int copies = 0, zeros = 0;
+    int copy_entry[MEMBER_FEED_VALUES], copy_source[MEMBER_FEED_VALUES];
+    double copy_scale[MEMBER_FEED_VALUES];
+    int zero_entry[MEMBER_FEED_VALUES];
 };
 
 Bound g_member, g_support;
@@ -30,6 +36,22 @@ void Unbind(Bound& b) {
     b.collective = nullptr;
     b.values = nullptr;
     b.places = b.cases = b.stride = b.count = 0;
+    b.copies = b.zeros = 0;
+}
+
+// A component the core keeps no place for in its rows reads as 0.
+void Split_Map(Bound& b) {
+    b.copies = b.zeros = 0;
+    for (int k = 0; k < b.count; ++k) {
+        if (b.source[k] < 0 || b.source[k] >= b.stride) {
+            b.zero_entry[b.zeros++] = k;
+            continue;
+        }
+        b.copy_entry[b.copies] = k;
+        b.copy_source[b.copies] = b.source[k];
+        b.copy_scale[b.copies] = b.scale[k];
+        ++b.copies;
+    }
 }
 
 // Member row: displacements and forces of both reference systems and the
@@ -68,13 +90,15 @@ int Support_Number() { return g_support.collective ? g_support.collective->heade
 Lastkollektiv* Member_Record() { return g_member.collective; }
 Lastkollektiv* Support_Record() { return g_support.collective; }
 
+void Fill_Row(const Bound& b, const double* base, double* row) {
+    for (int j = 0; j < b.copies; ++j) row[b.copy_entry[j]] = base[b.copy_source[j]] * b.copy_scale[j];
+    for (int j = 0; j < b.zeros; ++j) row[b.zero_entry[j]] = 0.0;
+}
+
 const double* Row(const Bound& b, double* row, int icase, int point) {
     if (!b.values || point < 0 || point >= b.places || icase < 0 || (b.cases > 0 && icase >= b.cases))
         return nullptr;
-    const double* base = b.values + (long(point) + long(icase) * b.places) * b.stride;
-    // A component the core keeps no place for in its rows reads as 0.
-    for (int k = 0; k < b.count; ++k)
-        row[k] = b.source[k] < 0 || b.source[k] >= b.stride ? 0.0 : base[b.source[k]] * b.scale[k];
+    Fill_Row(b, b.values + (long(point) + long(icase) * b.places) * b.stride, row);
     return row;
 }
 
@@ -82,7 +106,8 @@ int Rows_Into(const Bound& b, int width, int icase, int points, double* out, lon
     if (!b.values || b.count != width || points < 0 || points > b.places || icase < 0 ||
         (b.cases > 0 && icase >= b.cases))
         return 0;
-    for (int p = 0; p < points; ++p) Row(b, out + p * row_stride, icase, p);
+    const double* base = b.values + long(icase) * b.places * b.stride;
+    for (int p = 0; p < points; ++p) Fill_Row(b, base + long(p) * b.stride, out + p * row_stride);
     return 1;
 }
 
@@ -118,6 +143,7 @@ void Bind(Bound& b, Lastkollektiv* collective, bool member) {
     b.cases = n;
     if (member) Set_Member_Map(b);
     else Set_Support_Map(b);
+    Split_Map(b);
 }
 
 }  // namespace
