@@ -20,12 +20,15 @@ struct Bound {
     int count = 0;       // entries of the map in use
     int source[MEMBER_FEED_VALUES];
     double scale[MEMBER_FEED_VALUES];
-    // The map read once for every row: the entries with a place in the
-    // core's rows (entry, place, scale) and the entries that read as 0.
-    int copies = 0, zeros = 0;
-    int copy_entry[MEMBER_FEED_VALUES], copy_source[MEMBER_FEED_VALUES];
-    double copy_scale[MEMBER_FEED_VALUES];
-    int zero_entry[MEMBER_FEED_VALUES];
+    // The map read once for every row, in runs of neighbouring entries:
+    // from neighbouring places of the core's rows with one scale, or 0 where
+    // the core keeps no place (source -1).
+    struct Run {
+        int entry, source, length;
+        double scale;
+    };
+    int runs = 0;
+    Run run[MEMBER_FEED_VALUES];
 };
 
 Bound g_member, g_support;
@@ -35,22 +38,26 @@ double g_support_row[SUPPORT_FEED_VALUES];
 void Unbind(Bound& b) {
     b.collective = nullptr;
     b.values = nullptr;
-    b.places = b.cases = b.stride = b.count = 0;
-    b.copies = b.zeros = 0;
+    b.places = b.cases = b.stride = b.count = b.runs = 0;
 }
 
 // A component the core keeps no place for in its rows reads as 0.
 void Split_Map(Bound& b) {
-    b.copies = b.zeros = 0;
+    b.runs = 0;
     for (int k = 0; k < b.count; ++k) {
-        if (b.source[k] < 0 || b.source[k] >= b.stride) {
-            b.zero_entry[b.zeros++] = k;
-            continue;
+        const bool zero = b.source[k] < 0 || b.source[k] >= b.stride;
+        const int source = zero ? -1 : b.source[k];
+        const double scale = zero ? 0.0 : b.scale[k];
+        if (b.runs > 0) {
+            Bound::Run& last = b.run[b.runs - 1];
+            const bool follows = zero ? last.source < 0 : last.source >= 0 && source == last.source + last.length &&
+                                                              scale == last.scale;
+            if (follows) {
+                ++last.length;
+                continue;
+            }
         }
-        b.copy_entry[b.copies] = k;
-        b.copy_source[b.copies] = b.source[k];
-        b.copy_scale[b.copies] = b.scale[k];
-        ++b.copies;
+        b.run[b.runs++] = {k, source, 1, scale};
     }
 }
 
@@ -90,9 +97,18 @@ int Support_Number() { return g_support.collective ? g_support.collective->heade
 Lastkollektiv* Member_Record() { return g_member.collective; }
 Lastkollektiv* Support_Record() { return g_support.collective; }
 
-void Fill_Row(const Bound& b, const double* base, double* row) {
-    for (int j = 0; j < b.copies; ++j) row[b.copy_entry[j]] = base[b.copy_source[j]] * b.copy_scale[j];
-    for (int j = 0; j < b.zeros; ++j) row[b.zero_entry[j]] = 0.0;
+void Fill_Row(const Bound& b, const double* __restrict base, double* __restrict row) {
+    for (int j = 0; j < b.runs; ++j) {
+        const Bound::Run& r = b.run[j];
+        double* to = row + r.entry;
+        if (r.source < 0) {
+            for (int i = 0; i < r.length; ++i) to[i] = 0.0;
+            continue;
+        }
+        const double* from = base + r.source;
+        const double scale = r.scale;
+        for (int i = 0; i < r.length; ++i) to[i] = from[i] * scale;
+    }
 }
 
 const double* Row(const Bound& b, double* row, int icase, int point) {

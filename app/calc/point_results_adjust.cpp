@@ -50,11 +50,10 @@ PointFrame frame_of(bool known, const SectionValuesAtX& v)
 bool g_keep = false;
 std::vector<PointFrame> g_kept;
 
-// The frame at result point i; known is false when the point has none.
-PointFrame point_frame(int i)
+// The frame at result point i worked out, and kept when `keep` and it is
+// the next one to keep; known is false when the point has none.
+PointFrame point_frame(int i, bool keep)
 {
-    const bool keep = g_keep && Check_Run_Shortcuts();
-    if (keep && size_t(i) < g_kept.size()) return g_kept[size_t(i)];
     double x = 0.0, t = 0.0;
     const BeamSection* s = Member_Result_Point_Section(i, &x, &t, nullptr);
     SectionValuesAtX v{};
@@ -89,8 +88,12 @@ int Adjust_Point_Results()
         if (o >= stride) o = -1;
     const bool split_torsion = force[3] >= 0 && torsion[0] >= 0;
     double* all = const_cast<double*>(values);  // the core's own array, adjusted in place
+    const bool keep = g_keep && Check_Run_Shortcuts();
+    PointFrame fresh{};
     for (int i = 0; i < places; ++i) {
-        const PointFrame p = point_frame(i);
+        const bool kept = keep && size_t(i) < g_kept.size();
+        if (!kept) fresh = point_frame(i, keep);
+        const PointFrame& p = kept ? g_kept[size_t(i)] : fresh;
         if (!p.known) continue;
         // Without the torsion parts the shear centre plays no part.
         const double yM = split_torsion ? p.yM : p.y0, zM = split_torsion ? p.zM : p.z0;
