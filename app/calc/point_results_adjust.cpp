@@ -87,6 +87,10 @@ int Adjust_Point_Results()
     for (int& o : torsion)
         if (o >= stride) o = -1;
     const bool split_torsion = force[3] >= 0 && torsion[0] >= 0;
+    // The usual element: every force and both torsion parts in the rows.
+    bool every_place = split_torsion;
+    for (int o : force) every_place = every_place && o >= 0;
+    for (int o : torsion) every_place = every_place && o >= 0;
     double* all = const_cast<double*>(values);  // the core's own array, adjusted in place
     const bool keep = g_keep && Check_Run_Shortcuts();
     PointFrame fresh{};
@@ -99,6 +103,27 @@ int Adjust_Point_Results()
         const double yM = split_torsion ? p.yM : p.y0, zM = split_torsion ? p.zM : p.z0;
         for (int c = 0; c < cases; ++c) {
             double* row = all + (static_cast<long>(c) * places + i) * stride;
+            if (every_place) {
+                // The same reads and writes in the same order, none of them missing.
+                double f[8] = {row[force[0]], row[force[1]], row[force[2]], row[torsion[0]],
+                               row[force[4]], row[force[5]], row[torsion[1]], row[force[6]]};
+                Transform_Schnittgroessen_Turned(p.y0, p.z0, 0.0, p.alpha, p.cos_alpha, p.sin_alpha, p.yS, p.zS, yM,
+                                                 zM, f);
+                row[force[0]] = f[0];
+                row[force[1]] = f[1];
+                row[force[2]] = f[2];
+                row[force[4]] = f[4];
+                row[force[5]] = f[5];
+                row[force[6]] = f[7];
+                row[torsion[0]] = f[3];
+                row[torsion[1]] = f[6];
+                double sum = 0.0;
+                sum += row[torsion[0]];
+                sum += row[torsion[1]];
+                sum += row[torsion[2]];
+                row[force[3]] = sum;
+                continue;
+            }
             double f[8] = {};
             auto get = [&](int o) { return o >= 0 ? row[o] : 0.0; };
             f[0] = get(force[0]);
