@@ -123,7 +123,7 @@ inline PairRow pair_row(const ResultMatrixPair* p, int r, int c)
 // ---- plain matrices -----------------------------------------------------------
 
 int copy_or_add(const ResultMatrix* s, int c0, int n, ResultMatrix* d, int r0, int c1, double f,
-                bool adding, const ExtrInfoTerm* t, ExtrInfo* dinfo)
+                bool adding, const ExtrInfoTerm* t, ExtrInfo* dinfo, bool share = false)
 {
     if (!fits_matrix(s, c0, n) || !fits_matrix(d, c1, n)) return 0;
     const int rows = rows_of(s->rows, d->rows, r0);
@@ -150,7 +150,8 @@ int copy_or_add(const ResultMatrix* s, int c0, int n, ResultMatrix* d, int r0, i
                 if (adding) {
                     ExtrInfo_Add_Single_Term(t, cell);
                 } else if (first) {
-                    ExtrInfo_Set_From_Cell(first, cell, 1.0);
+                    if (share) ExtrInfo_Share_Cell(first, cell);
+                    else ExtrInfo_Set_From_Cell(first, cell, 1.0);
                 } else {
                     if (ExtrInfo_Set_Term(t, cell) && same_chain) first = cell;
                 }
@@ -484,6 +485,12 @@ int Matrix_Add_Factor_Info(const ResultMatrix* src, int c0, int n, ResultMatrix*
                            double f, const ExtrInfoTerm* t, ExtrInfo* dinfo)
 {
     return copy_or_add(src, c0, n, dst, r0, c1, f, true, t, dinfo);
+}
+
+int Matrix_Copy_Factor_Shared_Info(const ResultMatrix* src, int c0, int n, ResultMatrix* dst, int r0, int c1,
+                                   double f, const ExtrInfoTerm* t, ExtrInfo* dinfo)
+{
+    return copy_or_add(src, c0, n, dst, r0, c1, f, false, t, dinfo, true);
 }
 
 int MinMax_Set_From_Matrix(const ResultMatrix* src, int c0, int n, ResultMatrixPair* dst, int r0,

@@ -37,6 +37,11 @@ int Matrix_Copy_Factor_Info(const ResultMatrix* src, int c0, int n, ResultMatrix
                             double f, const ExtrInfoTerm* t, ExtrInfo* dinfo);
 int Matrix_Add_Factor_Info(const ResultMatrix* src, int c0, int n, ResultMatrix* dst, int r0, int c1,
                            double f, const ExtrInfoTerm* t, ExtrInfo* dinfo);
+// Matrix_Copy_Factor_Info whose rows after the first share the first row's
+// chain (ExtrInfo_Share_Cell) where they would take a copy of it: the same
+// terms, for a record that is only read until it is reset.
+int Matrix_Copy_Factor_Shared_Info(const ResultMatrix* src, int c0, int n, ResultMatrix* dst, int r0, int c1,
+                                   double f, const ExtrInfoTerm* t, ExtrInfo* dinfo);
 
 int MinMax_Set_From_Matrix(const ResultMatrix* src, int c0, int n, ResultMatrixPair* dst, int r0,
                            int c1, double f1, double f2);

@@ -247,6 +247,9 @@ int Calc_Lastkollektiv_Nachweis_Result(Nachweis* check, Lastkollektiv* lk, Nachw
     req.result = r->values;
     req.info = r->info;
     req.stale = 1;
+    // The record is read by the point checks and the merge, and prefixed by
+    // the collective's reference below, until the next collective resets it.
+    req.share_chains = Check_Run_Shortcuts();
     int rc = Calc_Lastkollektiv_Result(lk, &req) ? 1 : 0;
     if (req.filled && index == -1 && s.pc && s.pc->row) {
         for (int i = 0; i < r->n_pnt; ++i) {
