@@ -150,8 +150,17 @@ int copy_or_add(const ResultMatrix* s, int c0, int n, ResultMatrix* d, int r0, i
                 if (adding) {
                     ExtrInfo_Add_Single_Term(t, cell);
                 } else if (first) {
-                    if (share) ExtrInfo_Share_Cell(first, cell);
-                    else ExtrInfo_Set_From_Cell(first, cell, 1.0);
+                    if (!share) {
+                        ExtrInfo_Set_From_Cell(first, cell, 1.0);
+                    } else if (cell->count == 0) {
+                        // An empty cell of the same record has no chain to
+                        // give back: it takes the first row's as it is.
+                        cell->count = first->count;
+                        cell->first = first->first;
+                        cell->last = first->last;
+                    } else {
+                        ExtrInfo_Share_Cell(first, cell);
+                    }
                 } else {
                     if (ExtrInfo_Set_Term(t, cell) && same_chain) first = cell;
                 }
