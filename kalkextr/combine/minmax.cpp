@@ -625,12 +625,13 @@ void take_beyond(const double* v, const double* lo, const double* hi, int n, Tak
 
 }  // namespace
 
-int MinMax_Update_Leading_PointInfo(const ResultMatrix* src, int n, ResultMatrixPair* dst, double* lead,
-                                    const ExtrInfo* sinfo, ExtrInfo* dinfo)
+namespace {
+
+// The leading-table update of whole rows; record(i, k, sign) for every
+// destination row that takes the source row.
+template <class Record>
+void update_leading(const ResultMatrix* src, int n, ResultMatrixPair* dst, double* lead, Record&& record)
 {
-    const Recorder rec = cells(Recorder::PointInfo, sinfo, dinfo);
-    if (!lead) return update_from_matrix(src, 0, n, dst, 0, 0, 1.0, 1.0, rec);
-    if (!fits_matrix(src, 0, n) || !fits_pair(dst, 0, n)) return 0;
     const int rows = rows_of(src->rows, dst->rows, 0);
     for (int i = 0; i < rows; ++i) {
         const double* v = src->data + (long long)i * src->stride;
@@ -643,7 +644,7 @@ int MinMax_Update_Leading_PointInfo(const ResultMatrix* src, int n, ResultMatrix
                 double* mx = pr.mx + k * n;
                 if (x > mx[k]) {
                     put(mx, v, n, 1.0);
-                    rec.matrix_row(false, i, k, 1, 1, 1.0, i);
+                    record(i, k, 1);
                 }
                 hi[k] = mx[k];
             }
@@ -651,13 +652,91 @@ int MinMax_Update_Leading_PointInfo(const ResultMatrix* src, int n, ResultMatrix
                 double* mn = pr.mn + k * n;
                 if (x < mn[k]) {
                     put(mn, v, n, 1.0);
-                    rec.matrix_row(false, i, k, 0, 2, 1.0, i);
+                    record(i, k, 0);
                 }
                 lo[k] = mn[k];
             }
         };
         take_beyond(v, lo, hi, n, take);
     }
+}
+
+// The same for the masked update.
+template <class Record>
+void update_masked_leading(const ResultMatrix* src, int n, ResultMatrixPair* dst, double* lead, const int* sel,
+                           int* flags, Record&& record)
+{
+    const int rows = rows_of(src->rows, dst->rows, 0);
+    for (int i = 0; i < rows; ++i) {
+        if (!sel[i]) continue;
+        const double* v = src->data + (long long)i * src->stride;
+        const PairRow pr = pair_row(dst, i, 0);
+        double* lo = lead + (long long)i * 2 * n;
+        double* hi = lo + n;
+        if (flags && flags[i] == 0) {
+            // The point's first check values: set, and the table with them.
+            for (int k = 0; k < n; ++k) {
+                double* mn = pr.mn + k * n;
+                double* mx = pr.mx + k * n;
+                put(mn, v, n, 1.0);
+                put(mx, v, n, 1.0);
+                record(i, k, 0);
+                record(i, k, 1);
+                lo[k] = mn[k];
+                hi[k] = mx[k];
+            }
+        } else {
+            auto take = [&](int k) {
+                const double x = v[k];
+                if (x > hi[k]) {
+                    double* mx = pr.mx + k * n;
+                    if (x > mx[k]) {
+                        put(mx, v, n, 1.0);
+                        record(i, k, 1);
+                    }
+                    hi[k] = mx[k];
+                }
+                if (x < lo[k]) {
+                    double* mn = pr.mn + k * n;
+                    if (x < mn[k]) {
+                        put(mn, v, n, 1.0);
+                        record(i, k, 0);
+                    }
+                    lo[k] = mn[k];
+                }
+            };
+            take_beyond(v, lo, hi, n, take);
+        }
+        if (flags) flags[i] |= sel[i];
+    }
+}
+
+// Marks the cell of (i, k, sign) in a table laid out like the cells of an
+// ExtrInfo of n components without extra cells.
+struct Marker {
+    int* marks;
+    int n;
+    int mark;
+    void operator()(int i, int k, int sign) const { marks[(long long)i * 2 * n + (sign == 1 ? n : 0) + k] = mark; }
+};
+
+}  // namespace
+
+int MinMax_Update_Leading_PointInfo(const ResultMatrix* src, int n, ResultMatrixPair* dst, double* lead,
+                                    const ExtrInfo* sinfo, ExtrInfo* dinfo)
+{
+    const Recorder rec = cells(Recorder::PointInfo, sinfo, dinfo);
+    if (!lead) return update_from_matrix(src, 0, n, dst, 0, 0, 1.0, 1.0, rec);
+    if (!fits_matrix(src, 0, n) || !fits_pair(dst, 0, n)) return 0;
+    update_leading(src, n, dst, lead, [&](int i, int k, int sign) { rec.matrix_row(false, i, k, sign, 1, 1.0, i); });
+    return 1;
+}
+
+int MinMax_Update_Leading_Marked(const ResultMatrix* src, int n, ResultMatrixPair* dst, double* lead, int* marks,
+                                 int mark)
+{
+    if (!lead || !marks || !fits_matrix(src, 0, n) || !fits_pair(dst, 0, n)) return 0;
+    update_leading(src, n, dst, lead, Marker{marks, n, mark});
     return 1;
 }
 
@@ -744,49 +823,16 @@ int MinMax_Update_Masked_Leading_PointInfo(const ResultMatrix* src, int n, Resul
 {
     if (!lead) return matrix_masked(src, 0, n, dst, 0, 0, sel, flags, true, sinfo, dinfo);
     if (!sel || !fits_matrix(src, 0, n) || !fits_pair(dst, 0, n)) return 0;
-    const int rows = rows_of(src->rows, dst->rows, 0);
-    for (int i = 0; i < rows; ++i) {
-        if (!sel[i]) continue;
-        const double* v = src->data + (long long)i * src->stride;
-        const PairRow pr = pair_row(dst, i, 0);
-        double* lo = lead + (long long)i * 2 * n;
-        double* hi = lo + n;
-        if (flags && flags[i] == 0) {
-            // The point's first check values: set, and the table with them.
-            for (int k = 0; k < n; ++k) {
-                double* mn = pr.mn + k * n;
-                double* mx = pr.mx + k * n;
-                put(mn, v, n, 1.0);
-                put(mx, v, n, 1.0);
-                record_point(sinfo, dinfo, i, i, k, 0);
-                record_point(sinfo, dinfo, i, i, k, 1);
-                lo[k] = mn[k];
-                hi[k] = mx[k];
-            }
-        } else {
-            auto take = [&](int k) {
-                const double x = v[k];
-                if (x > hi[k]) {
-                    double* mx = pr.mx + k * n;
-                    if (x > mx[k]) {
-                        put(mx, v, n, 1.0);
-                        record_point(sinfo, dinfo, i, i, k, 1);
-                    }
-                    hi[k] = mx[k];
-                }
-                if (x < lo[k]) {
-                    double* mn = pr.mn + k * n;
-                    if (x < mn[k]) {
-                        put(mn, v, n, 1.0);
-                        record_point(sinfo, dinfo, i, i, k, 0);
-                    }
-                    lo[k] = mn[k];
-                }
-            };
-            take_beyond(v, lo, hi, n, take);
-        }
-        if (flags) flags[i] |= sel[i];
-    }
+    update_masked_leading(src, n, dst, lead, sel, flags,
+                          [&](int i, int k, int sign) { record_point(sinfo, dinfo, i, i, k, sign); });
+    return 1;
+}
+
+int MinMax_Update_Masked_Leading_Marked(const ResultMatrix* src, int n, ResultMatrixPair* dst, double* lead,
+                                        const int* sel, int* flags, int* marks, int mark)
+{
+    if (!lead || !marks || !sel || !fits_matrix(src, 0, n) || !fits_pair(dst, 0, n)) return 0;
+    update_masked_leading(src, n, dst, lead, sel, flags, Marker{marks, n, mark});
     return 1;
 }
 
