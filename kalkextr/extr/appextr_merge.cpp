@@ -203,7 +203,9 @@ int Merge_Lastkollektiv_Result(const LastkollektivResult* level, NachweisResult*
     if (!level || !r) return 0;
     if (!level->has_data) return 1;
     if (merge_kept_back(level, r)) return 1;
-    Settle_Lastkollektiv_Origins(r);
+    // Before the first merge nothing is kept back: the first collective
+    // sets every cell and leaves the keeping back to the next ones.
+    if (r->has_data) Settle_Lastkollektiv_Origins(r);
     const bool envelope = r->has_data != 0;
     // A collective's combination is the extra cell of its point.
     const ExtrInfo* src = level->info;

@@ -214,6 +214,10 @@ TEST(EngineMerge, CollectiveOriginsKeptBackSettleToTheChainsCopiedAtOnce)
         }
         ASSERT_EQ(Merge_Lastkollektiv_Result(lk, eager), 1);
         ASSERT_EQ(Merge_Lastkollektiv_Result(lk, kept), 1);
+        // Kept back from the first collective on until the one with chains
+        // of its own, and again after the extremisation.
+        if (j < 23 || j > 30) ASSERT_NE(kept->kept, nullptr) << j;
+        else ASSERT_EQ(kept->kept, nullptr) << j;
         if (j == 30) {
             ex->has_data = 1;
             for (int i = 0; i < kPoints; ++i) {
