@@ -9,6 +9,7 @@
 #include "kalkextr/store/nwin.h"
 #include "kwxlib/kwxtext.h"
 #include "kwxlib/kwxui.h"
+#include "kwxlib/scan.h"
 #include "kwxlib/workfile.h"
 
 #include <cstdlib>
@@ -17,10 +18,14 @@
 
 namespace {
 
-bool ints(FILE* f, int* v, int n)
+bool ints(FILE* f, int* v, int n) { return Scan_Ints(f, v, n) == 1; }
+
+// A term line's object number and n factors.
+bool term(FILE* f, int* id, double* r, int n)
 {
+    if (!Scan_Int(f, id)) return false;
     for (int k = 0; k < n; ++k)
-        if (std::fscanf(f, " %d", &v[k]) != 1) return false;
+        if (!Scan_Double(f, &r[k])) return false;
     return true;
 }
 
@@ -143,7 +148,7 @@ int Read_Einwirkungen(FILE* file, Einwirkungsgruppe** out)
                 return fail();
             }
             int box = 0;
-            if (!groups.empty() && std::fscanf(file, " %d", &box) != 1) {
+            if (!groups.empty() && !Scan_Int(file, &box)) {
                 KWX_Print_Message("Lesefehler: %d. Lastfall: Lastfallgruppe.", i);
                 return fail();
             }
@@ -224,7 +229,7 @@ struct CheckReader {
         for (int t = 1; t <= n; ++t) {
             int id;
             double r[4];
-            if (std::fscanf(f, " %d %lf %lf %lf %lf", &id, &r[0], &r[1], &r[2], &r[3]) != 5) {
+            if (!term(f, &id, r, 4)) {
                 if (sub) KWX_Print_Message("Lesefehler: Nachweis %d: Extremierung %d, Unterextremierung %d.", nr, exnr, sub);
                 else KWX_Print_Message("Lesefehler: Nachweis %d: Extremierung %d.", nr, exnr);
                 return false;
@@ -338,7 +343,7 @@ struct CheckReader {
         for (int t = 1; t <= v[2]; ++t) {
             int id;
             double r[2];
-            if (std::fscanf(f, " %d %lf %lf", &id, &r[0], &r[1]) != 3) {
+            if (!term(f, &id, r, 2)) {
                 KWX_Print_Message("Lesefehler: Nachweis %d: Lastkollektiv %d.", nr, number);
                 return false;
             }
