@@ -6,6 +6,7 @@
 #include "kalkextr/extr/appcalc.h"
 #include "kalkextr/extr/appextr.h"
 #include "kalkextr/model/loadcase.h"
+#include "kalkextr/model/loadcase_index.h"
 #include "kalkextr/store/nwin.h"
 #include "kwxlib/kwxtext.h"
 #include "kwxlib/kwxui.h"
@@ -14,6 +15,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -216,11 +218,13 @@ struct CheckReader {
     int nr;  // number of the check being read
     int ex_running = 0;
     char nm[104];
+    std::optional<Lastfall_Number_Index> cases;  // the set does not change while checks are read
 
     void* term_object(int kind, int number)
     {
-        return (kind & 0xFFFF) == 1 ? static_cast<void*>(Find_Einwirkung(set, number))
-                                    : static_cast<void*>(Find_Lastfall(set, number));
+        if ((kind & 0xFFFF) == 1) return Find_Einwirkung(set, number);
+        if (!cases) cases.emplace(set);
+        return cases->find(number);
     }
 
     // The terms of an extremisation; `sub` > 0 names a sub-extremisation.
@@ -430,7 +434,7 @@ int Read_Nachweise(FILE* file, Einwirkungsgruppe* set, Nachweisgruppe** io_group
         return 0;
     };
     if (!file || !Seek_Keyword_Line(file, keyword ? keyword : "#NACHWEISE", 1)) return 1;
-    CheckReader r{file, set, 0, 0, {}};
+    CheckReader r{file, set, 0, 0, {}, {}};
     int running = Count_Nachweise(group);
     int lk_getter = 0, lk_other = 0;
     for (;;) {
