@@ -44,24 +44,29 @@ class Collected {
 public:
     void add(int c)
     {
-        if (big_.empty() && n_ < sizeof small_ - 1) {
+        if (n_ < sizeof small_ - 1) [[likely]] {
             small_[n_++] = static_cast<char>(c);
             return;
         }
-        if (big_.empty()) big_.assign(small_, n_);
-        big_.push_back(static_cast<char>(c));
-        ++n_;
+        add_long(c);
     }
     size_t size() const { return n_; }
-    char last() const { return big_.empty() ? small_[n_ - 1] : big_.back(); }
+    char last() const { return n_ < sizeof small_ ? small_[n_ - 1] : big_.back(); }
     const char *text()
     {
-        if (!big_.empty()) return big_.c_str();
+        if (n_ >= sizeof small_) return big_.c_str();
         small_[n_] = '\0';
         return small_;
     }
 
 private:
+    // Past the stack buffer every character goes to the string.
+    [[gnu::noinline]] void add_long(int c)
+    {
+        if (n_ == sizeof small_ - 1) big_.assign(small_, n_);
+        big_.push_back(static_cast<char>(c));
+        ++n_;
+    }
     char small_[64];
     size_t n_ = 0;
     std::string big_;
