@@ -220,15 +220,14 @@ bool collect_real(Src &s, Collected &b)
 
 const double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+const float kPow10f[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
 
-// A whole plain decimal whose digits fit in 53 bits and whose scale is at
-// most 22 decimal places either way: the digits and the power of ten are
-// exact doubles, so one multiplication or division gives the correctly
-// rounded value, the one strtod gives.  False for anything else.
-bool exact_decimal(const char *t, double *value)
+// A whole plain decimal as sign, digits and scale (value = digits * 10^scale);
+// false for anything else and for more than 19 significant digits.
+bool plain_decimal(const char *t, bool *neg, uint64_t *digits_out, int *scale_out)
 {
-    bool neg = false;
-    if (*t == '-' || *t == '+') neg = *t++ == '-';
+    *neg = false;
+    if (*t == '-' || *t == '+') *neg = *t++ == '-';
     uint64_t m = 0;
     int digits = 0, scale = 0;
     bool any = false;
@@ -257,32 +256,52 @@ bool exact_decimal(const char *t, double *value)
             if (e < 10000) e = e * 10 + (*t - '0');
         scale += eneg ? -e : e;
     }
-    if (*t || m > (uint64_t(1) << 53) || scale < -22 || scale > 22) return false;
+    if (*t) return false;
+    *digits_out = m;
+    *scale_out = scale;
+    return true;
+}
+
+// A plain decimal whose digits and power of ten are both exact in the
+// target type: one multiplication or division then gives the correctly
+// rounded value, the one strtod/strtof gives.  False for anything else.
+bool exact_decimal(const char *t, double *value)
+{
+    bool neg;
+    uint64_t m;
+    int scale;
+    if (!plain_decimal(t, &neg, &m, &scale) || m > (uint64_t(1) << 53) || scale < -22 || scale > 22)
+        return false;
     double v = double(m);
     v = scale >= 0 ? v * kPow10[scale] : v / kPow10[-scale];
     *value = neg ? -v : v;
     return true;
 }
 
-bool convert_real(Collected &b, double *value)
+bool exact_decimal(const char *t, float *value)
+{
+    bool neg;
+    uint64_t m;
+    int scale;
+    if (!plain_decimal(t, &neg, &m, &scale) || m > (uint64_t(1) << 24) || scale < -10 || scale > 10)
+        return false;
+    float v = float(m);
+    v = scale >= 0 ? v * kPow10f[scale] : v / kPow10f[-scale];
+    *value = neg ? -v : v;
+    return true;
+}
+
+double to_real(const char *t, char **end, double *) { return std::strtod(t, end); }
+float to_real(const char *t, char **end, float *) { return std::strtof(t, end); }
+
+template <class T>
+bool convert_real(Collected &b, T *value)
 {
     const char *t = b.text();
     if (exact_decimal(t, value)) return true;
     char *end;
     const int saved = errno;
-    const double v = std::strtod(t, &end);
-    errno = saved;
-    if (end == t) return false;
-    *value = v;
-    return true;
-}
-
-bool convert_real(Collected &b, float *value)
-{
-    const char *t = b.text();
-    char *end;
-    const int saved = errno;
-    const float v = std::strtof(t, &end);
+    const T v = to_real(t, &end, value);
     errno = saved;
     if (end == t) return false;
     *value = v;

@@ -4,7 +4,7 @@
 // " %lf" and Scan_Float as " %f": the same characters are consumed (also on
 // a failed read), the same value is stored (bit for bit; the text is
 // converted by strtol/strtod/strtof, or for a plain short decimal by one
-// exactly rounded operation that gives the same double), and nothing is
+// exactly rounded operation that gives the same value), and nothing is
 // stored when the read fails.  They avoid the format interpretation and
 // argument handling of the scanf family, which dominate when a file holds
 // many thousands of numbers.

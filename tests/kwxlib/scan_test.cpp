@@ -166,6 +166,21 @@ TEST(NumberScan, PrintedDoublesConvertAsTheLibraryConvertsThem)
     }
 }
 
+// The same for floats as the readers of single-precision records take them.
+TEST(NumberScan, PrintedFloatsConvertAsTheLibraryConvertsThem)
+{
+    std::mt19937_64 rng(2812);
+    std::uniform_real_distribution<float> mantissa(-10.0f, 10.0f);
+    char text[128];
+    for (int i = 0; i < 20000; ++i) {
+        const float v = mantissa(rng) * std::pow(10.0f, float(int(rng() % 25) - 12));
+        const int digits = int(rng() % 12);
+        const char* form = (i & 1) ? "%.*e" : (i & 2) ? "%.*g" : "%.*f";
+        std::snprintf(text, sizeof text, form, digits, double(v));
+        ASSERT_EQ(read_stream(text, Kind::Float, false), read_stream(text, Kind::Float, true)) << text;
+    }
+}
+
 // Every position of the seed files of the readers that use these scans.
 TEST(NumberScan, EveryPositionOfTheCheckModelSeedsReadsAsTheLibraryReadsIt)
 {
