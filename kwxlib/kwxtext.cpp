@@ -1,5 +1,6 @@
 // kwxtext.cpp - keyword lines, line reading, quoted texts and text blocks.
 #include "kwxlib/kwxtext.h"
+#include "kwxlib/scan.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -20,22 +21,11 @@ int next_non_gap(FILE *f) {
   return c;
 }
 
-// Holds a stream's lock while its characters are taken one by one.
-class Locked {
- public:
-  explicit Locked(FILE *f) : f_(f) { flockfile(f_); }
-  ~Locked() { funlockfile(f_); }
-  Locked(const Locked &) = delete;
-  Locked &operator=(const Locked &) = delete;
-
- private:
-  FILE *f_;
-};
 
 // Reads one whole line, keeping at most limit characters of it.
 bool read_whole_line(FILE *f, std::string &line, size_t limit) {
   line.clear();
-  Locked lock(f);
+  Stream_Lock lock(f);
   int c = getc_unlocked(f);
   if (c == EOF) return false;
   while (c != EOF && c != '\n') {
@@ -103,7 +93,7 @@ int Seek_Keyword_Line(FILE *file, const char *keyword, int rewind_first) {
 
 int Skip_Line(FILE *file) {
   if (!file) return EOF;
-  Locked lock(file);
+  Stream_Lock lock(file);
   int c;
   do c = getc_unlocked(file);
   while (c != EOF && c != '\n');

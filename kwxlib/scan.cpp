@@ -315,24 +315,13 @@ int scan_real(Src &s, T *value)
     return collect_real(s, b) && convert_real(b, value) ? 1 : 0;
 }
 
-// Holds the stream's lock for the characters of one read, as fscanf does.
-class Locked {
-public:
-    explicit Locked(FILE *f) : f_(f) { flockfile(f_); }
-    ~Locked() { funlockfile(f_); }
-    Locked(const Locked &) = delete;
-    Locked &operator=(const Locked &) = delete;
-
-private:
-    FILE *f_;
-};
 
 }  // namespace
 
 int Scan_Int(FILE *file, int *value)
 {
     if (!file || !value) return 0;
-    Locked lock(file);
+    Stream_Lock lock(file);
     FileSource s{file};
     return scan_int(s, 10, value);
 }
@@ -340,7 +329,7 @@ int Scan_Int(FILE *file, int *value)
 int Scan_Ints(FILE *file, int *values, int n)
 {
     if (!file || !values) return 0;
-    Locked lock(file);
+    Stream_Lock lock(file);
     FileSource s{file};
     for (int k = 0; k < n; ++k)
         if (!scan_int(s, 10, &values[k])) return 0;
@@ -350,7 +339,7 @@ int Scan_Ints(FILE *file, int *values, int n)
 int Scan_Double(FILE *file, double *value)
 {
     if (!file || !value) return 0;
-    Locked lock(file);
+    Stream_Lock lock(file);
     FileSource s{file};
     return scan_real(s, value);
 }
@@ -358,7 +347,7 @@ int Scan_Double(FILE *file, double *value)
 int Scan_Float(FILE *file, float *value)
 {
     if (!file || !value) return 0;
-    Locked lock(file);
+    Stream_Lock lock(file);
     FileSource s{file};
     return scan_real(s, value);
 }

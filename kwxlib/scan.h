@@ -26,3 +26,16 @@ int Scan_Ints(FILE *file, int *values, int n);
 
 int Scan_Text_Int(const char *text, int base, int *value, const char **end);
 int Scan_Text_Double(const char *text, double *value, const char **end);
+
+// Holds a stream's lock while its characters are taken one by one with the
+// unlocked calls, as the library's own readers do for one read.
+class Stream_Lock {
+public:
+    explicit Stream_Lock(FILE *f) : f_(f) { flockfile(f_); }
+    ~Stream_Lock() { funlockfile(f_); }
+    Stream_Lock(const Stream_Lock &) = delete;
+    Stream_Lock &operator=(const Stream_Lock &) = delete;
+
+private:
+    FILE *f_;
+};

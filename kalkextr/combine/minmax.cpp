@@ -627,6 +627,35 @@ void take_beyond(const double* v, const double* lo, const double* hi, int n, Tak
 
 namespace {
 
+// One row i of the leading-table update: a component beyond its leading
+// value that also lies beyond its extreme takes the whole source row into
+// the extreme's row, with record(i, k, sign); the leading value follows the
+// extreme.
+template <class Record>
+void update_leading_row(const double* v, const PairRow& pr, double* lo, double* hi, int n, int i, Record& record)
+{
+    auto take = [&](int k) {
+        const double x = v[k];
+        if (x > hi[k]) {
+            double* mx = pr.mx + k * n;
+            if (x > mx[k]) {
+                put(mx, v, n, 1.0);
+                record(i, k, 1);
+            }
+            hi[k] = mx[k];
+        }
+        if (x < lo[k]) {
+            double* mn = pr.mn + k * n;
+            if (x < mn[k]) {
+                put(mn, v, n, 1.0);
+                record(i, k, 0);
+            }
+            lo[k] = mn[k];
+        }
+    };
+    take_beyond(v, lo, hi, n, take);
+}
+
 // The leading-table update of whole rows; record(i, k, sign) for every
 // destination row that takes the source row.
 template <class Record>
@@ -638,26 +667,7 @@ void update_leading(const ResultMatrix* src, int n, ResultMatrixPair* dst, doubl
         const PairRow pr = pair_row(dst, i, 0);
         double* lo = lead + (long long)i * 2 * n;
         double* hi = lo + n;
-        auto take = [&](int k) {
-            const double x = v[k];
-            if (x > hi[k]) {
-                double* mx = pr.mx + k * n;
-                if (x > mx[k]) {
-                    put(mx, v, n, 1.0);
-                    record(i, k, 1);
-                }
-                hi[k] = mx[k];
-            }
-            if (x < lo[k]) {
-                double* mn = pr.mn + k * n;
-                if (x < mn[k]) {
-                    put(mn, v, n, 1.0);
-                    record(i, k, 0);
-                }
-                lo[k] = mn[k];
-            }
-        };
-        take_beyond(v, lo, hi, n, take);
+        update_leading_row(v, pr, lo, hi, n, i, record);
     }
 }
 
@@ -686,26 +696,7 @@ void update_masked_leading(const ResultMatrix* src, int n, ResultMatrixPair* dst
                 hi[k] = mx[k];
             }
         } else {
-            auto take = [&](int k) {
-                const double x = v[k];
-                if (x > hi[k]) {
-                    double* mx = pr.mx + k * n;
-                    if (x > mx[k]) {
-                        put(mx, v, n, 1.0);
-                        record(i, k, 1);
-                    }
-                    hi[k] = mx[k];
-                }
-                if (x < lo[k]) {
-                    double* mn = pr.mn + k * n;
-                    if (x < mn[k]) {
-                        put(mn, v, n, 1.0);
-                        record(i, k, 0);
-                    }
-                    lo[k] = mn[k];
-                }
-            };
-            take_beyond(v, lo, hi, n, take);
+            update_leading_row(v, pr, lo, hi, n, i, record);
         }
         if (flags) flags[i] |= sel[i];
     }
