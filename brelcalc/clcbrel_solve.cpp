@@ -457,6 +457,8 @@ struct Noting {
     int* __restrict fcnt;
     int* __restrict bcol;
     double* __restrict bfac;
+    int* __restrict bcnt;
+    unsigned char* __restrict pivot;
 };
 
 // Notes the coupling of row r with row s = r + k (factor f, entry krs) as
@@ -499,7 +501,9 @@ __attribute__((always_inline)) inline void band_factorise(ClcBrel_Status* status
     Noting nt{};
     if constexpr (Note) {
         cp.size_for(g_clc.neq, g_clc.width);
-        nt = {cp.frow.data(), cp.ffac.data(), cp.fcnt.data(), cp.bcol.data(), cp.bfac.data()};
+        // Raw pointers: the solver's clones do not inline the vectors' accessors.
+        nt = {cp.frow.data(), cp.ffac.data(), cp.fcnt.data(), cp.bcol.data(),
+              cp.bfac.data(), cp.bcnt.data(), cp.pivot.data()};
     }
     ClcBrel_Status st;
     clcbrel_status_template(&st);
@@ -523,12 +527,12 @@ __attribute__((always_inline)) inline void band_factorise(ClcBrel_Status* status
     for (int r = 0; r < neq && K; ++r) {
         const int E = r + w < neq ? r + w : neq;
         double* Kr = K + (std::size_t)r * w;  // Kr[c - r] = K(r, c)
-        if constexpr (Note) cp.bcnt[std::size_t(r)] = 0;
+        if constexpr (Note) nt.bcnt[r] = 0;
         if (D2[r] == 0.0) {
             if constexpr (Note) {
                 // Left as it is: without a pivot the substitution gives 0;
                 // a pivot here is one the lists do not know.
-                cp.pivot[std::size_t(r)] = Kr[0] != 0.0;
+                nt.pivot[r] = Kr[0] != 0.0;
                 if (Kr[0] != 0.0) cp.usable = false;
                 cp.all_pivots = false;
             }
@@ -544,7 +548,7 @@ __attribute__((always_inline)) inline void band_factorise(ClcBrel_Status* status
             }
             for (int c = r; c < E; ++c) Kr[c - r] = 0.0;
             if constexpr (Note) {
-                cp.pivot[std::size_t(r)] = 0;
+                nt.pivot[r] = 0;
                 cp.all_pivots = false;
             }
             continue;
@@ -560,14 +564,14 @@ __attribute__((always_inline)) inline void band_factorise(ClcBrel_Status* status
         // substitution: its couplings are not noted.
         const bool noting = Note && v != 0.0;
         if constexpr (Note) {
-            cp.pivot[std::size_t(r)] = v != 0.0;
+            nt.pivot[r] = v != 0.0;
             if (v == 0.0) cp.all_pivots = false;
         }
         int nb = 0;
         if (w == 2 * FE_NODE_DOFS && E == r + w) {  // seven DOFs per node, away from the end
             if (noting) eliminate_row<2 * FE_NODE_DOFS, true>(Kr, v, r, nt, nb);
             else eliminate_row<2 * FE_NODE_DOFS, false>(Kr, v, r, nt, nb);
-            if constexpr (Note) cp.bcnt[std::size_t(r)] = nb;
+            if constexpr (Note) nt.bcnt[r] = nb;
             continue;
         }
         for (int s = r + 1; s < E; ++s) {
@@ -579,7 +583,7 @@ __attribute__((always_inline)) inline void band_factorise(ClcBrel_Status* status
             const double* __restrict Kq = Kr + (s - r);
             for (int c = 0; c < E - s; ++c) Ks[c] -= f * Kq[c];
         }
-        if constexpr (Note) cp.bcnt[std::size_t(r)] = nb;
+        if constexpr (Note) nt.bcnt[r] = nb;
     }
     if (singular >= 0) {
         st.flags |= CLCBREL_STATUS_SINGULAR;
@@ -674,27 +678,36 @@ __attribute__((always_inline)) inline void noted_substitute(const double* __rest
     const int neq = g_clc.neq, w = g_clc.width;
     double* __restrict R = g_clc.R;
     const double* __restrict D2 = g_clc.D2;
+    // Raw pointers: the solver's clones do not inline the vectors' accessors.
+    const int* __restrict frow = cp.frow.data();
+    const double* __restrict ffac = cp.ffac.data();
+    const int* __restrict fcnt = cp.fcnt.data();
+    const int* __restrict bcol = cp.bcol.data();
+    const double* __restrict bfac = cp.bfac.data();
+    const int* __restrict bcnt = cp.bcnt.data();
+    const unsigned char* __restrict pivot = cp.pivot.data();
+    const bool all_pivots = cp.all_pivots;
     for (int s = 0; s < neq; ++s) {
         if (D2[s] == 0.0) continue;
         const std::size_t a = std::size_t(s) * w;
-        R[s] = subtract_at(R[s], R, cp.frow.data() + a, cp.ffac.data() + a, cp.fcnt[std::size_t(s)]);
+        R[s] = subtract_at(R[s], R, frow + a, ffac + a, fcnt[s]);
     }
     int at[2 * CLCBREL_MAX_DOFS];
     double fac[2 * CLCBREL_MAX_DOFS];
     for (int r = neq - 1; r >= 0; --r) {
-        if (!cp.pivot[std::size_t(r)]) {
+        if (!pivot[r]) {
             R[r] = 0.0;
             continue;
         }
         const std::size_t a = std::size_t(r) * w;
-        const int nb = cp.bcnt[std::size_t(r)];
-        const int* cols = cp.bcol.data() + a;
-        const double* vals = cp.bfac.data() + a;
+        const int nb = bcnt[r];
+        const int* cols = bcol + a;
+        const double* vals = bfac + a;
         int cnt = nb;
-        if (!cp.all_pivots) {  // the columns of rows without a pivot take no part
+        if (!all_pivots) {  // the columns of rows without a pivot take no part
             cnt = 0;
             for (int j = 0; j < nb; ++j) {
-                if (!cp.pivot[std::size_t(cols[j])]) continue;
+                if (!pivot[cols[j]]) continue;
                 at[cnt] = cols[j];
                 fac[cnt++] = vals[j];
             }
