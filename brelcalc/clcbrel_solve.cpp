@@ -39,6 +39,23 @@ inline double& kb(int r, int c)
     return g_clc.K[(std::size_t)r * g_clc.width + (c - r)];
 }
 
+// row[k] += src[k] for k < n, four at a time (left to itself the compiler
+// adds the rows of the element block one double at a time).
+typedef double Four __attribute__((vector_size(32)));
+template <int n>
+__attribute__((always_inline)) inline void add_row(double* __restrict row, const double* __restrict src)
+{
+    int k = 0;
+    for (; k + 4 <= n; k += 4) {
+        Four a, b;
+        std::memcpy(&a, row + k, sizeof a);
+        std::memcpy(&b, src + k, sizeof b);
+        a += b;
+        std::memcpy(row + k, &a, sizeof a);
+    }
+    for (; k < n; ++k) row[k] += src[k];
+}
+
 // The same for a block of a fixed size m (an element of seven DOFs per
 // node): every row of a known length, laid out in full by the compiler.
 template <int m, int i = 0>
@@ -46,9 +63,7 @@ __attribute__((always_inline)) inline void add_upper_rows(double* __restrict K, 
                                                           const double* __restrict M)
 {
     if constexpr (i < m) {
-        double* __restrict row = K + i * w;
-        const double* __restrict src = M + i * m + i;
-        for (int k = 0; k < m - i; ++k) row[k] += src[k];
+        add_row<m - i>(K + i * w, M + i * m + i);
         add_upper_rows<m, i + 1>(K, w, M);
     }
 }
