@@ -57,7 +57,7 @@ void fill_family(FamilyView& f)
 {
     const int S = f.stride;
     const std::size_t block = (std::size_t)f.places * 2 * S * S;
-    std::memset(f.envelope, 0, sizeof(double) * block * g_x.count);
+    // The envelopes start from the zeros of their fresh allocation.
     Extremierung* ex = private_extremierung();
     ExtremierungTerm* term = Get_ExtremierungTerm(ex, 0);
     if (!term) return;

@@ -4,6 +4,7 @@
 
 #include "kwxlib/kwxmem.h"
 #include "kwxlib/kwxparam.h"
+#include "kwxlib/scan.h"
 #include "kwxlib/kwxtext.h"
 
 namespace {
@@ -151,7 +152,7 @@ int Read_KWXParamList(FILE *file, int ints, int doubles, int strings, KWXParamLi
   int found[3] = {0, 0, 0};
   for (int k = 0; k < 3; ++k) {
     if (expected[k] < 0) continue;
-    if (std::fscanf(file, " %d", &found[k]) != 1) return 0;
+    if (!Scan_Int(file, &found[k])) return 0;
     if (found[k] > kMaxFileCount) return 0;
     if (found[k] < 0) found[k] = 0;
   }
@@ -161,12 +162,12 @@ int Read_KWXParamList(FILE *file, int ints, int doubles, int strings, KWXParamLi
 
   for (int i = 0; i < found[0]; ++i) {
     int v;
-    if (std::fscanf(file, " %d", &v) != 1) return 0;
+    if (!Scan_Int(file, &v)) return 0;
     if (i < list->intCount) list->ints[i] = v;
   }
   for (int i = 0; i < found[1]; ++i) {
     double v;
-    if (std::fscanf(file, " %lf", &v) != 1) return 0;
+    if (!Scan_Double(file, &v)) return 0;
     if (i < list->doubleCount) list->doubles[i] = v;
   }
   for (int i = 0; i < found[2]; ++i) {

@@ -20,14 +20,27 @@ int next_non_gap(FILE *f) {
   return c;
 }
 
+// Holds a stream's lock while its characters are taken one by one.
+class Locked {
+ public:
+  explicit Locked(FILE *f) : f_(f) { flockfile(f_); }
+  ~Locked() { funlockfile(f_); }
+  Locked(const Locked &) = delete;
+  Locked &operator=(const Locked &) = delete;
+
+ private:
+  FILE *f_;
+};
+
 // Reads one whole line, keeping at most limit characters of it.
 bool read_whole_line(FILE *f, std::string &line, size_t limit) {
   line.clear();
-  int c = std::getc(f);
+  Locked lock(f);
+  int c = getc_unlocked(f);
   if (c == EOF) return false;
   while (c != EOF && c != '\n') {
     if (line.size() < limit) line.push_back(static_cast<char>(c));
-    c = std::getc(f);
+    c = getc_unlocked(f);
   }
   return true;
 }
@@ -90,8 +103,9 @@ int Seek_Keyword_Line(FILE *file, const char *keyword, int rewind_first) {
 
 int Skip_Line(FILE *file) {
   if (!file) return EOF;
+  Locked lock(file);
   int c;
-  do c = std::getc(file);
+  do c = getc_unlocked(file);
   while (c != EOF && c != '\n');
   return c;
 }
@@ -150,9 +164,11 @@ int Write_Delimited_String(FILE *file, const char *text, int open, int close) {
 int Read_Delimited_String(FILE *file, char *buffer, int size, int open, int close) {
   if (!buffer || size <= 0 || !file) return -1;
   buffer[0] = '\0';
-  unsigned char first;
-  if (std::fscanf(file, " %c", reinterpret_cast<char *>(&first)) != 1) return 0;
-  if (first != static_cast<unsigned char>(open)) return 0;
+  // The first character after white space, as fscanf's " %c" takes it.
+  int first;
+  do first = std::getc(file);
+  while (first == ' ' || (first >= '\t' && first <= '\r'));
+  if (first == EOF || first != static_cast<unsigned char>(open)) return 0;
   int n = 0, c;
   while ((c = std::getc(file)) != EOF && c != static_cast<unsigned char>(close))
     if (n < size - 1) buffer[n++] = static_cast<char>(c);

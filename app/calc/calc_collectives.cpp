@@ -2,6 +2,7 @@
 // one by one before the load cases: each solution is bound to its collective
 // and stored as one case of the member and the support result block.
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "app/calc/calc_driver.h"
@@ -95,7 +96,40 @@ void Forget_LoadCollective_Blocks() {
 
 namespace {
 
-int Solve_And_Store(Lastkollektiv* collective) {
+// The case slot of every collective of the walk, in walking order: the
+// place of the first collective of the counting with its id, worked out
+// once before the walk rather than counted anew for each collective.
+struct Walk_Columns {
+    std::vector<int> column;
+    size_t at = 0;
+};
+
+Walk_Columns Columns_Of_Walk() {
+    Walk_Columns w;
+    std::vector<int> ids;
+    Lkom_Walk_Family family{1, 0,
+                            [](Lastkollektiv* lk, void* user) {
+                                static_cast<std::vector<int>*>(user)->push_back(lk->header.id);
+                                return 1;
+                            },
+                            &ids};
+    Lkom_Walk walk{1, &family};
+    if (!Walk_Nachweisgruppe_Lastkollektive(nullptr, &walk, Current_Nachweisgruppe, Is_Second_Order_Type))
+        return w;
+    std::unordered_map<int, int> first;
+    w.column.reserve(ids.size());
+    for (size_t i = 0; i < ids.size(); ++i) w.column.push_back(first.try_emplace(ids[i], int(i)).first->second);
+    return w;
+}
+
+int Collective_Column(Lastkollektiv* collective, Walk_Columns* walk) {
+    if (walk && walk->at < walk->column.size()) return walk->column[walk->at++];
+    return Index_of_Nachweisgruppe_Lastkollektiv(Current_Nachweisgruppe, Is_Second_Order_Type, collective);
+}
+
+int Solve_And_Store(Lastkollektiv* collective, Walk_Columns* walk) {
+    // The slot is the walk's next one whether the collective is solved or not.
+    const int column = Collective_Column(collective, walk);
     if (!ClcBrel_Solve_Lastkollektiv(collective)) {
         Bind_Member_Result_Matrix(nullptr);
         Bind_Support_Result_Matrix(nullptr);
@@ -104,8 +138,6 @@ int Solve_And_Store(Lastkollektiv* collective) {
     Adjust_Point_Results();
     Bind_Member_Result_Matrix(collective);
     Bind_Support_Result_Matrix(collective);
-    const int column = Index_of_Nachweisgruppe_Lastkollektiv(Current_Nachweisgruppe, Is_Second_Order_Type,
-                                                             collective);
     const int number = collective->header.number;
     const int stored = Store(g_member_block, g_member_desc, g_member_rows, column, number);
     Release_Result_Block_Pages(g_member_block);
@@ -116,8 +148,9 @@ int Solve_And_Store(Lastkollektiv* collective) {
 
 }  // namespace
 
-int LoadCollective_Callback(Lastkollektiv* collective, void*) {
-    const int result = Solve_And_Store(collective);
+// `user`, when given, is the walk's table of case slots.
+int LoadCollective_Callback(Lastkollektiv* collective, void* user) {
+    const int result = Solve_And_Store(collective, static_cast<Walk_Columns*>(user));
     // One step per collective, solved or not; the step also lets the user
     // stop the calculation with Esc.
     Step_Progress_Bar(1);
@@ -133,7 +166,8 @@ int Calc_LoadCollective_Results() {
     Init_Progress_Bar(0, 0.f, 0.f);
     Init_Progress_Bar(1, 0.f, float(g_member_desc.collective_count));
     Init_Progress_Bar(2, 0.f, 0.f);
-    Lkom_Walk_Family family{1, MEMBER_FEED_VALUES, LoadCollective_Callback, nullptr};
+    Walk_Columns columns = Columns_Of_Walk();
+    Lkom_Walk_Family family{1, MEMBER_FEED_VALUES, LoadCollective_Callback, &columns};
     Lkom_Walk walk{1, &family};
     // Let go however the walk ends (a fatal message throws).
     struct Kept {

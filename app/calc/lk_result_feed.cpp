@@ -20,6 +20,15 @@ struct Bound {
     int count = 0;       // entries of the map in use
     int source[MEMBER_FEED_VALUES];
     double scale[MEMBER_FEED_VALUES];
+    // The map read once for every row, in runs of neighbouring entries:
+    // from neighbouring places of the core's rows with one scale, or 0 where
+    // the core keeps no place (source -1).
+    struct Run {
+        int entry, source, length;
+        double scale;
+    };
+    int runs = 0;
+    Run run[MEMBER_FEED_VALUES];
 };
 
 Bound g_member, g_support;
@@ -29,7 +38,27 @@ double g_support_row[SUPPORT_FEED_VALUES];
 void Unbind(Bound& b) {
     b.collective = nullptr;
     b.values = nullptr;
-    b.places = b.cases = b.stride = b.count = 0;
+    b.places = b.cases = b.stride = b.count = b.runs = 0;
+}
+
+// A component the core keeps no place for in its rows reads as 0.
+void Split_Map(Bound& b) {
+    b.runs = 0;
+    for (int k = 0; k < b.count; ++k) {
+        const bool zero = b.source[k] < 0 || b.source[k] >= b.stride;
+        const int source = zero ? -1 : b.source[k];
+        const double scale = zero ? 0.0 : b.scale[k];
+        if (b.runs > 0) {
+            Bound::Run& last = b.run[b.runs - 1];
+            const bool follows = zero ? last.source < 0 : last.source >= 0 && source == last.source + last.length &&
+                                                              scale == last.scale;
+            if (follows) {
+                ++last.length;
+                continue;
+            }
+        }
+        b.run[b.runs++] = {k, source, 1, scale};
+    }
 }
 
 // Member row: displacements and forces of both reference systems and the
@@ -68,13 +97,24 @@ int Support_Number() { return g_support.collective ? g_support.collective->heade
 Lastkollektiv* Member_Record() { return g_member.collective; }
 Lastkollektiv* Support_Record() { return g_support.collective; }
 
+void Fill_Row(const Bound& b, const double* __restrict base, double* __restrict row) {
+    for (int j = 0; j < b.runs; ++j) {
+        const Bound::Run& r = b.run[j];
+        double* to = row + r.entry;
+        if (r.source < 0) {
+            for (int i = 0; i < r.length; ++i) to[i] = 0.0;
+            continue;
+        }
+        const double* from = base + r.source;
+        const double scale = r.scale;
+        for (int i = 0; i < r.length; ++i) to[i] = from[i] * scale;
+    }
+}
+
 const double* Row(const Bound& b, double* row, int icase, int point) {
     if (!b.values || point < 0 || point >= b.places || icase < 0 || (b.cases > 0 && icase >= b.cases))
         return nullptr;
-    const double* base = b.values + (long(point) + long(icase) * b.places) * b.stride;
-    // A component the core keeps no place for in its rows reads as 0.
-    for (int k = 0; k < b.count; ++k)
-        row[k] = b.source[k] < 0 || b.source[k] >= b.stride ? 0.0 : base[b.source[k]] * b.scale[k];
+    Fill_Row(b, b.values + (long(point) + long(icase) * b.places) * b.stride, row);
     return row;
 }
 
@@ -82,7 +122,8 @@ int Rows_Into(const Bound& b, int width, int icase, int points, double* out, lon
     if (!b.values || b.count != width || points < 0 || points > b.places || icase < 0 ||
         (b.cases > 0 && icase >= b.cases))
         return 0;
-    for (int p = 0; p < points; ++p) Row(b, out + p * row_stride, icase, p);
+    const double* base = b.values + long(icase) * b.places * b.stride;
+    for (int p = 0; p < points; ++p) Fill_Row(b, base + long(p) * b.stride, out + p * row_stride);
     return 1;
 }
 
@@ -118,6 +159,7 @@ void Bind(Bound& b, Lastkollektiv* collective, bool member) {
     b.cases = n;
     if (member) Set_Member_Map(b);
     else Set_Support_Map(b);
+    Split_Map(b);
 }
 
 }  // namespace

@@ -12,36 +12,55 @@
 #include "kalkextr/extr/shortcuts.h"
 #include "kalkextr/profil/lmstress.h"
 
+#include <cmath>
 #include <vector>
 
 namespace {
 
 constexpr double kCmToM = 0.01;
 
-// The section values of every result point while they are kept: the same
-// for every solution of one calculation's load collectives.
-struct PointSection {
-    const BeamSection* section;
+// What the adjustment needs of a result point's section: its reference
+// point, centroid and shear centre in m, and the turn into the principal
+// axes with its cosine and sine.
+struct PointFrame {
     bool known;
-    SectionValuesAtX values;
+    double y0, z0, yS, zS, yM, zM;
+    double alpha, cos_alpha, sin_alpha;
 };
-bool g_keep = false;
-std::vector<PointSection> g_kept;
 
-// The section values at result point i; false when the point has none.
-bool point_section(int i, SectionValuesAtX* v)
+PointFrame frame_of(bool known, const SectionValuesAtX& v)
 {
-    const bool keep = g_keep && Check_Run_Shortcuts();
-    if (keep && size_t(i) < g_kept.size()) {
-        *v = g_kept[size_t(i)].values;
-        return g_kept[size_t(i)].known;
-    }
+    PointFrame f{};
+    f.known = known;
+    if (!known) return f;
+    f.y0 = v.ref_y * kCmToM;
+    f.z0 = v.ref_z * kCmToM;
+    f.yS = v.y_s * kCmToM;
+    f.zS = v.z_s * kCmToM;
+    f.yM = v.y_m * kCmToM;
+    f.zM = v.z_m * kCmToM;
+    f.alpha = v.alpha;
+    f.cos_alpha = v.alpha == 0.0 ? 1.0 : std::cos(v.alpha);
+    f.sin_alpha = v.alpha == 0.0 ? 0.0 : std::sin(v.alpha);
+    return f;
+}
+
+// The frames of every result point while they are kept: the same for every
+// solution of one calculation's load collectives.
+bool g_keep = false;
+std::vector<PointFrame> g_kept;
+
+// The frame at result point i worked out, and kept when `keep` and it is
+// the next one to keep; known is false when the point has none.
+PointFrame point_frame(int i, bool keep)
+{
     double x = 0.0, t = 0.0;
     const BeamSection* s = Member_Result_Point_Section(i, &x, &t, nullptr);
-    *v = SectionValuesAtX{};
-    const bool known = s && s->data && SectionData_Value_At(s->data, t, nullptr, v);
-    if (keep && size_t(i) == g_kept.size()) g_kept.push_back({s, known, *v});
-    return known;
+    SectionValuesAtX v{};
+    const bool known = s && s->data && SectionData_Value_At(s->data, t, nullptr, &v);
+    const PointFrame f = frame_of(known, v);
+    if (keep && size_t(i) == g_kept.size()) g_kept.push_back(f);
+    return f;
 }
 
 }  // namespace
@@ -68,16 +87,43 @@ int Adjust_Point_Results()
     for (int& o : torsion)
         if (o >= stride) o = -1;
     const bool split_torsion = force[3] >= 0 && torsion[0] >= 0;
+    // The usual element: every force and both torsion parts in the rows.
+    bool every_place = split_torsion;
+    for (int o : force) every_place = every_place && o >= 0;
+    for (int o : torsion) every_place = every_place && o >= 0;
     double* all = const_cast<double*>(values);  // the core's own array, adjusted in place
+    const bool keep = g_keep && Check_Run_Shortcuts();
+    PointFrame fresh{};
     for (int i = 0; i < places; ++i) {
-        SectionValuesAtX v{};
-        if (!point_section(i, &v)) continue;
-        const double y0 = v.ref_y * kCmToM, z0 = v.ref_z * kCmToM;
-        const double yS = v.y_s * kCmToM, zS = v.z_s * kCmToM;
+        const bool kept = keep && size_t(i) < g_kept.size();
+        if (!kept) fresh = point_frame(i, keep);
+        const PointFrame& p = kept ? g_kept[size_t(i)] : fresh;
+        if (!p.known) continue;
         // Without the torsion parts the shear centre plays no part.
-        const double yM = split_torsion ? v.y_m * kCmToM : y0, zM = split_torsion ? v.z_m * kCmToM : z0;
+        const double yM = split_torsion ? p.yM : p.y0, zM = split_torsion ? p.zM : p.z0;
         for (int c = 0; c < cases; ++c) {
             double* row = all + (static_cast<long>(c) * places + i) * stride;
+            if (every_place) {
+                // The same reads and writes in the same order, none of them missing.
+                double f[8] = {row[force[0]], row[force[1]], row[force[2]], row[torsion[0]],
+                               row[force[4]], row[force[5]], row[torsion[1]], row[force[6]]};
+                Transform_Schnittgroessen_Turned(p.y0, p.z0, 0.0, p.alpha, p.cos_alpha, p.sin_alpha, p.yS, p.zS, yM,
+                                                 zM, f);
+                row[force[0]] = f[0];
+                row[force[1]] = f[1];
+                row[force[2]] = f[2];
+                row[force[4]] = f[4];
+                row[force[5]] = f[5];
+                row[force[6]] = f[7];
+                row[torsion[0]] = f[3];
+                row[torsion[1]] = f[6];
+                double sum = 0.0;
+                sum += row[torsion[0]];
+                sum += row[torsion[1]];
+                sum += row[torsion[2]];
+                row[force[3]] = sum;
+                continue;
+            }
             double f[8] = {};
             auto get = [&](int o) { return o >= 0 ? row[o] : 0.0; };
             f[0] = get(force[0]);
@@ -88,8 +134,8 @@ int Adjust_Point_Results()
             f[5] = get(force[5]);
             f[6] = split_torsion ? get(torsion[1]) : 0.0;
             f[7] = get(force[6]);
-            Transform_Schnittgroessen(0.0, y0, z0, 0.0, v.alpha, yS, zS, yM, zM, &f[0], &f[1], &f[2], &f[3],
-                                      &f[4], &f[5], &f[6], &f[7]);
+            Transform_Schnittgroessen_Turned(p.y0, p.z0, 0.0, p.alpha, p.cos_alpha, p.sin_alpha, p.yS, p.zS, yM, zM,
+                                             f);
             auto put = [&](int o, double value) {
                 if (o >= 0) row[o] = value;
             };

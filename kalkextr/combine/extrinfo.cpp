@@ -379,6 +379,19 @@ int ExtrInfo_Clear_Cell(ExtrInfoCell* cell)
     return 1;
 }
 
+int ExtrInfo_Share_Cell(const ExtrInfoCell* source, ExtrInfoCell* dest)
+{
+    if (!source || !dest || !dest->owner || source->owner != dest->owner || !cell_belongs(dest->owner, dest) ||
+        !cell_belongs(dest->owner, source))
+        return 0;
+    if (source == dest) return 1;
+    release_chain(dest->owner, dest);
+    dest->count = source->count;
+    dest->first = source->first;
+    dest->last = source->last;
+    return 1;
+}
+
 int ExtrInfo_Add_Lastkollektiv_Terms(const Lastkollektiv* lk, ExtrInfoCell* cell, double x)
 {
     if (!lk || !cell || !cell->owner || !cell_belongs(cell->owner, cell)) return 0;

@@ -93,6 +93,12 @@ int ExtrInfo_Append_Cell(const ExtrInfoCell* source, ExtrInfoCell* dest, double 
 int ExtrInfo_Set_From_Cell(const ExtrInfoCell* source, ExtrInfoCell* dest, double x);
 int ExtrInfo_Set_Term(const ExtrInfoTerm* term, ExtrInfoCell* cell);
 int ExtrInfo_Clear_Cell(ExtrInfoCell* cell);
+// dest (emptied first) names the very chain of source, a cell of the same
+// record, instead of a copy of it.  Cells that share a chain are read,
+// formatted and copied like any other, and ExtrInfo_Merge_Term may put terms
+// in front of one of them; nothing else may change them until the record is
+// reset.  1 on success, 0 for cells of different records or null arguments.
+int ExtrInfo_Share_Cell(const ExtrInfoCell* source, ExtrInfoCell* dest);
 int ExtrInfo_Add_Lastkollektiv_Terms(const Lastkollektiv* lk, ExtrInfoCell* cell, double x);
 int ExtrInfo_Set_Combination(int component, int sign, const Lastkollektiv* lk,
                              const Extremierung* ex, const Lastkollektivgruppe* group,

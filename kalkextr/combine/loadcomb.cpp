@@ -449,7 +449,8 @@ int calc_lastkollektiv(Lastkollektiv* lk, LastkollektivResultRequest* r)
                 if (r->info) {
                     const ExtrInfoCombination comb = {nullptr, -1, -1, lk, nullptr, nullptr, nullptr};
                     const ExtrInfoTerm it = {0x68000000, 1.0f, 1.0f, &comb, -1};
-                    Matrix_Copy_Factor_Info(&m, 0, n, &r->result, 0, 0, 1.0, &it, r->info);
+                    if (r->share_chains) Matrix_Copy_Factor_Shared_Info(&m, 0, n, &r->result, 0, 0, 1.0, &it, r->info);
+                    else Matrix_Copy_Factor_Info(&m, 0, n, &r->result, 0, 0, 1.0, &it, r->info);
                 } else {
                     Matrix_Copy_Factor(&m, 0, n, &r->result, 0, 0, 1.0);
                 }

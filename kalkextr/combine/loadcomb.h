@@ -40,6 +40,10 @@ struct LastkollektivResultRequest {
     // combination writes zeros wherever its first copy does not write (all
     // of it when nothing is copied), as if the matrix had been cleared.
     int stale;
+    // 1: the points' cells of `info` may share one chain where they would
+    // hold copies of the same terms (ExtrInfo_Share_Cell): the caller only
+    // reads the record, or puts terms in front of a cell, until it is reset.
+    int share_chains;
 };
 
 struct LastkollektivgruppeResultRequest {

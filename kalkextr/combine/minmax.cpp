@@ -123,7 +123,7 @@ inline PairRow pair_row(const ResultMatrixPair* p, int r, int c)
 // ---- plain matrices -----------------------------------------------------------
 
 int copy_or_add(const ResultMatrix* s, int c0, int n, ResultMatrix* d, int r0, int c1, double f,
-                bool adding, const ExtrInfoTerm* t, ExtrInfo* dinfo)
+                bool adding, const ExtrInfoTerm* t, ExtrInfo* dinfo, bool share = false)
 {
     if (!fits_matrix(s, c0, n) || !fits_matrix(d, c1, n)) return 0;
     const int rows = rows_of(s->rows, d->rows, r0);
@@ -150,7 +150,17 @@ int copy_or_add(const ResultMatrix* s, int c0, int n, ResultMatrix* d, int r0, i
                 if (adding) {
                     ExtrInfo_Add_Single_Term(t, cell);
                 } else if (first) {
-                    ExtrInfo_Set_From_Cell(first, cell, 1.0);
+                    if (!share) {
+                        ExtrInfo_Set_From_Cell(first, cell, 1.0);
+                    } else if (cell->count == 0) {
+                        // An empty cell of the same record has no chain to
+                        // give back: it takes the first row's as it is.
+                        cell->count = first->count;
+                        cell->first = first->first;
+                        cell->last = first->last;
+                    } else {
+                        ExtrInfo_Share_Cell(first, cell);
+                    }
                 } else {
                     if (ExtrInfo_Set_Term(t, cell) && same_chain) first = cell;
                 }
@@ -486,6 +496,12 @@ int Matrix_Add_Factor_Info(const ResultMatrix* src, int c0, int n, ResultMatrix*
     return copy_or_add(src, c0, n, dst, r0, c1, f, true, t, dinfo);
 }
 
+int Matrix_Copy_Factor_Shared_Info(const ResultMatrix* src, int c0, int n, ResultMatrix* dst, int r0, int c1,
+                                   double f, const ExtrInfoTerm* t, ExtrInfo* dinfo)
+{
+    return copy_or_add(src, c0, n, dst, r0, c1, f, false, t, dinfo, true);
+}
+
 int MinMax_Set_From_Matrix(const ResultMatrix* src, int c0, int n, ResultMatrixPair* dst, int r0,
                            int c1, double f1, double f2)
 {
@@ -609,12 +625,13 @@ void take_beyond(const double* v, const double* lo, const double* hi, int n, Tak
 
 }  // namespace
 
-int MinMax_Update_Leading_PointInfo(const ResultMatrix* src, int n, ResultMatrixPair* dst, double* lead,
-                                    const ExtrInfo* sinfo, ExtrInfo* dinfo)
+namespace {
+
+// The leading-table update of whole rows; record(i, k, sign) for every
+// destination row that takes the source row.
+template <class Record>
+void update_leading(const ResultMatrix* src, int n, ResultMatrixPair* dst, double* lead, Record&& record)
 {
-    const Recorder rec = cells(Recorder::PointInfo, sinfo, dinfo);
-    if (!lead) return update_from_matrix(src, 0, n, dst, 0, 0, 1.0, 1.0, rec);
-    if (!fits_matrix(src, 0, n) || !fits_pair(dst, 0, n)) return 0;
     const int rows = rows_of(src->rows, dst->rows, 0);
     for (int i = 0; i < rows; ++i) {
         const double* v = src->data + (long long)i * src->stride;
@@ -627,7 +644,7 @@ int MinMax_Update_Leading_PointInfo(const ResultMatrix* src, int n, ResultMatrix
                 double* mx = pr.mx + k * n;
                 if (x > mx[k]) {
                     put(mx, v, n, 1.0);
-                    rec.matrix_row(false, i, k, 1, 1, 1.0, i);
+                    record(i, k, 1);
                 }
                 hi[k] = mx[k];
             }
@@ -635,13 +652,91 @@ int MinMax_Update_Leading_PointInfo(const ResultMatrix* src, int n, ResultMatrix
                 double* mn = pr.mn + k * n;
                 if (x < mn[k]) {
                     put(mn, v, n, 1.0);
-                    rec.matrix_row(false, i, k, 0, 2, 1.0, i);
+                    record(i, k, 0);
                 }
                 lo[k] = mn[k];
             }
         };
         take_beyond(v, lo, hi, n, take);
     }
+}
+
+// The same for the masked update.
+template <class Record>
+void update_masked_leading(const ResultMatrix* src, int n, ResultMatrixPair* dst, double* lead, const int* sel,
+                           int* flags, Record&& record)
+{
+    const int rows = rows_of(src->rows, dst->rows, 0);
+    for (int i = 0; i < rows; ++i) {
+        if (!sel[i]) continue;
+        const double* v = src->data + (long long)i * src->stride;
+        const PairRow pr = pair_row(dst, i, 0);
+        double* lo = lead + (long long)i * 2 * n;
+        double* hi = lo + n;
+        if (flags && flags[i] == 0) {
+            // The point's first check values: set, and the table with them.
+            for (int k = 0; k < n; ++k) {
+                double* mn = pr.mn + k * n;
+                double* mx = pr.mx + k * n;
+                put(mn, v, n, 1.0);
+                put(mx, v, n, 1.0);
+                record(i, k, 0);
+                record(i, k, 1);
+                lo[k] = mn[k];
+                hi[k] = mx[k];
+            }
+        } else {
+            auto take = [&](int k) {
+                const double x = v[k];
+                if (x > hi[k]) {
+                    double* mx = pr.mx + k * n;
+                    if (x > mx[k]) {
+                        put(mx, v, n, 1.0);
+                        record(i, k, 1);
+                    }
+                    hi[k] = mx[k];
+                }
+                if (x < lo[k]) {
+                    double* mn = pr.mn + k * n;
+                    if (x < mn[k]) {
+                        put(mn, v, n, 1.0);
+                        record(i, k, 0);
+                    }
+                    lo[k] = mn[k];
+                }
+            };
+            take_beyond(v, lo, hi, n, take);
+        }
+        if (flags) flags[i] |= sel[i];
+    }
+}
+
+// Marks the cell of (i, k, sign) in a table laid out like the cells of an
+// ExtrInfo of n components without extra cells.
+struct Marker {
+    int* marks;
+    int n;
+    int mark;
+    void operator()(int i, int k, int sign) const { marks[(long long)i * 2 * n + (sign == 1 ? n : 0) + k] = mark; }
+};
+
+}  // namespace
+
+int MinMax_Update_Leading_PointInfo(const ResultMatrix* src, int n, ResultMatrixPair* dst, double* lead,
+                                    const ExtrInfo* sinfo, ExtrInfo* dinfo)
+{
+    const Recorder rec = cells(Recorder::PointInfo, sinfo, dinfo);
+    if (!lead) return update_from_matrix(src, 0, n, dst, 0, 0, 1.0, 1.0, rec);
+    if (!fits_matrix(src, 0, n) || !fits_pair(dst, 0, n)) return 0;
+    update_leading(src, n, dst, lead, [&](int i, int k, int sign) { rec.matrix_row(false, i, k, sign, 1, 1.0, i); });
+    return 1;
+}
+
+int MinMax_Update_Leading_Marked(const ResultMatrix* src, int n, ResultMatrixPair* dst, double* lead, int* marks,
+                                 int mark)
+{
+    if (!lead || !marks || !fits_matrix(src, 0, n) || !fits_pair(dst, 0, n)) return 0;
+    update_leading(src, n, dst, lead, Marker{marks, n, mark});
     return 1;
 }
 
@@ -728,49 +823,16 @@ int MinMax_Update_Masked_Leading_PointInfo(const ResultMatrix* src, int n, Resul
 {
     if (!lead) return matrix_masked(src, 0, n, dst, 0, 0, sel, flags, true, sinfo, dinfo);
     if (!sel || !fits_matrix(src, 0, n) || !fits_pair(dst, 0, n)) return 0;
-    const int rows = rows_of(src->rows, dst->rows, 0);
-    for (int i = 0; i < rows; ++i) {
-        if (!sel[i]) continue;
-        const double* v = src->data + (long long)i * src->stride;
-        const PairRow pr = pair_row(dst, i, 0);
-        double* lo = lead + (long long)i * 2 * n;
-        double* hi = lo + n;
-        if (flags && flags[i] == 0) {
-            // The point's first check values: set, and the table with them.
-            for (int k = 0; k < n; ++k) {
-                double* mn = pr.mn + k * n;
-                double* mx = pr.mx + k * n;
-                put(mn, v, n, 1.0);
-                put(mx, v, n, 1.0);
-                record_point(sinfo, dinfo, i, i, k, 0);
-                record_point(sinfo, dinfo, i, i, k, 1);
-                lo[k] = mn[k];
-                hi[k] = mx[k];
-            }
-        } else {
-            auto take = [&](int k) {
-                const double x = v[k];
-                if (x > hi[k]) {
-                    double* mx = pr.mx + k * n;
-                    if (x > mx[k]) {
-                        put(mx, v, n, 1.0);
-                        record_point(sinfo, dinfo, i, i, k, 1);
-                    }
-                    hi[k] = mx[k];
-                }
-                if (x < lo[k]) {
-                    double* mn = pr.mn + k * n;
-                    if (x < mn[k]) {
-                        put(mn, v, n, 1.0);
-                        record_point(sinfo, dinfo, i, i, k, 0);
-                    }
-                    lo[k] = mn[k];
-                }
-            };
-            take_beyond(v, lo, hi, n, take);
-        }
-        if (flags) flags[i] |= sel[i];
-    }
+    update_masked_leading(src, n, dst, lead, sel, flags,
+                          [&](int i, int k, int sign) { record_point(sinfo, dinfo, i, i, k, sign); });
+    return 1;
+}
+
+int MinMax_Update_Masked_Leading_Marked(const ResultMatrix* src, int n, ResultMatrixPair* dst, double* lead,
+                                        const int* sel, int* flags, int* marks, int mark)
+{
+    if (!lead || !marks || !sel || !fits_matrix(src, 0, n) || !fits_pair(dst, 0, n)) return 0;
+    update_masked_leading(src, n, dst, lead, sel, flags, Marker{marks, n, mark});
     return 1;
 }
 

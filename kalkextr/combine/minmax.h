@@ -37,6 +37,11 @@ int Matrix_Copy_Factor_Info(const ResultMatrix* src, int c0, int n, ResultMatrix
                             double f, const ExtrInfoTerm* t, ExtrInfo* dinfo);
 int Matrix_Add_Factor_Info(const ResultMatrix* src, int c0, int n, ResultMatrix* dst, int r0, int c1,
                            double f, const ExtrInfoTerm* t, ExtrInfo* dinfo);
+// Matrix_Copy_Factor_Info whose rows after the first share the first row's
+// chain (ExtrInfo_Share_Cell) where they would take a copy of it: the same
+// terms, for a record that is only read until it is reset.
+int Matrix_Copy_Factor_Shared_Info(const ResultMatrix* src, int c0, int n, ResultMatrix* dst, int r0, int c1,
+                                   double f, const ExtrInfoTerm* t, ExtrInfo* dinfo);
 
 int MinMax_Set_From_Matrix(const ResultMatrix* src, int c0, int n, ResultMatrixPair* dst, int r0,
                            int c1, double f1, double f2);
@@ -67,6 +72,12 @@ int MinMax_Update_From_Matrix_PointInfo(const ResultMatrix* src, int c0, int n, 
 // never lead it; the result is that of MinMax_Update_From_Matrix_PointInfo.
 int MinMax_Update_Leading_PointInfo(const ResultMatrix* src, int n, ResultMatrixPair* dst, double* lead,
                                     const ExtrInfo* sinfo, ExtrInfo* dinfo);
+// The same values, with `mark` written for every destination row that takes
+// its source row into `marks`, a table laid out like the cells of an
+// ExtrInfo of n components (per point n minima, then n maxima), instead of
+// a record.  0 (nothing done) without a table or marks.
+int MinMax_Update_Leading_Marked(const ResultMatrix* src, int n, ResultMatrixPair* dst, double* lead, int* marks,
+                                 int mark);
 // The table of leading values of a pair's n columns (as above).
 void MinMax_Leading_Values(const ResultMatrixPair* pair, int n, double* lead);
 
@@ -106,6 +117,9 @@ int MinMax_Update_From_Matrix_Masked_PointInfo(const ResultMatrix* src, int c0, 
 // MinMax_Update_From_Matrix_Masked_PointInfo.
 int MinMax_Update_Masked_Leading_PointInfo(const ResultMatrix* src, int n, ResultMatrixPair* dst, double* lead,
                                            const int* sel, int* flags, const ExtrInfo* sinfo, ExtrInfo* dinfo);
+// The same with marks instead of a record, as MinMax_Update_Leading_Marked.
+int MinMax_Update_Masked_Leading_Marked(const ResultMatrix* src, int n, ResultMatrixPair* dst, double* lead,
+                                        const int* sel, int* flags, int* marks, int mark);
 // The table for that: at points without a flag as far behind as can be
 // (+inf and -inf), at the others the pair's leading values.
 void MinMax_Masked_Leading_Values(const ResultMatrixPair* pair, int n, const int* flags, double* lead);

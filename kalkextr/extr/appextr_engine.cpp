@@ -247,6 +247,9 @@ int Calc_Lastkollektiv_Nachweis_Result(Nachweis* check, Lastkollektiv* lk, Nachw
     req.result = r->values;
     req.info = r->info;
     req.stale = 1;
+    // The record is read by the point checks and the merge, and prefixed by
+    // the collective's reference below, until the next collective resets it.
+    req.share_chains = Check_Run_Shortcuts();
     int rc = Calc_Lastkollektiv_Result(lk, &req) ? 1 : 0;
     if (req.filled && index == -1 && s.pc && s.pc->row) {
         for (int i = 0; i < r->n_pnt; ++i) {
@@ -490,7 +493,11 @@ int calc_nachweis_result(Nachweis* check, NachweisGruppeResult* target, int inde
                 break;
             }
         }
-        for (int j = 0; j < Count_Lastkollektive(check); ++j) {
+        // The collectives only merge into the result one after another: the
+        // origins of their extremes are copied once at the end.
+        const int n_lk = Count_Lastkollektive(check);
+        if (!failed && n_lk > 1 && Check_Run_Shortcuts() && need()) Defer_Lastkollektiv_Origins(result, n_lk);
+        for (int j = 0; j < n_lk; ++j) {
             Lastkollektiv* lk = Get_Lastkollektiv(check, j);
             if (!need() || !Calc_Lastkollektiv_Nachweis_Result(check, lk, result, index)) {
                 Write_Error_List("Calc_Lastkollektiv_Nachweis_Result: Nachweis %d, Lastkollektiv %d", nr,
@@ -499,6 +506,7 @@ int calc_nachweis_result(Nachweis* check, NachweisGruppeResult* target, int inde
                 break;
             }
         }
+        Settle_Lastkollektiv_Origins(result);
         for (int j = 0; j < Count_Lastkollektivgruppen(check); ++j) {
             Lastkollektivgruppe* g = Get_Lastkollektivgruppe(check, j);
             if (!need() || !Calc_LastkollektivGruppe_Nachweis_Result(check, g, result, index)) {

@@ -18,6 +18,7 @@ void carry_flags(const int* sel, int* flags, int n_pnt, bool envelope)
 int merge_pairs(const ResultMatrixPair* ext, const ExtrInfo* info, const ResultMatrixPair* chk,
                 const ExtrInfo* chk_info, const int* sel, int n_pnt, NachweisResult* r)
 {
+    Settle_Lastkollektiv_Origins(r);
     const bool envelope = r->has_data != 0;
     const bool rec = info && r->info;
     const bool chk_rec = chk_info && r->check_info;
@@ -81,7 +82,67 @@ double* check_leading(NachweisResult* r, int n_nw)
     return r->check_leading;
 }
 
+// Every cell of `info` with a mark takes the kept chain it names.
+void settle(ExtrInfo* info, int* marks, const ExtrInfo* kept)
+{
+    if (!info || !marks) return;
+    const int n = info->n_pnt * info->cells_per_point;
+    for (int c = 0; c < n; ++c) {
+        if (!marks[c]) continue;
+        ExtrInfo_Set_From_Cell(ExtrInfo_Get_Extra_Cell(kept, 0, marks[c] - 1), info->cells + c, 1.0);
+        marks[c] = 0;
+    }
+}
+
+// 1 when the extra cells of all points of a collective's record hold one
+// and the same chain.
+bool one_chain(const ExtrInfo* src, int n_pnt)
+{
+    if (!src || src->n_extra < 1 || n_pnt <= 0 || src->n_pnt < n_pnt) return false;
+    const ExtrInfoCell* c0 = ExtrInfo_Get_Extra_Cell(src, 0, 0);
+    for (int i = 1; i < n_pnt; ++i) {
+        const ExtrInfoCell* c = ExtrInfo_Get_Extra_Cell(src, i, 0);
+        if (c->count != c0->count || c->first != c0->first || c->last != c0->last) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+int Defer_Lastkollektiv_Origins(NachweisResult* r, int n_collectives)
+{
+    if (!r || !r->info || n_collectives <= 0 || r->kept) return 0;
+    const size_t cells = size_t(r->info->n_pnt) * size_t(r->info->cells_per_point);
+    const size_t check_cells = r->check_info ? size_t(r->check_info->n_pnt) * size_t(r->check_info->cells_per_point) : 0;
+    r->pending = static_cast<int*>(KX_CALLOC("NachweisResult", cells > 0 ? cells : 1, sizeof(int)));
+    r->check_pending =
+        r->check_info ? static_cast<int*>(KX_CALLOC("NachweisResult", check_cells > 0 ? check_cells : 1, sizeof(int)))
+                      : nullptr;
+    r->kept = ExtrInfo_Create(1, 0, n_collectives);
+    r->n_kept = 0;
+    if (!r->pending || (r->check_info && !r->check_pending) || !r->kept) {
+        if (r->pending) KX_FREE("NachweisResult", r->pending);
+        if (r->check_pending) KX_FREE("NachweisResult", r->check_pending);
+        ExtrInfo_Free(r->kept);
+        r->pending = r->check_pending = nullptr;
+        r->kept = nullptr;
+        return 0;
+    }
+    return 1;
+}
+
+void Settle_Lastkollektiv_Origins(NachweisResult* r)
+{
+    if (!r || !r->kept) return;
+    settle(r->info, r->pending, r->kept);
+    settle(r->check_info, r->check_pending, r->kept);
+    if (r->pending) KX_FREE("NachweisResult", r->pending);
+    if (r->check_pending) KX_FREE("NachweisResult", r->check_pending);
+    ExtrInfo_Free(r->kept);
+    r->pending = r->check_pending = nullptr;
+    r->kept = nullptr;
+    r->n_kept = 0;
+}
 
 int Merge_Extremierung_Result(const ExtremierungResult* level, NachweisResult* result)
 {
@@ -107,10 +168,44 @@ int Merge_Nachweis_Result(const NachweisResult* level, NachweisResult* result)
                        level->flags, level->n_pnt, result);
 }
 
+namespace {
+
+// The merge of a collective whose points share one chain, with the origins
+// kept back: the chain kept once when any extreme takes it.  False (nothing
+// done) where it does not apply.
+bool merge_kept_back(const LastkollektivResult* level, NachweisResult* r)
+{
+    const ExtrInfo* src = level->info;
+    const int n_lf = level->values.cols, n_nw = level->check_values.cols;
+    if (!r->kept || !r->has_data || !src || !r->info || r->n_kept >= r->kept->n_extra) return false;
+    if ((n_nw > 0) != (r->check_info != nullptr) || !one_chain(src, level->n_pnt)) return false;
+    double* lead = leading(r, n_lf);
+    double* check_lead = n_nw > 0 ? check_leading(r, n_nw) : nullptr;
+    if (!lead || (n_nw > 0 && !check_lead) || r->info->n_comp != n_lf || r->info->n_extra != 0) return false;
+    if (n_nw > 0 && (r->check_info->n_comp != n_nw || r->check_info->n_extra != 0)) return false;
+    const int mark = r->n_kept + 1;
+    MinMax_Update_Leading_Marked(&level->values, n_lf, &r->extremes, lead, r->pending, mark);
+    if (n_nw > 0)
+        MinMax_Update_Masked_Leading_Marked(&level->check_values, n_nw, &r->check_extremes, check_lead, level->flags,
+                                            r->flags, r->check_pending, mark);
+    else
+        carry_flags(level->flags, r->flags, level->n_pnt < r->n_pnt ? level->n_pnt : r->n_pnt, true);
+    // Kept whether or not a cell took it: cheaper than looking.
+    ExtrInfo_Set_From_Cell(ExtrInfo_Get_Extra_Cell(src, 0, 0), ExtrInfo_Get_Extra_Cell(r->kept, 0, r->n_kept), 1.0);
+    ++r->n_kept;
+    return true;
+}
+
+}  // namespace
+
 int Merge_Lastkollektiv_Result(const LastkollektivResult* level, NachweisResult* r)
 {
     if (!level || !r) return 0;
     if (!level->has_data) return 1;
+    if (merge_kept_back(level, r)) return 1;
+    // Before the first merge nothing is kept back: the first collective
+    // sets every cell and leaves the keeping back to the next ones.
+    if (r->has_data) Settle_Lastkollektiv_Origins(r);
     const bool envelope = r->has_data != 0;
     // A collective's combination is the extra cell of its point.
     const ExtrInfo* src = level->info;

@@ -232,6 +232,9 @@ void free_level(const char* what, R* r, ExtrInfo* check_info)
 
 void Free_Nachweis_Result(NachweisResult* r)
 {
+    if (r && r->pending) KX_FREE("NachweisResult", r->pending);
+    if (r && r->check_pending) KX_FREE("NachweisResult", r->check_pending);
+    if (r) ExtrInfo_Free(r->kept);
     if (r && r->leading) KX_FREE("NachweisResult", r->leading);
     if (r && r->check_leading) KX_FREE("NachweisResult", r->check_leading);
     free_level("NachweisResult", r, r ? r->check_info : nullptr);

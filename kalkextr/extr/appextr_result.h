@@ -25,6 +25,15 @@ struct NachweisResult {
     // The same for the check extremes (n_pnt x 2 x their cols), as far
     // behind as can be at points without a flag.
     double* check_leading;
+    // While the origins of the collectives' extremes are kept back
+    // (Defer_Lastkollektiv_Origins): per cell of info and of check_info the
+    // number + 1 of the chain in `kept` that it takes when they are settled
+    // (0: it keeps its own), and one extra cell in `kept` per collective
+    // merged since, of which n_kept are used.  Null otherwise.
+    int* pending;
+    int* check_pending;
+    ExtrInfo* kept;
+    int n_kept;
 };
 
 struct ExtremierungResult {
@@ -117,4 +126,15 @@ int Merge_Extremierung_Result(const ExtremierungResult* level, NachweisResult* r
 int Merge_Lastkollektiv_Result(const LastkollektivResult* level, NachweisResult* result);
 int Merge_LastkollektivGruppe_Result(const LastkollektivGruppeResult* level, NachweisResult* result);
 int Merge_Nachweis_Result(const NachweisResult* level, NachweisResult* result);
+
+// Up to n_collectives merges of load collectives into r that follow record
+// the origin of an extreme only as the number of the collective's chain,
+// kept once per collective (when the collective's points all share one
+// chain; other merges settle first); Settle_Lastkollektiv_Origins copies
+// each extreme's chain into its cell, the same chains the merges would have
+// copied, and ends the keeping back.  Every other merge into r settles
+// first.  1 when the origins are kept back, 0 when r records none or
+// memory runs out (the merges then record as usual).
+int Defer_Lastkollektiv_Origins(NachweisResult* r, int n_collectives);
+void Settle_Lastkollektiv_Origins(NachweisResult* r);
 

@@ -8,6 +8,7 @@
 #include "kalkextr/model/sectname.h"
 #include "kalkextr/kxalloc.h"
 #include "kwxlib/kwxtext.h"
+#include "kwxlib/scan.h"
 
 #include <cstring>
 #include <string>
@@ -140,7 +141,7 @@ struct Section {
     std::vector<CommentLine> comments;
 };
 
-bool read_int(FILE* file, int* v) { return std::fscanf(file, " %d", v) == 1; }
+bool read_int(FILE* file, int* v) { return Scan_Int(file, v) == 1; }
 
 // Reads the first number of a list line; false on a read failure, *end set
 // when it is the list's closing -1.
@@ -205,13 +206,13 @@ bool parse_section(FILE* file, Section& s)
         if (end) break;
         if (!read_int(file, &m.number) || !read_int(file, &m.kind) || !read_int(file, &m.count) ||
             !read_int(file, &m.s1) || !read_int(file, &m.s2) ||
-            std::fscanf(file, " %lf %lf", &m.r1, &m.r2) != 2 || !Read_Section_Name(file, m.name))
+            !Scan_Double(file, &m.r1) || !Scan_Double(file, &m.r2) || !Read_Section_Name(file, m.name))
             return false;
         if (m.count < 0 || m.count > kMaxMembers) return false;
         for (int k = 0; k < m.count; ++k) {
             int number = 0;
             double factor = 0;
-            if (!read_int(file, &number) || std::fscanf(file, " %lf", &factor) != 1) return false;
+            if (!read_int(file, &number) || !Scan_Double(file, &factor)) return false;
             m.members.push_back(number);
             m.factors.push_back(factor);
         }

@@ -6,6 +6,7 @@
 #include "kalkextr/kxalloc.h"
 #include "kwxlib/kwxtext.h"
 #include "kwxlib/kwxui.h"
+#include "kwxlib/scan.h"
 
 #include <climits>
 #include <cstring>
@@ -127,7 +128,7 @@ int rest_of_line_number(FILE* f)
         if (n < int(sizeof buf) - 1) buf[n++] = char(c);
     buf[n] = '\0';
     int v = 0;
-    return std::sscanf(buf, "%d", &v) == 1 ? v : 0;
+    return Scan_Text_Int(buf, 10, &v, nullptr) == 1 ? v : 0;
 }
 
 size_t row_bytes(int n) { return size_t(n) * sizeof(Lkom_Regel_Row); }
@@ -254,7 +255,7 @@ void* Read_Lastkollektivliste(FILE* file, Lastkollektivgruppe* group, Einwirkung
         return nullptr;
     };
     int count = 0;
-    if (std::fscanf(file, " %d", &count) != 1) {
+    if (!Scan_Int(file, &count)) {
         KWX_Print_Message("Lesefehler: Lastkollektivgruppe %d: %d. Lastkollektiv.", gnr, 1);
         return fail();
     }
@@ -262,7 +263,7 @@ void* Read_Lastkollektivliste(FILE* file, Lastkollektivgruppe* group, Einwirkung
     for (int i = 0; i < count; ++i) {
         int number = 0, flags = 0, nterms = 0;
         char name[100];
-        if (std::fscanf(file, " %d %d %d", &number, &flags, &nterms) != 3 ||
+        if (!Scan_Int(file, &number) || !Scan_Int(file, &flags) || !Scan_Int(file, &nterms) ||
             !read_apostrophe_name(file, name)) {
             KWX_Print_Message("Lesefehler: Lastkollektivgruppe %d: %d. Lastkollektiv.", gnr, i + 1);
             return fail();
@@ -289,7 +290,7 @@ void* Read_Lastkollektivliste(FILE* file, Lastkollektivgruppe* group, Einwirkung
         for (int t = 0; t < nterms; ++t) {
             int onr = 0;
             double v1 = 0, v2 = 0;  // read as doubles: the six decimals survive
-            if (std::fscanf(file, " %d %lf %lf", &onr, &v1, &v2) != 3) {
+            if (!Scan_Int(file, &onr) || !Scan_Double(file, &v1) || !Scan_Double(file, &v2)) {
                 KWX_Print_Message("Lesefehler: Lastkollektivgruppe %d: Lastkollektiv %d.", gnr, number);
                 return fail();
             }

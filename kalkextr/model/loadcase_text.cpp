@@ -3,6 +3,7 @@
 #include "kalkextr/model/loadcase_text.h"
 
 #include "kalkextr/kxalloc.h"
+#include "kwxlib/scan.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -73,7 +74,7 @@ int write_kind_data(FILE* file, const KindOps* table, void* data)
 
 // ---- reading helpers ------------------------------------------------------
 
-bool read_int(FILE* file, int* value) { return std::fscanf(file, " %d", value) == 1; }
+bool read_int(FILE* file, int* value) { return Scan_Int(file, value) == 1; }
 
 // The rest of the current line; false at end of file with nothing read.
 bool read_rest_of_line(FILE* file, std::string& line)
@@ -324,7 +325,7 @@ Lastfallgruppe* Read_Lastfallgruppe(FILE* file, Einwirkung* owner, int* parent_i
     if (!g) return nullptr;
     int pid = -1, kind = 0, value = 0;
     if (!Read_KWXParamHeader(file, &g->header) || !read_int(file, &pid) ||
-        std::fscanf(file, " %d%d", &kind, &value) != 2) {
+        !read_int(file, &kind) || !read_int(file, &value)) {
         Free_Lastfallgruppe(g);
         return nullptr;
     }

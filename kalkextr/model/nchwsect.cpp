@@ -7,6 +7,7 @@
 #include "kalkextr/model/lkgruppe.h"
 #include "kalkextr/model/nchwdata.h"
 #include "kwxlib/kwxtext.h"
+#include "kwxlib/scan.h"
 
 #include <cstring>
 #include <string>
@@ -202,7 +203,14 @@ void write_trailer(FILE* file, const Nachweisgruppe* group)
 
 // ---- reading --------------------------------------------------------------
 
-bool read_int(FILE* file, int* v) { return std::fscanf(file, " %d", v) == 1; }
+bool read_int(FILE* file, int* v) { return Scan_Int(file, v) == 1; }
+
+bool read_doubles(FILE* file, double* v, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (!Scan_Double(file, &v[i])) return false;
+    return true;
+}
 
 bool read_ints(FILE* file, int* v, int n)
 {
@@ -291,7 +299,7 @@ bool read_extremierung(Reader& r, Nachweis* n, int index, Nachweisparameter* blo
     for (int i = 0; i < v[1]; ++i) {
         int ref = 0;
         double f[4];
-        if (!read_int(r.file, &ref) || std::fscanf(r.file, " %lf %lf %lf %lf", &f[0], &f[1], &f[2], &f[3]) != 4)
+        if (!read_int(r.file, &ref) || !read_doubles(r.file, f, 4))
             return false;
         void* object = nullptr;
         const Einwirkung* owner = nullptr;
@@ -331,7 +339,9 @@ bool read_lastkollektiv(Reader& r, Nachweis* n, int index, Nachweisparameter* bl
     for (int i = 0; i < v[1]; ++i) {
         int ref = 0, value = 0;
         double f1 = 0, f2 = 0;
-        if (std::fscanf(r.file, " %d%d%lf%lf", &ref, &value, &f2, &f1) != 4) return false;
+        if (!read_int(r.file, &ref) || !read_int(r.file, &value) || !Scan_Double(r.file, &f2) ||
+            !Scan_Double(r.file, &f1))
+            return false;
         pairs = Put_Nachweisparameter_Pairs(block, index, v[1]);  // the block may have moved
         if (pairs) {
             pairs[i][0] = ref;

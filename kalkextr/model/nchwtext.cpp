@@ -3,6 +3,7 @@
 #include "kalkextr/model/nchwtext.h"
 
 #include "kalkextr/kxalloc.h"
+#include "kwxlib/scan.h"
 
 #include <cstring>
 #include <string>
@@ -52,7 +53,14 @@ int write_header_with_type(FILE* file, const KWXParamHeader& h, int type)
     return Write_KWXParamHeader(file, &copy);
 }
 
-bool read_int(FILE* file, int* v) { return std::fscanf(file, " %d", v) == 1; }
+bool read_int(FILE* file, int* v) { return Scan_Int(file, v) == 1; }
+
+bool read_floats(FILE* file, float* v, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (!Scan_Float(file, &v[i])) return false;
+    return true;
+}
 
 // Moves a header read into temporary storage into an object's header.
 void take_header(KWXParamHeader* target, KWXParamHeader* source)
@@ -261,9 +269,9 @@ Extremierung* Read_Extremierung(FILE* file, Einwirkungsgruppe* set)
     for (int i = 0; i < nt; ++i) {
         int kind = 0, number = 0;
         float f[4];
-        if (std::fscanf(file, " %d %d", &kind, &number) != 2) return fail();
+        if (!read_int(file, &kind) || !read_int(file, &number)) return fail();
         if (kind != TERM_EINWIRKUNG && kind != TERM_LASTFALL) return fail();
-        if (std::fscanf(file, " %f %f %f %f", &f[0], &f[1], &f[2], &f[3]) != 4) return fail();
+        if (!read_floats(file, f, 4)) return fail();
         void* object = term_object(set, kind, number);
         if (!object) continue;  // the action or load case is gone: the term goes with it
         if (!Add_ExtremierungTerm(ex, kind, object, f[0], f[1], f[2], f[3])) return fail();
@@ -297,9 +305,9 @@ Lastkollektiv* Read_Lastkollektiv(FILE* file, Einwirkungsgruppe* set)
     for (int i = 0; i < nt; ++i) {
         int kind = 0, number = 0;
         float f[2];
-        if (std::fscanf(file, " %d %d", &kind, &number) != 2) return fail();
+        if (!read_int(file, &kind) || !read_int(file, &number)) return fail();
         if (kind != TERM_EINWIRKUNG && kind != TERM_LASTFALL) return fail();
-        if (std::fscanf(file, " %f %f", &f[0], &f[1]) != 2) return fail();
+        if (!read_floats(file, f, 2)) return fail();
         void* object = term_object(set, kind, number);
         if (!object) continue;
         if (!Add_LastkollektivTerm(lk, kind, object, f[0], f[1])) return fail();

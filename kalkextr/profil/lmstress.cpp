@@ -108,12 +108,27 @@ int Transform_Schnittgroessen_To_Linienmodell(double* N, double* V_y, double* V_
 namespace {
 
 // Turns the shear forces and bending moments by alpha (or back by -alpha).
-void Turn(double* f, double alpha) {
+void Turn(double* f, double alpha, double c, double s) {
   if (alpha == 0.0) return;
-  const double c = std::cos(alpha), s = std::sin(alpha);
   const double vy = f[1] * c + f[2] * s, vz = f[2] * c - f[1] * s;
   const double my = f[4] * c + f[5] * s, mz = f[5] * c - f[4] * s;
   f[1] = vy, f[2] = vz, f[4] = my, f[5] = mz;
+}
+
+void Turn(double* f, double alpha) {
+  if (alpha != 0.0) Turn(f, alpha, std::cos(alpha), std::sin(alpha));
+}
+
+void Move_And_Turn(double* f, double y0, double z0, double w0, double alpha, double c, double s, double y_S,
+                   double z_S, double y_M, double z_M) {
+  f[6] -= f[2] * (y_M - y0);
+  f[7] -= f[4] * (y_M - y0);
+  f[6] += f[1] * (z_M - z0);
+  f[7] -= f[5] * (z_M - z0);
+  f[7] += w0 * f[0];
+  f[5] += (y_S - y0) * f[0];
+  f[4] -= f[0] * (z_S - z0);
+  Turn(f, alpha, c, s);
 }
 
 struct ForceRefs {
@@ -137,16 +152,16 @@ int Transform_Schnittgroessen(double, double y0, double z0, double w0, double al
                               double* M_xp, double* M_y, double* M_z, double* M_xs, double* M_w) {
   ForceRefs r(N, V_y, V_z, M_xp, M_y, M_z, M_xs, M_w);
   double* f = r.f;  // N, V_y, V_z, M_xp, M_y, M_z, M_xs, M_w
-  f[6] -= f[2] * (y_M - y0);
-  f[7] -= f[4] * (y_M - y0);
-  f[6] += f[1] * (z_M - z0);
-  f[7] -= f[5] * (z_M - z0);
-  f[7] += w0 * f[0];
-  f[5] += (y_S - y0) * f[0];
-  f[4] -= f[0] * (z_S - z0);
-  Turn(f, alpha);
+  const double c = alpha == 0.0 ? 1.0 : std::cos(alpha), s = alpha == 0.0 ? 0.0 : std::sin(alpha);
+  Move_And_Turn(f, y0, z0, w0, alpha, c, s, y_S, z_S, y_M, z_M);
   r.Store();
   return 0;
+}
+
+void Transform_Schnittgroessen_Turned(double y0, double z0, double w0, double alpha, double cos_alpha,
+                                      double sin_alpha, double y_S, double z_S, double y_M, double z_M,
+                                      double f[8]) {
+  Move_And_Turn(f, y0, z0, w0, alpha, cos_alpha, sin_alpha, y_S, z_S, y_M, z_M);
 }
 
 int Transform_Schnittgroessen_Back(double, double y0, double z0, double w0, double alpha, double y_S,

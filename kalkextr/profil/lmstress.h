@@ -50,6 +50,12 @@ inline int Get_Linienmodell_Line_Stresses_Of(const Linienmodell* lm, int k, doub
 int Transform_Schnittgroessen(double unused, double y0, double z0, double w0, double alpha, double y_S,
                               double z_S, double y_M, double z_M, double* N, double* V_y, double* V_z,
                               double* M_xp, double* M_y, double* M_z, double* M_xs, double* M_w);
+// The same for the forces f (N, V_y, V_z, M_xp, M_y, M_z, M_xs, M_w) with
+// the cosine and sine of alpha given, for a caller that turns many forces
+// by one angle.
+void Transform_Schnittgroessen_Turned(double y0, double z0, double w0, double alpha, double cos_alpha,
+                                      double sin_alpha, double y_S, double z_S, double y_M, double z_M,
+                                      double f[8]);
 int Transform_Schnittgroessen_Back(double unused, double y0, double z0, double w0, double alpha, double y_S,
                                    double z_S, double y_M, double z_M, double* N, double* V_y,
                                    double* V_z, double* M_xp, double* M_y, double* M_z, double* M_xs,

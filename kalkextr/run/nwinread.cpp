@@ -6,21 +6,28 @@
 #include "kalkextr/extr/appcalc.h"
 #include "kalkextr/extr/appextr.h"
 #include "kalkextr/model/loadcase.h"
+#include "kalkextr/model/loadcase_index.h"
 #include "kalkextr/store/nwin.h"
 #include "kwxlib/kwxtext.h"
 #include "kwxlib/kwxui.h"
+#include "kwxlib/scan.h"
 #include "kwxlib/workfile.h"
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
 
-bool ints(FILE* f, int* v, int n)
+bool ints(FILE* f, int* v, int n) { return Scan_Ints(f, v, n) == 1; }
+
+// A term line's object number and n factors.
+bool term(FILE* f, int* id, double* r, int n)
 {
+    if (!Scan_Int(f, id)) return false;
     for (int k = 0; k < n; ++k)
-        if (std::fscanf(f, " %d", &v[k]) != 1) return false;
+        if (!Scan_Double(f, &r[k])) return false;
     return true;
 }
 
@@ -143,7 +150,7 @@ int Read_Einwirkungen(FILE* file, Einwirkungsgruppe** out)
                 return fail();
             }
             int box = 0;
-            if (!groups.empty() && std::fscanf(file, " %d", &box) != 1) {
+            if (!groups.empty() && !Scan_Int(file, &box)) {
                 KWX_Print_Message("Lesefehler: %d. Lastfall: Lastfallgruppe.", i);
                 return fail();
             }
@@ -211,11 +218,13 @@ struct CheckReader {
     int nr;  // number of the check being read
     int ex_running = 0;
     char nm[104];
+    std::optional<Lastfall_Number_Index> cases;  // the set does not change while checks are read
 
     void* term_object(int kind, int number)
     {
-        return (kind & 0xFFFF) == 1 ? static_cast<void*>(Find_Einwirkung(set, number))
-                                    : static_cast<void*>(Find_Lastfall(set, number));
+        if ((kind & 0xFFFF) == 1) return Find_Einwirkung(set, number);
+        if (!cases) cases.emplace(set);
+        return cases->find(number);
     }
 
     // The terms of an extremisation; `sub` > 0 names a sub-extremisation.
@@ -224,7 +233,7 @@ struct CheckReader {
         for (int t = 1; t <= n; ++t) {
             int id;
             double r[4];
-            if (std::fscanf(f, " %d %lf %lf %lf %lf", &id, &r[0], &r[1], &r[2], &r[3]) != 5) {
+            if (!term(f, &id, r, 4)) {
                 if (sub) KWX_Print_Message("Lesefehler: Nachweis %d: Extremierung %d, Unterextremierung %d.", nr, exnr, sub);
                 else KWX_Print_Message("Lesefehler: Nachweis %d: Extremierung %d.", nr, exnr);
                 return false;
@@ -338,7 +347,7 @@ struct CheckReader {
         for (int t = 1; t <= v[2]; ++t) {
             int id;
             double r[2];
-            if (std::fscanf(f, " %d %lf %lf", &id, &r[0], &r[1]) != 3) {
+            if (!term(f, &id, r, 2)) {
                 KWX_Print_Message("Lesefehler: Nachweis %d: Lastkollektiv %d.", nr, number);
                 return false;
             }
@@ -425,7 +434,7 @@ int Read_Nachweise(FILE* file, Einwirkungsgruppe* set, Nachweisgruppe** io_group
         return 0;
     };
     if (!file || !Seek_Keyword_Line(file, keyword ? keyword : "#NACHWEISE", 1)) return 1;
-    CheckReader r{file, set, 0, 0, {}};
+    CheckReader r{file, set, 0, 0, {}, {}};
     int running = Count_Nachweise(group);
     int lk_getter = 0, lk_other = 0;
     for (;;) {

@@ -6,13 +6,17 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/app_init.h"
 #include "app/calc/calc_driver.h"
+#include "app/calc/lk_result_feed.h"
 #include "app/options/design_code.h"
 #include "app/options/global_options.h"
 #include "app/input/input_file.h"
@@ -128,4 +132,68 @@ TEST_F(CalcDriver, SecondOrderCollectivesFillTheirResultBlocks) {
     }
     EXPECT_GT(std::fabs(r1), 1.0);
     EXPECT_NEAR(r2, 2.0 * r1, 1e-6 * std::fabs(r1));
+}
+
+class CalcDriverFeed : public CalcDriver, public ::testing::WithParamInterface<int> {};
+
+// The component's own degrees of freedom (a plane beam), and every one with
+// warping, where neighbouring entries of different scale meet.
+INSTANTIATE_TEST_SUITE_P(Dofs, CalcDriverFeed, ::testing::Values(0, 0x1F));
+
+TEST_P(CalcDriverFeed, CollectiveRowsCarryTheCoreValuesInTheMemberLayout) {
+    struct Flags {
+        int kept = Global_Options().calcFlags;
+        ~Flags() { Global_Options().calcFlags = kept; }
+    } flags;
+    if (GetParam() != 0) Global_Options().calcFlags = GetParam();
+    ASSERT_NE(Run_Calculation(), 0);
+    const double *pos = nullptr, *val = nullptr;
+    int places = 0, cases = 0, stride = 0;
+    ASSERT_TRUE(ClcBrel_Get_PointResults(&pos, &val, &places, &cases, &stride) && val && places > 1);
+    // Any record binds the core's current solution; its first case is read.
+    Lastkollektiv* lk = Create_Lastkollektiv(0, 3, 3, "LK3");
+    Bind_Member_Result_Matrix(lk);
+    // The layout entry by entry: the displacements of both reference
+    // systems in mm and mrad (the warping with its sign turned), the forces,
+    // the torsion parts, 0 for the stress points and where the core keeps
+    // no place.
+    int source[MEMBER_FEED_VALUES];
+    double scale[MEMBER_FEED_VALUES];
+    for (int k = 0; k < MEMBER_FEED_VALUES; ++k) source[k] = -1, scale[k] = 1.0;
+    for (int c = 0; c < 7; ++c) {
+        source[c] = Fe_Result_Index(c, 2);
+        source[7 + c] = Fe_Result_Index(c, 3);
+        source[26 + c] = Fe_Result_Index(c, 0);
+        source[33 + c] = Fe_Result_Index(c, 1);
+        source[40 + c] = Fe_Result_Index(c, 4);
+    }
+    const int extra[4][2] = {{14, 0}, {15, 1}, {24, 2}, {25, 3}};
+    for (const auto& e : extra) source[e[0]] = Fe_Result_Index(e[1], 5);
+    for (int k = 0; k < 6; ++k) scale[k] = scale[26 + k] = 1000.0;
+    scale[6] = scale[32] = -1000.0;
+    const long row_stride = MEMBER_FEED_VALUES + 3;
+    std::vector<double> out(size_t(places) * row_stride, 7.0);
+    ASSERT_EQ(Member_Rows_Into(places, out.data(), row_stride), 1);
+    Lk_Result_Descriptor desc{};
+    ASSERT_EQ(Describe_Member_Results(&desc, nullptr), 1);
+    for (int p = 0; p < places; ++p) {
+        const double* row = desc.values(0, p);
+        ASSERT_NE(row, nullptr);
+        for (int k = 0; k < MEMBER_FEED_VALUES; ++k) {
+            const bool has = source[k] >= 0 && source[k] < stride;
+            const double want = has ? val[long(p) * stride + source[k]] * scale[k] : 0.0;
+            // Bit for bit: a sign turned on a zero shows too.
+            ASSERT_EQ(std::bit_cast<uint64_t>(out[size_t(p) * row_stride + k]), std::bit_cast<uint64_t>(want))
+                << p << " " << k;
+            ASSERT_EQ(std::bit_cast<uint64_t>(row[k]), std::bit_cast<uint64_t>(want)) << p << " " << k;
+        }
+        // Nothing is written between the rows.
+        for (int k = MEMBER_FEED_VALUES; k < row_stride; ++k) ASSERT_EQ(out[size_t(p) * row_stride + k], 7.0);
+    }
+    // More points than the solution has: nothing written.
+    std::vector<double> more(size_t(places + 1) * MEMBER_FEED_VALUES, 7.0);
+    EXPECT_EQ(Member_Rows_Into(places + 1, more.data(), MEMBER_FEED_VALUES), 0);
+    for (double v : more) ASSERT_EQ(v, 7.0);
+    Bind_Member_Result_Matrix(nullptr);
+    Free_Lastkollektiv(lk);
 }

@@ -384,3 +384,59 @@ TEST_F(Combination, AStaleCollectiveResultEndsAsIfItHadBeenCleared)
         }
     }
 }
+
+// A directly delivered collective whose points share one chain: every point
+// reads, formats and copies the terms of a copy per point; a term put in
+// front of one point leaves the others as they are; a destination that
+// copies them holds the same terms; the record reset and filled again (as
+// the next collective of a run) is the same once more.
+TEST_F(Combination, SharedChainsOfACollectiveReadLikeCopiesPerPoint)
+{
+    constexpr int kRows = 4;
+    Einwirkung* q = action(1, 1);
+    Lastfall* a = Add_New_Lastfall(q, 1, 1, 1, "a", 0, nullptr, nullptr);
+    Lastfall* b = Add_New_Lastfall(q, 1, 2, 2, "b", 0, nullptr, nullptr);
+    Lastkollektiv* lk = Create_Lastkollektiv_in_Nachweis(check, 2, 5, 5, "k");
+    Add_LastkollektivTerm(lk, TERM_LASTFALL, a, 1.35, 1.0);
+    Add_LastkollektivTerm(lk, TERM_EINWIRKUNG, q, 1.5, 0.7);
+    Add_LastkollektivTerm(lk, TERM_LASTFALL, b, 0.25, 1.0);
+    CollectiveMatrix whole{{1, 2, 3, 4}, kRows, 1};
+    auto text = [](const ExtrInfoCell* c) {
+        char t[200];
+        ExtrInfo_Format_Text(t, sizeof t, c, 0, nullptr);
+        return std::string(t);
+    };
+    std::vector<std::string> copied;
+    for (const int share : {0, 1}) {
+        ExtrInfo* info = ExtrInfo_Create(kRows, 0, 1);
+        ExtrInfo* dest = ExtrInfo_Create(kRows, 1, 0);
+        std::vector<double> values(kRows);
+        std::vector<std::string> got;
+        for (int round = 0; round < 2; ++round) {
+            LastkollektivResultRequest r{};
+            r.lastkollektiv_result = CollectiveMatrix::deliver;
+            r.user = &whole;
+            r.result = ResultMatrix{values.data(), kRows, 1, 1};
+            r.info = info;
+            r.share_chains = share;
+            ASSERT_EQ(Calc_Lastkollektiv_Result(lk, &r), 1);
+            ASSERT_EQ(r.filled, 1);
+            for (int p = 0; p < kRows; ++p) got.push_back(text(ExtrInfo_Get_Extra_Cell(info, p, 0)));
+            const ExtrInfoTerm ref{EXTRINFO_LASTKOLLEKTIV_REF, 1.0f, 1.0f, lk, -1};
+            ASSERT_EQ(ExtrInfo_Merge_Term(&ref, ExtrInfo_Get_Extra_Cell(info, 2, 0)), 1);
+            for (int p = 0; p < kRows; ++p) {
+                got.push_back(text(ExtrInfo_Get_Extra_Cell(info, p, 0)));
+                ASSERT_EQ(ExtrInfo_Set_From_Cell(ExtrInfo_Get_Extra_Cell(info, p, 0),
+                                                 ExtrInfo_Get_Cell(dest, p, 0, p % 2), 1.0 + p),
+                          1);
+                got.push_back(text(ExtrInfo_Get_Cell(dest, p, 0, p % 2)));
+            }
+        }
+        EXPECT_EQ(got[0], "1.35*Lf1+0.7*1.5*Ew1+0.25*Lf2");
+        EXPECT_NE(got[4 + 2 * 2], got[4]);
+        if (share) EXPECT_EQ(got, copied);
+        else copied = got;
+        ExtrInfo_Free(dest);
+        ExtrInfo_Free(info);
+    }
+}

@@ -2,7 +2,14 @@
 // extremes and the flag words.
 #include "kalkextr/extr/appextr_result.h"
 
+#include "kalkextr/extr/shortcuts.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -139,6 +146,108 @@ TEST(EngineMerge, CollectiveCheckValuesEnvelopePerPoint)
     EXPECT_DOUBLE_EQ(max0(r->check_extremes, 0), 0.6);
     Free_Lastkollektiv_Result(lk);
     Free_Nachweis_Result(r);
+}
+
+// The terms of a cell's chain, in order.
+std::vector<ExtrInfoTerm> chain(const ExtrInfo* info, const ExtrInfoCell* c)
+{
+    std::vector<ExtrInfoTerm> out;
+    for (int i = c->first, n = c->count; n-- > 0 && i >= 0; i = ExtrInfo_Term_At(info, i)->next) {
+        ExtrInfoTerm t = *ExtrInfo_Term_At(info, i);
+        t.next = 0;
+        out.push_back(t);
+    }
+    return out;
+}
+
+bool same_chains(const ExtrInfo* a, const ExtrInfo* b)
+{
+    if (a->n_pnt != b->n_pnt || a->cells_per_point != b->cells_per_point) return false;
+    for (int c = 0; c < a->n_pnt * a->cells_per_point; ++c) {
+        const std::vector<ExtrInfoTerm> x = chain(a, a->cells + c), y = chain(b, b->cells + c);
+        if (x.size() != y.size()) return false;
+        for (size_t k = 0; k < x.size(); ++k)
+            if (x[k].kind != y[k].kind || x[k].f1 != y[k].f1 || x[k].f2 != y[k].f2 || x[k].ref != y[k].ref)
+                return false;
+    }
+    return true;
+}
+
+// Collectives merged with their origins kept back give the extremes, flags
+// and chains of the merges that copy every new extreme's chain at once:
+// collectives whose points share a chain, one whose points hold chains of
+// their own (the kept-back origins settled before it), points without check
+// values, NaN, and an extremisation merged in between (settling first).
+TEST(EngineMerge, CollectiveOriginsKeptBackSettleToTheChainsCopiedAtOnce)
+{
+    Set_Check_Run_Shortcuts(1);
+    constexpr int kPoints = 5, kValues = 11, kChecks = 3, kCollectives = 40;
+    NachweisResult* eager = Create_Nachweis_Result(kPoints, kValues, kChecks, 1);
+    NachweisResult* kept = Create_Nachweis_Result(kPoints, kValues, kChecks, 1);
+    LastkollektivResult* lk = Create_Lastkollektiv_Result(kPoints, kValues, kChecks, 1);
+    ExtremierungResult* ex = Create_Extremierung_Result(kPoints, kValues, kChecks, 1);
+    ASSERT_TRUE(eager && kept && lk && ex);
+    ASSERT_EQ(Defer_Lastkollektiv_Origins(kept, kCollectives), 1);
+    std::mt19937 rng(3);
+    std::uniform_int_distribution<int> pick(-8, 8);
+    std::vector<int> tags(kCollectives * kPoints);
+    for (int j = 0; j < kCollectives; ++j) {
+        ExtrInfo_Reset(lk->info);
+        lk->has_data = 1;
+        for (int i = 0; i < kPoints; ++i) {
+            for (int k = 0; k < kValues; ++k) Matrix_Row(&lk->values, i)[k] = pick(rng) * 0.25;
+            for (int k = 0; k < kChecks; ++k) lk->check_values.data[i * lk->check_values.stride + k] = pick(rng) * 0.1;
+            lk->flags[i] = (j + i) % 3 ? 1 << (i % 4) : 0;
+        }
+        if (j == 7) Matrix_Row(&lk->values, 2)[4] = std::nan("");
+        const bool own = j == 23;  // every point a chain of its own
+        for (int i = 0; i < kPoints; ++i) {
+            ExtrInfoCell* cell = ExtrInfo_Get_Extra_Cell(lk->info, i, 0);
+            if (i > 0 && !own) {
+                ASSERT_EQ(ExtrInfo_Share_Cell(ExtrInfo_Get_Extra_Cell(lk->info, 0, 0), cell), 1);
+                continue;
+            }
+            for (int t = 0; t < 1 + j % 4; ++t) {
+                const ExtrInfoTerm term{EXTRINFO_LASTFALL, float(j + 0.5 * t), float(i), &tags[size_t(j * kPoints + i)], -1};
+                ASSERT_EQ(ExtrInfo_Add_Single_Term(&term, cell), 1);
+            }
+        }
+        ASSERT_EQ(Merge_Lastkollektiv_Result(lk, eager), 1);
+        ASSERT_EQ(Merge_Lastkollektiv_Result(lk, kept), 1);
+        // Kept back from the first collective on until the one with chains
+        // of its own, and again after the extremisation.
+        if (j < 23 || j > 30) ASSERT_NE(kept->kept, nullptr) << j;
+        else ASSERT_EQ(kept->kept, nullptr) << j;
+        if (j == 30) {
+            ex->has_data = 1;
+            for (int i = 0; i < kPoints; ++i) {
+                for (int k = 0; k < kValues; ++k) {
+                    MinMax_Min_Row(&ex->extremes, i)[k] = -2.5;
+                    MinMax_Max_Row(&ex->extremes, i)[k] = 2.5;
+                    const ExtrInfoTerm term{EXTRINFO_EXTREMIERUNG_REF, float(k), 1.0f, ex, -1};
+                    ASSERT_EQ(ExtrInfo_Set_Term(&term, ExtrInfo_Get_Cell(ex->info, i, k, i % 2)), 1);
+                }
+                ex->flags[i] = 0;
+            }
+            ASSERT_EQ(Merge_Extremierung_Result(ex, eager), 1);
+            ASSERT_EQ(Merge_Extremierung_Result(ex, kept), 1);
+            EXPECT_EQ(kept->kept, nullptr);
+            ASSERT_EQ(Defer_Lastkollektiv_Origins(kept, kCollectives), 1);
+        }
+    }
+    Settle_Lastkollektiv_Origins(kept);
+    EXPECT_EQ(kept->kept, nullptr);
+    const size_t bytes = sizeof(double) * size_t(kPoints) * size_t(eager->extremes.stride);
+    EXPECT_EQ(0, std::memcmp(eager->data, kept->data, bytes));
+    EXPECT_EQ(0, std::memcmp(eager->flags, kept->flags, sizeof(int) * kPoints));
+    EXPECT_TRUE(same_chains(eager->info, kept->info));
+    EXPECT_TRUE(same_chains(eager->check_info, kept->check_info));
+    // Not vacuous: cells hold chains of several collectives.
+    EXPECT_GT(ExtrInfo_Get_Cell(kept->info, 1, 3, 1)->count, 0);
+    Free_Extremierung_Result(ex);
+    Free_Lastkollektiv_Result(lk);
+    Free_Nachweis_Result(eager);
+    Free_Nachweis_Result(kept);
 }
 
 }  // namespace

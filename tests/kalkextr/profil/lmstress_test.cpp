@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -84,6 +85,43 @@ TEST_F(LmStress, AxisTypeReductions) {
   Transform_Schnittgroessen_To_Linienmodell(&f0[0], &f0[1], &f0[2], &f0[3], &f0[4], &f0[5],
                                             &f0[6], &f0[7], 0.5, 0);
   for (double x : f0) EXPECT_DOUBLE_EQ(x, 0.0);
+}
+
+TEST(LmStressTransform, GivenCosineAndSineMoveAndTurnAsTheAngleDoes) {
+  struct Case {
+    double y0, z0, w0, alpha, y_S, z_S, y_M, z_M;
+  };
+  const Case cases[] = {
+      {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
+      {0.012, -0.034, 0.0, 0.0, 0.051, 0.0075, -0.021, 0.093},
+      {0.012, -0.034, 0.0, 0.3827, 0.051, 0.0075, -0.021, 0.093},
+      {-0.15, 0.2, 0.01, -1.1, 0.03, -0.07, 0.11, -0.005},
+  };
+  // Signed zeros and a load along each force, so that no term can drop out.
+  const double loads[][8] = {{12.5, -3.25, 7.0, 0.5, -18.0, 4.75, 0.125, -2.0},
+                             {-0.0, 0.0, -0.0, 0.0, -0.0, 0.0, -0.0, -0.0},
+                             {1e-300, 3e5, -2e-7, 1.0, 6.5e3, -1e-12, 9.0, 0.0}};
+  for (const Case& c : cases)
+    for (const auto& load : loads) {
+      double a[8], b[8];
+      std::copy(load, load + 8, a);
+      std::copy(load, load + 8, b);
+      Transform_Schnittgroessen(0.0, c.y0, c.z0, c.w0, c.alpha, c.y_S, c.z_S, c.y_M, c.z_M, &a[0], &a[1], &a[2],
+                                &a[3], &a[4], &a[5], &a[6], &a[7]);
+      Transform_Schnittgroessen_Turned(c.y0, c.z0, c.w0, c.alpha, std::cos(c.alpha), std::sin(c.alpha), c.y_S,
+                                       c.z_S, c.y_M, c.z_M, b);
+      for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(std::signbit(a[i]), std::signbit(b[i])) << c.alpha << " " << i;
+        EXPECT_EQ(a[i], b[i]) << c.alpha << " " << i;
+      }
+      // The moment of N about the centroid, then the turn into the principal axes.
+      if (load[0] != 12.5) continue;
+      const double m_y = load[4] - load[0] * (c.z_S - c.z0), m_z = load[5] + (c.y_S - c.y0) * load[0];
+      EXPECT_NEAR(a[4], m_y * std::cos(c.alpha) + m_z * std::sin(c.alpha), 1e-12);
+      Transform_Schnittgroessen_Back(0.0, c.y0, c.z0, c.w0, c.alpha, c.y_S, c.z_S, c.y_M, c.z_M, &a[0], &a[1],
+                                     &a[2], &a[3], &a[4], &a[5], &a[6], &a[7]);
+      for (int i = 0; i < 8; ++i) EXPECT_NEAR(a[i], load[i], 1e-12) << i;
+    }
 }
 
 TEST_F(LmStress, ExtremesKeepTheEarlierPointAndAxisTypeZero) {
