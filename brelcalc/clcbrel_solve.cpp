@@ -39,6 +39,23 @@ inline double& kb(int r, int c)
     return g_clc.K[(std::size_t)r * g_clc.width + (c - r)];
 }
 
+// row[k] += src[k] for k < n, four at a time (left to itself the compiler
+// adds the rows of the element block one double at a time).
+typedef double Four __attribute__((vector_size(32)));
+template <int n>
+__attribute__((always_inline)) inline void add_row(double* __restrict row, const double* __restrict src)
+{
+    int k = 0;
+    for (; k + 4 <= n; k += 4) {
+        Four a, b;
+        std::memcpy(&a, row + k, sizeof a);
+        std::memcpy(&b, src + k, sizeof b);
+        a += b;
+        std::memcpy(row + k, &a, sizeof a);
+    }
+    for (; k < n; ++k) row[k] += src[k];
+}
+
 // The same for a block of a fixed size m (an element of seven DOFs per
 // node): every row of a known length, laid out in full by the compiler.
 template <int m, int i = 0>
@@ -46,9 +63,7 @@ __attribute__((always_inline)) inline void add_upper_rows(double* __restrict K, 
                                                           const double* __restrict M)
 {
     if constexpr (i < m) {
-        double* __restrict row = K + i * w;
-        const double* __restrict src = M + i * m + i;
-        for (int k = 0; k < m - i; ++k) row[k] += src[k];
+        add_row<m - i>(K + i * w, M + i * m + i);
         add_upper_rows<m, i + 1>(K, w, M);
     }
 }
@@ -415,23 +430,96 @@ constexpr int FE_NODE_DOFS = 7;
 // band of the fixed width W whose rows all lie inside the matrix: the same
 // operations as the general loop, every row of a known length laid out in
 // full by the compiler.
-template <int W, int k = 1>
-__attribute__((always_inline)) inline void eliminate_row(double* Kr, double v)
+// The couplings of a factorisation for one right-hand side, noted while it
+// runs: for every row s the rows r < s it takes from in the reduction with
+// their factors K(r, s) / K(r, r) (the quotients the elimination forms), and
+// for every row r the columns c > r of its back substitution with K(r, c),
+// each at row * w in the order of the rows; `pivot` holds K(r, r) != 0 of
+// the factorised band.  The substitution then reads the lists instead of
+// scanning the band (the same terms in the same order as band_substitute).
+struct Couplings {
+    std::vector<int> frow, bcol, fcnt, bcnt;
+    std::vector<double> ffac, bfac;
+    std::vector<unsigned char> pivot;
+    bool all_pivots = true;  // every row has its pivot
+    bool usable = true;      // the lists are the band's
+
+    void size_for(int neq, int w)
+    {
+        const std::size_t n = std::size_t(neq), nw = n * std::size_t(w);
+        if (frow.size() < nw) {
+            frow.resize(nw);
+            bcol.resize(nw);
+            ffac.resize(nw);
+            bfac.resize(nw);
+        }
+        if (fcnt.size() < n) {
+            fcnt.resize(n);
+            bcnt.resize(n);
+            pivot.resize(n);
+        }
+        std::memset(fcnt.data(), 0, n * sizeof(int));
+        all_pivots = true;
+        usable = true;
+    }
+};
+Couplings g_couplings;
+
+// Where a factorisation notes its couplings (null: it notes nothing).
+struct Noting {
+    int* __restrict frow;
+    double* __restrict ffac;
+    int* __restrict fcnt;
+    int* __restrict bcol;
+    double* __restrict bfac;
+    int* __restrict bcnt;
+    unsigned char* __restrict pivot;
+};
+
+// Notes the coupling of row r with row s = r + k (factor f, entry krs) as
+// the nb-th of row r.
+__attribute__((always_inline)) inline void note(const Noting& nt, int w, int r, int s, double f, double krs,
+                                                int& nb)
+{
+    const int i = nt.fcnt[s]++;
+    nt.frow[std::size_t(s) * w + i] = r;
+    nt.ffac[std::size_t(s) * w + i] = f;
+    nt.bcol[std::size_t(r) * w + nb] = s;
+    nt.bfac[std::size_t(r) * w + nb] = krs;
+    ++nb;
+}
+
+// The elimination of row r (at Kr, pivot v) from the rows below it in a
+// band of the fixed width W whose rows all lie inside the matrix: the same
+// operations as the general loop, every row of a known length laid out in
+// full by the compiler; with N the couplings are noted.
+template <int W, bool N, int k = 1>
+__attribute__((always_inline)) inline void eliminate_row(double* Kr, double v, int r, const Noting& nt, int& nb)
 {
     if constexpr (k < W) {
         const double krs = Kr[k];
         if (krs != 0.0) {
             const double f = krs / v;
+            if constexpr (N) note(nt, W, r, r + k, f, krs, nb);
             double* __restrict Ks = Kr + k * W;
             const double* __restrict Kq = Kr + k;
             for (int c = 0; c < W - k; ++c) Ks[c] -= f * Kq[c];
         }
-        eliminate_row<W, k + 1>(Kr, v);
+        eliminate_row<W, N, k + 1>(Kr, v, r, nt, nb);
     }
 }
 
+template <bool Note>
 __attribute__((always_inline)) inline void band_factorise(ClcBrel_Status* status)
 {
+    Couplings& cp = g_couplings;
+    Noting nt{};
+    if constexpr (Note) {
+        cp.size_for(g_clc.neq, g_clc.width);
+        // Raw pointers: the solver's clones do not inline the vectors' accessors.
+        nt = {cp.frow.data(), cp.ffac.data(), cp.fcnt.data(), cp.bcol.data(),
+              cp.bfac.data(), cp.bcnt.data(), cp.pivot.data()};
+    }
     ClcBrel_Status st;
     clcbrel_status_template(&st);
     const int neq = g_clc.neq, w = g_clc.width;
@@ -454,7 +542,17 @@ __attribute__((always_inline)) inline void band_factorise(ClcBrel_Status* status
     for (int r = 0; r < neq && K; ++r) {
         const int E = r + w < neq ? r + w : neq;
         double* Kr = K + (std::size_t)r * w;  // Kr[c - r] = K(r, c)
-        if (D2[r] == 0.0) continue;
+        if constexpr (Note) nt.bcnt[r] = 0;
+        if (D2[r] == 0.0) {
+            if constexpr (Note) {
+                // Left as it is: without a pivot the substitution gives 0;
+                // a pivot here is one the lists do not know.
+                nt.pivot[r] = Kr[0] != 0.0;
+                if (Kr[0] != 0.0) cp.usable = false;
+                cp.all_pivots = false;
+            }
+            continue;
+        }
         const double v = Kr[0];
         double t = 0.000000001 * D1[r];
         if (e < t) t = e;
@@ -464,6 +562,10 @@ __attribute__((always_inline)) inline void band_factorise(ClcBrel_Status* status
                 singular_t = t;
             }
             for (int c = r; c < E; ++c) Kr[c - r] = 0.0;
+            if constexpr (Note) {
+                nt.pivot[r] = 0;
+                cp.all_pivots = false;
+            }
             continue;
         }
         if (v < -t) {
@@ -473,18 +575,30 @@ __attribute__((always_inline)) inline void band_factorise(ClcBrel_Status* status
                 unstable = r;
             }
         }
+        // A pivot of 0 (no threshold to hold it) takes nothing in the
+        // substitution: its couplings are not noted.
+        const bool noting = Note && v != 0.0;
+        if constexpr (Note) {
+            nt.pivot[r] = v != 0.0;
+            if (v == 0.0) cp.all_pivots = false;
+        }
+        int nb = 0;
         if (w == 2 * FE_NODE_DOFS && E == r + w) {  // seven DOFs per node, away from the end
-            eliminate_row<2 * FE_NODE_DOFS>(Kr, v);
+            if (noting) eliminate_row<2 * FE_NODE_DOFS, true>(Kr, v, r, nt, nb);
+            else eliminate_row<2 * FE_NODE_DOFS, false>(Kr, v, r, nt, nb);
+            if constexpr (Note) nt.bcnt[r] = nb;
             continue;
         }
         for (int s = r + 1; s < E; ++s) {
             const double krs = Kr[s - r];
             if (krs == 0.0) continue;
             const double f = krs / v;
+            if (noting) note(nt, w, r, s, f, krs, nb);
             double* __restrict Ks = K + (std::size_t)s * w;
             const double* __restrict Kq = Kr + (s - r);
             for (int c = 0; c < E - s; ++c) Ks[c] -= f * Kq[c];
         }
+        if constexpr (Note) nt.bcnt[r] = nb;
     }
     if (singular >= 0) {
         st.flags |= CLCBREL_STATUS_SINGULAR;
@@ -568,6 +682,55 @@ __attribute__((always_inline)) inline void band_substitute(const double* __restr
         subtract_rows(Rr, rows, fac, cnt, n);
         const double inv = 1.0 / Fr[0];
         for (int j = 0; j < n; ++j) Rr[j] *= inv;
+    }
+}
+
+// band_substitute for one right-hand side from the couplings the
+// factorisation noted: the same terms in the same order, read in place.
+__attribute__((always_inline)) inline void noted_substitute(const double* __restrict F)
+{
+    const Couplings& cp = g_couplings;
+    const int neq = g_clc.neq, w = g_clc.width;
+    double* __restrict R = g_clc.R;
+    const double* __restrict D2 = g_clc.D2;
+    // Raw pointers: the solver's clones do not inline the vectors' accessors.
+    const int* __restrict frow = cp.frow.data();
+    const double* __restrict ffac = cp.ffac.data();
+    const int* __restrict fcnt = cp.fcnt.data();
+    const int* __restrict bcol = cp.bcol.data();
+    const double* __restrict bfac = cp.bfac.data();
+    const int* __restrict bcnt = cp.bcnt.data();
+    const unsigned char* __restrict pivot = cp.pivot.data();
+    const bool all_pivots = cp.all_pivots;
+    for (int s = 0; s < neq; ++s) {
+        if (D2[s] == 0.0) continue;
+        const std::size_t a = std::size_t(s) * w;
+        R[s] = subtract_at(R[s], R, frow + a, ffac + a, fcnt[s]);
+    }
+    int at[2 * CLCBREL_MAX_DOFS];
+    double fac[2 * CLCBREL_MAX_DOFS];
+    for (int r = neq - 1; r >= 0; --r) {
+        if (!pivot[r]) {
+            R[r] = 0.0;
+            continue;
+        }
+        const std::size_t a = std::size_t(r) * w;
+        const int nb = bcnt[r];
+        const int* cols = bcol + a;
+        const double* vals = bfac + a;
+        int cnt = nb;
+        if (!all_pivots) {  // the columns of rows without a pivot take no part
+            cnt = 0;
+            for (int j = 0; j < nb; ++j) {
+                if (!pivot[cols[j]]) continue;
+                at[cnt] = cols[j];
+                fac[cnt++] = vals[j];
+            }
+            cols = at;
+            vals = fac;
+        }
+        const double inv = 1.0 / F[a];
+        R[r] = subtract_at(R[r], R, cols, vals, cnt) * inv;
     }
 }
 
@@ -683,7 +846,13 @@ bool same(const std::vector<double>& v, const double* p, std::size_t n)
 CLCBREL_BAND_CLONES
 int ClcBrel_Band_Solve(ClcBrel_Status* status)
 {
-    band_factorise(status);
+    if (g_clc.ncols == 1 && g_clc.K && g_clc.R && g_clc.neq > 0) {
+        band_factorise<true>(status);
+        if (g_couplings.usable) noted_substitute(g_clc.K);
+        else band_substitute(g_clc.K);
+        return 1;
+    }
+    band_factorise<false>(status);
     band_substitute(g_clc.K);
     return 1;
 }
@@ -705,7 +874,7 @@ int clcbrel_band_solve_kept(ClcBrel_Status* status)
     g_kept.D1.assign(g_clc.D1, g_clc.D1 + nd);
     g_kept.D2.assign(g_clc.D2, g_clc.D2 + nd);
     g_kept.threshold = g_clc.threshold;
-    band_factorise(&g_kept.status);
+    band_factorise<false>(&g_kept.status);
     g_kept.keep_lists(g_clc.K);
     g_kept.valid = true;
     band_substitute(g_clc.K);

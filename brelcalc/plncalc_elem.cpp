@@ -86,6 +86,19 @@ Fe_ColumnState* state(Fe_SectionRecord* r, int j)
     return &r->states[j];
 }
 
+// to = from for a 14 x 14 matrix, four doubles at a time (the compiler's
+// own copy of the block moves two at a time).
+__attribute__((always_inline)) inline void copy_matrix14(double* __restrict to, const double* __restrict from)
+{
+    typedef double Four __attribute__((vector_size(32)));
+    static_assert(FE_NE * FE_NE % 4 == 0, "whole groups of four");
+    for (int k = 0; k < FE_NE * FE_NE; k += 4) {
+        Four a;
+        std::memcpy(&a, from + k, sizeof a);
+        std::memcpy(to + k, &a, sizeof a);
+    }
+}
+
 // x = a + b (14 x 14).
 void add_matrices(const double* __restrict a, const double* __restrict b, double* __restrict x)
 {
@@ -103,7 +116,7 @@ void to_engine_matrix(const double* K14, double* K)
 {
     const int d = g_fe.d, d2 = 2 * d;
     if (d == FE_NC) {  // every component active: the engine's order is the element's
-        std::memcpy(K, K14, sizeof(double) * FE_NE * FE_NE);
+        copy_matrix14(K, K14);
         return;
     }
     int idx[FE_NE];
@@ -533,7 +546,7 @@ int Fe_Element_Stiffness(ClcBrel_SectionData* s, double* K)
     const double* H2 = lh ? H1 + FE_NC * FE_NC : nullptr;
     const double* timp = nullptr;  // the element in its imperfect geometry
     if (second) {
-        std::memcpy(r->Kloc, r->K1, sizeof r->Kloc);
+        copy_matrix14(r->Kloc, r->K1);
         if (!Fe_Add_Geometric_Stiffness(s, cs->er, H1, H2, r->Kloc)) {
             double kg[FE_NE * FE_NE];
             Fe_Integrate_Stiffness(s, cs->er, H1, H2, FE_STIFF_SECOND, Fe_Stiffness_Integrand, kg);
@@ -542,11 +555,11 @@ int Fe_Element_Stiffness(ClcBrel_SectionData* s, double* K)
         timp = Fe_Column_Imperfection(r, cs);
         const bool heights = (cs->flags & 4) != 0;
         if (g_fe.d == FE_NC && !heights && !timp && !(r->tflags & 0x20)) {
-            std::memcpy(K, r->Kloc, sizeof r->Kloc);
+            copy_matrix14(K, r->Kloc);
             return 1;
         }
     } else {
-        std::memcpy(r->Kloc, r->K1, sizeof r->Kloc);
+        copy_matrix14(r->Kloc, r->K1);
     }
     const bool heights = second && (cs->flags & 4);
     if (!heights && !timp && !(r->tflags & 0x20)) {

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <vector>
 
 #include "brelcalc/clcbrel.h"
+#include "brelcalc/clcbrel_intern.h"
 
 namespace {
 
@@ -250,6 +252,66 @@ TEST(BandSolver, NegativePivotIsReportedAndEliminationGoesOn)
     EXPECT_NEAR(st.unstable_reciprocal, -0.4, 1e-12);
     expect_matches_dense();
     ClcBrel_Free_Results();
+}
+
+TEST(BandSolver, OneRightHandSideFromTheNotedCouplingsGivesTheBitsOfTheBandScan)
+{
+    // With one right-hand side the substitution reads the couplings the
+    // factorisation noted; the first solution of the kept factorisation
+    // scans the factorised band.  Both give the same bits and status, also
+    // with DOFs without stiffness, a singular row and negative pivots.
+    struct Case {
+        int sections;
+        unsigned seed;
+        double shift;
+        bool zero_dof2;
+        bool fixed;
+        bool rigid_body;  // bars along every DOF, nothing fixed: singular
+    };
+    const Case cases[] = {{12, 7u, 0.5, false, true, false},
+                          {6, 11u, 0.5, true, true, false},
+                          {5, 3u, 0.0, false, false, true},
+                          {8, 5u, -1.5, false, true, false},
+                          {7, 9u, -0.7, true, false, false}};
+    int flagged = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seed);
+        g = Chain{};
+        if (c.fixed) g.fixed = {0, 1};
+        g.zero_dof2 = c.zero_dof2;
+        build(c.sections, 1, c.seed, c.shift);
+        if (c.rigid_body)
+            for (int i = 0; i < g.sections; ++i)
+                for (int r = 0; r < 2 * D; ++r)
+                    for (int k = 0; k < 2 * D; ++k)
+                        g.Ke[i][r * 2 * D + k] = (r % D == k % D) ? ((r < D) == (k < D) ? 1.0 : -1.0) : 0.0;
+        auto solve = [](int (*solver)(ClcBrel_Status*), ClcBrel_Status* st) {
+            ASSERT_EQ(ClcBrel_Alloc_Equations(1), 1);
+            clcbrel_forget_kept_band();
+            ClcBrel_Assemble_Stiffness();
+            ClcBrel_Assemble_Loads(0);
+            solver(st);
+            ClcBrel_Section_End_Results();
+        };
+        ClcBrel_Status noted, scanned;
+        solve(ClcBrel_Band_Solve, &noted);
+        const std::vector<std::vector<double>> first = g.sol;
+        solve(clcbrel_band_solve_kept, &scanned);
+        flagged |= noted.flags;
+        EXPECT_EQ(noted.flags, scanned.flags);
+        EXPECT_EQ(noted.singular_equation, scanned.singular_equation);
+        EXPECT_EQ(noted.unstable_equation, scanned.unstable_equation);
+        EXPECT_EQ(noted.unstable_reciprocal, scanned.unstable_reciprocal);
+        ASSERT_EQ(first.size(), g.sol.size());
+        for (std::size_t i = 0; i < first.size(); ++i) {
+            ASSERT_EQ(first[i].size(), g.sol[i].size());
+            EXPECT_EQ(std::memcmp(first[i].data(), g.sol[i].data(), first[i].size() * sizeof(double)), 0)
+                << "section " << i;
+        }
+        ClcBrel_Free_Results();
+    }
+    EXPECT_TRUE(flagged & CLCBREL_STATUS_SINGULAR);
+    EXPECT_TRUE(flagged & CLCBREL_STATUS_UNSTABLE);
 }
 
 }  // namespace
