@@ -83,6 +83,24 @@ int Calc_Linienmodell_Spannungen(double N, double V_y, double V_z, double M_xp, 
   return 0;
 }
 
+int Calc_Linienmodell_Extremes(double N, double V_y, double V_z, double M_xp, double M_y, double M_z,
+                               double M_xs, double M_w, int needs) {
+  Linienmodell* lm = Get_Linienmodell();
+  const int n = std::min(lm->n_points, LINIENMODELL_POINTS);
+  if (n <= 0) {
+    for (int i = 0; i < 9; ++i) {
+      lm->extreme[i] = 0.0;
+      lm->extreme_index[i] = 0;
+    }
+    return 0;
+  }
+  double f[8] = {N, V_y, V_z, M_xp, M_y, M_z, M_xs, M_w};
+  Reduce(f, lm->axis_type, lm->cos_alpha, lm->sin_alpha, true);
+  // The sweep reads the last extreme points as its first guesses.
+  Sweep_Linienmodell_Extremes(lm, n, f, needs, nullptr);
+  return 0;
+}
+
 int Calc_Linienmodell_Spannungen_No_Tw(double N, double V_y, double V_z, double M_xp,
                                        double M_y, double M_z, double M_w) {
   return Calc_Linienmodell_Spannungen(N, V_y, V_z, M_xp, M_y, M_z, 0.0, M_w);

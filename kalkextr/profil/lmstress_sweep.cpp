@@ -16,8 +16,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 #include "kalkextr/dwqb/linienmodell.h"
+#include "kalkextr/profil/lmstress_bound.h"
+#include "kalkextr/profil/lmstress_point.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -78,11 +81,7 @@ Extremes Scan_Extremes(const double* v, int n) {
 
 inline void One_Point(const LinienmodellPunkt& p, const double* f, double* sigma, double* tau,
                       double* sigma_v) {
-  const double sg = f[0] * p.c_N + f[4] * p.c_M_eta + f[5] * p.c_M_zeta + f[7] * p.c_B;
-  const double t = f[1] * p.c_V_eta + f[2] * p.c_V_zeta + f[3] * p.c_T + f[6] * p.c_T_omega;
-  *sigma = sg;
-  *tau = t;
-  *sigma_v = std::sqrt(sg * sg + 3.0 * t * t);
+  Linienmodell_One_Point(p, f, sigma, tau, sigma_v);
 }
 
 void Store_All(Linienmodell* lm, const Extremes& s, const Extremes& t, const Extremes& v) {
@@ -360,6 +359,63 @@ LMSWEEP_TARGET_AVX2 void Sweep_4(Linienmodell* lm, int n, const double* f) {
   Finish_Wide(lm, n, f, 4, m, t, nan);
 }
 
+// The sweep of the blocks of eight points set in `sweep` (the last may hold
+// four), the lanes noting the first point of a block as Sweep_4 does, and
+// the points after the last four one by one.  The tables are written at the
+// points swept only; the extremes are those of those points.  At least one
+// block is set, and the model's values are finite.
+LMSWEEP_TARGET_AVX2 void Sweep_4_Blocks(Linienmodell* lm, int n, const double* f, const uint64_t* sweep) {
+  const __m256d F[3] = {_mm256_setr_pd(f[0], f[4], f[5], f[7]), _mm256_setr_pd(f[1], f[2], f[3], f[6]),
+                        _mm256_set1_pd(3.0)};
+  const LinienmodellPunkt* pt = lm->point;
+  double *sigma = lm->sigma, *tau = lm->tau, *sigma_v = lm->sigma_v;
+  const int m = n & ~3;
+  const int blocks = (m + LM_BOUND_BLOCK - 1) / LM_BOUND_BLOCK;
+  Lanes4 L[3];
+  bool started = false;
+  for (int w = 0; w * 64 < blocks; ++w)
+    for (uint64_t bits = sweep[w]; bits; bits &= bits - 1) {
+      const int k = (w * 64 + __builtin_ctzll(bits)) * LM_BOUND_BLOCK;
+      Stress4 p = Stresses_4(pt + k, F);
+      _mm256_storeu_pd(sigma + k, p.s);
+      _mm256_storeu_pd(tau + k, p.t);
+      _mm256_storeu_pd(sigma_v + k, p.v);
+      __m256d lo_s = p.s, hi_s = p.s, lo_t = p.t, hi_t = p.t, lo_v = p.v, hi_v = p.v;
+      if (k + 4 < m) {
+        p = Stresses_4(pt + k + 4, F);
+        _mm256_storeu_pd(sigma + k + 4, p.s);
+        _mm256_storeu_pd(tau + k + 4, p.t);
+        _mm256_storeu_pd(sigma_v + k + 4, p.v);
+        lo_s = _mm256_min_pd(p.s, lo_s);
+        hi_s = _mm256_max_pd(p.s, hi_s);
+        lo_t = _mm256_min_pd(p.t, lo_t);
+        hi_t = _mm256_max_pd(p.t, hi_t);
+        lo_v = _mm256_min_pd(p.v, lo_v);
+        hi_v = _mm256_max_pd(p.v, hi_v);
+      }
+      const __m256d at = _mm256_set1_pd(k);
+      if (!started) {
+        L[0] = {lo_s, hi_s, at, at};
+        L[1] = {lo_t, hi_t, at, at};
+        L[2] = {lo_v, hi_v, at, at};
+        started = true;
+      } else {
+        Take_4(L[0], lo_s, hi_s, at);
+        Take_4(L[1], lo_t, hi_t, at);
+        Take_4(L[2], lo_v, hi_v, at);
+      }
+    }
+  LaneTable t[3];
+  for (int a = 0; a < 3; ++a) {
+    _mm256_storeu_pd(t[a].lo, L[a].lo);
+    _mm256_storeu_pd(t[a].hi, L[a].hi);
+    _mm256_storeu_pd(t[a].from_lo, L[a].from_lo);
+    _mm256_storeu_pd(t[a].from_hi, L[a].from_hi);
+  }
+  _mm256_zeroupper();
+  Finish_Wide(lm, n, f, 4, m, t, false);
+}
+
 bool Has_Avx2() {
   static const bool has = [] {
     __builtin_cpu_init();
@@ -408,4 +464,24 @@ void Sweep_Linienmodell_Stresses(Linienmodell* lm, int n, const double f[8]) {
 #endif
   (void)width;
   Scalar_Sweep(lm, n, f);
+}
+
+void Sweep_Linienmodell_Extremes(Linienmodell* lm, int n, const double f[8], int needs, int* skipped) {
+  if (skipped) *skipped = 0;
+#if defined(LMSWEEP_AVX2)
+  uint64_t sweep[LM_BOUND_MASK_WORDS];
+  if (Linienmodell_Sweep_Width() >= 4 && Linienmodell_Blocks_To_Sweep(lm, n, n & ~3, f, needs, sweep, skipped)) {
+    // The lanes start from a block swept: when all extremes lie after the
+    // blocks, the first one.
+    bool any = false;
+    for (uint64_t w : sweep) any = any || w != 0;
+    if (!any) {
+      sweep[0] = 1;
+      if (skipped) --*skipped;
+    }
+    Sweep_4_Blocks(lm, n, f, sweep);
+    return;
+  }
+#endif
+  Sweep_Linienmodell_Stresses(lm, n, f);
 }

@@ -11,6 +11,7 @@
 #include "kalkextr/grades/alguete.h"
 #include "kalkextr/dwqb/dwqb.h"
 #include "kalkextr/run/extrrun.h"
+#include "kalkextr/extr/shortcuts.h"
 #include "kalkextr/dwqb/linienmodell.h"
 #include "kalkextr/profil/lmbuild.h"
 #include "kalkextr/profil/lmstress.h"
@@ -24,6 +25,11 @@ const MemberCheckSymbols kSymbolsDIN = {"b/t", "Q", "T\xCE\\p\xCEr", "T\xCE\\s\x
                                         "M\xCE\\\xD0\xCEr"};
 
 constexpr double kInvSqrt3 = 0.5773502691896258;
+
+// The extremes of the line model the check reads: sigma both ways, tau
+// both ways (its absolute extreme) and the largest sigma_v.
+constexpr int kMemberCheckNeeds =
+    LM_NEED_SIGMA_MIN | LM_NEED_SIGMA_MAX | LM_NEED_TAU_MIN | LM_NEED_TAU_MAX | LM_NEED_SIGMA_V_MAX;
 
 double Safe_Inv(double w) { return (w == 0.0 || std::isnan(w)) ? 0.0 : std::fabs(1.0 / w); }
 
@@ -275,10 +281,16 @@ int Calc_Member_Check_Point(const MemberCheckPair* pair, const double* forces,
     return MRES_NO_MODEL;
   }
 
-  // 7. Elastic stresses (kNcm, kNcm2 into the model; kN/cm2 out).
+  // 7. Elastic stresses (kNcm, kNcm2 into the model; kN/cm2 out).  Only
+  // the extremes below and the tables at their points and at the plate ends
+  // (the classification) are read.
   const double* f = st.f;
-  Calc_Linienmodell_Spannungen(f[MF_N], f[MF_VY], f[MF_VZ], f[MF_TT] * 100, f[MF_MY] * 100,
-                               f[MF_MZ] * 100, f[MF_TW] * 100, f[MF_B] * 10000);
+  if (Check_Run_Shortcuts())
+    Calc_Linienmodell_Extremes(f[MF_N], f[MF_VY], f[MF_VZ], f[MF_TT] * 100, f[MF_MY] * 100,
+                               f[MF_MZ] * 100, f[MF_TW] * 100, f[MF_B] * 10000, kMemberCheckNeeds);
+  else
+    Calc_Linienmodell_Spannungen(f[MF_N], f[MF_VY], f[MF_VZ], f[MF_TT] * 100, f[MF_MY] * 100,
+                                 f[MF_MZ] * 100, f[MF_TW] * 100, f[MF_B] * 10000);
   const Linienmodell* lm = Get_Linienmodell();
   st.sigma_min = 10.0 * lm->extreme[LM_SIGMA_MIN];
   st.sigma_max = 10.0 * lm->extreme[LM_SIGMA_MAX];
