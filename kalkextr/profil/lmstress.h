@@ -7,20 +7,17 @@
 #pragma once
 
 #include "kalkextr/dwqb/linienmodell.h"
-#include "kalkextr/profil/lmstress_bound.h"
 
 // Computes sigma, tau and sigma_v at every stress point of the current line
 // model and their extremes (Linienmodell::extreme).  0.
 int Calc_Linienmodell_Spannungen(double N, double V_y, double V_z, double M_xp, double M_y,
                                  double M_z, double M_xs, double M_w);
-// The same for a caller that reads only extremes: those named in `needs`
-// (LM_NEED_*, lmstress_bound.h; LM_NEED_ALL for all) are the ones above,
-// bit for bit, and the tables hold the same values at their points and at
-// the end points of the plates (what the member check and the
-// classification read); at other points they may keep older values, and
-// an extreme not named may be that of fewer points.  0.
-int Calc_Linienmodell_Extremes(double N, double V_y, double V_z, double M_xp, double M_y, double M_z,
-                               double M_xs, double M_w, int needs);
+// The same for a caller whose model stays as the builder made it between
+// calls (the member check): the model's coefficients are kept in the order
+// the sweep reads them (Sweep_Linienmodell_Stresses_Kept).  The same
+// tables and extremes bit for bit.  0.
+int Calc_Linienmodell_Spannungen_Kept(double N, double V_y, double V_z, double M_xp, double M_y,
+                                      double M_z, double M_xs, double M_w);
 int Calc_Linienmodell_Spannungen_No_Tw(double N, double V_y, double V_z, double M_xp,
                                        double M_y, double M_z, double M_w);
 

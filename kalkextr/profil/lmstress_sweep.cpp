@@ -16,11 +16,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
 
 #include "kalkextr/dwqb/linienmodell.h"
-#include "kalkextr/profil/lmstress_bound.h"
-#include "kalkextr/profil/lmstress_point.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -81,7 +78,11 @@ Extremes Scan_Extremes(const double* v, int n) {
 
 inline void One_Point(const LinienmodellPunkt& p, const double* f, double* sigma, double* tau,
                       double* sigma_v) {
-  Linienmodell_One_Point(p, f, sigma, tau, sigma_v);
+  const double sg = f[0] * p.c_N + f[4] * p.c_M_eta + f[5] * p.c_M_zeta + f[7] * p.c_B;
+  const double t = f[1] * p.c_V_eta + f[2] * p.c_V_zeta + f[3] * p.c_T + f[6] * p.c_T_omega;
+  *sigma = sg;
+  *tau = t;
+  *sigma_v = std::sqrt(sg * sg + 3.0 * t * t);
 }
 
 void Store_All(Linienmodell* lm, const Extremes& s, const Extremes& t, const Extremes& v) {
@@ -359,52 +360,94 @@ LMSWEEP_TARGET_AVX2 void Sweep_4(Linienmodell* lm, int n, const double* f) {
   Finish_Wide(lm, n, f, 4, m, t, nan);
 }
 
-// The sweep of the blocks of eight points set in `sweep` (the last may hold
-// four), the lanes noting the first point of a block as Sweep_4 does, and
-// the points after the last four one by one.  The tables are written at the
-// points swept only; the extremes are those of those points.  At least one
-// block is set, and the model's values are finite.
-LMSWEEP_TARGET_AVX2 void Sweep_4_Blocks(Linienmodell* lm, int n, const double* f, const uint64_t* sweep) {
-  const __m256d F[3] = {_mm256_setr_pd(f[0], f[4], f[5], f[7]), _mm256_setr_pd(f[1], f[2], f[3], f[6]),
-                        _mm256_set1_pd(3.0)};
-  const LinienmodellPunkt* pt = lm->point;
+// The stress coefficients of the model in rows, one row per coefficient in
+// the order of the point (c_N, c_M_eta, c_M_zeta, c_B, c_V_eta, c_V_zeta,
+// c_T, c_T_omega): four points are read with one load per coefficient, and
+// no lanes have to be exchanged.  Made at the first sweep of a model (of a
+// version of the store) and kept until the store changes.
+struct CoefficientRows {
+  unsigned version = 0;
+  int n = -1;
+  alignas(32) double c[8][LINIENMODELL_POINTS];
+};
+
+CoefficientRows g_rows;
+
+const CoefficientRows& Rows_Of(const Linienmodell* lm, int n) {
+  CoefficientRows& r = g_rows;
+  const unsigned version = Linienmodell_Version();
+  if (r.n != n || r.version != version) {
+    for (int i = 0; i < n; ++i) {
+      const double* c = &lm->point[i].c_N;
+      for (int k = 0; k < 8; ++k) r.c[k][i] = c[k];
+    }
+    r.n = n;
+    r.version = version;
+  }
+  return r;
+}
+
+// Four points from k on out of the rows: per lane the products and sums of
+// One_Point in its order (the sums of Stresses_4).
+LMSWEEP_TARGET_AVX2 inline Stress4 Row_Stresses_4(const CoefficientRows& r, int k, const __m256d* F) {
+  const __m256d sg = _mm256_add_pd(
+      _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(F[0], _mm256_load_pd(r.c[0] + k)),
+                                  _mm256_mul_pd(F[4], _mm256_load_pd(r.c[1] + k))),
+                    _mm256_mul_pd(F[5], _mm256_load_pd(r.c[2] + k))),
+      _mm256_mul_pd(F[7], _mm256_load_pd(r.c[3] + k)));
+  const __m256d t = _mm256_add_pd(
+      _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(F[1], _mm256_load_pd(r.c[4] + k)),
+                                  _mm256_mul_pd(F[2], _mm256_load_pd(r.c[5] + k))),
+                    _mm256_mul_pd(F[3], _mm256_load_pd(r.c[6] + k))),
+      _mm256_mul_pd(F[6], _mm256_load_pd(r.c[7] + k)));
+  const __m256d sv =
+      _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(sg, sg), _mm256_mul_pd(_mm256_mul_pd(F[8], t), t)));
+  return {sg, t, sv};
+}
+
+// Sweep_4 with the points read from the rows.
+LMSWEEP_TARGET_AVX2 void Sweep_4_Rows(Linienmodell* lm, int n, const double* f) {
+  const CoefficientRows& r = Rows_Of(lm, n);
+  __m256d F[9];
+  for (int k = 0; k < 8; ++k) F[k] = _mm256_set1_pd(f[k]);
+  F[8] = _mm256_set1_pd(3.0);
   double *sigma = lm->sigma, *tau = lm->tau, *sigma_v = lm->sigma_v;
   const int m = n & ~3;
-  const int blocks = (m + LM_BOUND_BLOCK - 1) / LM_BOUND_BLOCK;
   Lanes4 L[3];
-  bool started = false;
-  for (int w = 0; w * 64 < blocks; ++w)
-    for (uint64_t bits = sweep[w]; bits; bits &= bits - 1) {
-      const int k = (w * 64 + __builtin_ctzll(bits)) * LM_BOUND_BLOCK;
-      Stress4 p = Stresses_4(pt + k, F);
-      _mm256_storeu_pd(sigma + k, p.s);
-      _mm256_storeu_pd(tau + k, p.t);
-      _mm256_storeu_pd(sigma_v + k, p.v);
-      __m256d lo_s = p.s, hi_s = p.s, lo_t = p.t, hi_t = p.t, lo_v = p.v, hi_v = p.v;
-      if (k + 4 < m) {
-        p = Stresses_4(pt + k + 4, F);
-        _mm256_storeu_pd(sigma + k + 4, p.s);
-        _mm256_storeu_pd(tau + k + 4, p.t);
-        _mm256_storeu_pd(sigma_v + k + 4, p.v);
-        lo_s = _mm256_min_pd(p.s, lo_s);
-        hi_s = _mm256_max_pd(p.s, hi_s);
-        lo_t = _mm256_min_pd(p.t, lo_t);
-        hi_t = _mm256_max_pd(p.t, hi_t);
-        lo_v = _mm256_min_pd(p.v, lo_v);
-        hi_v = _mm256_max_pd(p.v, hi_v);
-      }
-      const __m256d at = _mm256_set1_pd(k);
-      if (!started) {
-        L[0] = {lo_s, hi_s, at, at};
-        L[1] = {lo_t, hi_t, at, at};
-        L[2] = {lo_v, hi_v, at, at};
-        started = true;
-      } else {
-        Take_4(L[0], lo_s, hi_s, at);
-        Take_4(L[1], lo_t, hi_t, at);
-        Take_4(L[2], lo_v, hi_v, at);
-      }
+  __m256d nan_sum = _mm256_setzero_pd();
+  for (int k = 0; k < m; k += 4 * kBlockSteps) {
+    const int e = std::min(k + 4 * kBlockSteps, m);
+    Stress4 p = Row_Stresses_4(r, k, F);
+    _mm256_storeu_pd(sigma + k, p.s);
+    _mm256_storeu_pd(tau + k, p.t);
+    _mm256_storeu_pd(sigma_v + k, p.v);
+    __m256d lo_s = p.s, hi_s = p.s, lo_t = p.t, hi_t = p.t, lo_v = p.v, hi_v = p.v;
+    nan_sum = _mm256_add_pd(nan_sum, p.v);
+    for (int i = k + 4; i < e; i += 4) {
+      p = Row_Stresses_4(r, i, F);
+      _mm256_storeu_pd(sigma + i, p.s);
+      _mm256_storeu_pd(tau + i, p.t);
+      _mm256_storeu_pd(sigma_v + i, p.v);
+      lo_s = _mm256_min_pd(p.s, lo_s);
+      hi_s = _mm256_max_pd(p.s, hi_s);
+      lo_t = _mm256_min_pd(p.t, lo_t);
+      hi_t = _mm256_max_pd(p.t, hi_t);
+      lo_v = _mm256_min_pd(p.v, lo_v);
+      hi_v = _mm256_max_pd(p.v, hi_v);
+      nan_sum = _mm256_add_pd(nan_sum, p.v);
     }
+    if (k == 0) {
+      const __m256d zero = _mm256_setzero_pd();
+      L[0] = {lo_s, hi_s, zero, zero};
+      L[1] = {lo_t, hi_t, zero, zero};
+      L[2] = {lo_v, hi_v, zero, zero};
+    } else {
+      const __m256d at = _mm256_set1_pd(k);
+      Take_4(L[0], lo_s, hi_s, at);
+      Take_4(L[1], lo_t, hi_t, at);
+      Take_4(L[2], lo_v, hi_v, at);
+    }
+  }
   LaneTable t[3];
   for (int a = 0; a < 3; ++a) {
     _mm256_storeu_pd(t[a].lo, L[a].lo);
@@ -412,7 +455,15 @@ LMSWEEP_TARGET_AVX2 void Sweep_4_Blocks(Linienmodell* lm, int n, const double* f
     _mm256_storeu_pd(t[a].from_lo, L[a].from_lo);
     _mm256_storeu_pd(t[a].from_hi, L[a].from_hi);
   }
+  const bool nan = _mm256_movemask_pd(_mm256_cmp_pd(nan_sum, nan_sum, _CMP_UNORD_Q)) != 0;
   _mm256_zeroupper();
+  if (nan) {
+    // Which of two NaNs a sum or product passes on depends on the order of
+    // its operands, which the compiler may choose: the sweep of the points
+    // gives the tables their NaNs.
+    Sweep_4(lm, n, f);
+    return;
+  }
   Finish_Wide(lm, n, f, 4, m, t, false);
 }
 
@@ -466,20 +517,10 @@ void Sweep_Linienmodell_Stresses(Linienmodell* lm, int n, const double f[8]) {
   Scalar_Sweep(lm, n, f);
 }
 
-void Sweep_Linienmodell_Extremes(Linienmodell* lm, int n, const double f[8], int needs, int* skipped) {
-  if (skipped) *skipped = 0;
+void Sweep_Linienmodell_Stresses_Kept(Linienmodell* lm, int n, const double f[8]) {
 #if defined(LMSWEEP_AVX2)
-  uint64_t sweep[LM_BOUND_MASK_WORDS];
-  if (Linienmodell_Sweep_Width() >= 4 && Linienmodell_Blocks_To_Sweep(lm, n, n & ~3, f, needs, sweep, skipped)) {
-    // The lanes start from a block swept: when all extremes lie after the
-    // blocks, the first one.
-    bool any = false;
-    for (uint64_t w : sweep) any = any || w != 0;
-    if (!any) {
-      sweep[0] = 1;
-      if (skipped) --*skipped;
-    }
-    Sweep_4_Blocks(lm, n, f, sweep);
+  if (Linienmodell_Sweep_Width() >= 4 && n >= 8) {
+    Sweep_4_Rows(lm, n, f);
     return;
   }
 #endif

@@ -16,14 +16,12 @@ struct Linienmodell;
 // the model's axes), and their extremes.
 void Sweep_Linienmodell_Stresses(Linienmodell* lm, int n, const double f[8]);
 
-// The extremes named in `needs` (LM_NEED_*, lmstress_bound.h) as
-// Sweep_Linienmodell_Stresses finds them, bit for bit, sweeping only the
-// blocks of points that may hold one of them (lmstress_bound.h).  The
-// tables hold the values of the full sweep at every point of a found
-// extreme and at the end points of the plates; elsewhere they may keep
-// those of an earlier sweep.  The other extremes are those of the points
-// swept.  `skipped` (may be null) gets the number of blocks passed over.
-void Sweep_Linienmodell_Extremes(Linienmodell* lm, int n, const double f[8], int needs, int* skipped);
+// The same for a model that stays as it is between sweeps (one got from
+// the builder): its coefficients are kept in rows, one per coefficient,
+// from the first sweep of the model until the store is cleared or written
+// (Linienmodell_Version), and read from there four points at a time.  The
+// same tables and extremes bit for bit.
+void Sweep_Linienmodell_Stresses_Kept(Linienmodell* lm, int n, const double f[8]);
 
 // Points per step: 0 (the start) the widest this processor runs, else 1, 2
 // or 4 (a width the processor lacks falls back to the next narrower one).

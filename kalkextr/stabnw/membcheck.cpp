@@ -26,11 +26,6 @@ const MemberCheckSymbols kSymbolsDIN = {"b/t", "Q", "T\xCE\\p\xCEr", "T\xCE\\s\x
 
 constexpr double kInvSqrt3 = 0.5773502691896258;
 
-// The extremes of the line model the check reads: sigma both ways, tau
-// both ways (its absolute extreme) and the largest sigma_v.
-constexpr int kMemberCheckNeeds =
-    LM_NEED_SIGMA_MIN | LM_NEED_SIGMA_MAX | LM_NEED_TAU_MIN | LM_NEED_TAU_MAX | LM_NEED_SIGMA_V_MAX;
-
 double Safe_Inv(double w) { return (w == 0.0 || std::isnan(w)) ? 0.0 : std::fabs(1.0 / w); }
 
 void Write_Forces(MemberCheckState& st) {
@@ -281,13 +276,12 @@ int Calc_Member_Check_Point(const MemberCheckPair* pair, const double* forces,
     return MRES_NO_MODEL;
   }
 
-  // 7. Elastic stresses (kNcm, kNcm2 into the model; kN/cm2 out).  Only
-  // the extremes below and the tables at their points and at the plate ends
-  // (the classification) are read.
+  // 7. Elastic stresses (kNcm, kNcm2 into the model; kN/cm2 out).  The
+  // model is the builder's, unchanged since the last point that used it.
   const double* f = st.f;
   if (Check_Run_Shortcuts())
-    Calc_Linienmodell_Extremes(f[MF_N], f[MF_VY], f[MF_VZ], f[MF_TT] * 100, f[MF_MY] * 100,
-                               f[MF_MZ] * 100, f[MF_TW] * 100, f[MF_B] * 10000, kMemberCheckNeeds);
+    Calc_Linienmodell_Spannungen_Kept(f[MF_N], f[MF_VY], f[MF_VZ], f[MF_TT] * 100, f[MF_MY] * 100,
+                                      f[MF_MZ] * 100, f[MF_TW] * 100, f[MF_B] * 10000);
   else
     Calc_Linienmodell_Spannungen(f[MF_N], f[MF_VY], f[MF_VZ], f[MF_TT] * 100, f[MF_MY] * 100,
                                  f[MF_MZ] * 100, f[MF_TW] * 100, f[MF_B] * 10000);

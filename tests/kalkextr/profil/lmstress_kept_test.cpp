@@ -1,12 +1,12 @@
-// The sweep for extremes that passes over blocks of points held off by the
-// bounds of their coefficients, against the sweep of every point: on the
-// line models of the bundled profiles (I, U, L, T, rectangular and round
-// hollow sections, an imported thin-walled box with a stiffener) and on
-// made-up models of few coefficient values (ties everywhere), under a
-// million force vectors of every kind (zeros, single forces, ties, tiny and
-// huge magnitudes, mixed signs and signed zeros, now and then not finite),
-// the extremes asked for and their first points are the same bit for bit,
-// and so are the tables at those points and at the plate ends.
+// The sweep that reads a model's coefficients from the rows it keeps of
+// them, against the sweep of the points themselves: on the line models of
+// the bundled profiles (I, U, L, T, rectangular and round hollow sections,
+// an imported thin-walled box with a stiffener), built again and again
+// between runs, and on made-up models of few coefficient values (ties
+// everywhere, zeros of both signs, now and then a coefficient not finite),
+// under forces of every kind (zeros, single forces, ties, tiny and huge
+// magnitudes, mixed signs, now and then not finite): every table and every
+// extreme the same bit for bit, and the rows follow a store written anew.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -21,7 +21,6 @@
 #include "kalkextr/dwqb/dwqb.h"
 #include "kalkextr/dwqb/linienmodell.h"
 #include "kalkextr/profil/lmbuild.h"
-#include "kalkextr/profil/lmstress_bound.h"
 #include "kalkextr/profil/lmstress_sweep.h"
 #include "kalkextr/profil/profile_table_fixture.h"
 #include "kalkextr/profil/qimport.h"
@@ -88,72 +87,35 @@ class Forces {
   double last_[8] = {};
 };
 
-struct Totals {
-  long sweeps = 0, blocks = 0, skipped = 0;
-};
-
-// The extremes sweep under f against the full sweep: returns false with a
+// The kept sweep under f against the sweep of the points: false with a
 // message at the first difference.
-::testing::AssertionResult Compare(const double* f, int needs, Totals* totals) {
+::testing::AssertionResult Compare(const double* f) {
   Linienmodell* lm = Get_Linienmodell();
   const int n = std::min(lm->n_points, LINIENMODELL_POINTS);
-  int skipped = 0;
-  Sweep_Linienmodell_Extremes(lm, n, f, needs, &skipped);
-  double e[9], at[9][3];
+  Sweep_Linienmodell_Stresses_Kept(lm, n, f);
+  std::vector<double> kept[3] = {{lm->sigma, lm->sigma + n}, {lm->tau, lm->tau + n}, {lm->sigma_v, lm->sigma_v + n}};
+  double e[9];
   int ei[9];
   std::memcpy(e, lm->extreme, sizeof e);
   std::memcpy(ei, lm->extreme_index, sizeof ei);
-  for (int a = 0; a < 9; ++a) {
-    at[a][0] = lm->sigma[ei[a]];
-    at[a][1] = lm->tau[ei[a]];
-    at[a][2] = lm->sigma_v[ei[a]];
-  }
-  std::vector<int> plate_points;
-  for (int k = 0; k < std::min(lm->n_lines, LINIENMODELL_MAX_LINES); ++k)
-    if (lm->plate[k].code != -2)
-      for (int i : {lm->plate[k].start_point, lm->plate[k].end_point})
-        if (i >= 0 && i < n) plate_points.push_back(i);
-  std::vector<double> plate_sigma;
-  for (int i : plate_points) plate_sigma.push_back(lm->sigma[i]);
-
   Sweep_Linienmodell_Stresses(lm, n, f);
-  totals->sweeps++;
-  totals->blocks += (n & ~3) / LM_BOUND_BLOCK + ((n & ~3) % LM_BOUND_BLOCK != 0);
-  totals->skipped += skipped;
-  const int need_of[9] = {LM_NEED_SIGMA_MIN,   LM_NEED_SIGMA_MAX, LM_NEED_SIGMA_MIN | LM_NEED_SIGMA_MAX,
-                          LM_NEED_TAU_MIN,     LM_NEED_TAU_MAX,   LM_NEED_TAU_MIN | LM_NEED_TAU_MAX,
-                          LM_NEED_SIGMA_V_MIN, LM_NEED_SIGMA_V_MAX, LM_NEED_SIGMA_V_MAX};
-  for (int a = 0; a < 9; ++a) {
-    if ((needs & need_of[a]) != need_of[a]) continue;
+  const double* full[3] = {lm->sigma, lm->tau, lm->sigma_v};
+  for (int a = 0; a < 3; ++a)
+    for (int i = 0; i < n; ++i)
+      if (!Same_Bits(kept[a][i], full[a][i]))
+        return ::testing::AssertionFailure()
+               << "table " << a << " at " << i << ": " << kept[a][i] << ", full sweep " << full[a][i] << " (n " << n << ")";
+  for (int a = 0; a < 9; ++a)
     if (!Same_Bits(e[a], lm->extreme[a]) || ei[a] != lm->extreme_index[a])
-      return ::testing::AssertionFailure()
-             << "extreme " << a << ": " << e[a] << " at " << ei[a] << ", full sweep " << lm->extreme[a] << " at "
-             << lm->extreme_index[a] << " (n " << n << ", needs " << needs << ")";
-    const int i = ei[a];
-    if (!Same_Bits(at[a][0], lm->sigma[i]) || !Same_Bits(at[a][1], lm->tau[i]) ||
-        !Same_Bits(at[a][2], lm->sigma_v[i]))
-      return ::testing::AssertionFailure() << "tables at the point " << i << " of extreme " << a;
-  }
-  for (size_t j = 0; j < plate_points.size(); ++j)
-    if (!Same_Bits(plate_sigma[j], lm->sigma[plate_points[j]]))
-      return ::testing::AssertionFailure() << "sigma at the plate end " << plate_points[j];
+      return ::testing::AssertionFailure() << "extreme " << a << ": " << e[a] << " at " << ei[a] << ", full sweep "
+                                           << lm->extreme[a] << " at " << lm->extreme_index[a] << " (n " << n << ")";
   return ::testing::AssertionSuccess();
 }
 
-// Needs of the member check, of all extremes, and of single ones.
-int Needs_Of(unsigned r) {
-  switch (r % 6) {
-    case 0: case 1: case 2:
-      return LM_NEED_SIGMA_MIN | LM_NEED_SIGMA_MAX | LM_NEED_TAU_MIN | LM_NEED_TAU_MAX | LM_NEED_SIGMA_V_MAX;
-    case 3: return LM_NEED_ALL;
-    default: return 1 << (r / 6 % 6);
-  }
-}
+class LmStressKept : public ProfileTableTest {};
 
-class LmStressBound : public ProfileTableTest {};
-
-TEST_F(LmStressBound, ExtremesOfTheBundledProfilesAsTheFullSweepFindsThem) {
-  if (Linienmodell_Sweep_Width() < 4) GTEST_SKIP() << "the blocks are swept four points at a time";
+TEST_F(LmStressKept, BundledProfilesGiveTheTablesOfTheFullSweep) {
+  if (Linienmodell_Sweep_Width() < 4) GTEST_SKIP() << "the rows are read four points at a time";
   const char* const names[] = {"IPE300", "HEB300", "U200", "UPE240", "L150X90X10",
                                "L100X10", "T50", "MSH200X100X8.0", "R168.3X8.0"};
   std::vector<CalcSection> sections;
@@ -169,11 +131,9 @@ TEST_F(LmStressBound, ExtremesOfTheBundledProfilesAsTheFullSweepFindsThem) {
     texts.push_back(std::string("    ") + name);
   }
   Forces forces(17);
-  Totals totals;
-  std::mt19937 rng(23);
   // Each model in turn for a run of vectors, and now and then turned or
   // about other axes, so that models are built again between the runs.
-  for (int run = 0; run < 1200; ++run) {
+  for (int run = 0; run < 600; ++run) {
     const size_t which = size_t(run) % sections.size();
     const int axis = run % 7 == 6 ? 2 : run % 5 == 4 ? 5 : 1;
     std::string text = texts[which];
@@ -181,18 +141,16 @@ TEST_F(LmStressBound, ExtremesOfTheBundledProfilesAsTheFullSweepFindsThem) {
     ASSERT_EQ(Get_Profil_Linienmodell(&sections[which], text.c_str(), nullptr, axis, nullptr, nullptr), 0)
         << text;
     ASSERT_GE(Get_Linienmodell()->n_points, 16) << text;
-    for (int v = 0; v < 700; ++v) {
+    for (int v = 0; v < 300; ++v) {
       double f[8];
       forces.Next(f);
-      ASSERT_TRUE(Compare(f, Needs_Of(rng()), &totals)) << text << " axis " << axis << " run " << run;
+      ASSERT_TRUE(Compare(f)) << text << " axis " << axis << " run " << run;
     }
   }
-  // The bounds do pass over blocks: not a sweep of every point in disguise.
-  EXPECT_GT(totals.skipped, totals.blocks / 4) << totals.skipped << " of " << totals.blocks;
 }
 
-TEST_F(LmStressBound, ExtremesOfAnImportedThinWalledSection) {
-  if (Linienmodell_Sweep_Width() < 4) GTEST_SKIP() << "the blocks are swept four points at a time";
+TEST_F(LmStressKept, AnImportedThinWalledSectionGivesTheTablesOfTheFullSweep) {
+  if (Linienmodell_Sweep_Width() < 4) GTEST_SKIP() << "the rows are read four points at a time";
   const std::string dir = Make_Scratch_Folder();
   ASSERT_FALSE(dir.empty());
   Set_Workfile_Prefix((dir + "/K001").c_str());
@@ -207,14 +165,11 @@ TEST_F(LmStressBound, ExtremesOfAnImportedThinWalledSection) {
   std::fclose(working);
   ASSERT_GE(Get_Linienmodell()->n_points, 16);
   Forces forces(29);
-  Totals totals;
-  std::mt19937 rng(31);
-  for (int v = 0; v < 100000; ++v) {
+  for (int v = 0; v < 50000; ++v) {
     double f[8];
     forces.Next(f);
-    ASSERT_TRUE(Compare(f, Needs_Of(rng()), &totals)) << v;
+    ASSERT_TRUE(Compare(f)) << v;
   }
-  EXPECT_GT(totals.skipped, totals.blocks / 4) << totals.skipped << " of " << totals.blocks;
   Clear_Imported_List();
   std::system(("rm -rf '" + dir + "'").c_str());
 }
@@ -222,15 +177,15 @@ TEST_F(LmStressBound, ExtremesOfAnImportedThinWalledSection) {
 // Made-up models whose coefficients take few values (equal values in many
 // blocks, zeros of both signs), of counts around the block size, with a
 // coefficient not finite now and then: filled after clearing the store, as
-// a caller that writes the table does.
-TEST_F(LmStressBound, ExtremesOfModelsOfFewValuesAndTies) {
-  if (Linienmodell_Sweep_Width() < 4) GTEST_SKIP() << "the blocks are swept four points at a time";
+// a caller that writes the table does, and changed in between with the
+// store marked as written.
+TEST_F(LmStressKept, ModelsOfFewValuesAndTiesGiveTheTablesOfTheFullSweep) {
+  if (Linienmodell_Sweep_Width() < 4) GTEST_SKIP() << "the rows are read four points at a time";
   const double few[] = {-2.0, -0.0, 0.0, 1.0, 3.0, 0.5};
   const int counts[] = {16, 17, 19, 20, 23, 24, 33, 40, 66, 99, 165, 231, 3300};
   std::mt19937 rng(41);
   std::uniform_real_distribution<double> any(-5.0, 5.0);
   Forces forces(43);
-  Totals totals;
   Linienmodell* lm = Get_Linienmodell();
   for (int round = 0; round < 130; ++round) {
     const int n = counts[round % 13];
@@ -245,15 +200,18 @@ TEST_F(LmStressBound, ExtremesOfModelsOfFewValuesAndTies) {
       for (int j = 0; j < 8; ++j) c[j] = kind == 2 ? any(rng) : few[rng() % 6];
     }
     if (kind == 3) (&lm->point[rng() % n].c_N)[rng() % 8] = round % 8 == 3 ? std::nan("") : HUGE_VAL;
-    for (int v = 0; v < (n > 1000 ? 400 : 1500); ++v) {
+    for (int v = 0; v < (n > 1000 ? 100 : 600); ++v) {
       double f[8];
       forces.Next(f);
       if (v % 3 == 0)
         for (double& x : f) x = double(int(rng() % 3) - 1);  // ties of whole blocks
-      ASSERT_TRUE(Compare(f, Needs_Of(rng()), &totals)) << "n " << n << " round " << round << " vector " << v;
+      ASSERT_TRUE(Compare(f)) << "n " << n << " round " << round << " vector " << v;
+      if (v % 200 == 199) {
+        (&lm->point[rng() % n].c_N)[rng() % 8] = few[rng() % 6] * 7.0;
+        Touch_Linienmodell();
+      }
     }
   }
-  EXPECT_GT(totals.skipped, 0);
 }
 
 }  // namespace
