@@ -306,24 +306,24 @@ LMSWEEP_TARGET_AVX2 inline void Take_4(Lanes4& l, __m256d blo, __m256d bhi, __m2
   l.hi = _mm256_max_pd(bhi, l.hi);
 }
 
-LMSWEEP_TARGET_AVX2 void Sweep_4(Linienmodell* lm, int n, const double* f) {
-  const __m256d F[3] = {_mm256_setr_pd(f[0], f[4], f[5], f[7]), _mm256_setr_pd(f[1], f[2], f[3], f[6]),
-                        _mm256_set1_pd(3.0)};
-  const LinienmodellPunkt* pt = lm->point;
+// The full steps of four points of a sweep, the stresses of four points
+// from k on given by source(k): the tables written, the lanes into t.
+// True when a NaN showed.
+template <class Source>
+LMSWEEP_TARGET_AVX2 inline bool Lanes_4(Linienmodell* lm, int m, const Source& source, LaneTable* t) {
   double *sigma = lm->sigma, *tau = lm->tau, *sigma_v = lm->sigma_v;
-  const int m = n & ~3;
   Lanes4 L[3];
   __m256d nan_sum = _mm256_setzero_pd();
   for (int k = 0; k < m; k += 4 * kBlockSteps) {
     const int e = std::min(k + 4 * kBlockSteps, m);
-    Stress4 p = Stresses_4(pt + k, F);
+    Stress4 p = source(k);
     _mm256_storeu_pd(sigma + k, p.s);
     _mm256_storeu_pd(tau + k, p.t);
     _mm256_storeu_pd(sigma_v + k, p.v);
     __m256d lo_s = p.s, hi_s = p.s, lo_t = p.t, hi_t = p.t, lo_v = p.v, hi_v = p.v;
     nan_sum = _mm256_add_pd(nan_sum, p.v);
     for (int i = k + 4; i < e; i += 4) {
-      p = Stresses_4(pt + i, F);
+      p = source(i);
       _mm256_storeu_pd(sigma + i, p.s);
       _mm256_storeu_pd(tau + i, p.t);
       _mm256_storeu_pd(sigma_v + i, p.v);
@@ -347,7 +347,6 @@ LMSWEEP_TARGET_AVX2 void Sweep_4(Linienmodell* lm, int n, const double* f) {
       Take_4(L[2], lo_v, hi_v, at);
     }
   }
-  LaneTable t[3];
   for (int a = 0; a < 3; ++a) {
     _mm256_storeu_pd(t[a].lo, L[a].lo);
     _mm256_storeu_pd(t[a].hi, L[a].hi);
@@ -357,6 +356,23 @@ LMSWEEP_TARGET_AVX2 void Sweep_4(Linienmodell* lm, int n, const double* f) {
   const bool nan = _mm256_movemask_pd(_mm256_cmp_pd(nan_sum, nan_sum, _CMP_UNORD_Q)) != 0;
   // The rest is SSE2 code: clean upper halves spare it the transition.
   _mm256_zeroupper();
+  return nan;
+}
+
+// Four points at a time from the point table.
+struct PointSource {
+  const LinienmodellPunkt* pt;
+  __m256d F[3];
+  LMSWEEP_TARGET_AVX2 Stress4 operator()(int k) const { return Stresses_4(pt + k, F); }
+};
+
+LMSWEEP_TARGET_AVX2 void Sweep_4(Linienmodell* lm, int n, const double* f) {
+  const PointSource source{lm->point,
+                           {_mm256_setr_pd(f[0], f[4], f[5], f[7]), _mm256_setr_pd(f[1], f[2], f[3], f[6]),
+                            _mm256_set1_pd(3.0)}};
+  const int m = n & ~3;
+  LaneTable t[3];
+  const bool nan = Lanes_4(lm, m, source, t);
   Finish_Wide(lm, n, f, 4, m, t, nan);
 }
 
@@ -387,77 +403,35 @@ const CoefficientRows& Rows_Of(const Linienmodell* lm, int n) {
   return r;
 }
 
-// Four points from k on out of the rows: per lane the products and sums of
+// Four points at a time from the rows: per lane the products and sums of
 // One_Point in its order (the sums of Stresses_4).
-LMSWEEP_TARGET_AVX2 inline Stress4 Row_Stresses_4(const CoefficientRows& r, int k, const __m256d* F) {
-  const __m256d sg = _mm256_add_pd(
-      _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(F[0], _mm256_load_pd(r.c[0] + k)),
-                                  _mm256_mul_pd(F[4], _mm256_load_pd(r.c[1] + k))),
-                    _mm256_mul_pd(F[5], _mm256_load_pd(r.c[2] + k))),
-      _mm256_mul_pd(F[7], _mm256_load_pd(r.c[3] + k)));
-  const __m256d t = _mm256_add_pd(
-      _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(F[1], _mm256_load_pd(r.c[4] + k)),
-                                  _mm256_mul_pd(F[2], _mm256_load_pd(r.c[5] + k))),
-                    _mm256_mul_pd(F[3], _mm256_load_pd(r.c[6] + k))),
-      _mm256_mul_pd(F[6], _mm256_load_pd(r.c[7] + k)));
-  const __m256d sv =
-      _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(sg, sg), _mm256_mul_pd(_mm256_mul_pd(F[8], t), t)));
-  return {sg, t, sv};
-}
+struct RowSource {
+  const CoefficientRows& r;
+  __m256d F[9];  // the eight forces and 3
+  LMSWEEP_TARGET_AVX2 Stress4 operator()(int k) const {
+    const __m256d sg = _mm256_add_pd(
+        _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(F[0], _mm256_load_pd(r.c[0] + k)),
+                                    _mm256_mul_pd(F[4], _mm256_load_pd(r.c[1] + k))),
+                      _mm256_mul_pd(F[5], _mm256_load_pd(r.c[2] + k))),
+        _mm256_mul_pd(F[7], _mm256_load_pd(r.c[3] + k)));
+    const __m256d t = _mm256_add_pd(
+        _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(F[1], _mm256_load_pd(r.c[4] + k)),
+                                    _mm256_mul_pd(F[2], _mm256_load_pd(r.c[5] + k))),
+                      _mm256_mul_pd(F[3], _mm256_load_pd(r.c[6] + k))),
+        _mm256_mul_pd(F[6], _mm256_load_pd(r.c[7] + k)));
+    const __m256d sv =
+        _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(sg, sg), _mm256_mul_pd(_mm256_mul_pd(F[8], t), t)));
+    return {sg, t, sv};
+  }
+};
 
-// Sweep_4 with the points read from the rows.
 LMSWEEP_TARGET_AVX2 void Sweep_4_Rows(Linienmodell* lm, int n, const double* f) {
-  const CoefficientRows& r = Rows_Of(lm, n);
-  __m256d F[9];
-  for (int k = 0; k < 8; ++k) F[k] = _mm256_set1_pd(f[k]);
-  F[8] = _mm256_set1_pd(3.0);
-  double *sigma = lm->sigma, *tau = lm->tau, *sigma_v = lm->sigma_v;
+  RowSource source{Rows_Of(lm, n), {}};
+  for (int k = 0; k < 8; ++k) source.F[k] = _mm256_set1_pd(f[k]);
+  source.F[8] = _mm256_set1_pd(3.0);
   const int m = n & ~3;
-  Lanes4 L[3];
-  __m256d nan_sum = _mm256_setzero_pd();
-  for (int k = 0; k < m; k += 4 * kBlockSteps) {
-    const int e = std::min(k + 4 * kBlockSteps, m);
-    Stress4 p = Row_Stresses_4(r, k, F);
-    _mm256_storeu_pd(sigma + k, p.s);
-    _mm256_storeu_pd(tau + k, p.t);
-    _mm256_storeu_pd(sigma_v + k, p.v);
-    __m256d lo_s = p.s, hi_s = p.s, lo_t = p.t, hi_t = p.t, lo_v = p.v, hi_v = p.v;
-    nan_sum = _mm256_add_pd(nan_sum, p.v);
-    for (int i = k + 4; i < e; i += 4) {
-      p = Row_Stresses_4(r, i, F);
-      _mm256_storeu_pd(sigma + i, p.s);
-      _mm256_storeu_pd(tau + i, p.t);
-      _mm256_storeu_pd(sigma_v + i, p.v);
-      lo_s = _mm256_min_pd(p.s, lo_s);
-      hi_s = _mm256_max_pd(p.s, hi_s);
-      lo_t = _mm256_min_pd(p.t, lo_t);
-      hi_t = _mm256_max_pd(p.t, hi_t);
-      lo_v = _mm256_min_pd(p.v, lo_v);
-      hi_v = _mm256_max_pd(p.v, hi_v);
-      nan_sum = _mm256_add_pd(nan_sum, p.v);
-    }
-    if (k == 0) {
-      const __m256d zero = _mm256_setzero_pd();
-      L[0] = {lo_s, hi_s, zero, zero};
-      L[1] = {lo_t, hi_t, zero, zero};
-      L[2] = {lo_v, hi_v, zero, zero};
-    } else {
-      const __m256d at = _mm256_set1_pd(k);
-      Take_4(L[0], lo_s, hi_s, at);
-      Take_4(L[1], lo_t, hi_t, at);
-      Take_4(L[2], lo_v, hi_v, at);
-    }
-  }
   LaneTable t[3];
-  for (int a = 0; a < 3; ++a) {
-    _mm256_storeu_pd(t[a].lo, L[a].lo);
-    _mm256_storeu_pd(t[a].hi, L[a].hi);
-    _mm256_storeu_pd(t[a].from_lo, L[a].from_lo);
-    _mm256_storeu_pd(t[a].from_hi, L[a].from_hi);
-  }
-  const bool nan = _mm256_movemask_pd(_mm256_cmp_pd(nan_sum, nan_sum, _CMP_UNORD_Q)) != 0;
-  _mm256_zeroupper();
-  if (nan) {
+  if (Lanes_4(lm, m, source, t)) {
     // Which of two NaNs a sum or product passes on depends on the order of
     // its operands, which the compiler may choose: the sweep of the points
     // gives the tables their NaNs.
