@@ -1,6 +1,7 @@
 // lmstress_sweep.cpp - the stress sweep of a line model: point by point, and
 // two (SSE2) or four (AVX2) points at a time with the running extremes of
-// the three tables in the lanes.
+// the three tables in the lanes; four at a time also from rows of the
+// coefficients kept for a model that does not change between sweeps.
 //
 // The wide sweeps find the first point of an extreme without a second pass
 // over the table: they go in blocks of a few steps, and each lane notes the
