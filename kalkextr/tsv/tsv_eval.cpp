@@ -47,17 +47,27 @@ struct Rotated {
   double My_R, Mz_R;
 };
 
+// The shear stress of both flanges of a regular model (b t and the
+// torsion denominator not 0).
+TSV_Pair plate_shear_regular(TSV_Pair V, TSV_Pair Mxp, TSV_Pair bt, TSV_Pair den) {
+  const TSV_Pair tau_V = V / bt;
+  const TSV_Pair tau_T = TSV_Splat(2.0) * TSV_Abs(Mxp) / den;
+  return TSV_Sqrt(tau_V * tau_V + tau_T * tau_T) + tau_T;
+}
+
 // The plate model into a full result (R = TSV_Result) or into the
 // utilisations the search reads (R = TSV_Utilisation): one sequence of
-// operations, the full result only keeps more of the way.
-template <class R>
+// operations, the full result only keeps more of the way.  Regular: the
+// terms are regular and the yield strength gives a shear strength, so the
+// tests on them are left out (the operations are the same).
+template <class R, bool Regular>
 void evaluate_plates(const Rotated& F, double fy, const TSV_Model* mo, const TSV_PlateTerms& P,
                      R* r) {
   constexpr bool full = std::is_same_v<R, TSV_Result>;
-  const bool top = P.top, bottom = P.bottom, web = P.web;
+  const bool top = Regular || P.top, bottom = Regular || P.bottom, web = Regular || P.web;
   const uint32_t presence = P.presence;
   r->flags = presence;
-  if (!web || (!top && !bottom)) return;
+  if (!Regular && (!web || (!top && !bottom))) return;
 
   const double A_s = P.A_s;
   const double dzC = P.dzC;
@@ -75,7 +85,7 @@ void evaluate_plates(const Rotated& F, double fy, const TSV_Model* mo, const TSV
     MSa_o = Mz_C;
   } else {
     const double a = P.a;
-    if (a != 0.0) {
+    if (Regular || a != 0.0) {
       const double e_y = P.e_y, e_z = P.e_z;
       const double T_R = F.Vz * e_y + F.Mxs - e_z * F.Vy;
       const double B_R = F.Mw + P.omega_bar * N + e_y * F.My + e_z * F.Mz;
@@ -87,7 +97,7 @@ void evaluate_plates(const Rotated& F, double fy, const TSV_Model* mo, const TSV
   }
   const double V_s = F.Vz;
   double Mxp_o = 0.0, Mxp_u = 0.0, Mxp_s = 0.0;
-  if (P.IT != 0.0) {
+  if (Regular || P.IT != 0.0) {
     Mxp_o = P.IT_o * F.Mxp / P.IT;
     Mxp_u = P.IT_u * F.Mxp / P.IT;
     Mxp_s = P.IT_s * F.Mxp / P.IT;
@@ -111,16 +121,25 @@ void evaluate_plates(const Rotated& F, double fy, const TSV_Model* mo, const TSV
   // Shear stage: the flanges side by side, then the web.
   const TSV_Pair zero = TSV_Splat(0.0);
   const TSV_Mask flanges = TSV_Mask_Of(top, bottom);
-  const TSV_Pair tau_f =
-      TSV_Select(flanges,
-                 plate_shear(TSV_Pair_Of(V_o, V_u), TSV_Pair_Of(Mxp_o, Mxp_u),
-                             TSV_Pair_Of(P.bt_o, P.bt_u), TSV_Pair_Of(P.den_o, P.den_u)),
-                 zero);
-  const double tau_s = plate_shear(V_s, Mxp_s, P.bt_s, P.den_s);
+  TSV_Pair tau_f;
+  double tau_s;
+  if constexpr (Regular) {
+    tau_f = plate_shear_regular(TSV_Pair_Of(V_o, V_u), TSV_Pair_Of(Mxp_o, Mxp_u),
+                                TSV_Pair_Of(P.bt_o, P.bt_u), TSV_Pair_Of(P.den_o, P.den_u));
+    const double tau_V = V_s / P.bt_s;
+    const double tau_T = 2.0 * std::fabs(Mxp_s) / P.den_s;
+    tau_s = std::sqrt(tau_V * tau_V + tau_T * tau_T) + tau_T;
+  } else {
+    tau_f = TSV_Select(flanges,
+                       plate_shear(TSV_Pair_Of(V_o, V_u), TSV_Pair_Of(Mxp_o, Mxp_u),
+                                   TSV_Pair_Of(P.bt_o, P.bt_u), TSV_Pair_Of(P.den_o, P.den_u)),
+                       zero);
+    tau_s = plate_shear(V_s, Mxp_s, P.bt_s, P.den_s);
+  }
   const double tau_R = INV_SQRT3 * fy;
   TSV_Pair rho_f = TSV_Splat(1.0);
   double rho_s = 1.0;
-  if (tau_R == 0.0) {
+  if (!Regular && tau_R == 0.0) {
     r->U_tau = 0.0;
     if constexpr (full) r->U_tau_o = r->U_tau_u = r->U_tau_s = r->tau_R = 0.0;
   } else {
@@ -153,7 +172,9 @@ void evaluate_plates(const Rotated& F, double fy, const TSV_Model* mo, const TSV
   const TSV_Mask bending = TSV_Not_Zero(Mpl);
   const TSV_Pair k = TSV_Pair_Of(P.k_o, P.k_u), kap = TSV_Pair_Of(P.kap_o, P.kap_u);
   const TSV_Pair m = TSV_Select(bending, TSV_Pair_Of(MSa_o, MSa_u) / Mpl, zero);
-  const TSV_Pair U_MS_f = TSV_Select(flanges, TSV_Select(bending, TSV_Abs(m) / k, zero), zero);
+  const TSV_Pair U_MS_f =
+      Regular ? TSV_Select(bending, TSV_Abs(m) / k, zero)
+              : TSV_Select(flanges, TSV_Select(bending, TSV_Abs(m) / k, zero), zero);
   const double U_MS_o = TSV_Lo(U_MS_f), U_MS_u = TSV_Hi(U_MS_f);
   r->U_MS = TSV_Max(U_MS_o, U_MS_u);
   if constexpr (full) {
@@ -163,12 +184,12 @@ void evaluate_plates(const Rotated& F, double fy, const TSV_Model* mo, const TSV
   if (r->U_MS > 1.0) return;
   const TSV_Pair root_plus = TSV_Sqrt(k + m), root_minus = TSV_Sqrt(k - m);
   const TSV_Pair two_kap = TSV_Splat(2.0) * kap;
-  const TSV_Pair N_lo = TSV_Select(
-      flanges,
-      TSV_Select(TSV_Less(m, two_kap), (kap - root_plus) * Npl, -(root_minus + kap) * Npl), zero);
-  const TSV_Pair N_hi = TSV_Select(
-      flanges,
-      TSV_Select(TSV_Less(-m, two_kap), (root_minus - kap) * Npl, (root_plus + kap) * Npl), zero);
+  const TSV_Pair N_lo_f =
+      TSV_Select(TSV_Less(m, two_kap), (kap - root_plus) * Npl, -(root_minus + kap) * Npl);
+  const TSV_Pair N_hi_f =
+      TSV_Select(TSV_Less(-m, two_kap), (root_minus - kap) * Npl, (root_plus + kap) * Npl);
+  const TSV_Pair N_lo = Regular ? N_lo_f : TSV_Select(flanges, N_lo_f, zero);
+  const TSV_Pair N_hi = Regular ? N_hi_f : TSV_Select(flanges, N_hi_f, zero);
   const double No_min = TSV_Lo(N_lo), Nu_min = TSV_Hi(N_lo);
   const double No_max = TSV_Lo(N_hi), Nu_max = TSV_Hi(N_hi);
 
@@ -252,6 +273,14 @@ void evaluate_plates(const Rotated& F, double fy, const TSV_Model* mo, const TSV
   r->U_My = range_utilisation(M_y_s, M_min_s, M_max_s, (M_min_s + M_max_s) / 2.0);
   r->U = TSV_Max(TSV_Max(r->U_N, r->U_My), TSV_Max(r->U_MS, TSV_Max(r->U_tau, 0.0)));
   r->flags = presence | 0x100001Fu;
+}
+
+// The regular evaluation where it applies.
+template <class R>
+void evaluate_plates_of(const Rotated& F, double fy, const TSV_Model* mo, const TSV_PlateTerms& P,
+                        R* r) {
+  if (P.regular && INV_SQRT3 * fy != 0.0) evaluate_plates<R, true>(F, fy, mo, P, r);
+  else evaluate_plates<R, false>(F, fy, mo, P, r);
 }
 
 void evaluate_round(const Rotated& F, double fy, const TSV_Model* mo, TSV_Result* r) {
@@ -408,6 +437,9 @@ void TSV_Prepare(const TSV_Model* mo, TSV_PlateTerms* P) {
   P->den_o = (2.0 * mo->b_o - mo->t_o) * mo->t_o * mo->t_o;
   P->den_u = (2.0 * mo->b_u - mo->t_u) * mo->t_u * mo->t_u;
   P->den_s = (2.0 * mo->h_s - mo->t_s) * mo->t_s * mo->t_s;
+  P->regular = P->top && P->bottom && P->web && P->a != 0.0 && P->IT != 0.0 && P->bt_o != 0.0 &&
+               P->bt_u != 0.0 && P->bt_s != 0.0 && P->den_o != 0.0 && P->den_u != 0.0 &&
+               P->den_s != 0.0;
 }
 
 int TSV_Evaluate(const double* forces, const double* material, const TSV_Model* model,
@@ -448,7 +480,7 @@ int TSV_Evaluate_Prepared(const double* forces, const double* material, const TS
   switch (model->kind) {
     case TSV_T:
     case TSV_I:
-      evaluate_plates(F, fy, model, *P, result);
+      evaluate_plates_of(F, fy, model, *P, result);
       break;
     case TSV_TUBE:
     case TSV_ROUND:
@@ -462,6 +494,34 @@ int TSV_Evaluate_Prepared(const double* forces, const double* material, const TS
       break;
   }
   return 1;
+}
+
+int TSV_Utilisation_Path(const double* forces, const double* material, const TSV_Model* model,
+                         const TSV_PlateTerms* P) {
+  if (!forces || !material || !model || !P) return 0;
+  if (model->kind != TSV_T && model->kind != TSV_I) return 0;
+  return P->regular && INV_SQRT3 * material[1] != 0.0 ? 2 : 1;
+}
+
+void TSV_Evaluate_Utilisation_On(int path, double lambda, const double* forces, double fy,
+                                 const TSV_Model* model, const TSV_PlateTerms* P,
+                                 TSV_Utilisation* result) {
+  *result = TSV_Utilisation{};
+  // rotated_forces of the products lambda * forces[i].
+  const double N = lambda * forces[0], Vy = lambda * forces[1], Vz = lambda * forces[2];
+  const double My = lambda * forces[4], Mz = lambda * forces[5];
+  Rotated F{N, Vy, Vz, lambda * forces[3], My, Mz, lambda * forces[6], lambda * forces[7], 0.0, 0.0};
+  if (P->turned) {
+    const double c = P->cos_alpha, s = P->sin_alpha;
+    F.Vy = c * Vy - s * Vz;
+    F.Vz = s * Vy + c * Vz;
+    F.My = c * My - s * Mz;
+    F.Mz = s * My + c * Mz;
+  }
+  F.My_R = F.My + F.N * P->z_SR;
+  F.Mz_R = F.Mz - F.N * P->y_SR;
+  if (path == 2) evaluate_plates<TSV_Utilisation, true>(F, fy, model, *P, result);
+  else evaluate_plates<TSV_Utilisation, false>(F, fy, model, *P, result);
 }
 
 int TSV_Evaluate_Utilisation(double lambda, const double* forces, const double* material,
@@ -478,6 +538,6 @@ int TSV_Evaluate_Utilisation(double lambda, const double* forces, const double* 
     *result = {full.flags, full.U_tau, full.U_MS, full.U_N, full.U_My, full.U};
     return 1;
   }
-  evaluate_plates(rotated_forces(f, P), material[1], model, *P, result);
+  evaluate_plates_of(rotated_forces(f, P), material[1], model, *P, result);
   return 1;
 }

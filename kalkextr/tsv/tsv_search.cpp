@@ -27,8 +27,13 @@ struct Search {
   const TSV_PlateTerms* terms;
   TSV_Utilisation tmp;
   int rc;
+  int path;
   // Evaluates lambda times the forces into tmp; 0 when it failed.
   int eval(double lam) {
+    if (path) {
+      TSV_Evaluate_Utilisation_On(path, lam, forces, material[1], model, terms, &tmp);
+      return rc = 1;
+    }
     rc = TSV_Evaluate_Utilisation(lam, forces, material, model, terms, &tmp);
     return rc;
   }
@@ -87,7 +92,8 @@ int TSV_Evaluate_Load_Factor(const double* forces, const double* material, const
   int rc = TSV_Evaluate_Prepared(forces, material, model, terms, result, &needs);
   if (!rc || !forces) return rc;
   const double e = TSV_Governing_U(result);
-  Search S{forces, material, model, terms, {}, 1};
+  Search S{forces, material, model, terms, {}, 1,
+           TSV_Utilisation_Path(forces, material, model, terms)};
   Point lo{1.0, e}, hi{0.0, 0.0};
   bool has_hi = false;
   double accept_lam = 1.0;

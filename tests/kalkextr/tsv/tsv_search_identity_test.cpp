@@ -139,7 +139,7 @@ TEST(TsvSearchIdentity, LoadFactorSearchAsBeforeOnRandomModels) {
 
 TEST(TsvSearchIdentity, EvaluationsAsBeforeOnRandomModels) {
   Generator gen(7);
-  int differ = 0;
+  int differ = 0, paths[3] = {0, 0, 0};
   for (int i = 0; i < 30000; ++i) {
     const Case c = gen.next();
     TSV_PlateTerms now_terms, before_terms;
@@ -155,14 +155,22 @@ TEST(TsvSearchIdentity, EvaluationsAsBeforeOnRandomModels) {
                                        &needs_before);
       TSV_Utilisation lean;
       TSV_Evaluate_Utilisation(lam, c.forces, c.material, &c.model, &now_terms, &lean);
+      // The search's road for plate models, the regular one where it applies.
+      const int path = TSV_Utilisation_Path(c.forces, c.material, &c.model, &now_terms);
+      paths[path]++;
+      TSV_Utilisation on = lean;
+      if (path)
+        TSV_Evaluate_Utilisation_On(path, lam, c.forces, c.material[1], &c.model, &now_terms, &on);
       if (!same(now, before) || needs_now != needs_before || !same(lean, before) ||
-          bits(TSV_Governing_U(&lean)) != bits(TSV_Governing_U(&before)))
+          !same(on, before) || bits(TSV_Governing_U(&lean)) != bits(TSV_Governing_U(&before)))
         if (++differ <= 5)
           ADD_FAILURE() << "case " << i << " lambda " << lam << " kind " << c.model.kind << ": U "
                         << now.U << " / " << before.U << ", search U " << lean.U;
     }
   }
   EXPECT_EQ(differ, 0);
+  // Every road taken often.
+  for (int n : paths) EXPECT_GT(n, 10000);
 }
 
 TEST(TsvSearchIdentity, MaxAndMinAsTheLibraryWithOperandsInOrder) {
