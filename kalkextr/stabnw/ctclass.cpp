@@ -3,6 +3,7 @@
 // material kept while they stay the same.  The limits of the class are the
 // expressions of ctlimits.cpp, in the same order of operations.
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -23,16 +24,19 @@ struct Part {
   double g, h, one_g, one_h;
 };
 
-bool Same(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+// The material part of the input: code, options, f, E, f_d and factor.
+constexpr size_t kMaterialBytes = offsetof(CTClassInput, model);
+static_assert(kMaterialBytes == 2 * sizeof(int) + 4 * sizeof(double));
 
 struct Kept {
   bool valid = false;
-  // Key: the material and the plate table.
-  int code = 0, options = 0;
-  double f = 0, E = 0, f_d = 0, factor = 0;
+  // Key: the bytes of the material and of the plate table.
+  unsigned char material[kMaterialBytes];
   int n_lines = 0;
   LinienmodellPlatte plate[LINIENMODELL_MAX_LINES];
   // What follows from it.
+  int code = 0, options = 0;
+  double f_d = 0;
   double eps = 0, f_low = 0;
   bool eps_prime = false;  // eps' applies below the design strength
   int n_parts = 0;
@@ -40,46 +44,35 @@ struct Kept {
 };
 
 int Lines_Of(const Linienmodell* lm) {
-  return lm->n_lines < LINIENMODELL_MAX_LINES ? lm->n_lines : LINIENMODELL_MAX_LINES;
+  const int n = lm->n_lines < LINIENMODELL_MAX_LINES ? lm->n_lines : LINIENMODELL_MAX_LINES;
+  return n > 0 ? n : 0;
 }
 
+// The same bytes, so the same parts (a table that differs only in unused
+// bytes builds them once more).
 bool Matches(const Kept& k, const CTClassInput& in, const Linienmodell* lm) {
-  if (!k.valid || k.code != in.code || k.options != in.options || !Same(k.f, in.f) ||
-      !Same(k.E, in.E) || !Same(k.f_d, in.f_d) || !Same(k.factor, in.factor))
-    return false;
   const int n = Lines_Of(lm);
-  if (n != k.n_lines) return false;
-  for (int j = 0; j < n; ++j) {
-    const LinienmodellPlatte& a = k.plate[j];
-    const LinienmodellPlatte& b = lm->plate[j];
-    if (a.code != b.code) return false;
-    if (a.code == CT_PART_NONE) continue;
-    if (a.start_point != b.start_point || a.end_point != b.end_point || !Same(a.c_t, b.c_t) ||
-        !Same(a.cut_a, b.cut_a) || !Same(a.cut_e, b.cut_e))
-      return false;
-  }
-  return true;
+  return k.valid && n == k.n_lines && std::memcmp(k.material, &in, kMaterialBytes) == 0 &&
+         std::memcmp(k.plate, lm->plate, n * sizeof(LinienmodellPlatte)) == 0;
 }
 
 int Point_Of(int i) { return (i >= 0 && i < LINIENMODELL_POINTS) ? i : -1; }
 
 void Keep(Kept& k, const CTClassInput& in, const Linienmodell* lm) {
   k.valid = true;
+  std::memcpy(k.material, &in, kMaterialBytes);
+  k.n_lines = Lines_Of(lm);
+  std::memcpy(k.plate, lm->plate, k.n_lines * sizeof(LinienmodellPlatte));
   k.code = in.code;
   k.options = in.options;
-  k.f = in.f;
-  k.E = in.E;
   k.f_d = in.f_d;
-  k.factor = in.factor;
-  k.n_lines = Lines_Of(lm);
   k.eps = ct_tables::Material_Eps(in.code, in.options, in.factor, in.f, in.E);
   k.f_low = in.f * 1e-5;
   const int code = in.code & 0xFFFF;
   k.eps_prime = code == 0 || (code == 1 && (in.options & CT_OPT_EPS_PRIME));
   k.n_parts = 0;
   for (int j = 0; j < k.n_lines; ++j) {
-    const LinienmodellPlatte& p = lm->plate[j];
-    k.plate[j] = p;
+    const LinienmodellPlatte& p = k.plate[j];
     if (p.code != 0 && p.code != 1 && p.code != 2 && p.code != -1) continue;
     Part& q = k.part[k.n_parts++];
     q.type = p.code;

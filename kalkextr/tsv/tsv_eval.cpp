@@ -61,8 +61,8 @@ TSV_Pair plate_shear_regular(TSV_Pair V, TSV_Pair Mxp, TSV_Pair bt, TSV_Pair den
 // terms are regular and the yield strength gives a shear strength, so the
 // tests on them are left out (the operations are the same).
 template <class R, bool Regular>
-void evaluate_plates(const Rotated& F, double fy, const TSV_Model* mo, const TSV_PlateTerms& P,
-                     R* r) {
+[[gnu::always_inline]] inline void evaluate_plates(const Rotated& F, double fy, const TSV_Model* mo,
+                                                  const TSV_PlateTerms& P, R* r) {
   constexpr bool full = std::is_same_v<R, TSV_Result>;
   const bool top = Regular || P.top, bottom = Regular || P.bottom, web = Regular || P.web;
   const uint32_t presence = P.presence;
