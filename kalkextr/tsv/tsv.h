@@ -174,6 +174,12 @@ int TSV_Utilisation_Path(const double* forces, const double* material, const TSV
 void TSV_Evaluate_Utilisation_On(int path, double lambda, const double* forces, double fy,
                                  const TSV_Model* model, const TSV_PlateTerms* terms,
                                  TSV_Utilisation* result);
+// The evaluations and the search run in the AVX encoding where the
+// processor has AVX2 (the same operations, so the same results); 0 switches
+// to the SSE2 code, which tests hold against it.  Returns the former
+// setting; TSV_Wide: 1 while the AVX code runs.
+int TSV_Set_Wide(int on);
+int TSV_Wide();
 // With the plastic load-factor search; the return of the last evaluation.
 int TSV_Evaluate_Load_Factor(const double* forces, const double* material, const TSV_Model* model,
                              TSV_Result* result);

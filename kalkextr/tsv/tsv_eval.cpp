@@ -10,6 +10,16 @@
 #include "kalkextr/tsv/tsv.h"
 #include "kalkextr/tsv/tsv_pair.h"
 
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+// The evaluations once more in the three-operand encoding of AVX, which
+// spares the register copies; no fused multiply-add, so every result is
+// the same.
+#define TSV_AVX2 1
+#define TSV_TARGET_AVX2 __attribute__((target("avx2")))
+#else
+#define TSV_AVX2 0
+#endif
+
 namespace {
 
 constexpr double INV_SQRT3 = 0.5773502691896258;
@@ -277,7 +287,7 @@ template <class R, bool Regular>
 
 // The regular evaluation where it applies.
 template <class R>
-void evaluate_plates_of(const Rotated& F, double fy, const TSV_Model* mo, const TSV_PlateTerms& P,
+[[gnu::always_inline]] inline void evaluate_plates_of(const Rotated& F, double fy, const TSV_Model* mo, const TSV_PlateTerms& P,
                         R* r) {
   if (P.regular && INV_SQRT3 * fy != 0.0) evaluate_plates<R, true>(F, fy, mo, P, r);
   else evaluate_plates<R, false>(F, fy, mo, P, r);
@@ -469,8 +479,11 @@ Rotated rotated_forces(const double* forces, const TSV_PlateTerms* P) {
 
 }  // namespace
 
-int TSV_Evaluate_Prepared(const double* forces, const double* material, const TSV_Model* model,
-                          const TSV_PlateTerms* P, TSV_Result* result, int* needs_search) {
+namespace {
+
+[[gnu::always_inline]] inline int evaluate_prepared(const double* forces, const double* material,
+                                                    const TSV_Model* model, const TSV_PlateTerms* P,
+                                                    TSV_Result* result, int* needs_search) {
   if (!result) return 0;
   result_template(result);
   if (needs_search) *needs_search = 1;
@@ -496,6 +509,24 @@ int TSV_Evaluate_Prepared(const double* forces, const double* material, const TS
   return 1;
 }
 
+using Prepared = int (*)(const double*, const double*, const TSV_Model*, const TSV_PlateTerms*,
+                         TSV_Result*, int*);
+
+int evaluate_prepared_sse2(const double* forces, const double* material, const TSV_Model* model,
+                           const TSV_PlateTerms* P, TSV_Result* result, int* needs_search) {
+  return evaluate_prepared(forces, material, model, P, result, needs_search);
+}
+
+#if TSV_AVX2
+TSV_TARGET_AVX2 int evaluate_prepared_avx2(const double* forces, const double* material,
+                                           const TSV_Model* model, const TSV_PlateTerms* P,
+                                           TSV_Result* result, int* needs_search) {
+  return evaluate_prepared(forces, material, model, P, result, needs_search);
+}
+#endif
+
+}  // namespace
+
 int TSV_Utilisation_Path(const double* forces, const double* material, const TSV_Model* model,
                          const TSV_PlateTerms* P) {
   if (!forces || !material || !model || !P) return 0;
@@ -503,9 +534,13 @@ int TSV_Utilisation_Path(const double* forces, const double* material, const TSV
   return P->regular && INV_SQRT3 * material[1] != 0.0 ? 2 : 1;
 }
 
-void TSV_Evaluate_Utilisation_On(int path, double lambda, const double* forces, double fy,
-                                 const TSV_Model* model, const TSV_PlateTerms* P,
-                                 TSV_Utilisation* result) {
+namespace {
+
+// TSV_Evaluate_Utilisation_On for one road.
+template <bool Regular>
+[[gnu::always_inline]] inline void utilisation_on(double lambda, const double* forces, double fy,
+                                                  const TSV_Model* model, const TSV_PlateTerms* P,
+                                                  TSV_Utilisation* result) {
   *result = TSV_Utilisation{};
   // rotated_forces of the products lambda * forces[i].
   const double N = lambda * forces[0], Vy = lambda * forces[1], Vz = lambda * forces[2];
@@ -520,9 +555,80 @@ void TSV_Evaluate_Utilisation_On(int path, double lambda, const double* forces, 
   }
   F.My_R = F.My + F.N * P->z_SR;
   F.Mz_R = F.Mz - F.N * P->y_SR;
-  if (path == 2) evaluate_plates<TSV_Utilisation, true>(F, fy, model, *P, result);
-  else evaluate_plates<TSV_Utilisation, false>(F, fy, model, *P, result);
+  evaluate_plates<TSV_Utilisation, Regular>(F, fy, model, *P, result);
 }
+
+using UtilisationOn = void (*)(int, double, const double*, double, const TSV_Model*,
+                               const TSV_PlateTerms*, TSV_Utilisation*);
+
+void utilisation_on_sse2(int path, double lambda, const double* forces, double fy,
+                         const TSV_Model* model, const TSV_PlateTerms* P, TSV_Utilisation* result) {
+  if (path == 2) utilisation_on<true>(lambda, forces, fy, model, P, result);
+  else utilisation_on<false>(lambda, forces, fy, model, P, result);
+}
+
+#if TSV_AVX2
+TSV_TARGET_AVX2 void utilisation_on_avx2(int path, double lambda, const double* forces, double fy,
+                                         const TSV_Model* model, const TSV_PlateTerms* P,
+                                         TSV_Utilisation* result) {
+  if (path == 2) utilisation_on<true>(lambda, forces, fy, model, P, result);
+  else utilisation_on<false>(lambda, forces, fy, model, P, result);
+}
+#endif
+
+// The code that runs: the AVX encoding where the processor has AVX2 and it
+// is not switched off.
+struct Roads {
+  Prepared prepared;
+  UtilisationOn utilisation_on;
+};
+
+bool has_avx2() {
+#if TSV_AVX2
+  static const bool has = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  return has;
+#else
+  return false;
+#endif
+}
+
+Roads roads_for(bool wide) {
+#if TSV_AVX2
+  if (wide && has_avx2()) return {evaluate_prepared_avx2, utilisation_on_avx2};
+#endif
+  (void)wide;
+  return {evaluate_prepared_sse2, utilisation_on_sse2};
+}
+
+// The SSE2 code until the static initialisation has seen the processor.
+bool g_wide_on = true;
+Roads g_roads = {evaluate_prepared_sse2, utilisation_on_sse2};
+const bool g_roads_chosen = (g_roads = roads_for(true), true);
+
+}  // namespace
+
+void TSV_Evaluate_Utilisation_On(int path, double lambda, const double* forces, double fy,
+                                 const TSV_Model* model, const TSV_PlateTerms* P,
+                                 TSV_Utilisation* result) {
+  g_roads.utilisation_on(path, lambda, forces, fy, model, P, result);
+}
+
+int TSV_Evaluate_Prepared(const double* forces, const double* material, const TSV_Model* model,
+                          const TSV_PlateTerms* P, TSV_Result* result, int* needs_search) {
+  return g_roads.prepared(forces, material, model, P, result, needs_search);
+}
+
+int TSV_Set_Wide(int on) {
+  const int old = TSV_Wide();
+  g_wide_on = on != 0;
+  g_roads = roads_for(g_wide_on);
+  return old;
+}
+
+int TSV_Wide() { return g_wide_on && has_avx2() ? 1 : 0; }
 
 int TSV_Evaluate_Utilisation(double lambda, const double* forces, const double* material,
                              const TSV_Model* model, const TSV_PlateTerms* P,
