@@ -94,7 +94,7 @@ void Keep(Kept& k, const CTClassInput& in, const Linienmodell* lm) {
 // positive, N/mm2); 0 where the part carries no compression.  eps_of gets
 // eps (classes 1, 2) or eps' (class 3).
 template <int C>
-double Limit(const Kept& K, int type, double s1, double s2, double* eps_of) {
+[[gnu::always_inline]] inline double Limit(const Kept& K, int type, double s1, double s2, double* eps_of) {
   const int code = K.code & 0xFFFF;
   double sa = -s1, sb = -s2;
   if (sb > sa) {
@@ -184,7 +184,7 @@ double Limit(const Kept& K, int type, double s1, double s2, double* eps_of) {
 }
 
 template <int C>
-void Classify(const Kept& K, const double* sigma, CTClassOne* out) {
+[[gnu::always_inline]] inline void Classify(const Kept& K, const double* sigma, CTClassOne* out) {
   double internal = 0, outstand = 0, overall = 0, eps_of = 0;
   for (int j = 0; j < K.n_parts; ++j) {
     const Part& p = K.part[j];
@@ -213,7 +213,44 @@ void Classify(const Kept& K, const double* sigma, CTClassOne* out) {
   out->eps = eps_of;
 }
 
+void Classify_SSE2(int c, const Kept& K, const double* sigma, CTClassOne* out) {
+  if (c == 0) Classify<0>(K, sigma, out);
+  else if (c == 1) Classify<1>(K, sigma, out);
+  else Classify<2>(K, sigma, out);
+}
+
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+#define CT_AVX2 1
+// The same operations in the three-operand encoding of AVX, which spares
+// register copies (no fused multiply-add: the same results).
+__attribute__((target("avx2"))) void Classify_AVX2(int c, const Kept& K, const double* sigma,
+                                                   CTClassOne* out) {
+  if (c == 0) Classify<0>(K, sigma, out);
+  else if (c == 1) Classify<1>(K, sigma, out);
+  else Classify<2>(K, sigma, out);
+}
+
+bool Has_AVX2() {
+  static const bool has = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  return has;
+}
+#else
+#define CT_AVX2 0
+bool Has_AVX2() { return false; }
+#endif
+
+bool g_wide = true;
+
 }  // namespace
+
+int CT_Set_Wide(int on) {
+  const int old = g_wide && Has_AVX2() ? 1 : 0;
+  g_wide = on != 0;
+  return old;
+}
 
 int Calc_Linienmodell_Class(const CTClassInput* in, int c, CTClassOne* out) {
   if (out) *out = CTClassOne{0, 0, 0};
@@ -221,8 +258,12 @@ int Calc_Linienmodell_Class(const CTClassInput* in, int c, CTClassOne* out) {
   thread_local Kept kept;
   const Linienmodell* lm = in->model ? in->model : Get_Linienmodell();
   if (!Matches(kept, *in, lm)) Keep(kept, *in, lm);
-  if (c == 0) Classify<0>(kept, lm->sigma, out);
-  else if (c == 1) Classify<1>(kept, lm->sigma, out);
-  else Classify<2>(kept, lm->sigma, out);
+#if CT_AVX2
+  if (g_wide && Has_AVX2()) {
+    Classify_AVX2(c, kept, lm->sigma, out);
+    return 1;
+  }
+#endif
+  Classify_SSE2(c, kept, lm->sigma, out);
   return 1;
 }

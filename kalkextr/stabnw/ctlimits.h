@@ -78,3 +78,7 @@ struct CTClassOne {
   double internal, outstand, eps;
 };
 int Calc_Linienmodell_Class(const CTClassInput* in, int c, CTClassOne* out);
+// The one-class classification runs in the AVX encoding where the processor
+// has AVX2 (the same operations, so the same results); 0 switches to the
+// SSE2 code, which tests hold against it.  Returns the former setting.
+int CT_Set_Wide(int on);

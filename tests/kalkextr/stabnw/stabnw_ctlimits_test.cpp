@@ -244,12 +244,17 @@ TEST_F(CTClassification, OneClassIsTheFullClassificationToTheBit) {
     new_stresses();
     CTClassResult full;
     ASSERT_EQ(Calc_Linienmodell_Classification(&in, &full), 1);
-    for (int c = 0; c < 3; ++c) {
-      CTClassOne one;
-      ASSERT_EQ(Calc_Linienmodell_Class(&in, c, &one), 1);
-      ASSERT_EQ(Bits(one.internal), Bits(full.internal[c])) << round << " class " << c;
-      ASSERT_EQ(Bits(one.outstand), Bits(full.outstand[c])) << round << " class " << c;
-      ASSERT_EQ(Bits(one.eps), Bits(full.eps_of[c])) << round << " class " << c;
+    // Both encodings (the AVX one where the processor has AVX2).
+    for (int wide = 0; wide < 2; ++wide) {
+      const int old = CT_Set_Wide(wide);
+      for (int c = 0; c < 3; ++c) {
+        CTClassOne one;
+        ASSERT_EQ(Calc_Linienmodell_Class(&in, c, &one), 1);
+        ASSERT_EQ(Bits(one.internal), Bits(full.internal[c])) << round << " class " << c;
+        ASSERT_EQ(Bits(one.outstand), Bits(full.outstand[c])) << round << " class " << c;
+        ASSERT_EQ(Bits(one.eps), Bits(full.eps_of[c])) << round << " class " << c;
+      }
+      CT_Set_Wide(old);
     }
   }
   EXPECT_GT(hits, 10000);
