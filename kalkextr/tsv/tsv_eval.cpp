@@ -287,8 +287,9 @@ template <class R, bool Regular>
 
 // The regular evaluation where it applies.
 template <class R>
-[[gnu::always_inline]] inline void evaluate_plates_of(const Rotated& F, double fy, const TSV_Model* mo, const TSV_PlateTerms& P,
-                        R* r) {
+[[gnu::always_inline]] inline void evaluate_plates_of(const Rotated& F, double fy,
+                                                     const TSV_Model* mo, const TSV_PlateTerms& P,
+                                                     R* r) {
   if (P.regular && INV_SQRT3 * fy != 0.0) evaluate_plates<R, true>(F, fy, mo, P, r);
   else evaluate_plates<R, false>(F, fy, mo, P, r);
 }
