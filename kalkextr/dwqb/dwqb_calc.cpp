@@ -17,6 +17,11 @@
 #include "kalkextr/dwqb/linienmodell.h"
 #include "kwxlib/kwxmem.h"
 
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+#define DWQB_CALC_AVX2 1
+#define DWQB_CALC_TARGET_AVX2 __attribute__((target("avx2")))
+#endif
+
 namespace {
 
 // Result block: 2 roots, the part records, the line records, then the child
@@ -490,7 +495,7 @@ void Wall_Third_Moments(const DWQB_Line* l, double out[4]) {
   }
 }
 
-void Integrate_Line(DWQB_ResultNode* r) {
+[[gnu::always_inline]] inline void Integrate_Line_Body(DWQB_ResultNode* r) {
   DWQB_Line* l = r->line;
   const bool detached = r->kind == DWQB_RES_DETACHED;
   const bool start_wing = Has_Start_Wing(l), end_wing = Has_End_Wing(l);
@@ -538,6 +543,30 @@ void Integrate_Line(DWQB_ResultNode* r) {
   const double tm = (l->t_a + l->t_e) / 2.0, dt = l->t_e - l->t_a;
   r->I_T_open = g.length * tm * (tm * tm + dt * dt / 4.0) / 3.0;
   DWQB_Line_Torsion_Term(l, &r->I_T_extra);
+}
+
+void Integrate_Line(DWQB_ResultNode* r) { Integrate_Line_Body(r); }
+
+#if DWQB_CALC_AVX2
+// The same integration compiled for AVX2 (without fused multiply-add: the
+// same operations and roundings, in fewer instructions).
+DWQB_CALC_TARGET_AVX2 void Integrate_Line_Avx2(DWQB_ResultNode* r) { Integrate_Line_Body(r); }
+
+bool Has_Avx2() {
+  static const bool has = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  return has;
+}
+#endif
+
+// Integrate_Line in the widest form this processor runs.
+void (*Line_Integration())(DWQB_ResultNode*) {
+#if DWQB_CALC_AVX2
+  if (Has_Avx2()) return Integrate_Line_Avx2;
+#endif
+  return Integrate_Line;
 }
 
 void Clear_Values(DWQB_Section* s) {
@@ -677,12 +706,13 @@ int DWQB_Calc_Section_Values() {
   }
   s->result_root = g_root;
   s->result_lines = g_lines;
+  void (*const integrate)(DWQB_ResultNode*) = Line_Integration();
   for (int i = 0; i < g_lines->count; ++i) {
     DWQB_ResultNode* r = g_lines->children[i];
     // The records were cleared when the tree was laid out.
     if (!r) continue;
     if ((r->kind == DWQB_RES_WALL || r->kind == DWQB_RES_DETACHED) && r->count == 1 && r->line)
-      Integrate_Line(r);
+      integrate(r);
   }
   DWQB_Sum_Tree(g_root);
   DWQB_Calc_Gross_Values(g_root, g_root->outline, &s->gross);
