@@ -17,11 +17,6 @@
 #include "kalkextr/dwqb/linienmodell.h"
 #include "kwxlib/kwxmem.h"
 
-#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
-#define DWQB_CALC_AVX2 1
-#define DWQB_CALC_TARGET_AVX2 __attribute__((target("avx2")))
-#endif
-
 namespace {
 
 // Result block: 2 roots, the part records, the line records, then the child
@@ -547,24 +542,14 @@ void Wall_Third_Moments(const DWQB_Line* l, double out[4]) {
 
 void Integrate_Line(DWQB_ResultNode* r) { Integrate_Line_Body(r); }
 
-#if DWQB_CALC_AVX2
-// The same integration compiled for AVX2 (without fused multiply-add: the
-// same operations and roundings, in fewer instructions).
-DWQB_CALC_TARGET_AVX2 void Integrate_Line_Avx2(DWQB_ResultNode* r) { Integrate_Line_Body(r); }
-
-bool Has_Avx2() {
-  static const bool has = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-  }();
-  return has;
-}
+#if DWQB_AVX2
+DWQB_TARGET_AVX2 void Integrate_Line_Avx2(DWQB_ResultNode* r) { Integrate_Line_Body(r); }
 #endif
 
 // Integrate_Line in the widest form this processor runs.
 void (*Line_Integration())(DWQB_ResultNode*) {
-#if DWQB_CALC_AVX2
-  if (Has_Avx2()) return Integrate_Line_Avx2;
+#if DWQB_AVX2
+  if (DWQB_Has_Avx2()) return Integrate_Line_Avx2;
 #endif
   return Integrate_Line;
 }

@@ -178,7 +178,7 @@ bool Same_Point(double y1, double z1, double y2, double z2) {
 // The extents over the outline of one line.  A piece that starts where the
 // one before it ended adds that point once: taking the same point again
 // changes no extreme.
-void Line_Extents(const DWQB_Line* l, const Forms& f, Extremes& e) {
+[[gnu::always_inline]] inline void Line_Extents(const DWQB_Line* l, const Forms& f, Extremes& e) {
   bool have_last = false;
   double ly = 0.0, lz = 0.0;
   for (const DWQB_OutlinePiece& p : l->piece) {
@@ -203,10 +203,10 @@ void Line_Extents(const DWQB_Line* l, const Forms& f, Extremes& e) {
   }
 }
 
-}  // namespace
-
-void DWQB_Outline_Extents(const DWQB_ResultNode* g, DWQB_ExtentContext* xp) {
-  if (!g || !xp) return;
+// The extents over the walls of a group, groups within it through walk.
+[[gnu::always_inline]] inline void Group_Extents(const DWQB_ResultNode* g, DWQB_ExtentContext* xp,
+                                                void (*walk)(const DWQB_ResultNode*,
+                                                             DWQB_ExtentContext*)) {
   const Forms f = Forms_Of(*xp);
   Extremes e = Extremes_Of(*xp);
   for (int i = 0; i < g->count && g->children; ++i) {
@@ -214,7 +214,7 @@ void DWQB_Outline_Extents(const DWQB_ResultNode* g, DWQB_ExtentContext* xp) {
     if (!c) continue;
     if (c->kind == DWQB_RES_GROUP) {
       Keep_Extremes(e, *xp);
-      DWQB_Outline_Extents(c, xp);
+      walk(c, xp);
       e = Extremes_Of(*xp);
       continue;
     }
@@ -222,6 +222,28 @@ void DWQB_Outline_Extents(const DWQB_ResultNode* g, DWQB_ExtentContext* xp) {
     Line_Extents(c->line, f, e);
   }
   Keep_Extremes(e, *xp);
+}
+
+void Walk_Extents(const DWQB_ResultNode* g, DWQB_ExtentContext* xp) {
+  if (g) Group_Extents(g, xp, Walk_Extents);
+}
+#if DWQB_AVX2
+DWQB_TARGET_AVX2 void Walk_Extents_Avx2(const DWQB_ResultNode* g, DWQB_ExtentContext* xp) {
+  if (g) Group_Extents(g, xp, Walk_Extents_Avx2);
+}
+#endif
+
+}  // namespace
+
+void DWQB_Outline_Extents(const DWQB_ResultNode* g, DWQB_ExtentContext* xp) {
+  if (!g || !xp) return;
+#if DWQB_AVX2
+  if (DWQB_Has_Avx2()) {
+    Walk_Extents_Avx2(g, xp);
+    return;
+  }
+#endif
+  Walk_Extents(g, xp);
 }
 
 

@@ -294,7 +294,8 @@ double Rule_Integral(const DWQB_RulePoints& rule, double minus, double plus, con
 // y dz - z dy of the tangent are the same all along, so the integrals of the
 // flows alone come from the rule's weights of the six line values; only the
 // squares need the flows at the points.
-void Integrate_Shear_Straight(const DWQB_Line* l, int k, double r[11]) {
+[[gnu::always_inline]] inline void Integrate_Shear_Straight_Body(const DWQB_Line* l, int k,
+                                                                double r[11]) {
   const DWQB_RulePoints& rule = DWQB_Line_Rule_Points(l);
   const DWQB_FlowValues& f = l->result->flow;
   const DWQB_LineGeometry& g = l->geometry;
@@ -327,10 +328,25 @@ void Integrate_Shear_Straight(const DWQB_Line* l, int k, double r[11]) {
   r[10] = Lt * syz;
 }
 
+void Integrate_Shear_Straight(const DWQB_Line* l, int k, double r[11]) {
+  Integrate_Shear_Straight_Body(l, k, r);
+}
+#if DWQB_AVX2
+DWQB_TARGET_AVX2 void Integrate_Shear_Straight_Avx2(const DWQB_Line* l, int k, double r[11]) {
+  Integrate_Shear_Straight_Body(l, k, r);
+}
+#endif
+
 void Integrate_Shear(const DWQB_Line* l, int k, double r[11]) {
   const DWQB_LineGeometry& g = l->geometry;
   const bool straight = g.n < 1;
   if (straight && l->t_a == l->t_e) {
+#if DWQB_AVX2
+    if (DWQB_Has_Avx2()) {
+      Integrate_Shear_Straight_Avx2(l, k, r);
+      return;
+    }
+#endif
     Integrate_Shear_Straight(l, k, r);
     return;
   }
