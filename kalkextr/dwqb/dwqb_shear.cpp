@@ -510,7 +510,7 @@ int DWQB_Normalise_Part_Sectorial_Step(DWQB_ResultNode* part, void* user) {
 
 namespace {
 
-void Line_Sectorial(DWQB_ResultNode* r) {
+[[gnu::always_inline]] inline void Line_Sectorial(DWQB_ResultNode* r) {
   DWQB_Line* l = r->line;
   double* w = r->sectorial;
   for (int i = 0; i < 7; ++i) w[i] = 0.0;
@@ -535,6 +535,17 @@ void Line_Sectorial(DWQB_ResultNode* r) {
   }
 }
 
+void Lines_Sectorial(DWQB_ResultNode* lines) {
+  for (int i = 0; i < lines->count; ++i)
+    if (lines->children[i] && lines->children[i]->line) Line_Sectorial(lines->children[i]);
+}
+#if DWQB_AVX2
+DWQB_TARGET_AVX2 void Lines_Sectorial_Avx2(DWQB_ResultNode* lines) {
+  for (int i = 0; i < lines->count; ++i)
+    if (lines->children[i] && lines->children[i]->line) Line_Sectorial(lines->children[i]);
+}
+#endif
+
 }  // namespace
 
 int DWQB_Sectorial_Integrals() {
@@ -545,8 +556,12 @@ int DWQB_Sectorial_Integrals() {
     DWQB_Calc_Shear_Centre(nullptr, &sec->shear_centre);
     return 1;
   }
-  for (int i = 0; i < lines->count; ++i)
-    if (lines->children[i] && lines->children[i]->line) Line_Sectorial(lines->children[i]);
+#if DWQB_AVX2
+  if (DWQB_Has_Avx2())
+    Lines_Sectorial_Avx2(lines);
+  else
+#endif
+    Lines_Sectorial(lines);
   DWQB_Sum_Sectorial(root);
   DWQB_NormaliseContext c{};
   c.parent = root;
