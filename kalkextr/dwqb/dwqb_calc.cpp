@@ -352,11 +352,37 @@ bool Same_Point(double y1, double z1, double y2, double z2) {
          std::bit_cast<uint64_t>(z1) == std::bit_cast<uint64_t>(z2);
 }
 
+// Two doubles in one register: each lane's operation is the scalar one.
+typedef double Pair __attribute__((vector_size(16)));
+inline Pair Swapped(Pair v) { return Pair{v[1], v[0]}; }
+
+// The ten edge terms of DWQB_Edge_Terms, each over its divisor, in pairs:
+// the terms of y and of z side by side in the two lanes (each lane the same
+// products and sums in the same order as the scalar terms), the area and
+// the yz term in the first pair.  q[0] = {A, YZ}, q[1] = {Y, Z},
+// q[2] = {YY, ZZ}, q[3] = {YYY, ZZZ}, q[4] = {YYZ, YZZ}.
+inline void Edge_Quotients(double y1, double z1, double y2, double z2, Pair q[5]) {
+  const double D = y1 * z2 - y2 * z1;
+  const Pair P1{y1, z1}, P2{y2, z2};
+  const Pair P1s = Swapped(P1), P2s = Swapped(P2);
+  const Pair S = P1 + P2;
+  const Pair Q = P1 * P1 + P1 * P2 + P2 * P2;
+  const double yz = 2.0 * y1 * z1 + y1 * z2 + y2 * z1 + 2.0 * y2 * z2;
+  const Pair C = 6.0 * S * (P1 * P1 + P2 * P2);
+  const Pair M = 6.0 * P2 * P2 * P2s + 2.0 * P2 * P2 * P1s + 4.0 * P1 * P2 * Swapped(S) +
+                 2.0 * P1 * P1 * P2s + 6.0 * P1 * P1 * P1s;
+  q[0] = Pair{D, D * yz} / Pair{DWQB_EDGE_DIVISOR[DWQB_CI_A], DWQB_EDGE_DIVISOR[DWQB_CI_YZ]};
+  q[1] = D * S / Pair{DWQB_EDGE_DIVISOR[DWQB_CI_Y], DWQB_EDGE_DIVISOR[DWQB_CI_Z]};
+  q[2] = D * (2.0 * Q) / Pair{DWQB_EDGE_DIVISOR[DWQB_CI_YY], DWQB_EDGE_DIVISOR[DWQB_CI_ZZ]};
+  q[3] = D * C / Pair{DWQB_EDGE_DIVISOR[DWQB_CI_YYY], DWQB_EDGE_DIVISOR[DWQB_CI_ZZZ]};
+  q[4] = D * M / Pair{DWQB_EDGE_DIVISOR[DWQB_CI_YYZ], DWQB_EDGE_DIVISOR[DWQB_CI_YZZ]};
+}
+
 // The outline of one line: the integrals of its edges, the extents of the
 // edge end points and the length of the piece being added (when measure is
 // set).  The sums start with the first edge (valid once started is set).
 struct LineContour {
-  double I[10];
+  Pair I[5];  // the sums in the pairs of Edge_Quotients
   double y_min, y_max, z_min, z_max;
   double y_last, z_last;
   bool started = false;
@@ -365,10 +391,10 @@ struct LineContour {
   double length = 0.0;
 
   [[gnu::always_inline]] void edge(double y1, double z1, double y2, double z2) {
-    double e[10];
-    DWQB_Edge_Terms(y1, z1, y2, z2, e);
+    Pair q[5];
+    Edge_Quotients(y1, z1, y2, z2, q);
     if (!started) {
-      for (int k = 0; k < 10; ++k) I[k] = 0.0 + e[k] / DWQB_EDGE_DIVISOR[k];
+      for (int k = 0; k < 5; ++k) I[k] = Pair{0.0, 0.0} + q[k];
       y_min = DWQB_Min(y1, y2);
       y_max = DWQB_Max(y1, y2);
       z_min = DWQB_Min(z1, z2);
@@ -376,7 +402,7 @@ struct LineContour {
       started = true;
       numbers = y_min == y_min && y_max == y_max && z_min == z_min && z_max == z_max;
     } else {
-      for (int k = 0; k < 10; ++k) I[k] += e[k] / DWQB_EDGE_DIVISOR[k];
+      for (int k = 0; k < 5; ++k) I[k] += q[k];
       if (numbers) {
         // The start of an edge that goes on from the last one is in the
         // extents already; taking it again would change none of them.
@@ -396,6 +422,20 @@ struct LineContour {
       const double dy = y2 - y1, dz = z2 - z1;
       length += std::sqrt(dy * dy + dz * dz);
     }
+  }
+
+  // The sums in the order of DWQB_CI_*.
+  void Integrals(double out[10]) const {
+    out[DWQB_CI_A] = I[0][0];
+    out[DWQB_CI_YZ] = I[0][1];
+    out[DWQB_CI_Y] = I[1][0];
+    out[DWQB_CI_Z] = I[1][1];
+    out[DWQB_CI_YY] = I[2][0];
+    out[DWQB_CI_ZZ] = I[2][1];
+    out[DWQB_CI_YYY] = I[3][0];
+    out[DWQB_CI_ZZZ] = I[3][1];
+    out[DWQB_CI_YYZ] = I[4][0];
+    out[DWQB_CI_YZZ] = I[4][1];
   }
 
   void Widen(double y, double z) {
@@ -450,7 +490,7 @@ void Wall_Third_Moments(const DWQB_Line* l, double out[4]) {
   }
 }
 
-void Integrate_Line(DWQB_ResultNode* r) {
+[[gnu::always_inline]] inline void Integrate_Line_Body(DWQB_ResultNode* r) {
   DWQB_Line* l = r->line;
   const bool detached = r->kind == DWQB_RES_DETACHED;
   const bool start_wing = Has_Start_Wing(l), end_wing = Has_End_Wing(l);
@@ -476,7 +516,7 @@ void Integrate_Line(DWQB_ResultNode* r) {
     else r->perimeter_outer += contour.length;
   }
   if (!detached && contour.started) {
-    for (int i = 0; i < 10; ++i) r->outline[i] = contour.I[i];
+    contour.Integrals(r->outline);
     r->y_min = contour.y_min;
     r->y_max = contour.y_max;
     r->z_min = contour.z_min;
@@ -498,6 +538,20 @@ void Integrate_Line(DWQB_ResultNode* r) {
   const double tm = (l->t_a + l->t_e) / 2.0, dt = l->t_e - l->t_a;
   r->I_T_open = g.length * tm * (tm * tm + dt * dt / 4.0) / 3.0;
   DWQB_Line_Torsion_Term(l, &r->I_T_extra);
+}
+
+void Integrate_Line(DWQB_ResultNode* r) { Integrate_Line_Body(r); }
+
+#if DWQB_AVX2
+DWQB_TARGET_AVX2 void Integrate_Line_Avx2(DWQB_ResultNode* r) { Integrate_Line_Body(r); }
+#endif
+
+// Integrate_Line in the widest form this processor runs.
+void (*Line_Integration())(DWQB_ResultNode*) {
+#if DWQB_AVX2
+  if (DWQB_Has_Avx2()) return Integrate_Line_Avx2;
+#endif
+  return Integrate_Line;
 }
 
 void Clear_Values(DWQB_Section* s) {
@@ -637,12 +691,13 @@ int DWQB_Calc_Section_Values() {
   }
   s->result_root = g_root;
   s->result_lines = g_lines;
+  void (*const integrate)(DWQB_ResultNode*) = Line_Integration();
   for (int i = 0; i < g_lines->count; ++i) {
     DWQB_ResultNode* r = g_lines->children[i];
     // The records were cleared when the tree was laid out.
     if (!r) continue;
     if ((r->kind == DWQB_RES_WALL || r->kind == DWQB_RES_DETACHED) && r->count == 1 && r->line)
-      Integrate_Line(r);
+      integrate(r);
   }
   DWQB_Sum_Tree(g_root);
   DWQB_Calc_Gross_Values(g_root, g_root->outline, &s->gross);

@@ -214,7 +214,7 @@ struct LineExtremes {
 // shared, the values are those of the two samplings on their own.  On a wall
 // of constant thickness only the two unit flows vary along the line: their
 // sampled extremes give the stresses' too.
-int Sample_Line_Shear_Both(DWQB_Line* l, int, void* user) {
+[[gnu::always_inline]] inline int Sample_Line_Shear_Both_Body(DWQB_Line* l, void* user) {
   Sampling* c = static_cast<Sampling*>(user);
   if (!l) return 1;
   if (!l->result) {
@@ -331,6 +331,16 @@ int Sample_Line_Shear_Both(DWQB_Line* l, int, void* user) {
   return 1;
 }
 
+
+int Sample_Line_Shear_Both(DWQB_Line* l, int, void* user) {
+  return Sample_Line_Shear_Both_Body(l, user);
+}
+#if DWQB_AVX2
+DWQB_TARGET_AVX2 int Sample_Line_Shear_Both_Avx2(DWQB_Line* l, int, void* user) {
+  return Sample_Line_Shear_Both_Body(l, user);
+}
+#endif
+
 }  // namespace
 
 int DWQB_Shear_Extremes_Both(int mode, int k, double angle, double flow_min[5],
@@ -346,6 +356,9 @@ int DWQB_Shear_Extremes_Both(int mode, int k, double angle, double flow_min[5],
   c[0].tables = Sample_Tables(c[0].k);
   DWQB_PartCallbacks cb{};
   cb.child = Sample_Line_Shear_Both;
+#if DWQB_AVX2
+  if (DWQB_Has_Avx2()) cb.child = Sample_Line_Shear_Both_Avx2;
+#endif
   cb.child_user = c;
   DWQB_Walk_Parts(&cb);
   for (int j = 0; j < 5; ++j) {

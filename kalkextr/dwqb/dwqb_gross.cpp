@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "kalkextr/dwqb/dwqb_calc_internal.h"
 #include "kalkextr/dwqb/dwqb_query.h"
@@ -77,6 +80,11 @@ void Extent_Begin(DWQB_ExtentContext& x) {
 // principal coordinates eta, zeta) and their running extremes.
 struct Forms {
   double y_S, z_S, ky_y, ky_z, kz_y, kz_z, ca, sa;
+#if defined(__SSE2__)
+  // The same factors in lanes: cy and cz in one pair, eta and zeta in the
+  // other (see Extent_Point).
+  __m128d kz_cycz, ky_cycz, c_eta_zeta, s_eta_zeta;
+#endif
 };
 struct Extremes {
   double mn[4], mx[4];
@@ -85,7 +93,22 @@ struct Extremes {
 };
 
 Forms Forms_Of(const DWQB_ExtentContext& x) {
-  return {x.y_S, x.z_S, x.ky_y, x.ky_z, x.kz_y, x.kz_z, x.ca, x.sa};
+  Forms f;
+  f.y_S = x.y_S;
+  f.z_S = x.z_S;
+  f.ky_y = x.ky_y;
+  f.ky_z = x.ky_z;
+  f.kz_y = x.kz_y;
+  f.kz_z = x.kz_z;
+  f.ca = x.ca;
+  f.sa = x.sa;
+#if defined(__SSE2__)
+  f.kz_cycz = _mm_set_pd(x.kz_z, x.ky_z);
+  f.ky_cycz = _mm_set_pd(x.kz_y, x.ky_y);
+  f.c_eta_zeta = _mm_set1_pd(x.ca);
+  f.s_eta_zeta = _mm_set_pd(-x.sa, x.sa);
+#endif
+  return f;
 }
 Extremes Extremes_Of(const DWQB_ExtentContext& x) {
   Extremes e{{x.cy_min, x.cz_min, x.e_min, x.z_min}, {x.cy_max, x.cz_max, x.e_max, x.z_max},
@@ -107,6 +130,23 @@ void Keep_Extremes(const Extremes& e, DWQB_ExtentContext& x) {
 
 inline void Extent_Point(Extremes& e, const Forms& f, double y, double z) {
   const double dy = y - f.y_S, dz = z - f.z_S;
+#if defined(__SSE2__)
+  if (e.started && e.numbers) {
+    // Two forms a lane each: cy = ky_z dz + ky_y dy and cz = kz_z dz + kz_y dy;
+    // eta = dy ca + dz sa and zeta = dz ca + dy (-sa), which is dz ca - dy sa
+    // to the bit.  minpd (v, m) is v < m ? v : m, maxpd (v, m) is v > m ? v : m:
+    // the plain minima and maxima below, a NaN form leaving the extreme.
+    const __m128d DY = _mm_set1_pd(dy), DZ = _mm_set1_pd(dz);
+    const __m128d c = _mm_add_pd(_mm_mul_pd(f.kz_cycz, DZ), _mm_mul_pd(f.ky_cycz, DY));
+    const __m128d w = _mm_add_pd(_mm_mul_pd(_mm_set_pd(dz, dy), f.c_eta_zeta),
+                                 _mm_mul_pd(_mm_set_pd(dy, dz), f.s_eta_zeta));
+    _mm_storeu_pd(e.mn, _mm_min_pd(c, _mm_loadu_pd(e.mn)));
+    _mm_storeu_pd(e.mx, _mm_max_pd(c, _mm_loadu_pd(e.mx)));
+    _mm_storeu_pd(e.mn + 2, _mm_min_pd(w, _mm_loadu_pd(e.mn + 2)));
+    _mm_storeu_pd(e.mx + 2, _mm_max_pd(w, _mm_loadu_pd(e.mx + 2)));
+    return;
+  }
+#endif
   const double v[4] = {f.ky_z * dz + f.ky_y * dy, f.kz_z * dz + f.kz_y * dy,
                        dy * f.ca + dz * f.sa, dz * f.ca - dy * f.sa};
   if (!e.started) {
@@ -138,7 +178,7 @@ bool Same_Point(double y1, double z1, double y2, double z2) {
 // The extents over the outline of one line.  A piece that starts where the
 // one before it ended adds that point once: taking the same point again
 // changes no extreme.
-void Line_Extents(const DWQB_Line* l, const Forms& f, Extremes& e) {
+[[gnu::always_inline]] inline void Line_Extents(const DWQB_Line* l, const Forms& f, Extremes& e) {
   bool have_last = false;
   double ly = 0.0, lz = 0.0;
   for (const DWQB_OutlinePiece& p : l->piece) {
@@ -163,10 +203,10 @@ void Line_Extents(const DWQB_Line* l, const Forms& f, Extremes& e) {
   }
 }
 
-}  // namespace
-
-void DWQB_Outline_Extents(const DWQB_ResultNode* g, DWQB_ExtentContext* xp) {
-  if (!g || !xp) return;
+// The extents over the walls of a group, groups within it through walk.
+[[gnu::always_inline]] inline void Group_Extents(const DWQB_ResultNode* g, DWQB_ExtentContext* xp,
+                                                void (*walk)(const DWQB_ResultNode*,
+                                                             DWQB_ExtentContext*)) {
   const Forms f = Forms_Of(*xp);
   Extremes e = Extremes_Of(*xp);
   for (int i = 0; i < g->count && g->children; ++i) {
@@ -174,7 +214,7 @@ void DWQB_Outline_Extents(const DWQB_ResultNode* g, DWQB_ExtentContext* xp) {
     if (!c) continue;
     if (c->kind == DWQB_RES_GROUP) {
       Keep_Extremes(e, *xp);
-      DWQB_Outline_Extents(c, xp);
+      walk(c, xp);
       e = Extremes_Of(*xp);
       continue;
     }
@@ -182,6 +222,28 @@ void DWQB_Outline_Extents(const DWQB_ResultNode* g, DWQB_ExtentContext* xp) {
     Line_Extents(c->line, f, e);
   }
   Keep_Extremes(e, *xp);
+}
+
+void Walk_Extents(const DWQB_ResultNode* g, DWQB_ExtentContext* xp) {
+  if (g) Group_Extents(g, xp, Walk_Extents);
+}
+#if DWQB_AVX2
+DWQB_TARGET_AVX2 void Walk_Extents_Avx2(const DWQB_ResultNode* g, DWQB_ExtentContext* xp) {
+  if (g) Group_Extents(g, xp, Walk_Extents_Avx2);
+}
+#endif
+
+}  // namespace
+
+void DWQB_Outline_Extents(const DWQB_ResultNode* g, DWQB_ExtentContext* xp) {
+  if (!g || !xp) return;
+#if DWQB_AVX2
+  if (DWQB_Has_Avx2()) {
+    Walk_Extents_Avx2(g, xp);
+    return;
+  }
+#endif
+  Walk_Extents(g, xp);
 }
 
 

@@ -202,10 +202,12 @@ int _Calc_Line_Node_Rot_Outline(DWQB_Node* n, DWQB_Line* l, double theta, double
   return Rot_Outline(n, l, theta, std::sin(theta), std::cos(theta), c, s);
 }
 
-void _Line_Node_Outline(DWQB_Node* n, DWQB_Line* a, int mode_a, DWQB_OutlinePiece* a_corner,
-                        DWQB_OutlinePiece* a_straight, DWQB_Line* b, int mode_b,
-                        DWQB_OutlinePiece* b_straight, DWQB_OutlinePiece* b_corner) {
-  if (!n || (!a && !b)) return;
+namespace {
+
+[[gnu::always_inline]] inline void Line_Node_Outline_Body(
+    DWQB_Node* n, DWQB_Line* a, int mode_a, DWQB_OutlinePiece* a_corner,
+    DWQB_OutlinePiece* a_straight, DWQB_Line* b, int mode_b, DWQB_OutlinePiece* b_straight,
+    DWQB_OutlinePiece* b_corner) {
   if (!b) {
     Free_End(n, a, mode_a, true, a_corner, a_straight);
     return;
@@ -300,6 +302,32 @@ void _Line_Node_Outline(DWQB_Node* n, DWQB_Line* a, int mode_a, DWQB_OutlinePiec
   Set_Piece(a_straight, DWQB_PIECE_DEFINED, m, np, sa, fa.c / 2.0, fa.s0, 0.0);
   Set_Piece(b_straight, DWQB_PIECE_DEFINED, np, m, fb.s0, 0.0, sb, fb.c / 2.0);
   Set_Fillet_Piece(b_corner, m, t2, r, sb, fb.c / 2.0, sb1, fb.c);
+}
+
+
+#if DWQB_AVX2
+DWQB_TARGET_AVX2 void Line_Node_Outline_Avx2(DWQB_Node* n, DWQB_Line* a, int mode_a,
+                                             DWQB_OutlinePiece* a_corner,
+                                             DWQB_OutlinePiece* a_straight, DWQB_Line* b,
+                                             int mode_b, DWQB_OutlinePiece* b_straight,
+                                             DWQB_OutlinePiece* b_corner) {
+  Line_Node_Outline_Body(n, a, mode_a, a_corner, a_straight, b, mode_b, b_straight, b_corner);
+}
+#endif
+
+}  // namespace
+
+void _Line_Node_Outline(DWQB_Node* n, DWQB_Line* a, int mode_a, DWQB_OutlinePiece* a_corner,
+                        DWQB_OutlinePiece* a_straight, DWQB_Line* b, int mode_b,
+                        DWQB_OutlinePiece* b_straight, DWQB_OutlinePiece* b_corner) {
+  if (!n || (!a && !b)) return;
+#if DWQB_AVX2
+  if (DWQB_Has_Avx2()) {
+    Line_Node_Outline_Avx2(n, a, mode_a, a_corner, a_straight, b, mode_b, b_straight, b_corner);
+    return;
+  }
+#endif
+  Line_Node_Outline_Body(n, a, mode_a, a_corner, a_straight, b, mode_b, b_straight, b_corner);
 }
 
 namespace {

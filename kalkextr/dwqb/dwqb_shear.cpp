@@ -294,7 +294,8 @@ double Rule_Integral(const DWQB_RulePoints& rule, double minus, double plus, con
 // y dz - z dy of the tangent are the same all along, so the integrals of the
 // flows alone come from the rule's weights of the six line values; only the
 // squares need the flows at the points.
-void Integrate_Shear_Straight(const DWQB_Line* l, int k, double r[11]) {
+[[gnu::always_inline]] inline void Integrate_Shear_Straight_Body(const DWQB_Line* l, int k,
+                                                                double r[11]) {
   const DWQB_RulePoints& rule = DWQB_Line_Rule_Points(l);
   const DWQB_FlowValues& f = l->result->flow;
   const DWQB_LineGeometry& g = l->geometry;
@@ -327,10 +328,25 @@ void Integrate_Shear_Straight(const DWQB_Line* l, int k, double r[11]) {
   r[10] = Lt * syz;
 }
 
+void Integrate_Shear_Straight(const DWQB_Line* l, int k, double r[11]) {
+  Integrate_Shear_Straight_Body(l, k, r);
+}
+#if DWQB_AVX2
+DWQB_TARGET_AVX2 void Integrate_Shear_Straight_Avx2(const DWQB_Line* l, int k, double r[11]) {
+  Integrate_Shear_Straight_Body(l, k, r);
+}
+#endif
+
 void Integrate_Shear(const DWQB_Line* l, int k, double r[11]) {
   const DWQB_LineGeometry& g = l->geometry;
   const bool straight = g.n < 1;
   if (straight && l->t_a == l->t_e) {
+#if DWQB_AVX2
+    if (DWQB_Has_Avx2()) {
+      Integrate_Shear_Straight_Avx2(l, k, r);
+      return;
+    }
+#endif
     Integrate_Shear_Straight(l, k, r);
     return;
   }
@@ -494,7 +510,7 @@ int DWQB_Normalise_Part_Sectorial_Step(DWQB_ResultNode* part, void* user) {
 
 namespace {
 
-void Line_Sectorial(DWQB_ResultNode* r) {
+[[gnu::always_inline]] inline void Line_Sectorial(DWQB_ResultNode* r) {
   DWQB_Line* l = r->line;
   double* w = r->sectorial;
   for (int i = 0; i < 7; ++i) w[i] = 0.0;
@@ -519,6 +535,17 @@ void Line_Sectorial(DWQB_ResultNode* r) {
   }
 }
 
+void Lines_Sectorial(DWQB_ResultNode* lines) {
+  for (int i = 0; i < lines->count; ++i)
+    if (lines->children[i] && lines->children[i]->line) Line_Sectorial(lines->children[i]);
+}
+#if DWQB_AVX2
+DWQB_TARGET_AVX2 void Lines_Sectorial_Avx2(DWQB_ResultNode* lines) {
+  for (int i = 0; i < lines->count; ++i)
+    if (lines->children[i] && lines->children[i]->line) Line_Sectorial(lines->children[i]);
+}
+#endif
+
 }  // namespace
 
 int DWQB_Sectorial_Integrals() {
@@ -529,8 +556,12 @@ int DWQB_Sectorial_Integrals() {
     DWQB_Calc_Shear_Centre(nullptr, &sec->shear_centre);
     return 1;
   }
-  for (int i = 0; i < lines->count; ++i)
-    if (lines->children[i] && lines->children[i]->line) Line_Sectorial(lines->children[i]);
+#if DWQB_AVX2
+  if (DWQB_Has_Avx2())
+    Lines_Sectorial_Avx2(lines);
+  else
+#endif
+    Lines_Sectorial(lines);
   DWQB_Sum_Sectorial(root);
   DWQB_NormaliseContext c{};
   c.parent = root;

@@ -105,18 +105,24 @@ void Build_Wings() {
     DWQB_Line** ring = g_rings.ring(n, &k);
     if (k > kMaxLinesAtNode) k = kMaxLinesAtNode;
     if (k < 2) continue;
-    g_sort_node = n;
+    // The order of DWQB_Compare_Node_Angle, each line's angle taken once.
+    double angle[kMaxLinesAtNode];
+    for (int i = 0; i < k; ++i) angle[i] = DWQB_Line_Node_Angle(ring[i], n);
     for (int i = 1; i < k; ++i) {
       DWQB_Line* l = ring[i];
+      const double a = angle[i];
       int j = i;
-      for (; j > 0 && DWQB_Compare_Node_Angle(&ring[j - 1], &l) > 0; --j) ring[j] = ring[j - 1];
+      for (; j > 0 && angle[j - 1] > a; --j) {
+        ring[j] = ring[j - 1];
+        angle[j] = angle[j - 1];
+      }
       ring[j] = l;
+      angle[j] = a;
     }
-    g_sort_node = nullptr;
     for (int i = 0; i < k; ++i) {
       DWQB_Line* l = ring[i];
-      DWQB_Line* prev = ring[(i + k - 1) % k];
-      DWQB_Line* next = ring[(i + 1) % k];
+      DWQB_Line* prev = ring[i > 0 ? i - 1 : k - 1];
+      DWQB_Line* next = ring[i + 1 < k ? i + 1 : 0];
       if (l->start == n) {
         l->wing[DWQB_START_SIDE_1] = next;
         l->wing[DWQB_START_SIDE_2] = prev;

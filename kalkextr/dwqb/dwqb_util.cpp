@@ -23,6 +23,22 @@ double DWQB_Interpolate_Line_Value(double v_minus, double v_plus, double s, cons
   return f + (1.0 - s2) * inner;
 }
 
+namespace {
+bool g_allow_avx2 = true;
+}  // namespace
+
+void DWQB_Allow_Avx2(bool allow) { g_allow_avx2 = allow; }
+
+#if DWQB_AVX2
+bool DWQB_Has_Avx2() {
+  static const bool has = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  return has && g_allow_avx2;
+}
+#endif
+
 int DWQB_Compare_First_Int(const void* a, const void* b) {
   const int x = *static_cast<const int*>(a), y = *static_cast<const int*>(b);
   return x < y ? -1 : (x > y ? 1 : 0);

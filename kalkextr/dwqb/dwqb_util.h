@@ -9,6 +9,19 @@
 // shortage this way and carries on with a fallback.
 void DWQB_Message(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// The hottest steps of the calculation are compiled a second time for AVX2
+// without fused multiply-add (the same operations and roundings in fewer
+// instructions) and taken where the processor runs AVX2.
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+#define DWQB_AVX2 1
+#define DWQB_TARGET_AVX2 __attribute__((target("avx2")))
+// Whether those forms are taken: the processor runs AVX2 and they are allowed.
+bool DWQB_Has_Avx2();
+#endif
+// Allows (the default) or forbids the AVX2 forms, for the comparison of the
+// two forms in the tests.
+void DWQB_Allow_Avx2(bool allow);
+
 // Value along a line from its end values (at s = -1 and 1) and four
 // deviations p0..p3 from the straight interpolation at s = -0.6, -0.2, 0.2,
 // 0.6: the degree-5 polynomial through those six points.
