@@ -233,7 +233,9 @@ bool checked_type(int typ) { return typ == 11 || typ == 12 || typ == 211 || typ 
 // one is not negative and the new one is larger.
 bool replaces(double held, double v) { return v < 0.0 || (held >= 0.0 && v > held); }
 
-int run_check(Nachweisdaten* nwdata, int point, const double* row, double* c, int situation_flags)
+// progress: the point is set on the progress bar after its check (the
+// collective's point has been set by the output of its row before).
+int run_check(Nachweisdaten* nwdata, int point, const double* row, double* c, int situation_flags, bool progress)
 {
     double gamma = 1.0;
     const int situation = Member_Situation(nwdata, situation_flags, &gamma);
@@ -252,7 +254,7 @@ int run_check(Nachweisdaten* nwdata, int point, const double* row, double* c, in
     if (spatial && (flags & 0x700) == 0x700) Member_Outer_Fibre_Stresses(&r, forces[4]);
     Member_Store_Check_Row(&r, flags, c);
     Print_Max_Ausnutzung_Ex(point, c[9]);
-    Set_Progress_Point(point);
+    if (progress) Set_Progress_Point(point);
     return flags;
 }
 
@@ -370,9 +372,10 @@ int Member_Situation(const Nachweisdaten* nwdata, int flags, double* gamma)
 int Member_Check_Point_Lastkollektiv(Nachweisdaten* nwdata, int point, const double* row, double* c,
                                      Lastkollektiv* lk, ExtrInfoCell* cell)
 {
+    // The output of the collective's row has set the progress to the point.
     Member_Output_Point_Lastkollektiv(nwdata, point, row, c, lk, cell);
     Print_Lastkollektiv_Heading(point, lk);
-    return run_check(nwdata, point, row, c, lk ? lk->header.type : 0);
+    return run_check(nwdata, point, row, c, lk ? lk->header.type : 0, false);
 }
 
 int Member_Check_Point_Extremierung(Nachweisdaten* nwdata, int point, int r, int side, const double* row,
@@ -381,7 +384,7 @@ int Member_Check_Point_Extremierung(Nachweisdaten* nwdata, int point, int r, int
     Member_Output_Point_Extremierung(nwdata, point, r, side, row, c, ex, cell);
     if (r < 7 || r > 23) return 0;
     Print_Extremierung_Heading(point, r, side, ex);
-    return run_check(nwdata, point, row, c, ex ? ex->header.type : 0);
+    return run_check(nwdata, point, row, c, ex ? ex->header.type : 0, true);
 }
 
 int Member_Output_Point_Lastkollektiv(Nachweisdaten*, int point, const double* row, double*, Lastkollektiv* lk,
