@@ -38,8 +38,8 @@ int Option_Half(const CalcSectionValues* v, int i, int code) {
 }
 
 
-// The kept selection word and family code of the last arguments (only for
-// names of fewer than 64 characters).
+// The kept selection word of the last arguments (kept only for names of
+// fewer than 64 characters: a longer one is never the same as the kept).
 struct KeptSelection {
   bool keeping = false;
   bool word_valid = false;
@@ -52,9 +52,6 @@ struct KeptSelection {
   bool has_name = false;
   char name[64] = {};
   int word = 0;
-  bool family_valid = false;
-  char family_name[64] = {};
-  int family = 0;
 };
 KeptSelection g_selection;
 
@@ -97,11 +94,6 @@ void Keep_Selection(const MemberCheckPair* pair, const CalcSection* sec, const c
   k.has_name = name != nullptr;
   if (name) std::strcpy(k.name, name);
   k.word = word;
-}
-
-int Work_Out_Family(const char* name_text) {
-  if (!name_text || std::strlen(name_text) < 4) return 0;
-  return Get_Profil_Type(name_text + 4);
 }
 
 int Work_Out_Selection(const MemberCheckPair* pair, const CalcSection* sec, const char* name_text,
@@ -177,22 +169,17 @@ bool Is_Member_Rolled_Profile(const CalcSection* s) {
 }
 
 int Get_Member_Profile_Family(const char* name_text) {
-  KeptSelection& k = g_selection;
-  if (!k.keeping || !name_text || !Fits_Kept_Name(name_text)) return Work_Out_Family(name_text);
-  if (k.family_valid && std::strcmp(k.family_name, name_text) == 0) return k.family;
-  k.family = Work_Out_Family(name_text);
-  std::strcpy(k.family_name, name_text);
-  k.family_valid = true;
-  return k.family;
+  if (!name_text || std::strlen(name_text) < 4) return 0;
+  return Get_Profil_Type(name_text + 4);
 }
 
 int Get_Member_Check_Selection(const MemberCheckPair* pair, const CalcSection* sec,
                                const char* name_text, const CalcSectionValues* v, int spatial) {
-  if (!g_selection.keeping || !Fits_Kept_Name(name_text))
-    return Work_Out_Selection(pair, sec, name_text, v, spatial);
+  if (!g_selection.keeping) return Work_Out_Selection(pair, sec, name_text, v, spatial);
   if (Same_Selection_Arguments(pair, sec, name_text, v, spatial)) return g_selection.word;
   const int word = Work_Out_Selection(pair, sec, name_text, v, spatial);
-  Keep_Selection(pair, sec, name_text, v, spatial, word);
+  if (Fits_Kept_Name(name_text)) Keep_Selection(pair, sec, name_text, v, spatial, word);
+  else g_selection.word_valid = false;
   return word;
 }
 

@@ -175,15 +175,16 @@ TEST_F(MemberSelection, KeptSelectionsAreTheWordsWorkedOutAfresh) {
   // One section record, changed in place from call to call as the run's
   // point sections are: each call changes none, one or two of the fields the
   // word is worked out from, so that the same arguments come again and
-  // arguments differ in one field only.  Every word and family kept is the
-  // one worked out afresh.
+  // arguments differ in one field only (names too long to be kept among
+  // them).  Every word kept is the one worked out afresh.
   const int flag_words[] = {0, 1, 2, 1 | MCHK_OPT1, 1 | MCHK_OPT2, 1 | MCHK_OPT3, 0x10001};
   const int situations[] = {0, MCHK_FIRE};
   const int kinds[] = {-1, 1, 3, 11, 12, 14, CALC_SECTION_ROLLED, CALC_SECTION_IMPORTED};
   const int kind_words[] = {0, 2, PLPOINT_PREPARED | 1, PLPOINT_PREPARED | 2, PLPOINT_PREPARED | 5,
                             PLPOINT_PREPARED | 14};
   const int e_words[] = {0, 1, 2, 4, 7, 0x100, 0x200, 0x400, 0x700, 0x1000, 0x2000, 0x1004};
-  const char* names[] = {nullptr, "    IPE300", "    HEB200", "    FL20x10", "    I", "    RO100", "    IPE300 "};
+  const std::string long_name = "    IPE300" + std::string(60, 'x');
+  const char* names[] = {nullptr, "    IPE300", "    HEB200", "    FL20x10", "    I", long_name.c_str(), "    IPE300 "};
   std::mt19937 rng(2024);
   auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
   constexpr int kFields = 13;
@@ -200,7 +201,7 @@ TEST_F(MemberSelection, KeptSelectionsAreTheWordsWorkedOutAfresh) {
   }
   CalcSection sec{};
   CalcSectionValues v{};
-  char name[64] = "";
+  char name[128] = "";
   std::vector<int> fresh;
   for (int keep : {0, 1}) {
     Keep_Member_Check_Selections(keep);
@@ -219,14 +220,8 @@ TEST_F(MemberSelection, KeptSelectionsAreTheWordsWorkedOutAfresh) {
       const int spatial = f[12];
       const int word = Get_Member_Check_Selection(null_args ? nullptr : &pair, &sec, np, null_args ? nullptr : &v,
                                                   spatial);
-      const int family = Get_Member_Profile_Family(np);
-      if (!keep) {
-        fresh.push_back(word);
-        fresh.push_back(family);
-      } else {
-        ASSERT_EQ(word, fresh[2 * i]) << i;
-        ASSERT_EQ(family, fresh[2 * i + 1]) << i;
-      }
+      if (!keep) fresh.push_back(word);
+      else ASSERT_EQ(word, fresh[i]) << i;
     }
   }
   Keep_Member_Check_Selections(0);
