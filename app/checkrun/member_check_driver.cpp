@@ -97,11 +97,20 @@ void Run_Member_Check_Group()
     Set_Member_Collective_Block(collectives);
     {
         // The selection of a section's checks is the same for all its
-        // points and collectives: kept over the run (also when it is
+        // points and collectives, whether the member is checked as spatial
+        // the same for all points: kept over the run (also when it is
         // stopped).
-        struct KeptSelections {
-            KeptSelections() { Keep_Member_Check_Selections(Check_Run_Shortcuts()); }
-            ~KeptSelections() { Keep_Member_Check_Selections(0); }
+        struct Kept {
+            Kept()
+            {
+                Keep_Member_Check_Selections(Check_Run_Shortcuts());
+                Keep_Member_Check_Spatial(Check_Run_Shortcuts());
+            }
+            ~Kept()
+            {
+                Keep_Member_Check_Selections(0);
+                Keep_Member_Check_Spatial(0);
+            }
         } kept;
         Evaluate_Check_Group_Over_Points(Get_Member_Loadcase_Block(), collectives, a, b, MEMBER_VALUES, 1,
                                          set_descriptor_points);

@@ -35,6 +35,7 @@ ResultView g_plane_a{};
 ResultView g_plane_b{};
 FILE* g_section_file = nullptr;  // "molt.ein" of the run, may be absent
 const ResultBlock* g_collective_block = nullptr;  // the second-order collectives the run reads
+int g_spatial = -1;  // Member_Check_Spatial kept for the run, or -1
 
 int plane_matrix(const ResultView* view, int number, int index, ResultMatrix* out)
 {
@@ -247,7 +248,7 @@ int run_check(Nachweisdaten* nwdata, int point, const double* row, double* c, in
     pair.situation |= situation;
     const double forces[8] = {row[7], row[8], row[9], row[14], row[11], row[12], row[15], row[13]};
     MemberCheckResults r{};
-    const int spatial = Member_Check_Spatial();
+    const int spatial = g_spatial >= 0 ? g_spatial : Member_Check_Spatial();
     const int flags = Print_Member_Check_Point(&pair, forces, sec, static_cast<const char*>(extra),
                                                static_cast<CalcSectionValues*>(values), gamma, &r, 0, spatial,
                                                g_section_file, nullptr);
@@ -268,6 +269,8 @@ int Member_Check_Spatial()
         if (ClcBrel_Get_Component_Index(c, 0) >= 0) return 1;
     return 0;
 }
+
+void Keep_Member_Check_Spatial(int on) { g_spatial = on ? Member_Check_Spatial() : -1; }
 
 NachweisTyp* Member_NachweisTyp_Lookup(int typ)
 {
