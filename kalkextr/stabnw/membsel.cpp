@@ -39,7 +39,8 @@ int Option_Half(const CalcSectionValues* v, int i, int code) {
 
 
 // The kept selection word of the last arguments (kept only for names of
-// fewer than 64 characters: a longer one is never the same as the kept).
+// fewer than 64 characters: a longer one is never the same as the kept),
+// and the family code of its name.
 struct KeptSelection {
   bool keeping = false;
   bool word_valid = false;
@@ -52,6 +53,9 @@ struct KeptSelection {
   bool has_name = false;
   char name[64] = {};
   int word = 0;
+  // The family code of the kept name, once asked for.
+  bool family_valid = false;
+  int family = 0;
 };
 KeptSelection g_selection;
 
@@ -94,6 +98,12 @@ void Keep_Selection(const MemberCheckPair* pair, const CalcSection* sec, const c
   k.has_name = name != nullptr;
   if (name) std::strcpy(k.name, name);
   k.word = word;
+  k.family_valid = false;
+}
+
+int Work_Out_Family(const char* name_text) {
+  if (!name_text || std::strlen(name_text) < 4) return 0;
+  return Get_Profil_Type(name_text + 4);
 }
 
 int Work_Out_Selection(const MemberCheckPair* pair, const CalcSection* sec, const char* name_text,
@@ -169,8 +179,14 @@ bool Is_Member_Rolled_Profile(const CalcSection* s) {
 }
 
 int Get_Member_Profile_Family(const char* name_text) {
-  if (!name_text || std::strlen(name_text) < 4) return 0;
-  return Get_Profil_Type(name_text + 4);
+  KeptSelection& k = g_selection;
+  if (!k.keeping || !k.word_valid || !k.has_name || !name_text || std::strcmp(k.name, name_text) != 0)
+    return Work_Out_Family(name_text);
+  if (!k.family_valid) {
+    k.family = Work_Out_Family(name_text);
+    k.family_valid = true;
+  }
+  return k.family;
 }
 
 int Get_Member_Check_Selection(const MemberCheckPair* pair, const CalcSection* sec,

@@ -176,7 +176,7 @@ TEST_F(MemberSelection, KeptSelectionsAreTheWordsWorkedOutAfresh) {
   // point sections are: each call changes none, one or two of the fields the
   // word is worked out from, so that the same arguments come again and
   // arguments differ in one field only (names too long to be kept among
-  // them).  Every word kept is the one worked out afresh.
+  // them).  Every word and family kept is the one worked out afresh.
   const int flag_words[] = {0, 1, 2, 1 | MCHK_OPT1, 1 | MCHK_OPT2, 1 | MCHK_OPT3, 0x10001};
   const int situations[] = {0, MCHK_FIRE};
   const int kinds[] = {-1, 1, 3, 11, 12, 14, CALC_SECTION_ROLLED, CALC_SECTION_IMPORTED};
@@ -220,8 +220,17 @@ TEST_F(MemberSelection, KeptSelectionsAreTheWordsWorkedOutAfresh) {
       const int spatial = f[12];
       const int word = Get_Member_Check_Selection(null_args ? nullptr : &pair, &sec, np, null_args ? nullptr : &v,
                                                   spatial);
-      if (!keep) fresh.push_back(word);
-      else ASSERT_EQ(word, fresh[i]) << i;
+      // The family asked for the name of the arguments (as the check does)
+      // or for another one.
+      const char* asked = f[7] == 0 ? np : names[(f[11] + f[3]) % 7];
+      const int family = Get_Member_Profile_Family(asked);
+      if (!keep) {
+        fresh.push_back(word);
+        fresh.push_back(family);
+      } else {
+        ASSERT_EQ(word, fresh[2 * i]) << i;
+        ASSERT_EQ(family, fresh[2 * i + 1]) << i;
+      }
     }
   }
   Keep_Member_Check_Selections(0);
