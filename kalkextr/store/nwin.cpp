@@ -109,17 +109,21 @@ bool write_collective(FILE* f, const Lastkollektiv* lk, const Nwin_Loadcase_Sour
     int code = (lk->header.type & 0xFFFF) != 2 ? 1 : 0;
     if (lk->header.type & SITUATION_AUSSERGEWOEHNLICH) code |= 0x100;
     if (lk->header.type & SITUATION_ERDBEBEN) code |= 0x200;
+    // Whether each term is written, asked once.
+    const int n_terms = Count_LastkollektivTerms(lk);
+    std::vector<unsigned char> takes(size_t(n_terms > 0 ? n_terms : 0));
     int written = 0;
-    for (int t = 0; t < Count_LastkollektivTerms(lk); ++t) {
+    for (int t = 0; t < n_terms; ++t) {
         const LastkollektivTerm* term = Get_LastkollektivTerm(lk, t);
         if (!term) return false;
-        written += term_written(source, term->kind, term->object);
+        takes[size_t(t)] = term_written(source, term->kind, term->object) ? 1 : 0;
+        written += takes[size_t(t)];
     }
     const std::string name = file_name(lk->header.name);
     if (!line(f, "%d %d %d %c%s%c /\n", lk->header.number, code, written, 39, name.c_str(), 39)) return false;
-    for (int t = 0; t < Count_LastkollektivTerms(lk); ++t) {
+    for (int t = 0; t < n_terms; ++t) {
         const LastkollektivTerm* term = Get_LastkollektivTerm(lk, t);
-        if (!term_written(source, term->kind, term->object)) continue;
+        if (!takes[size_t(t)]) continue;
         const double factors[2] = {term->f2, term->f1};
         if (!term_line(f, object_number(term->object), factors, 2)) return false;
     }
