@@ -76,19 +76,31 @@ int Seek_Keyword_Line(FILE *file, const char *keyword, int rewind_first) {
   size_t n = std::strlen(keyword);
   if (n > 100) n = 100;
   char buf[102];
-  while (std::fgets(buf, static_cast<int>(n + 1), file)) {
-    size_t got = std::strlen(buf);
+  // Line by line under one lock: the first n characters of a line (fewer
+  // when it ends before, as fgets takes them), then the rest of it.
+  Stream_Lock lock(file);
+  for (;;) {
+    size_t count = 0;
+    int c = 0;
+    while (count < n) {
+      c = getc_unlocked(file);
+      if (c == EOF) break;
+      buf[count++] = static_cast<char>(c);
+      if (c == '\n') break;
+    }
+    if (count == 0 || (c == EOF && ferror_unlocked(file))) return 0;
+    buf[count] = '\0';
+    // A NUL in the line ends what is compared, as it ends fgets's text.
+    const size_t got = std::strlen(buf);
     if (got < n || buf[n - 1] == '\n') {
       // The line ended before n characters (or the file did): no match here.
-      if (got == 0 || buf[got - 1] != '\n') {
-        if (std::feof(file)) return 0;
-      }
+      if ((got == 0 || buf[got - 1] != '\n') && feof_unlocked(file)) return 0;
       continue;
     }
-    Skip_Line(file);
+    do c = getc_unlocked(file);
+    while (c != EOF && c != '\n');
     if (std::memcmp(buf, keyword, n) == 0) return 1;
   }
-  return 0;
 }
 
 int Skip_Line(FILE *file) {

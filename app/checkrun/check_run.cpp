@@ -12,6 +12,7 @@
 #include "brelcalc/clcbrel.h"
 #include "brellib/ctrlpts.h"
 #include "kalkextr/extr/appextr_engine.h"
+#include "kalkextr/extr/shortcuts.h"
 #include "kalkextr/store/appresult.h"
 #include "kalkextr/run/extrrun.h"
 #include "kalkextr/model/kalknchw.h"
@@ -25,6 +26,9 @@
 #include "kwxlib/workfile.h"
 #include "nachweise/nchwdef.h"
 
+#include <cstdint>
+#include <new>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -178,9 +182,51 @@ int Rebind_Lastkollektivgruppe_Ref(Nachweis* n, int* state, void* user)
     return user ? rebind_level<Lastkollektivgruppe, Find_Lastkollektivgruppe>(n, state, user) : 1;
 }
 
-int Rebind_Result_Block_Refs(ResultBlock* block, void*)
+struct RebindIndex {
+    std::unordered_map<uint64_t, Lastkollektiv*> collectives;
+};
+
+namespace {
+
+uint64_t rebind_pair(int check, int number) { return (uint64_t(uint32_t(check)) << 32) | uint32_t(number); }
+
+}  // namespace
+
+RebindIndex* Make_Rebind_Index(const Nachweisgruppe* group)
+{
+    if (!group) return nullptr;
+    auto* index = new (std::nothrow) RebindIndex;
+    if (!index) return nullptr;
+    try {
+        for (int i = 0; i < Count_Nachweise(group); ++i) {
+            Nachweis* n = Get_Nachweis(group, i);
+            if (!n) continue;
+            for (int j = 0; j < Count_Lastkollektive(n); ++j)
+                if (Lastkollektiv* lk = Get_Lastkollektiv(n, j))
+                    index->collectives.emplace(rebind_pair(n->header.number, lk->header.number), lk);
+        }
+    } catch (const std::bad_alloc&) {
+        delete index;
+        return nullptr;
+    }
+    return index;
+}
+
+void Free_Rebind_Index(RebindIndex* index) { delete index; }
+
+int Rebind_Result_Block_Refs(ResultBlock* block, void* user)
 {
     if (!block) return 1;
+    if (const auto* index = static_cast<const RebindIndex*>(user); index && block->result_kind == 11) {
+        for (int c = 0; c < block->n_case; ++c) {
+            if (block->case_object[c]) continue;
+            const auto it = index->collectives.find(rebind_pair(block->case_owner[c], block->case_number[c]));
+            if (it == index->collectives.end()) continue;
+            block->case_object[c] = it->second;
+            block->case_number[c] = it->second->header.number;
+        }
+        return 1;
+    }
     Nachweis_Walk finder = nullptr;
     switch (block->result_kind) {
     case 15: finder = Rebind_Check_Ref; break;
@@ -273,7 +319,11 @@ int Restore_Check_Model()
     if (Is_Nachweis_Modell_Parked()) Forget_Extr_Run_Model();
     const int parked = Restore_Nachweis_Modell(kCheckInput);
     Remove_Workfile(kCheckInput);
-    Iterate_Result_Blocks(Rebind_Result_Block_Refs, nullptr);
+    // The collectives' blocks found through an index of the group rather
+    // than by a walk over its collectives for every case.
+    RebindIndex* index = Check_Run_Shortcuts() ? Make_Rebind_Index(Current_Nachweisgruppe) : nullptr;
+    Iterate_Result_Blocks(Rebind_Result_Block_Refs, index);
+    Free_Rebind_Index(index);
     return parked;
 }
 

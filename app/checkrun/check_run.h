@@ -10,6 +10,7 @@
 
 struct Nachweis;
 struct Nachweisdaten;
+struct Nachweisgruppe;
 struct ResultBlock;
 struct ResultView;
 
@@ -60,7 +61,17 @@ void Install_Check_Run_Services();
 
 // 1 for the check types 12, 212 and 998; 0 for a null check.
 int Is_Second_Order_Check(const Nachweis* check);
+// Sets the objects of a result block's cases that have none from the check
+// group by the walk below; user may be an index of the group's load
+// collectives (Make_Rebind_Index), which then finds those of result kind
+// 11 as the walk does.
 int Rebind_Result_Block_Refs(ResultBlock* block, void* user);
+struct RebindIndex;
+// The load collectives of a group by check and collective number: for a
+// pair, the first collective of the number in the first check of the
+// number that has one.  Null without a group or memory.
+RebindIndex* Make_Rebind_Index(const Nachweisgruppe* group);
+void Free_Rebind_Index(RebindIndex* index);
 // Key of the walk that finds the object of a result-block case: the case's
 // check number and object number in, the object found (and its number) out.
 struct RebindKey {

@@ -18,6 +18,8 @@
 #include "kalkextr/run/pointmax.h"
 #include "kalkextr/run/pointsect.h"
 #include "kalkextr/run/resultview.h"
+#include "kalkextr/extr/shortcuts.h"
+#include "kalkextr/stabnw/membsel.h"
 #include "kwxlib/kwxtext.h"
 #include "kwxlib/msglist.h"
 #include "kwxlib/workfile.h"
@@ -93,8 +95,26 @@ void Run_Member_Check_Group()
     Init_Point_Segment_Index(c->points.total, 1);
     const ResultBlock* collectives = Find_Result_Block(1, 3);
     Set_Member_Collective_Block(collectives);
-    Evaluate_Check_Group_Over_Points(Get_Member_Loadcase_Block(), collectives, a, b, MEMBER_VALUES, 1,
-                                     set_descriptor_points);
+    {
+        // The selection of a section's checks is the same for all its
+        // points and collectives, whether the member is checked as spatial
+        // the same for all points: kept over the run (also when it is
+        // stopped).
+        struct Kept {
+            Kept()
+            {
+                Keep_Member_Check_Selections(Check_Run_Shortcuts());
+                Keep_Member_Check_Spatial(Check_Run_Shortcuts());
+            }
+            ~Kept()
+            {
+                Keep_Member_Check_Selections(0);
+                Keep_Member_Check_Spatial(0);
+            }
+        } kept;
+        Evaluate_Check_Group_Over_Points(Get_Member_Loadcase_Block(), collectives, a, b, MEMBER_VALUES, 1,
+                                         set_descriptor_points);
+    }
     Set_Member_Collective_Block(nullptr);
     Release_Result_Block_Pages(collectives);
     if (molt) std::fclose(molt);

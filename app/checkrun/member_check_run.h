@@ -104,6 +104,10 @@ int Member_Output_Point_Extremierung(Nachweisdaten* nwdata, int point, int r, in
 // about the vertical axis solved), 0 for a plane analysis: the case in which
 // the member check evaluates a point.
 int Member_Check_Spatial();
+// While on, the point checks take the answer of Member_Check_Spatial as it
+// was when switched on (the analysis's components stay over a check run)
+// instead of asking again for every point.
+void Keep_Member_Check_Spatial(int on);
 
 // ---- texts ----------------------------------------------------------------------
 int Member_Point_Title(char* buffer, int size, int point, int id, int member, const float* positions);

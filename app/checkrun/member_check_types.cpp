@@ -35,6 +35,7 @@ ResultView g_plane_a{};
 ResultView g_plane_b{};
 FILE* g_section_file = nullptr;  // "molt.ein" of the run, may be absent
 const ResultBlock* g_collective_block = nullptr;  // the second-order collectives the run reads
+int g_spatial = -1;  // Member_Check_Spatial kept for the run, or -1
 
 int plane_matrix(const ResultView* view, int number, int index, ResultMatrix* out)
 {
@@ -233,7 +234,9 @@ bool checked_type(int typ) { return typ == 11 || typ == 12 || typ == 211 || typ 
 // one is not negative and the new one is larger.
 bool replaces(double held, double v) { return v < 0.0 || (held >= 0.0 && v > held); }
 
-int run_check(Nachweisdaten* nwdata, int point, const double* row, double* c, int situation_flags)
+// progress: the point is set on the progress bar after its check (the
+// collective's point has been set by the output of its row before).
+int run_check(Nachweisdaten* nwdata, int point, const double* row, double* c, int situation_flags, bool progress)
 {
     double gamma = 1.0;
     const int situation = Member_Situation(nwdata, situation_flags, &gamma);
@@ -245,14 +248,14 @@ int run_check(Nachweisdaten* nwdata, int point, const double* row, double* c, in
     pair.situation |= situation;
     const double forces[8] = {row[7], row[8], row[9], row[14], row[11], row[12], row[15], row[13]};
     MemberCheckResults r{};
-    const int spatial = Member_Check_Spatial();
+    const int spatial = g_spatial >= 0 ? g_spatial : Member_Check_Spatial();
     const int flags = Print_Member_Check_Point(&pair, forces, sec, static_cast<const char*>(extra),
                                                static_cast<CalcSectionValues*>(values), gamma, &r, 0, spatial,
                                                g_section_file, nullptr);
     if (spatial && (flags & 0x700) == 0x700) Member_Outer_Fibre_Stresses(&r, forces[4]);
     Member_Store_Check_Row(&r, flags, c);
     Print_Max_Ausnutzung_Ex(point, c[9]);
-    Set_Progress_Point(point);
+    if (progress) Set_Progress_Point(point);
     return flags;
 }
 
@@ -266,6 +269,8 @@ int Member_Check_Spatial()
         if (ClcBrel_Get_Component_Index(c, 0) >= 0) return 1;
     return 0;
 }
+
+void Keep_Member_Check_Spatial(int on) { g_spatial = on ? Member_Check_Spatial() : -1; }
 
 NachweisTyp* Member_NachweisTyp_Lookup(int typ)
 {
@@ -370,9 +375,10 @@ int Member_Situation(const Nachweisdaten* nwdata, int flags, double* gamma)
 int Member_Check_Point_Lastkollektiv(Nachweisdaten* nwdata, int point, const double* row, double* c,
                                      Lastkollektiv* lk, ExtrInfoCell* cell)
 {
+    // The output of the collective's row has set the progress to the point.
     Member_Output_Point_Lastkollektiv(nwdata, point, row, c, lk, cell);
     Print_Lastkollektiv_Heading(point, lk);
-    return run_check(nwdata, point, row, c, lk ? lk->header.type : 0);
+    return run_check(nwdata, point, row, c, lk ? lk->header.type : 0, false);
 }
 
 int Member_Check_Point_Extremierung(Nachweisdaten* nwdata, int point, int r, int side, const double* row,
@@ -381,7 +387,7 @@ int Member_Check_Point_Extremierung(Nachweisdaten* nwdata, int point, int r, int
     Member_Output_Point_Extremierung(nwdata, point, r, side, row, c, ex, cell);
     if (r < 7 || r > 23) return 0;
     Print_Extremierung_Heading(point, r, side, ex);
-    return run_check(nwdata, point, row, c, ex ? ex->header.type : 0);
+    return run_check(nwdata, point, row, c, ex ? ex->header.type : 0, true);
 }
 
 int Member_Output_Point_Lastkollektiv(Nachweisdaten*, int point, const double* row, double*, Lastkollektiv* lk,

@@ -557,43 +557,47 @@ int MinMax_Update_From_Matrix_PointInfo(const ResultMatrix* src, int c0, int n, 
 
 namespace {
 
-// Bit c set: one of the components 8c .. 8c+7 (of `chunks` chunks of eight)
-// lies beyond its leading values, above hi or below lo (a NaN never does).
-using BeyondFn = uint64_t (*)(const double* v, const double* lo, const double* hi, int chunks);
+// Bit j set: component j (of n, at most 64) lies beyond its leading values,
+// above hi or below lo (a NaN never does).
+using BeyondFn = uint64_t (*)(const double* v, const double* lo, const double* hi, int n);
 
-uint64_t beyond_plain(const double* v, const double* lo, const double* hi, int chunks)
+inline uint64_t beyond_one(const double* v, const double* lo, const double* hi, int j)
+{
+    return (v[j] > hi[j] || v[j] < lo[j]) ? uint64_t(1) << j : 0;
+}
+
+uint64_t beyond_plain(const double* v, const double* lo, const double* hi, int n)
 {
     uint64_t mask = 0;
-    for (int c = 0; c < chunks; ++c) {
-        const int k = 8 * c;
+    int j = 0;
 #if defined(__SSE2__)
-        __m128d any = _mm_setzero_pd();
-        for (int j = k; j < k + 8; j += 2) {
-            const __m128d x = _mm_loadu_pd(v + j);
-            any = _mm_or_pd(any, _mm_or_pd(_mm_cmpgt_pd(x, _mm_loadu_pd(hi + j)), _mm_cmplt_pd(x, _mm_loadu_pd(lo + j))));
-        }
-        if (_mm_movemask_pd(any)) mask |= uint64_t(1) << c;
-#else
-        for (int j = k; j < k + 8; ++j)
-            if (v[j] > hi[j] || v[j] < lo[j]) mask |= uint64_t(1) << c;
-#endif
+    for (; j + 2 <= n; j += 2) {
+        const __m128d x = _mm_loadu_pd(v + j);
+        const __m128d b = _mm_or_pd(_mm_cmpgt_pd(x, _mm_loadu_pd(hi + j)), _mm_cmplt_pd(x, _mm_loadu_pd(lo + j)));
+        mask |= uint64_t(_mm_movemask_pd(b)) << j;
     }
+#endif
+    for (; j < n; ++j) mask |= beyond_one(v, lo, hi, j);
     return mask;
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-__attribute__((target("avx"))) uint64_t beyond_avx(const double* v, const double* lo, const double* hi, int chunks)
+__attribute__((target("avx"))) inline uint64_t beyond_four(const double* v, const double* lo, const double* hi)
 {
+    const __m256d x = _mm256_loadu_pd(v);
+    return uint64_t(_mm256_movemask_pd(
+        _mm256_or_pd(_mm256_cmp_pd(x, _mm256_loadu_pd(hi), _CMP_GT_OQ), _mm256_cmp_pd(x, _mm256_loadu_pd(lo), _CMP_LT_OQ))));
+}
+
+// Four components at a time; the last four of a count that is not a
+// multiple of four are looked at again as one group ending with the count.
+__attribute__((target("avx"))) uint64_t beyond_avx(const double* v, const double* lo, const double* hi, int n)
+{
+    if (n < 4) return beyond_plain(v, lo, hi, n);
     uint64_t mask = 0;
-    for (int c = 0; c < chunks; ++c) {
-        const int k = 8 * c;
-        const __m256d x0 = _mm256_loadu_pd(v + k), x1 = _mm256_loadu_pd(v + k + 4);
-        const __m256d b0 = _mm256_or_pd(_mm256_cmp_pd(x0, _mm256_loadu_pd(hi + k), _CMP_GT_OQ),
-                                        _mm256_cmp_pd(x0, _mm256_loadu_pd(lo + k), _CMP_LT_OQ));
-        const __m256d b1 = _mm256_or_pd(_mm256_cmp_pd(x1, _mm256_loadu_pd(hi + k + 4), _CMP_GT_OQ),
-                                        _mm256_cmp_pd(x1, _mm256_loadu_pd(lo + k + 4), _CMP_LT_OQ));
-        if (_mm256_movemask_pd(_mm256_or_pd(b0, b1))) mask |= uint64_t(1) << c;
-    }
+    int j = 0;
+    for (; j + 4 <= n; j += 4) mask |= beyond_four(v + j, lo + j, hi + j) << j;
+    if (j < n) mask |= beyond_four(v + n - 4, lo + n - 4, hi + n - 4) << (n - 4);
     return mask;
 }
 
@@ -604,23 +608,17 @@ BeyondFn pick_beyond() { return beyond_plain; }
 
 const BeyondFn g_beyond = pick_beyond();
 
-// Calls take(k) for the n components of v, eight at a time: all eight, in
-// order, when one of them lies beyond its leading values lo/hi (taking a
-// component changes no other's, and one within them is left as it is), the
-// last n mod 8 one by one.
+// Calls take(k), in order, for the components of v (n of them) that lie
+// beyond their leading values lo/hi: for any other one take does nothing
+// (a component within them is left as it is, and taking one changes no
+// other's).
 template <class Take>
 void take_beyond(const double* v, const double* lo, const double* hi, int n, Take&& take)
 {
-    int k = 0;
-    while (n - k >= 8) {
-        const int chunks = (n - k) / 8 < 64 ? (n - k) / 8 : 64;
-        for (uint64_t m = g_beyond(v + k, lo + k, hi + k, chunks); m; m &= m - 1) {
-            const int first = k + 8 * __builtin_ctzll(m);
-            for (int j = first; j < first + 8; ++j) take(j);
-        }
-        k += 8 * chunks;
+    for (int k = 0; k < n; k += 64) {
+        const int len = n - k < 64 ? n - k : 64;
+        for (uint64_t m = g_beyond(v + k, lo + k, hi + k, len); m; m &= m - 1) take(k + __builtin_ctzll(m));
     }
-    for (; k < n; ++k) take(k);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "kalkextr/extr/shortcuts.h"
 #include "kalkextr/kxalloc.h"
 
+#include <algorithm>
+
 namespace {
 
 // The flag words travel with the check extremes; without check values the
@@ -170,6 +172,37 @@ int Merge_Nachweis_Result(const NachweisResult* level, NachweisResult* result)
 
 namespace {
 
+// Every cell of the first `rows` points (those with a word in sel, when
+// given) of a record of n components without extra cells marked: the cells
+// a first merge sets.
+void mark_rows(int* marks, const ExtrInfo* info, int rows, const int* sel, int mark)
+{
+    const int per = info->cells_per_point;
+    if (rows > info->n_pnt) rows = info->n_pnt;
+    for (int i = 0; i < rows; ++i) {
+        if (sel && !sel[i]) continue;
+        for (int c = 0; c < per; ++c) marks[size_t(i) * size_t(per) + size_t(c)] = mark;
+    }
+}
+
+// The first merge of a collective with the origins kept back: the values
+// set as the merge that records them sets them, and the cells it would set
+// marked instead.
+void set_kept_back(const LastkollektivResult* level, NachweisResult* r, int mark)
+{
+    const int n_lf = level->values.cols, n_nw = level->check_values.cols;
+    if (MinMax_Set_From_Matrix(&level->values, 0, n_lf, &r->extremes, 0, 0, 1.0, 1.0))
+        mark_rows(r->pending, r->info, std::min(level->values.rows, r->extremes.rows), nullptr, mark);
+    if (n_nw > 0) {
+        if (MinMax_Set_From_Matrix_Masked(&level->check_values, 0, n_nw, &r->check_extremes, 0, 0, level->flags,
+                                          r->flags))
+            mark_rows(r->check_pending, r->check_info, std::min(level->check_values.rows, r->check_extremes.rows),
+                      level->flags, mark);
+    } else {
+        carry_flags(level->flags, r->flags, level->n_pnt < r->n_pnt ? level->n_pnt : r->n_pnt, false);
+    }
+}
+
 // The merge of a collective whose points share one chain, with the origins
 // kept back: the chain kept once when any extreme takes it.  False (nothing
 // done) where it does not apply.
@@ -177,22 +210,29 @@ bool merge_kept_back(const LastkollektivResult* level, NachweisResult* r)
 {
     const ExtrInfo* src = level->info;
     const int n_lf = level->values.cols, n_nw = level->check_values.cols;
-    if (!r->kept || !r->has_data || !src || !r->info || r->n_kept >= r->kept->n_extra) return false;
+    if (!r->kept || !src || !r->info || r->n_kept >= r->kept->n_extra) return false;
     if ((n_nw > 0) != (r->check_info != nullptr) || !one_chain(src, level->n_pnt)) return false;
-    double* lead = leading(r, n_lf);
-    double* check_lead = n_nw > 0 ? check_leading(r, n_nw) : nullptr;
-    if (!lead || (n_nw > 0 && !check_lead) || r->info->n_comp != n_lf || r->info->n_extra != 0) return false;
+    if (r->info->n_comp != n_lf || r->info->n_extra != 0) return false;
     if (n_nw > 0 && (r->check_info->n_comp != n_nw || r->check_info->n_extra != 0)) return false;
     const int mark = r->n_kept + 1;
-    MinMax_Update_Leading_Marked(&level->values, n_lf, &r->extremes, lead, r->pending, mark);
-    if (n_nw > 0)
-        MinMax_Update_Masked_Leading_Marked(&level->check_values, n_nw, &r->check_extremes, check_lead, level->flags,
-                                            r->flags, r->check_pending, mark);
-    else
-        carry_flags(level->flags, r->flags, level->n_pnt < r->n_pnt ? level->n_pnt : r->n_pnt, true);
+    if (!r->has_data) {
+        if (!Check_Run_Shortcuts()) return false;
+        set_kept_back(level, r, mark);
+    } else {
+        double* lead = leading(r, n_lf);
+        double* check_lead = n_nw > 0 ? check_leading(r, n_nw) : nullptr;
+        if (!lead || (n_nw > 0 && !check_lead)) return false;
+        MinMax_Update_Leading_Marked(&level->values, n_lf, &r->extremes, lead, r->pending, mark);
+        if (n_nw > 0)
+            MinMax_Update_Masked_Leading_Marked(&level->check_values, n_nw, &r->check_extremes, check_lead,
+                                                level->flags, r->flags, r->check_pending, mark);
+        else
+            carry_flags(level->flags, r->flags, level->n_pnt < r->n_pnt ? level->n_pnt : r->n_pnt, true);
+    }
     // Kept whether or not a cell took it: cheaper than looking.
     ExtrInfo_Set_From_Cell(ExtrInfo_Get_Extra_Cell(src, 0, 0), ExtrInfo_Get_Extra_Cell(r->kept, 0, r->n_kept), 1.0);
     ++r->n_kept;
+    r->has_data = 1;
     return true;
 }
 
@@ -203,8 +243,6 @@ int Merge_Lastkollektiv_Result(const LastkollektivResult* level, NachweisResult*
     if (!level || !r) return 0;
     if (!level->has_data) return 1;
     if (merge_kept_back(level, r)) return 1;
-    // Before the first merge nothing is kept back: the first collective
-    // sets every cell and leaves the keeping back to the next ones.
     if (r->has_data) Settle_Lastkollektiv_Origins(r);
     const bool envelope = r->has_data != 0;
     // A collective's combination is the extra cell of its point.

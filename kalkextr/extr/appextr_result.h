@@ -130,7 +130,8 @@ int Merge_Nachweis_Result(const NachweisResult* level, NachweisResult* result);
 // Up to n_collectives merges of load collectives into r that follow record
 // the origin of an extreme only as the number of the collective's chain,
 // kept once per collective (when the collective's points all share one
-// chain; other merges settle first); Settle_Lastkollektiv_Origins copies
+// chain; other merges settle first), the first merge into r without data
+// included; Settle_Lastkollektiv_Origins copies
 // each extreme's chain into its cell, the same chains the merges would have
 // copied, and ends the keeping back.  Every other merge into r settles
 // first.  1 when the origins are kept back, 0 when r records none or

@@ -15,6 +15,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 void clear_window(ResultView* v)
@@ -386,31 +390,64 @@ void add_column(std::vector<ColumnRun>& runs, int to, int from)
     runs.push_back({to, from, 1});
 }
 
-// Clean_Extr_Value over the runs of one row, written without branches so
-// that it goes several values at a time; the same value for every input (a
-// NaN passes).  Built for processors with AVX2 as well (comparisons and
-// selections only: the same bits either way).
-#if defined(__clang__) || !defined(__x86_64__)
-#define BREL_CLEAN_CLONES
-#else
-#define BREL_CLEAN_CLONES __attribute__((target_clones("arch=haswell", "default")))
-#endif
+// Clean_Extr_Value of one value without branches (a NaN passes).
+inline double clean_value(double v)
+{
+    double c = std::fabs(v) < 1e-30 ? 0.0 : v;
+    c = v > 1e30 ? 1e30 : c;
+    c = v < -1e30 ? -1e30 : c;
+    return c;
+}
 
-BREL_CLEAN_CLONES
-void clean_runs(double* __restrict out, const double* __restrict in, const ColumnRun* runs, size_t n_runs)
+// Clean_Extr_Value over the runs of one row; the same value for every input.
+void clean_runs_plain(double* __restrict out, const double* __restrict in, const ColumnRun* runs, size_t n_runs)
 {
     for (size_t r = 0; r < n_runs; ++r) {
         double* o = out + runs[r].to;
         const double* x = in + runs[r].from;
-        for (int k = 0; k < runs[r].count; ++k) {
-            const double v = x[k];
-            double c = std::fabs(v) < 1e-30 ? 0.0 : v;
-            c = v > 1e30 ? 1e30 : c;
-            c = v < -1e30 ? -1e30 : c;
-            o[k] = c;
-        }
+        for (int k = 0; k < runs[r].count; ++k) o[k] = clean_value(x[k]);
     }
 }
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// The same four values at a time: a run of four or more as groups of four,
+// the last group ending with the run (it may go over values of the group
+// before, which it writes again as they are); shorter runs one by one.
+// Comparisons and selections only: the same bits as the plain one.
+__attribute__((target("avx2"))) inline void clean_four(double* o, const double* x)
+{
+    const __m256d abs_mask = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7FFFFFFFFFFFFFFFLL));
+    const __m256d tiny = _mm256_set1_pd(1e-30), big = _mm256_set1_pd(1e30), neg_big = _mm256_set1_pd(-1e30);
+    const __m256d v = _mm256_loadu_pd(x);
+    __m256d c = _mm256_andnot_pd(_mm256_cmp_pd(_mm256_and_pd(v, abs_mask), tiny, _CMP_LT_OQ), v);
+    c = _mm256_blendv_pd(c, big, _mm256_cmp_pd(v, big, _CMP_GT_OQ));
+    c = _mm256_blendv_pd(c, neg_big, _mm256_cmp_pd(v, neg_big, _CMP_LT_OQ));
+    _mm256_storeu_pd(o, c);
+}
+
+__attribute__((target("avx2"))) void clean_runs_avx2(double* __restrict out, const double* __restrict in,
+                                                    const ColumnRun* runs, size_t n_runs)
+{
+    for (size_t r = 0; r < n_runs; ++r) {
+        double* o = out + runs[r].to;
+        const double* x = in + runs[r].from;
+        const int n = runs[r].count;
+        if (n < 4) {
+            for (int k = 0; k < n; ++k) o[k] = clean_value(x[k]);
+            continue;
+        }
+        int k = 0;
+        for (; k + 4 <= n; k += 4) clean_four(o + k, x + k);
+        if (k < n) clean_four(o + n - 4, x + n - 4);
+    }
+}
+
+using CleanRunsFn = void (*)(double*, const double*, const ColumnRun*, size_t);
+CleanRunsFn pick_clean_runs() { return __builtin_cpu_supports("avx2") ? clean_runs_avx2 : clean_runs_plain; }
+const CleanRunsFn clean_runs = pick_clean_runs();
+#else
+constexpr auto clean_runs = clean_runs_plain;
+#endif
 
 ResultBlock* block_of_rows(int object_kind, int result_kind, int n_point, int n_int, const int* point_flags,
                            int n_pdbl, const double* point_values, const ResultMatrix* first,

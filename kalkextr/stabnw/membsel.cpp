@@ -37,7 +37,84 @@ int Option_Half(const CalcSectionValues* v, int i, int code) {
   return code == MCHK_CODE_DIN ? (w & 0xFFFF) : (w >> 16);
 }
 
+
+// The kept selection word of the last arguments (kept only for names of
+// fewer than 64 characters: a longer one is never the same as the kept),
+// and the family code of its name.
+struct KeptSelection {
+  bool keeping = false;
+  bool word_valid = false;
+  int flags = 0, situation = 0, spatial = 0;
+  bool has_values = false;
+  float options[4] = {};
+  int kind_word = 0;
+  bool has_section = false;
+  int kind = 0, shape_type = 0, profile = 0;
+  bool has_name = false;
+  char name[64] = {};
+  int word = 0;
+  // The family code of the kept name, once asked for.
+  bool family_valid = false;
+  int family = 0;
+};
+KeptSelection g_selection;
+
+bool Fits_Kept_Name(const char* name) { return !name || std::strlen(name) < sizeof g_selection.name; }
+
+bool Same_Selection_Arguments(const MemberCheckPair* pair, const CalcSection* sec, const char* name,
+                              const CalcSectionValues* v, int spatial) {
+  const KeptSelection& k = g_selection;
+  if (!k.word_valid) return false;
+  if ((pair ? pair->flags : 0) != k.flags || (pair ? pair->situation : 0) != k.situation ||
+      spatial != k.spatial)
+    return false;
+  if ((v != nullptr) != k.has_values || (sec != nullptr) != k.has_section || (name != nullptr) != k.has_name)
+    return false;
+  if (v && (std::memcmp(v->check_options, k.options, sizeof k.options) != 0 || v->kind_word != k.kind_word))
+    return false;
+  if (sec && (sec->kind != k.kind || sec->shape_type != k.shape_type || sec->profile != k.profile))
+    return false;
+  return !name || std::strcmp(k.name, name) == 0;
+}
+
+void Keep_Selection(const MemberCheckPair* pair, const CalcSection* sec, const char* name,
+                    const CalcSectionValues* v, int spatial, int word) {
+  KeptSelection& k = g_selection;
+  k.word_valid = true;
+  k.flags = pair ? pair->flags : 0;
+  k.situation = pair ? pair->situation : 0;
+  k.spatial = spatial;
+  k.has_values = v != nullptr;
+  if (v) {
+    std::memcpy(k.options, v->check_options, sizeof k.options);
+    k.kind_word = v->kind_word;
+  }
+  k.has_section = sec != nullptr;
+  if (sec) {
+    k.kind = sec->kind;
+    k.shape_type = sec->shape_type;
+    k.profile = sec->profile;
+  }
+  k.has_name = name != nullptr;
+  if (name) std::strcpy(k.name, name);
+  k.word = word;
+  k.family_valid = false;
+}
+
+int Work_Out_Family(const char* name_text) {
+  if (!name_text || std::strlen(name_text) < 4) return 0;
+  return Get_Profil_Type(name_text + 4);
+}
+
+int Work_Out_Selection(const MemberCheckPair* pair, const CalcSection* sec, const char* name_text,
+                       const CalcSectionValues* v, int spatial);
+
 }  // namespace
+
+void Keep_Member_Check_Selections(int on) {
+  g_selection = KeptSelection{};
+  g_selection.keeping = on != 0;
+}
 
 MemberCheckPair Get_Member_Check_Flags(const Nachweisdaten* d) {
   MemberCheckPair p{0, 0};
@@ -102,12 +179,30 @@ bool Is_Member_Rolled_Profile(const CalcSection* s) {
 }
 
 int Get_Member_Profile_Family(const char* name_text) {
-  if (!name_text || std::strlen(name_text) < 4) return 0;
-  return Get_Profil_Type(name_text + 4);
+  KeptSelection& k = g_selection;
+  if (!k.keeping || !k.word_valid || !k.has_name || !name_text || std::strcmp(k.name, name_text) != 0)
+    return Work_Out_Family(name_text);
+  if (!k.family_valid) {
+    k.family = Work_Out_Family(name_text);
+    k.family_valid = true;
+  }
+  return k.family;
 }
 
 int Get_Member_Check_Selection(const MemberCheckPair* pair, const CalcSection* sec,
                                const char* name_text, const CalcSectionValues* v, int spatial) {
+  if (!g_selection.keeping) return Work_Out_Selection(pair, sec, name_text, v, spatial);
+  if (Same_Selection_Arguments(pair, sec, name_text, v, spatial)) return g_selection.word;
+  const int word = Work_Out_Selection(pair, sec, name_text, v, spatial);
+  if (Fits_Kept_Name(name_text)) Keep_Selection(pair, sec, name_text, v, spatial, word);
+  else g_selection.word_valid = false;
+  return word;
+}
+
+namespace {
+
+int Work_Out_Selection(const MemberCheckPair* pair, const CalcSection* sec, const char* name_text,
+                       const CalcSectionValues* v, int spatial) {
   const int flags = pair ? pair->flags : 0;
   const int situation = pair ? pair->situation : 0;
   const int code = flags & 0xFFFF;
@@ -191,6 +286,8 @@ int Get_Member_Check_Selection(const MemberCheckPair* pair, const CalcSection* s
   }
   return s;
 }
+
+}  // namespace
 
 int Set_Steel_Check_Options(int word) {
   const int old = g_steel_options;

@@ -89,6 +89,13 @@ int Get_Member_Check_Selection(const MemberCheckPair* pair, const CalcSection* s
 bool Is_Member_Rolled_Profile(const CalcSection* section);
 int Get_Member_Profile_Family(const char* name_text);
 
+// While on, the selection word of the last section is kept and given again
+// for the same arguments (every field it is worked out from the same, the
+// name text the same characters) instead of being worked out afresh, and
+// so is the family code of that name; switching clears what is kept.  For
+// a check run, over which the profile table stays.
+void Keep_Member_Check_Selections(int on);
+
 // Module settings.
 int Set_Steel_Check_Options(int word);  // returns the previous word
 int Get_Steel_Check_Options();

@@ -4,6 +4,7 @@
 
 #include "kalkextr/model/kalknchw.h"
 #include "kalkextr/model/nchwdata.h"
+#include "kwxlib/fixedfmt.h"
 #include "kwxlib/msglist.h"
 #include "kwxlib/workfile.h"
 
@@ -43,6 +44,26 @@ __attribute__((format(printf, 2, 3))) bool line(FILE* f, const char* format, ...
     const int n = std::vsnprintf(buf, sizeof buf, format, ap);
     va_end(ap);
     if (n < 0 || n >= kLineLimit) return false;
+    return std::fputs(buf, f) >= 0;
+}
+
+// A term line "%d %.4lf ... /\n" of a number and up to four factors, put
+// together without printf (the same characters); a factor the formatter
+// does not take goes through line().
+bool term_line(FILE* f, int number, const double* factors, int count)
+{
+    char buf[kLineLimit];
+    int n = Format_Int(number, buf);
+    for (int k = 0; k < count; ++k) {
+        buf[n++] = ' ';
+        const int len = Format_Fixed(factors[k], 4, buf + n);
+        if (len < 0) {
+            if (count == 2) return line(f, "%d %.4lf %.4lf /\n", number, factors[0], factors[1]);
+            return line(f, "%d %.4lf %.4lf %.4lf %.4lf /\n", number, factors[0], factors[1], factors[2], factors[3]);
+        }
+        n += len;
+    }
+    std::memcpy(buf + n, " /\n", 4);
     return std::fputs(buf, f) >= 0;
 }
 
@@ -88,18 +109,23 @@ bool write_collective(FILE* f, const Lastkollektiv* lk, const Nwin_Loadcase_Sour
     int code = (lk->header.type & 0xFFFF) != 2 ? 1 : 0;
     if (lk->header.type & SITUATION_AUSSERGEWOEHNLICH) code |= 0x100;
     if (lk->header.type & SITUATION_ERDBEBEN) code |= 0x200;
+    // Whether each term is written, asked once.
+    const int n_terms = Count_LastkollektivTerms(lk);
+    std::vector<unsigned char> takes(size_t(n_terms > 0 ? n_terms : 0));
     int written = 0;
-    for (int t = 0; t < Count_LastkollektivTerms(lk); ++t) {
+    for (int t = 0; t < n_terms; ++t) {
         const LastkollektivTerm* term = Get_LastkollektivTerm(lk, t);
         if (!term) return false;
-        written += term_written(source, term->kind, term->object);
+        takes[size_t(t)] = term_written(source, term->kind, term->object) ? 1 : 0;
+        written += takes[size_t(t)];
     }
     const std::string name = file_name(lk->header.name);
     if (!line(f, "%d %d %d %c%s%c /\n", lk->header.number, code, written, 39, name.c_str(), 39)) return false;
-    for (int t = 0; t < Count_LastkollektivTerms(lk); ++t) {
+    for (int t = 0; t < n_terms; ++t) {
         const LastkollektivTerm* term = Get_LastkollektivTerm(lk, t);
-        if (!term_written(source, term->kind, term->object)) continue;
-        if (!line(f, "%d %.4lf %.4lf /\n", object_number(term->object), term->f2, term->f1)) return false;
+        if (!takes[size_t(t)]) continue;
+        const double factors[2] = {term->f2, term->f1};
+        if (!term_line(f, object_number(term->object), factors, 2)) return false;
     }
     return true;
 }
@@ -122,9 +148,8 @@ bool write_extremisation(FILE* f, const Extremierung* ex, const Nwin_Loadcase_So
     for (int t = 0; t < Count_ExtremierungTerms(ex); ++t) {
         const ExtremierungTerm* term = Get_ExtremierungTerm(ex, t);
         if (!term_written(source, term->kind, term->object)) continue;
-        if (!line(f, "%d %.4lf %.4lf %.4lf %.4lf /\n", object_number(term->object), term->f4, term->f3, term->f2,
-                  term->f1))
-            return false;
+        const double factors[4] = {term->f4, term->f3, term->f2, term->f1};
+        if (!term_line(f, object_number(term->object), factors, 4)) return false;
     }
     return std::ferror(f) == 0;
 }

@@ -256,7 +256,8 @@ TEST(MinMaxKernels, PlainCopyAndAddOfColumnBlocks)
 // The update with a table of leading values against the plain update, over
 // random rows merged one after the other: the same extremes and the same
 // recorded origins, for an even and an odd number of components, fewer
-// than eight and several blocks of eight with some left over, with the
+// than eight and several blocks of eight with some left over, more than
+// the 64 components looked at in one go, with the
 // table exact, lagging behind the destination (less extreme, as after merges
 // that passed it by), and with ties and NaN.
 TEST(MinMaxKernels, LeadingTableUpdateIsThePlainUpdate)
@@ -264,7 +265,7 @@ TEST(MinMaxKernels, LeadingTableUpdateIsThePlainUpdate)
     const int rows = 5;
     std::mt19937 rng(7);
     std::uniform_int_distribution<int> pick(-6, 6);
-    for (int n : {4, 5, 19, 47})
+    for (int n : {1, 2, 3, 4, 5, 19, 39, 47, 64, 65, 130})
     for (int lag : {0, 1}) {
         Pair plain(rows, n), quick(rows, n);
         auto* pi = ExtrInfo_Create(rows, n, 0);
@@ -322,7 +323,7 @@ TEST(MinMaxKernels, MaskedLeadingTableUpdateIsThePlainMaskedUpdate)
     const int rows = 12;
     std::mt19937 rng(11);
     std::uniform_int_distribution<int> pick(-6, 6);
-    for (int n : {3, 10, 17}) {
+    for (int n : {1, 3, 4, 10, 17, 39, 70}) {
         Pair plain(rows, n), quick(rows, n);
         auto* pi = ExtrInfo_Create(rows, n, 0);
         auto* qi = ExtrInfo_Create(rows, n, 0);

@@ -200,6 +200,13 @@ TEST(EngineMerge, CollectiveOriginsKeptBackSettleToTheChainsCopiedAtOnce)
             lk->flags[i] = (j + i) % 3 ? 1 << (i % 4) : 0;
         }
         if (j == 7) Matrix_Row(&lk->values, 2)[4] = std::nan("");
+        if (j == 0)
+            // The first collective's extremes kept to the end at one point:
+            // its chain settles into their cells.
+            for (int k = 0; k < kValues; ++k) {
+                Matrix_Row(&lk->values, 1)[k] = k % 2 ? 100.0 : -100.0;
+                if (k < kChecks) lk->check_values.data[1 * lk->check_values.stride + k] = k % 2 ? -50.0 : 50.0;
+            }
         const bool own = j == 23;  // every point a chain of its own
         for (int i = 0; i < kPoints; ++i) {
             ExtrInfoCell* cell = ExtrInfo_Get_Extra_Cell(lk->info, i, 0);

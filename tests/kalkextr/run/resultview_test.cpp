@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <random>
 #include <vector>
 
 namespace {
@@ -230,4 +231,51 @@ TEST(ColumnMaps, RowBlocksCleanEveryValueLikeTheSingleValueAndSpillTheSameBytes)
     }
     EXPECT_EQ(Clean_Extr_Value(-0.0), 0.0);
     EXPECT_EQ(Bits(Clean_Extr_Value(-0.0)), Bits(0.0));
+}
+
+TEST(ColumnMaps, LongRunsOfColumnsCleanEveryValueLikeTheSingleValue)
+{
+    // Runs of neighbouring columns of every length from 1 to 23 (the fast
+    // path takes four at a time and ends a run with an overlapping group),
+    // values of every edge of the cleaning and random ones at every place.
+    const double inf = 1.0 / 0.0, nan = std::strtod("nan", nullptr);
+    const double edge[] = {0.0,   -0.0,    1e-30, -1e-30, 9.9e-31, -9.9e-31, 4.9e-324, 1e30, -1e30,
+                           1.1e30, -1.1e30, inf,   -inf,   nan,     2.5,      -7.25,    1e-29, -3e35};
+    const int n_edge = int(sizeof edge / sizeof edge[0]);
+    std::mt19937_64 rng(4711);
+    std::uniform_int_distribution<int> pick(0, n_edge + 5);
+    std::uniform_real_distribution<double> any(-2e30, 2e30);
+    constexpr int kPoints = 7, kCols = 300, kCols2 = 300;
+    std::vector<double> a(size_t(kPoints) * kCols), b(size_t(kPoints) * kCols2);
+    for (std::vector<double>* v : {&a, &b})
+        for (double& x : *v) {
+            const int k = pick(rng);
+            x = k < n_edge ? edge[k] : any(rng) * (k % 2 ? 1e-60 : 1.0);
+        }
+    const ResultMatrix first{a.data(), kPoints, kCols, kCols}, second{b.data(), kPoints, kCols2, kCols2};
+    std::vector<SourceRef> map;
+    int from[2] = {3, 1};
+    for (int len = 1; len <= 23; ++len) {
+        const int type = len % 2;
+        for (int k = 0; k < len; ++k) map.push_back({type, from[type] + k});
+        from[type] += len + 1;  // a gap between runs of the same matrix
+    }
+    const int n_comp = int(map.size());
+    std::vector<int> flags(kPoints, 1);
+    std::vector<double> pos(kPoints, 0.0);
+    for (bool spilled : {false, true}) {
+        ResultBlock* blk =
+            spilled ? Create_Spilled_Result_Block_From_Rows(1, 11, kPoints, 1, flags.data(), 1, pos.data(), &first,
+                                                             &second, map.data(), n_comp, 5, 1, nullptr)
+                    : Create_Result_Block_From_Rows(1, 11, kPoints, 1, flags.data(), 1, pos.data(), &first, &second,
+                                                    map.data(), n_comp, 5, 1, nullptr);
+        ASSERT_NE(blk, nullptr);
+        for (int p = 0; p < kPoints; ++p)
+            for (int j = 0; j < n_comp; ++j) {
+                const std::vector<double>& src = map[j].type == 0 ? a : b;
+                const double want = Clean_Extr_Value(src[size_t(p) * kCols + map[j].index]);
+                ASSERT_EQ(Bits(blk->values[p * blk->row_stride + j]), Bits(want)) << "point " << p << " column " << j;
+            }
+        Delete_Result_Block(blk);
+    }
 }

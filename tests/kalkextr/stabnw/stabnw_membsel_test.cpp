@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdio>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "kalkextr/model/nchwdata.h"
 #include "kalkextr/dwqb/linienmodell.h"
@@ -166,6 +169,71 @@ TEST_F(MemberSelection, GeneralSectionsFireAndBuckling) {
   EXPECT_EQ(Get_Member_Check_Selection(&en, &s, nullptr, &f, 0), 0x10);
   EXPECT_EQ(Get_Member_Check_Selection(&fire, &s, nullptr, &f, 0), 0x410);
   EXPECT_EQ(Get_Member_Check_Selection(nullptr, &s, nullptr, &f, 0), 0x10);
+}
+
+TEST_F(MemberSelection, KeptSelectionsAreTheWordsWorkedOutAfresh) {
+  // One section record, changed in place from call to call as the run's
+  // point sections are: each call changes none, one or two of the fields the
+  // word is worked out from, so that the same arguments come again and
+  // arguments differ in one field only (names too long to be kept among
+  // them).  Every word and family kept is the one worked out afresh.
+  const int flag_words[] = {0, 1, 2, 1 | MCHK_OPT1, 1 | MCHK_OPT2, 1 | MCHK_OPT3, 0x10001};
+  const int situations[] = {0, MCHK_FIRE};
+  const int kinds[] = {-1, 1, 3, 11, 12, 14, CALC_SECTION_ROLLED, CALC_SECTION_IMPORTED};
+  const int kind_words[] = {0, 2, PLPOINT_PREPARED | 1, PLPOINT_PREPARED | 2, PLPOINT_PREPARED | 5,
+                            PLPOINT_PREPARED | 14};
+  const int e_words[] = {0, 1, 2, 4, 7, 0x100, 0x200, 0x400, 0x700, 0x1000, 0x2000, 0x1004};
+  const std::string long_name = "    IPE300" + std::string(60, 'x');
+  const char* names[] = {nullptr, "    IPE300", "    HEB200", "    FL20x10", "    I", long_name.c_str(), "    IPE300 "};
+  std::mt19937 rng(2024);
+  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  constexpr int kFields = 13;
+  struct Call { int f[kFields]; };
+  const int sizes[kFields] = {7, 2, 8, 6, 2, 6, 6, 2, 8, 12, 6, 7, 2};
+  std::vector<Call> calls(40000);
+  Call cur{};
+  for (Call& c : calls) {
+    for (int n = pick(3); n > 0; --n) {
+      const int f = pick(kFields);
+      cur.f[f] = pick(sizes[f]);
+    }
+    c = cur;
+  }
+  CalcSection sec{};
+  CalcSectionValues v{};
+  char name[128] = "";
+  std::vector<int> fresh;
+  for (int keep : {0, 1}) {
+    Keep_Member_Check_Selections(keep);
+    for (size_t i = 0; i < calls.size(); ++i) {
+      const int* f = calls[i].f;
+      const MemberCheckPair pair{flag_words[f[0]], situations[f[1]]};
+      sec.kind = kinds[f[2]];
+      sec.shape_type = f[3];
+      sec.profile = f[4] ? 139 : 0;
+      const int w[4] = {f[5], f[6], f[8], e_words[f[9]]};
+      for (int k = 0; k < 4; ++k) v.check_options[k] = static_cast<float>(w[k] | (w[k] << 16));
+      v.kind_word = kind_words[f[10]];
+      if (names[f[11]]) std::snprintf(name, sizeof name, "%s", names[f[11]]);
+      const char* np = names[f[11]] ? name : nullptr;
+      const bool null_args = f[7] == 1 && f[12] == 1;
+      const int spatial = f[12];
+      const int word = Get_Member_Check_Selection(null_args ? nullptr : &pair, &sec, np, null_args ? nullptr : &v,
+                                                  spatial);
+      // The family asked for the name of the arguments (as the check does)
+      // or for another one.
+      const char* asked = f[7] == 0 ? np : names[(f[11] + f[3]) % 7];
+      const int family = Get_Member_Profile_Family(asked);
+      if (!keep) {
+        fresh.push_back(word);
+        fresh.push_back(family);
+      } else {
+        ASSERT_EQ(word, fresh[2 * i]) << i;
+        ASSERT_EQ(family, fresh[2 * i + 1]) << i;
+      }
+    }
+  }
+  Keep_Member_Check_Selections(0);
 }
 
 TEST(MemberSettings, StoredValuesAndResets) {

@@ -1,0 +1,87 @@
+// Seek_Keyword_Line against the reader it replaced (kept here as it was:
+// fgets of the line's first characters, then the rest of the line): on
+// random files of keyword lines, their starts and tails, long lines, empty
+// lines, NULs and carriage returns, with and without a last newline, the
+// same answers and the file at the same place after every seek.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <algorithm>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "kwxlib/kwxtext.h"
+#include "test_util.h"
+
+namespace {
+
+int Former_Seek_Keyword_Line(FILE *file, const char *keyword, int rewind_first) {
+  if (!file || !keyword || !*keyword) return 0;
+  if (rewind_first) std::rewind(file);
+  size_t n = std::strlen(keyword);
+  if (n > 100) n = 100;
+  char buf[102];
+  while (std::fgets(buf, static_cast<int>(n + 1), file)) {
+    size_t got = std::strlen(buf);
+    if (got < n || buf[n - 1] == '\n') {
+      if (got == 0 || buf[got - 1] != '\n') {
+        if (std::feof(file)) return 0;
+      }
+      continue;
+    }
+    Skip_Line(file);
+    if (std::memcmp(buf, keyword, n) == 0) return 1;
+  }
+  return 0;
+}
+
+TEST(KeywordTest, SeekKeywordLineIsTheFormerReader) {
+  std::mt19937 rng(31337);
+  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  const std::string keywords[] = {"#NACHWEISE", "2DETAILPOINTS", "A", "#EOC", std::string(120, 'K'),
+                                  std::string(100, 'K')};
+  for (int file_no = 0; file_no < 400; ++file_no) {
+    std::string text;
+    const int lines = pick(30);
+    for (int l = 0; l < lines; ++l) {
+      const std::string& k = keywords[pick(6)];
+      std::string line;
+      switch (pick(9)) {
+        case 0: line = k; break;
+        case 1: line = k.substr(0, pick(int(k.size()))); break;
+        case 2: line = k + " " + std::to_string(pick(100)); break;
+        case 3: line = std::string(pick(250), 'x'); break;
+        case 4: line = ""; break;
+        case 5: line = k; line[pick(int(k.size()))] = '\0'; break;
+        case 6: line = k + "\r"; break;
+        case 7: {
+          // A NUL among the first characters of a line ends what fgets gives
+          // of it, and the next read goes on in the same line.
+          std::string head(std::min<size_t>(k.size(), 100), 'z');
+          head[pick(int(head.size()))] = '\0';
+          line = head + k;
+          break;
+        }
+        default:
+          for (int c = pick(40); c > 0; --c) line.push_back(static_cast<char>(pick(4) == 0 ? pick(256) : 'A' + pick(3)));
+      }
+      text += line;
+      if (l + 1 < lines || pick(2)) text += '\n';
+    }
+    FILE *a = kwxtest::Stream_Of(text), *b = kwxtest::Stream_Of(text);
+    for (int seek = 0; seek < 6; ++seek) {
+      const std::string& k = keywords[pick(6)];
+      const int rewind_first = pick(3) == 0;
+      ASSERT_EQ(Seek_Keyword_Line(a, k.c_str(), rewind_first), Former_Seek_Keyword_Line(b, k.c_str(), rewind_first))
+          << "file " << file_no << " seek " << seek;
+      ASSERT_EQ(std::ftell(a), std::ftell(b)) << "file " << file_no << " seek " << seek;
+      ASSERT_EQ(std::feof(a) != 0, std::feof(b) != 0) << "file " << file_no << " seek " << seek;
+    }
+    std::fclose(a);
+    std::fclose(b);
+  }
+}
+
+}  // namespace
