@@ -297,6 +297,10 @@ double ClcBrel_Component_Difference(int column, double x, int a, int b, double f
 // ---- calculation log and engine messages ------------------------------
 void ClcBrel_Set_Message_Function(ClcBrel_MessageFn fn);
 int ClcBrel_Message(int cls, int code, ...);
+// 0 when a message of class cls would reach nobody (no message function, or
+// the calculation log, which has not selected the class): its arguments
+// need not be gathered.
+int ClcBrel_Message_Wanted(int cls);
 int ClcBrel_Format_Message(const char* prefix, char* buffer, int size, int code, va_list args);
 int ClcBrel_Log_Message(int cls, int code, va_list args);
 int ClcBrel_Message_To_Text(char* buffer, int size, int cls, int code, va_list args);

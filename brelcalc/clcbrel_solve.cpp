@@ -33,8 +33,9 @@ double g_mat[4 * CLCBREL_MAX_DOFS * CLCBREL_MAX_DOFS];
 double g_vec[2 * CLCBREL_MAX_DOFS];
 double g_vec11[11];
 
-// K(r, c) for r <= c < r + w.
-inline double& kb(int r, int c)
+// K(r, c) for r <= c < r + w (inlined into the solver's clones, which
+// would otherwise call it for every diagonal).
+__attribute__((always_inline)) inline double& kb(int r, int c)
 {
     return g_clc.K[(std::size_t)r * g_clc.width + (c - r)];
 }

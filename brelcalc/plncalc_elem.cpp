@@ -1337,7 +1337,9 @@ int Fe_Convergence_Test(ClcBrel_SectionData* s, ClcBrel_ConvergenceRecord* rec)
     const char* lf = "???";
     if (gu >= 0) ClcBrel_Dof_Label(gu, &lu);
     if (gf >= 0) ClcBrel_Dof_Force_Label(gf, &lf);
-    ClcBrel_Message(CLCBREL_MSG_DETAIL, 8, g_fe.pass, s->xa, s->xe, lu, ru, lf, rf);
+    // The detail line of every section and pass, when someone takes it.
+    if (ClcBrel_Message_Wanted(CLCBREL_MSG_DETAIL))
+        ClcBrel_Message(CLCBREL_MSG_DETAIL, 8, g_fe.pass, s->xa, s->xe, lu, ru, lf, rf);
     if (rec) {
         rec->disp = {ru, du_best, tu_best, nu ? s->xe : s->xa, lu};
         rec->force = {rf, df_best, tf_best, nf ? s->xe : s->xa, lf};

@@ -9,6 +9,9 @@
 #include <random>
 #include <cstdarg>
 #include <vector>
+#include <cstdio>
+#include <string>
+#include <unistd.h>
 
 #include "brelcalc/clcbrel.h"
 #include "brelcalc/plncalc.h"
@@ -414,6 +417,49 @@ TEST(BeamElement, SecondOrderPinnedColumn)
         EXPECT_NEAR(col.mid_moment(), exact, 0.01 * exact);
         EXPECT_GT(col.mid_moment(), 1.2 * q * L * L / 8);
     }
+}
+
+// The iteration's detail line of every section and pass reaches a message
+// function and a log that selects it, with the labels of the worst
+// components; a log without the class gets none of them.
+TEST(BeamElement, IterationDetailLinesOnlyWhereSelected)
+{
+    ClcBrel_Set_Iteration_Parameter(1);
+    const double L = 5.0, Ncr = M_PI * M_PI * kEd * kI / (L * L);
+    Column col(0.5 * Ncr, 5.0);
+    ASSERT_EQ(Check_System_and_Loadcases(5), 1);
+    ASSERT_EQ(ClcBrel_Prepare_Single(0.5), 1);
+    g_codes.clear();
+    ClcBrel_Set_Message_Function(record_message);
+    ASSERT_EQ(ClcBrel_Solve_Lastkollektiv(col.lk), 1);
+    int sections = 0;
+    for (ClcBrel_Section* s = ClcBrel_First_Section(); s && s->next; s = s->next) ++sections;
+    const long lines = std::count(g_codes.begin(), g_codes.end(), 8);
+    EXPECT_GE(lines, 2 * sections);  // every section, in every pass
+    EXPECT_EQ(lines % sections, 0);
+    char tmpl[] = "/tmp/plncalc_log_XXXXXX";
+    const std::string dir = mkdtemp(tmpl), path = dir + "/CMSG.JOX";
+    auto logged = [&](int classes) {
+        ClcBrel_Set_Message_Function(ClcBrel_Log_Message);
+        EXPECT_EQ(ClcBrel_Open_Log(classes, path.c_str()), 1);
+        EXPECT_EQ(ClcBrel_Solve_Lastkollektiv(col.lk), 1);
+        ClcBrel_Close_Log();
+        ClcBrel_Set_Message_Function(nullptr);
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        std::string text;
+        char buf[4096];
+        for (std::size_t n; f && (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+        if (f) std::fclose(f);
+        return text;
+    };
+    const std::string detail = logged(16);
+    EXPECT_NE(detail.find(" Iteration 1: xa = 0.00, xe = "), std::string::npos) << detail;
+    EXPECT_NE(detail.find(" Iteration 2: xa = "), std::string::npos) << detail;
+    EXPECT_NE(detail.find(": relerr uX = "), std::string::npos) << detail;
+    EXPECT_NE(detail.find(", relerr MY = "), std::string::npos) << detail;
+    EXPECT_EQ(logged(4 | 2).find("Iteration"), std::string::npos);
+    std::remove(path.c_str());
+    rmdir(dir.c_str());
 }
 
 TEST(BeamElement, RepeatedAndRedefinedSecondOrderSolutions)
