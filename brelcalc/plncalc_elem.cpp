@@ -848,10 +848,10 @@ void Fe_Load_Term(ClcBrel_LoadItem* item, int column, double factor)
             cs->hl_mask[1] |= it.hmask[1];
             cs->hl_used = 1;
         }
-        for (int c = 0; c < FE_NC; ++c) {
-            cs->ql[0][c] += factor * it.q * it.t[0][c];
-            cs->ql[1][c] += factor * it.q * it.t[1][c];
-        }
+        // Both ends' ordinates as one row of 14 (factor * q * t, as fq * t).
+        double* __restrict ql = &cs->ql[0][0];
+        const double* __restrict t = &it.t[0][0];
+        for (int k = 0; k < FE_NE; ++k) ql[k] += fq * t[k];
         cs->flags |= 2;
         break;
     }
@@ -1330,15 +1330,32 @@ int Fe_Convergence_Test(ClcBrel_SectionData* s, ClcBrel_ConvergenceRecord* rec)
     Fe_SectionRecord* r = record(s);
     if (!r || r->nstates < 1) return 1;
     const Fe_ColumnState& cs = r->states[0];
+    const int d = g_fe.d;
+    // The changes of both ends, component by component (every component
+    // active: in their own order, a loop over whole rows), ...
+    double a[2][FE_NC], b[2][FE_NC];
+    if (d == FE_NC) {
+        for (int e = 0; e < 2; ++e)
+            for (int c = 0; c < FE_NC; ++c) {
+                a[e][c] = std::fabs(cs.u[e * FE_NC + c] - cs.uprev[e * FE_NC + c]);
+                b[e][c] = std::fabs(cs.f[e * FE_NC + c] - cs.fprev[e * FE_NC + c]);
+            }
+    } else {
+        for (int p = 0; p < d; ++p) {
+            const int c = g_fe.map[p];
+            for (int e = 0; e < 2; ++e) {
+                a[e][p] = std::fabs(cs.u[e * FE_NC + c] - cs.uprev[e * FE_NC + c]);
+                b[e][p] = std::fabs(cs.f[e * FE_NC + c] - cs.fprev[e * FE_NC + c]);
+            }
+        }
+    }
+    // ... then the largest against its tolerance, position by position.
     double ru = 0, rf = 0;
     int gu = -1, gf = -1, nu = 0, nf = 0;
     double du_best = 0, df_best = 0, tu_best = 0, tf_best = 0;
-    for (int p = 0; p < g_fe.d; ++p) {
+    for (int p = 0; p < d; ++p) {
         const int c = g_fe.map[p];
-        const double a1 = std::fabs(cs.u[c] - cs.uprev[c]);
-        const double a2 = std::fabs(cs.u[FE_NC + c] - cs.uprev[FE_NC + c]);
-        const double b1 = std::fabs(cs.f[c] - cs.fprev[c]);
-        const double b2 = std::fabs(cs.f[FE_NC + c] - cs.fprev[FE_NC + c]);
+        const double a1 = a[0][p], a2 = a[1][p], b1 = b[0][p], b2 = b[1][p];
         const double du = std::max(a1, a2), df = std::max(b1, b2);
         const double tu = g_fe.params.disp_tol[c], tf = g_fe.params.force_tol[c];
         if (tu * ru < du) {

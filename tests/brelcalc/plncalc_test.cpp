@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <random>
 #include <cstdarg>
 #include <vector>
@@ -397,6 +399,114 @@ struct Column {
         return v.point(0, v.at(L / 2), 4, 1);
     }
 };
+
+// The convergence test of a section against the way it was first written
+// (kept here as the oracle): the same record and answer for random changes
+// with ties, zero tolerances and every or only some components active.
+int oracle_convergence(ClcBrel_SectionData* s, const Fe_ColumnState& cs, ClcBrel_ConvergenceRecord* rec)
+{
+    double ru = 0, rf = 0;
+    int gu = -1, gf = -1, nu = 0, nf = 0;
+    double du_best = 0, df_best = 0, tu_best = 0, tf_best = 0;
+    for (int p = 0; p < g_fe.d; ++p) {
+        const int c = g_fe.map[p];
+        const double a1 = std::fabs(cs.u[c] - cs.uprev[c]);
+        const double a2 = std::fabs(cs.u[FE_NC + c] - cs.uprev[FE_NC + c]);
+        const double b1 = std::fabs(cs.f[c] - cs.fprev[c]);
+        const double b2 = std::fabs(cs.f[FE_NC + c] - cs.fprev[FE_NC + c]);
+        const double du = std::max(a1, a2), df = std::max(b1, b2);
+        const double tu = g_fe.params.disp_tol[c], tf = g_fe.params.force_tol[c];
+        if (tu * ru < du) {
+            gu = p;
+            du_best = du;
+            tu_best = tu;
+            nu = a2 > a1 ? 1 : 0;
+            if (tu > 0) ru = du / tu;
+        }
+        if (tf * rf < df) {
+            gf = p;
+            df_best = df;
+            tf_best = tf;
+            nf = b2 > b1 ? 1 : 0;
+            if (tf > 0) rf = df / tf;
+        }
+    }
+    const char* lu = "???";
+    const char* lf = "???";
+    if (gu >= 0) ClcBrel_Dof_Label(gu, &lu);
+    if (gf >= 0) ClcBrel_Dof_Force_Label(gf, &lf);
+    rec->disp = {ru, du_best, tu_best, nu ? s->xe : s->xa, lu};
+    rec->force = {rf, df_best, tf_best, nf ? s->xe : s->xa, lf};
+    return ru <= 1.0 && rf <= 1.0;
+}
+
+TEST(BeamElement, ConvergenceTestAgainstItsFirstForm)
+{
+    std::mt19937_64 rng(11);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (int options : {FE_OPT_BENDING_XZ | FE_OPT_BENDING_XY | FE_OPT_TORSION | FE_OPT_AXIAL | FE_OPT_WARPING,
+                        FE_OPT_BENDING_XZ | FE_OPT_AXIAL, FE_OPT_BENDING_XY | FE_OPT_TORSION}) {
+        SCOPED_TRACE(options);
+        start(options, 5.0);
+        Fe_Max_Iterations(1);
+        Fe_SectionRecord r{};
+        r.state = 1;
+        r.states.resize(1, Fe_ColumnState{});
+        r.nstates = 1;
+        ClcBrel_SectionData sd{};
+        sd.work = &r;
+        sd.xa = 1.5;
+        sd.xe = 2.5;
+        Fe_ColumnState& cs = r.states[0];
+        const double pool[] = {0.0, -0.0, 1e-4, -1e-4, 2e-4, 0.5, -0.5, 3.0, 1e6};
+        auto pick = [&] { return pool[rng() % (sizeof pool / sizeof pool[0])]; };
+        for (int round = 0; round < 4000; ++round) {
+            Fe_Parameters p{};
+            p.max_passes = 10;
+            for (int c = 0; c < 11; ++c) {
+                p.disp_tol[c] = rng() % 5 ? 1e-4 * double(1 + rng() % 3) : 0.0;
+                p.force_tol[c] = rng() % 5 ? 0.5 * double(1 + rng() % 3) : 0.0;
+            }
+            Fe_Set_Parameters(&p);
+            for (int k = 0; k < FE_NE; ++k) {
+                cs.u[k] = pick();
+                cs.uprev[k] = pick();
+                cs.f[k] = pick();
+                cs.fprev[k] = pick();
+            }
+            if (round % 97 == 0) cs.f[rng() % FE_NE] = nan;
+            ClcBrel_ConvergenceRecord want{}, got{};
+            const int w = oracle_convergence(&sd, cs, &want);
+            ASSERT_EQ(Fe_Convergence_Test(&sd, &got), w) << round;
+            for (auto [a, b] : {std::pair{&want.disp, &got.disp}, std::pair{&want.force, &got.force}}) {
+                ASSERT_EQ(std::memcmp(&a->ratio, &b->ratio, sizeof(double)), 0) << round;
+                ASSERT_EQ(std::memcmp(&a->deviation, &b->deviation, sizeof(double)), 0) << round;
+                ASSERT_EQ(std::memcmp(&a->tolerance, &b->tolerance, sizeof(double)), 0) << round;
+                ASSERT_EQ(a->x, b->x) << round;
+                ASSERT_STREQ(a->name, b->name) << round;
+            }
+        }
+    }
+    Fe_Max_Iterations(0);
+}
+
+// The labels of the first node's equations, asked for by every convergence
+// test, are the ones of the full look-up.
+TEST(BeamElement, LabelsOfTheFirstNode)
+{
+    ClcBrel_Set_Iteration_Parameter(1);
+    Column col(1.0, 5.0);
+    ASSERT_EQ(Check_System_and_Loadcases(5), 1);
+    ASSERT_EQ(ClcBrel_Prepare_Single(0.5), 1);
+    for (int eq = -1; eq <= ClcBrel_Dofs_Per_Node(); ++eq) {
+        const char *a = nullptr, *b = nullptr, *fa = nullptr, *fb = nullptr;
+        double x;
+        EXPECT_EQ(ClcBrel_Dof_Label(eq, &a), ClcBrel_Dof_Place(eq, &x, &b)) << eq;
+        EXPECT_STREQ(a, b) << eq;
+        EXPECT_EQ(ClcBrel_Dof_Force_Label(eq, &fa), ClcBrel_Dof_Force_Place(eq, &x, &fb)) << eq;
+        EXPECT_STREQ(fa, fb) << eq;
+    }
+}
 
 TEST(BeamElement, SecondOrderPinnedColumn)
 {
