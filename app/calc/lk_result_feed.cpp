@@ -3,6 +3,8 @@
 // per run kind; every value call overwrites the row.
 #include "app/calc/lk_result_feed.h"
 
+#include <cstring>
+
 #include "brelcalc/clcbrel.h"
 #include "brelcalc/plncalc.h"
 #include "kalkextr/model/kalknchw.h"
@@ -97,6 +99,8 @@ int Support_Number() { return g_support.collective ? g_support.collective->heade
 Lastkollektiv* Member_Record() { return g_member.collective; }
 Lastkollektiv* Support_Record() { return g_support.collective; }
 
+typedef double Two __attribute__((vector_size(16)));
+
 void Fill_Row(const Bound& b, const double* __restrict base, double* __restrict row) {
     for (int j = 0; j < b.runs; ++j) {
         const Bound::Run& r = b.run[j];
@@ -107,7 +111,17 @@ void Fill_Row(const Bound& b, const double* __restrict base, double* __restrict 
         }
         const double* from = base + r.source;
         const double scale = r.scale;
-        for (int i = 0; i < r.length; ++i) to[i] = from[i] * scale;
+        // Two at a time (the runs are short: left to itself the compiler
+        // takes them one by one), each the same product.
+        const Two s2 = {scale, scale};
+        int i = 0;
+        for (; i + 2 <= r.length; i += 2) {
+            Two v;
+            std::memcpy(&v, from + i, sizeof v);
+            v *= s2;
+            std::memcpy(to + i, &v, sizeof v);
+        }
+        if (i < r.length) to[i] = from[i] * scale;
     }
 }
 
