@@ -780,14 +780,12 @@ const Fe_ItemTerms& cached_terms(ClcBrel_LoadItem* item, Fe_SectionRecord* r)
     item_terms(item, r, found);
     for (int e = 0; e < 2; ++e) {
         found->hn[e] = 0;
-        found->hmask[e] = 0;
         if (!found->height) continue;
         for (int i = 0; i < FE_NC; ++i)
             for (int j = 0; j < FE_NC; ++j)
                 if (fe_active(i) && fe_active(j) && found->H[e][i * FE_NC + j] != 0.0) {
                     found->hval[e][found->hn[e]] = found->H[e][i * FE_NC + j];
                     found->hidx[e][found->hn[e]++] = static_cast<unsigned char>(i * FE_NC + j);
-                    found->hmask[e] |= std::uint64_t(1) << (i * FE_NC + j);
                 }
     }
     return *found;
@@ -844,8 +842,6 @@ void Fe_Load_Term(ClcBrel_LoadItem* item, int column, double factor)
             double* hl = fe_heights(*cs);
             add_item_height(hl, it, 0, fq);
             add_item_height(hl + FE_NC * FE_NC, it, 1, fq);
-            cs->hl_mask[0] |= it.hmask[0];
-            cs->hl_mask[1] |= it.hmask[1];
             cs->hl_used = 1;
         }
         // Both ends' ordinates as one row of 14 (factor * q * t, as fq * t).
@@ -955,26 +951,6 @@ void from_imperfect_geometry(const double* timp, double xi, const double* u0, do
 
 }  // namespace
 
-// A term 0 * u[j] is +-0 for a finite u[j], and q - (+-0) is q again unless
-// q is -0 (-0 - (-0) is +0); a difference of the others is never -0, so that
-// a row that does not start at -0 never reaches it.
-void Fe_Subtract_Heights(double* q, const double* H, std::uint64_t mask, const double* u)
-{
-    bool finite = true;
-    for (int j = 0; j < FE_NC; ++j) finite = finite && std::isfinite(u[j]);
-    for (int i = 0; i < FE_NC; ++i) {
-        const double* row = H + i * FE_NC;
-        if (!finite || (q[i] == 0.0 && std::signbit(q[i]))) {
-            for (int j = 0; j < FE_NC; ++j) q[i] -= row[j] * u[j];
-            continue;
-        }
-        for (std::uint64_t m = (mask >> (i * FE_NC)) & 0x7F; m; m &= m - 1) {
-            const int j = __builtin_ctzll(m);
-            q[i] -= row[j] * u[j];
-        }
-    }
-}
-
 // End record of one element end (node 0 or 1) from the column's local state.
 // In a second-order solution with the Wagner effect the end's Wagner
 // coefficient of the previous pass enters the warping derivative, and the
@@ -990,7 +966,9 @@ void Fe_End_Record(const Fe_SectionRecord* r, Fe_ColumnState* cs, int node, Fe_E
     double q[FE_NC];
     for (int c = 0; c < FE_NC; ++c) q[c] = cs->ql[node][c] - cs->qb[node][c];
     if (so && (cs->flags & 2) && cs->hl_used) {
-        Fe_Subtract_Heights(q, fe_heights_read(*cs) + node * FE_NC * FE_NC, cs->hl_mask[node], u);
+        const double* hl = fe_heights_read(*cs) + node * FE_NC * FE_NC;
+        for (int i = 0; i < FE_NC; ++i)
+            for (int j = 0; j < FE_NC; ++j) q[i] -= hl[i * FE_NC + j] * u[j];
     }
     for (int c = 0; c < FE_NC; ++c) er->u[c] = u[c];
     std::memset(er->slope, 0, sizeof er->slope);
@@ -1297,7 +1275,6 @@ void reset_column(Fe_ColumnState& cs)
     std::memset(cs.qb, 0, sizeof cs.qb);
     cs.fn_ready = 0;
     cs.hl_used = 0;
-    cs.hl_mask[0] = cs.hl_mask[1] = 0;
 }
 
 }  // namespace

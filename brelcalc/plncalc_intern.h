@@ -4,7 +4,6 @@
 // an element); only the engine's buffers use the d active DOF positions.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "brelcalc/plncalc.h"
@@ -39,9 +38,6 @@ struct Fe_ColumnState {
     int flags;
     int fn_ready;          // fn holds the loads of this column (they stay through the passes)
     int hl_used;           // Hl holds entries (line loads away from the reference axis)
-    // The entries of Hl of either end that a load has added to (bit i * 7 + j
-    // for row i, column j); every other entry is 0.
-    std::uint64_t hl_mask[2];
     double u[FE_NE];
     double f[FE_NE];
     double uprev[FE_NE];
@@ -90,7 +86,6 @@ struct Fe_ItemTerms {
     int height;    // H holds load-height matrices
     double q;      // line loads: length of the section per chord length
     int hn[2];     // entries of H in use (active and not 0) ...
-    std::uint64_t hmask[2];  // ... as bits i * 7 + j ...
     double t[2][FE_NC];  // per end; an initial deformation uses both as one 14-vector
     unsigned char hidx[2][FE_NC * FE_NC];  // ... where they are ...
     double hval[2][FE_NC * FE_NC];         // ... and their values, packed
@@ -175,10 +170,6 @@ inline Fe_SectionRecord* fe_record(ClcBrel_SectionData* s)
 void Fe_Fill_Load_Definition(Fe_LoadRecord* r, const double* va, const double* ea,
                              const double* ve, const double* ee);
 void Fe_End_Record(const Fe_SectionRecord* r, Fe_ColumnState* cs, int node, Fe_EndRecord* er);
-// q[i] -= sum over j of H[i * 7 + j] * u[j], the terms in the order of j, for
-// a 7 x 7 matrix H whose entries outside `mask` (bit i * 7 + j) are 0: those
-// terms are left out where that gives the same bits (finite u, q[i] not -0).
-void Fe_Subtract_Heights(double* q, const double* H, std::uint64_t mask, const double* u);
 void Fe_Section_Values_At(ClcBrel_SectionData* s, Fe_SectionValues* v, double xi);
 void Fe_Section_Values_Cached(ClcBrel_SectionData* s, int keep, Fe_SectionValues* v, double xi);
 // Carries an 11-component load (or, with disp set, displacement) vector with
