@@ -81,25 +81,9 @@ inline void put(double* d, const double* s, int n, double f)
     else for (int j = 0; j < n; ++j) d[j] = f * s[j];
 }
 
-// Two at a time where the rows lie apart (the rows are short: left to
-// itself the compiler takes them one by one), each the same sum.
 inline void add(double* d, const double* s, int n, double f)
 {
-    typedef double Two __attribute__((vector_size(16)));
-    int j = 0;
-    const std::uintptr_t dp = reinterpret_cast<std::uintptr_t>(d), sp = reinterpret_cast<std::uintptr_t>(s);
-    const std::uintptr_t bytes = std::uintptr_t(n > 0 ? n : 0) * sizeof(double);
-    if (dp + bytes <= sp || sp + bytes <= dp) {
-        const Two f2 = {f, f};
-        for (; j + 2 <= n; j += 2) {
-            Two a, b;
-            std::memcpy(&a, d + j, sizeof a);
-            std::memcpy(&b, s + j, sizeof b);
-            a += f2 * b;
-            std::memcpy(d + j, &a, sizeof a);
-        }
-    }
-    for (; j < n; ++j) d[j] += f * s[j];
+    for (int j = 0; j < n; ++j) d[j] += f * s[j];
 }
 
 // Views that hold the rows, columns and planes the kernel will touch.
