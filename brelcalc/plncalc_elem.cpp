@@ -382,14 +382,19 @@ void Fe_Line_Load_Vector(ClcBrel_SectionData* s, const double* v1, const double*
     // on the functions, then moments on their slopes): a component that is
     // 0 at both ends is 0 at every point and adds nothing.
     struct Take {
-        const Family* fam;
-        int order, c;
-        bool negate;
+        const double* table;  // the family's function table of the order
+        int row_length;
+        const int* dofs;
+        int nf, c;
+        bool negate, order0;
     };
     Take takes[7];
     int nt = 0;
     auto want = [&](bool active, const Family& fam, int order, int c, bool negate) {
-        if (active && (v1[c] != 0.0 || v2[c] != 0.0)) takes[nt++] = {&fam, order, c, negate};
+        if (active && (v1[c] != 0.0 || v2[c] != 0.0)) {
+            const Fe_Table* tab = fam.tables[order];
+            takes[nt++] = {tab->values, tab->row_length, fam.dofs, fam.nf, c, negate, order == 0};
+        }
     };
     want(fe_active(2), kHermiteW, 0, 2, false);
     want(fe_active(1), kHermiteV, 0, 1, false);
@@ -400,24 +405,33 @@ void Fe_Line_Load_Vector(ClcBrel_SectionData* s, const double* v1, const double*
     want(fe_active(3) && torsion_slope, T, 1, 6, true);
     const double* weights = FE_INT_FACTOR_LINE7.values;
     const double* positions = FE_INT_POINT_LINE7.values;
+    // The sums in a local row (nothing else can touch it), the same terms in
+    // the same order as f[dofs] += row * (c * sk) into f.
+    double acc[FE_NE] = {};
     for (int i = 0; i < 7 && nt > 0; ++i) {
         const double w = weights[i], xi = positions[i];
         const double s0 = w * L;
         for (int k = 0; k < nt; ++k) {
-            // f[dofs] += row * (c * sk) over the family's functions.
             const Take& t = takes[k];
             const double q = (1.0 - xi) * v1[t.c] + xi * v2[t.c];
             const double c = t.negate ? -q : q;
             if (c == 0.0) continue;
-            const Fe_Table* tab = t.fam->tables[t.order];
-            const double* row = tab->values + i * tab->row_length;
-            const double cs = c * (t.order == 0 ? s0 : w);
-            for (int j = 0; j < t.fam->nf; ++j) f[t.fam->dofs[j]] += row[j] * cs;
+            const double* row = t.table + i * t.row_length;
+            const double cs = c * (t.order0 ? s0 : w);
+            const int* d = t.dofs;
+            if (t.nf == 4) {
+                acc[d[0]] += row[0] * cs;
+                acc[d[1]] += row[1] * cs;
+                acc[d[2]] += row[2] * cs;
+                acc[d[3]] += row[3] * cs;
+            } else {
+                for (int j = 0; j < t.nf; ++j) acc[d[j]] += row[j] * cs;
+            }
         }
     }
     double D[FE_NE];
     xi_scaling(L, D);
-    for (int k = 0; k < FE_NE; ++k) f[k] *= D[k];
+    for (int k = 0; k < FE_NE; ++k) f[k] = acc[k] * D[k];
 }
 
 // Line loads at xi, linear between the ends: forces on the functions of their
