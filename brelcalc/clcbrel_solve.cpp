@@ -229,6 +229,12 @@ void add_element_loads(ClcBrel_Section* s, int i, int j)
     if (s == g_clc.end) return;  // no element at the end node
     const int eq0 = g_clc.B[i] * d;
     g_rows.reach(eq0 + d2);
+    if (n == 1) {  // one right-hand side: its rows lie together (the same sums)
+        double* __restrict to = g_clc.R + eq0;
+        const double* __restrict from = g_vec;
+        for (int k = 0; k < d2; ++k) to[k] += from[k];
+        return;
+    }
     for (int k = 0; k < d2; ++k) g_clc.R[(std::size_t)(eq0 + k) * n + j] += g_vec[k];
 }
 
