@@ -3,8 +3,6 @@
 // per run kind; every value call overwrites the row.
 #include "app/calc/lk_result_feed.h"
 
-#include <cstring>
-
 #include "brelcalc/clcbrel.h"
 #include "brelcalc/plncalc.h"
 #include "kalkextr/model/kalknchw.h"
@@ -23,11 +21,10 @@ struct Bound {
     int source[MEMBER_FEED_VALUES];
     double scale[MEMBER_FEED_VALUES];
     // The map read once for every row, in runs of neighbouring entries:
-    // from neighbouring places of the core's rows with one scale, or 0 where
-    // the core keeps no place (source -1).
+    // from neighbouring places of the core's rows (each entry with its own
+    // scale), or 0 where the core keeps no place (source -1).
     struct Run {
         int entry, source, length;
-        double scale;
     };
     int runs = 0;
     Run run[MEMBER_FEED_VALUES];
@@ -49,17 +46,15 @@ void Split_Map(Bound& b) {
     for (int k = 0; k < b.count; ++k) {
         const bool zero = b.source[k] < 0 || b.source[k] >= b.stride;
         const int source = zero ? -1 : b.source[k];
-        const double scale = zero ? 0.0 : b.scale[k];
         if (b.runs > 0) {
             Bound::Run& last = b.run[b.runs - 1];
-            const bool follows = zero ? last.source < 0 : last.source >= 0 && source == last.source + last.length &&
-                                                              scale == last.scale;
+            const bool follows = zero ? last.source < 0 : last.source >= 0 && source == last.source + last.length;
             if (follows) {
                 ++last.length;
                 continue;
             }
         }
-        b.run[b.runs++] = {k, source, 1, scale};
+        b.run[b.runs++] = {k, source, 1};
     }
 }
 
@@ -99,8 +94,6 @@ int Support_Number() { return g_support.collective ? g_support.collective->heade
 Lastkollektiv* Member_Record() { return g_member.collective; }
 Lastkollektiv* Support_Record() { return g_support.collective; }
 
-typedef double Two __attribute__((vector_size(16)));
-
 void Fill_Row(const Bound& b, const double* __restrict base, double* __restrict row) {
     for (int j = 0; j < b.runs; ++j) {
         const Bound::Run& r = b.run[j];
@@ -109,19 +102,11 @@ void Fill_Row(const Bound& b, const double* __restrict base, double* __restrict 
             for (int i = 0; i < r.length; ++i) to[i] = 0.0;
             continue;
         }
+        // Each value with the scale of its own entry: the runs follow the
+        // places of the core's rows alone, and are longer.
         const double* from = base + r.source;
-        const double scale = r.scale;
-        // Two at a time (the runs are short: left to itself the compiler
-        // takes them one by one), each the same product.
-        const Two s2 = {scale, scale};
-        int i = 0;
-        for (; i + 2 <= r.length; i += 2) {
-            Two v;
-            std::memcpy(&v, from + i, sizeof v);
-            v *= s2;
-            std::memcpy(to + i, &v, sizeof v);
-        }
-        if (i < r.length) to[i] = from[i] * scale;
+        const double* scale = b.scale + r.entry;
+        for (int i = 0; i < r.length; ++i) to[i] = from[i] * scale[i];
     }
 }
 
