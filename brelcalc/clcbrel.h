@@ -281,6 +281,8 @@ const double* ClcBrel_Loadcase_Values(const void* loadcase);
 int ClcBrel_Get_Component_Index(int component, int part);
 int ClcBrel_Dofs_Per_Node();
 int ClcBrel_Extra_Index(int a);
+// ClcBrel_Extra_Index(a) for a = 0 .. count - 1 into out, in one call.
+void ClcBrel_Extra_Indices(int* out, int count);
 double ClcBrel_Rigid_Stiffness();
 void ClcBrel_Set_Dof_Labels(const char* const* displacement, const char* const* force);
 int ClcBrel_Dof_Place(int equation, double* x, const char** label);

@@ -426,6 +426,11 @@ int ClcBrel_Extra_Index(int a)
     return 2 * g_clc.d + g_clc.app_values + a;
 }
 
+void ClcBrel_Extra_Indices(int* out, int count)
+{
+    for (int a = 0; a < count; ++a) out[a] = ClcBrel_Extra_Index(a);
+}
+
 double ClcBrel_Rigid_Stiffness()
 {
     return 1e12;

@@ -1229,11 +1229,12 @@ int Fe_Values_At(ClcBrel_SectionData* s, double x, double* out, int n, int step,
                 }
             }
         }
-        if (g_fe.extras >= 4)
-            for (int k = 0; k < 4; ++k) {
-                const int off = ClcBrel_Extra_Index(k);
-                if (off >= 0) v[off * step] = extras[k];
-            }
+        if (g_fe.extras >= 4) {
+            int at[4];
+            ClcBrel_Extra_Indices(at, 4);
+            for (int k = 0; k < 4; ++k)
+                if (at[k] >= 0) v[at[k] * step] = extras[k];
+        }
     }
     return 1;
 }
@@ -1283,7 +1284,9 @@ void reset_column(Fe_ColumnState& cs)
     std::memset(cs.u, 0, sizeof cs.u);
     std::memset(cs.f, 0, sizeof cs.f);
     if (f & 2) std::memset(cs.ql, 0, sizeof cs.ql);
-    if (!cs.heights.empty() && (cs.hl_used || (f & 4))) std::fill(cs.heights.begin(), cs.heights.end(), 0.0);
+    // The matrices of the line loads, and of the point loads where there were any.
+    if (!cs.heights.empty() && (cs.hl_used || (f & 4)))
+        std::fill(cs.heights.begin(), (f & 4) ? cs.heights.end() : cs.heights.begin() + FE_HEIGHTS_HP, 0.0);
     if (f & 4) std::memset(cs.pl, 0, sizeof cs.pl);
     if (f & 8) std::memset(cs.ui, 0, sizeof cs.ui);
     if (f & 0x10) std::memset(cs.temp, 0, sizeof cs.temp);

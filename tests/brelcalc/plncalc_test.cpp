@@ -572,6 +572,45 @@ TEST(BeamElement, IterationDetailLinesOnlyWhereSelected)
     rmdir(dir.c_str());
 }
 
+// Collectives with loads above the axis, one with a point force and one with
+// a line load, solved in turns: each gives its own bits again, whatever was
+// solved before it (the load-height matrices start from 0 every time).
+TEST(BeamElement, LoadHeightsOfOneCollectiveDoNotReachTheNext)
+{
+    ClcBrel_Set_Iteration_Parameter(1);
+    const double L = 5.0, Ncr = M_PI * M_PI * kEd * kI / (L * L);
+    Column col(0.4 * Ncr, 0.0);
+    Lastfall* point = Add_New_Lastfall(col.act, 0, 3, 3, "P", 0, nullptr, nullptr);
+    Lastfall* line = Add_New_Lastfall(col.act, 0, 4, 4, "q", 0, nullptr, nullptr);
+    const double above[3] = {0.0, 0.0, -0.15};
+    double p[11] = {};
+    p[2] = 20.0;
+    Fe_Define_Point_Force(point, L / 2, 1, p, above);
+    Fe_Define_Line_Load(line, 0.0, L, qz(4.0), above, qz(4.0), above);
+    Lastkollektiv* with_point = Create_Lastkollektiv(0, 2, 2, "LK");
+    Lastkollektiv* with_line = Create_Lastkollektiv(0, 3, 3, "LK");
+    Add_LastkollektivTerm(with_point, 2, col.axial, 1.0, 1.0);
+    Add_LastkollektivTerm(with_point, 2, point, 1.0, 1.0);
+    Add_LastkollektivTerm(with_line, 2, col.axial, 1.0, 1.0);
+    Add_LastkollektivTerm(with_line, 2, line, 1.0, 1.0);
+    ASSERT_EQ(Check_System_and_Loadcases(5), 1);
+    ASSERT_EQ(ClcBrel_Prepare_Single(0.5), 1);
+    auto solve = [&](Lastkollektiv* lk) {
+        EXPECT_EQ(ClcBrel_Solve_Lastkollektiv(lk), 1);
+        Values v;
+        return std::vector<double>(v.val, v.val + std::size_t(v.places) * v.stride);
+    };
+    const std::vector<double> a = solve(with_point), b = solve(with_line);
+    EXPECT_GT(std::fabs(col.mid_moment()), 0.0);
+    EXPECT_EQ(solve(with_point), a);
+    EXPECT_EQ(solve(with_line), b);
+    EXPECT_EQ(solve(with_line), b);
+    EXPECT_EQ(solve(with_point), a);
+    EXPECT_NE(a, b);
+    Free_Lastkollektiv(with_point);
+    Free_Lastkollektiv(with_line);
+}
+
 TEST(BeamElement, RepeatedAndRedefinedSecondOrderSolutions)
 {
     // The same collective solved again gives the same bits; a section whose
