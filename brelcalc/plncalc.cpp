@@ -654,7 +654,6 @@ Fe_SectionRecord* Fe_Get_Section_Record(ClcBrel_SectionData* s)
     r->terms.clear();
     r->term_items.clear();
     r->k1_ready = 0;
-    r->kloc_k1 = 0;
     Fe_Section_Values_At(s, &r->start, 0.0);
     if (r->haunch) Fe_Section_Values_At(s, &r->end, 1.0);
     else {

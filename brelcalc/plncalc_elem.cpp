@@ -552,7 +552,6 @@ int Fe_Element_Stiffness(ClcBrel_SectionData* s, double* K)
         r->k1_ready = 1;
         r->k1_options = g_fe.options;
         r->k1_k = g_fe.k;
-        r->kloc_k1 = 0;
     }
     Fe_ColumnState* cs = state(r, 0);
     const bool second = (g_fe.order & 1) && g_fe.pass >= 1 && cs;
@@ -561,7 +560,6 @@ int Fe_Element_Stiffness(ClcBrel_SectionData* s, double* K)
     const double* H2 = lh ? H1 + FE_NC * FE_NC : nullptr;
     const double* timp = nullptr;  // the element in its imperfect geometry
     if (second) {
-        r->kloc_k1 = 0;
         copy_matrix14(r->Kloc, r->K1);
         if (!Fe_Add_Geometric_Stiffness(s, cs->er, H1, H2, r->Kloc)) {
             double kg[FE_NE * FE_NE];
@@ -574,9 +572,8 @@ int Fe_Element_Stiffness(ClcBrel_SectionData* s, double* K)
             copy_matrix14(K, r->Kloc);
             return 1;
         }
-    } else if (!r->kloc_k1) {  // the first-order passes of one collective after another
+    } else {
         copy_matrix14(r->Kloc, r->K1);
-        r->kloc_k1 = 1;
     }
     const bool heights = second && (cs->flags & 4);
     if (!heights && !timp && !(r->tflags & 0x20)) {

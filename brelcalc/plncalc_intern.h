@@ -116,7 +116,6 @@ struct Fe_SectionRecord {
     double Rc[9];           // chord turning of the section values (identity unless 2)
     double Nc[FE_NC * FE_NC];  // chord turning of node vectors at the reference axis: y = Nc^T x
     double Kloc[FE_NE * FE_NE];  // local stiffness of the last assembly
-    int kloc_k1;                 // Kloc holds K1 as it is (a first-order assembly)
     // First-order stiffness, integrated once for the record's section values
     // and the element options it was made with.
     double K1[FE_NE * FE_NE];
