@@ -1132,6 +1132,13 @@ int Fe_End_Forces_To_Nodes(ClcBrel_SectionData* s, int n, double* f1, double* f2
         }
         if ((g_fe.order & 1) && (cs.flags & 0x10000)) transform_in_place(cs.timp.data(), false, f);
         if (r->tflags & 0x20) transform_in_place(r->T, false, f);
+        if (d == FE_NC && ds == 1) {  // every component, in the element's order (the same sums)
+            double* __restrict a = f1 + j * cst;
+            double* __restrict b = f2 + j * cst;
+            for (int c = 0; c < FE_NC; ++c) a[c] += f[c];
+            for (int c = 0; c < FE_NC; ++c) b[c] += f[FE_NC + c];
+            continue;
+        }
         for (int p = 0; p < d; ++p) {
             const int c = g_fe.map[p];
             f1[p * ds + j * cst] += f[c];
