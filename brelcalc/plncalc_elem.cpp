@@ -566,7 +566,7 @@ int Fe_Element_Stiffness(ClcBrel_SectionData* s, double* K)
             Fe_Integrate_Stiffness(s, cs->er, H1, H2, FE_STIFF_SECOND, Fe_Stiffness_Integrand, kg);
             add_matrices(r->K1, kg, r->Kloc);
         }
-        timp = Fe_Column_Imperfection(r, cs);
+        timp = fe_column_imperfection(r, cs);
         const bool heights = (cs->flags & 4) != 0;
         if (g_fe.d == FE_NC && !heights && !timp && !(r->tflags & 0x20)) {
             copy_matrix14(K, r->Kloc);
@@ -888,7 +888,7 @@ int Fe_Loadcase_Terms(ClcBrel_SectionData* s, int column, double* out)
         double t[FE_NE];
         if (cs->flags & 2) {
             Fe_Line_Load_Vector(s, cs->ql[0], cs->ql[1], t);
-            Add_Vector(t, cs->fn, FE_NE);
+            for (int i = 0; i < FE_NE; ++i) cs->fn[i] += t[i];
         }
         if (cs->flags & 0x10) {
             Fe_Integrate_Load_Vector(Fe_Temperature_Integrand, s, cs->temp[0], cs->temp[1], t);
@@ -905,7 +905,7 @@ int Fe_Loadcase_Terms(ClcBrel_SectionData* s, int column, double* out)
     }
     if (cs->flags & 4)
         for (int i = 0; i < FE_NE; ++i) rr[i] += cs->pl[i];
-    if (const double* timp = Fe_Column_Imperfection(r, cs)) transform_in_place(timp, false, rr);
+    if (const double* timp = fe_column_imperfection(r, cs)) transform_in_place(timp, false, rr);
     if (r->tflags & 0x20) transform_in_place(r->T, false, rr);
     if (g_fe.d == FE_NC) std::memcpy(out, rr, sizeof rr);
     else
@@ -1099,7 +1099,7 @@ int Fe_Section_Results(ClcBrel_SectionData* s, int n, const double* u1, const do
             }
         }
         if (r->tflags & 0x20) transform_in_place(r->T, true, cs.u);
-        if (const double* timp = Fe_Column_Imperfection(r, &cs)) transform_in_place(timp, true, cs.u);
+        if (const double* timp = fe_column_imperfection(r, &cs)) transform_in_place(timp, true, cs.u);
         double ub[FE_NE];
         std::memcpy(ub, cs.u, sizeof ub);
         if (cs.flags & 8)
