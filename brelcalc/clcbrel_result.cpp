@@ -428,7 +428,8 @@ int ClcBrel_Extra_Index(int a)
 
 void ClcBrel_Extra_Indices(int* out, int count)
 {
-    for (int a = 0; a < count; ++a) out[a] = ClcBrel_Extra_Index(a);
+    const int first = 2 * g_clc.d + g_clc.app_values, extras = g_clc.extras;
+    for (int a = 0; a < count; ++a) out[a] = a < extras ? first + a : -1;
 }
 
 double ClcBrel_Rigid_Stiffness()

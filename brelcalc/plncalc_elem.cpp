@@ -1168,6 +1168,25 @@ int Fe_Values_At(ClcBrel_SectionData* s, double x, double* out, int n, int step,
         Fe_Section_Forces_At(r, &sv, cs.er, xi, u, F, extras);
         double bed[FE_NC];
         Fe_Bedding_Reaction_At(s, r, u, xi, bed);
+        double* v = out + j * cst;
+        if (d == FE_NC && step == 1 && !(cs.flags & (0x20 | 0x10000)) && !(r->tflags & (0x10 | 0x20))) {
+            // No initial deformation and the reference axis straight along the
+            // beam axis: the values as they are, every block in their order.
+            std::memcpy(v, u, sizeof u);
+            std::memcpy(v + d, F, sizeof F);
+            if (more) {
+                std::memcpy(v + 2 * d, u, sizeof u);
+                std::memcpy(v + 3 * d, F, sizeof F);
+                std::memcpy(v + 4 * d, bed, sizeof bed);
+            }
+            if (g_fe.extras >= 4) {
+                int at[4];
+                ClcBrel_Extra_Indices(at, 4);
+                for (int k = 0; k < 4; ++k)
+                    if (at[k] >= 0) v[at[k]] = extras[k];
+            }
+            continue;
+        }
         double u0[FE_NC] = {};
         if (cs.flags & 0x20) displacements_at(&cs, L, xi, cs.imp, u0);
         if ((g_fe.order & 1) && (cs.flags & 0x10000))
@@ -1175,7 +1194,6 @@ int Fe_Values_At(ClcBrel_SectionData* s, double x, double* out, int n, int step,
         // The initial shape shows in first order always, in second order on request.
         if ((cs.flags & 0x20) && (!(g_fe.order & 1) || !g_fe.display))
             for (int c = 0; c < FE_NC; ++c) u[c] += u0[c];
-        double* v = out + j * cst;
         // Beam-axis values: the reference-axis values taken at both element
         // ends, carried over with B^T (displacements) and T (forces), and
         // blended along the element.
