@@ -1,6 +1,7 @@
 // Line-model stress sweep: the stresses and extremes of a model of 231
 // points (seven walls of 33 points, random coefficients) under changing
-// forces, two and four points at a time against the point-by-point sweep in
+// forces, two and four points at a time, and four at a time from the rows
+// of coefficients kept for the model, against the point-by-point sweep in
 // the same run (the anchor).
 #include <benchmark/benchmark.h>
 
@@ -29,11 +30,14 @@ void Fill_Model() {
   }
 }
 
-void Sweeps(int width) {
+void Sweeps(int width, bool kept = false) {
   const int old = Set_Linienmodell_Sweep_Width(width);
   for (int k = 0; k < kSweeps; ++k) {
     const double s = 1.0 + 1e-3 * k;
-    Calc_Linienmodell_Spannungen(-100 * s, 5 * s, 40 * s, 20 * s, 9000 * s, -700 * s, 10 * s, 1e5 * s);
+    if (kept)
+      Calc_Linienmodell_Spannungen_Kept(-100 * s, 5 * s, 40 * s, 20 * s, 9000 * s, -700 * s, 10 * s, 1e5 * s);
+    else
+      Calc_Linienmodell_Spannungen(-100 * s, 5 * s, 40 * s, 20 * s, 9000 * s, -700 * s, 10 * s, 1e5 * s);
   }
   benchmark::DoNotOptimize(Get_Linienmodell()->extreme[LM_SIGMA_V_ABS]);
   Set_Linienmodell_Sweep_Width(old);
@@ -51,5 +55,11 @@ void BM_LineModelSweep(benchmark::State& state) {
   Run_Against_Anchor(state, [&] { Sweeps(width); }, [] { Sweeps(1); });
 }
 BENCHMARK(BM_LineModelSweep)->Arg(2)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_LineModelSweepKept(benchmark::State& state) {
+  Fill_Model();
+  Run_Against_Anchor(state, [] { Sweeps(4, true); }, [] { Sweeps(1); });
+}
+BENCHMARK(BM_LineModelSweepKept)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -48,6 +48,7 @@ void Principal(const DWQB_GrossValues* g, double y, double z, double* eta, doubl
 int DWQB_Line_Stress_Coefficients() {
   DWQB_Section* sec = DWQB_Get_Section();
   Linienmodell* lm = Get_Linienmodell();
+  Touch_Linienmodell();
   const int n = lm->n_lines < 0 ? 0
                 : lm->n_lines > LINIENMODELL_MAX_LINES ? LINIENMODELL_MAX_LINES
                                                        : lm->n_lines;

@@ -68,6 +68,13 @@ Linienmodell* Get_Linienmodell();
 // Returns 0.
 int Clear_Linienmodell();
 
+// A number that changes whenever the store is cleared (every build of a
+// line model starts so) or its stress coefficients are written: what is
+// derived from the point table is valid as long as the number stays.  A
+// caller that fills the point table itself clears the store first.
+unsigned Linienmodell_Version();
+void Touch_Linienmodell();
+
 // Key number of the cached line model; 99999 means none is cached.
 int Linienmodell_Cache_Key();
 void Set_Linienmodell_Cache_Key(int key);

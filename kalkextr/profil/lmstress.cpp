@@ -66,10 +66,7 @@ void Reduce(double f[8], int axis, double c, double s, bool for_stresses) {
   (void)N;
 }
 
-}  // namespace
-
-int Calc_Linienmodell_Spannungen(double N, double V_y, double V_z, double M_xp, double M_y,
-                                 double M_z, double M_xs, double M_w) {
+int Stresses(const double forces[8], bool kept) {
   Linienmodell* lm = Get_Linienmodell();
   for (int i = 0; i < 9; ++i) {
     lm->extreme[i] = 0.0;
@@ -77,10 +74,26 @@ int Calc_Linienmodell_Spannungen(double N, double V_y, double V_z, double M_xp, 
   }
   const int n = std::min(lm->n_points, LINIENMODELL_POINTS);
   if (lm->n_points <= 0) return 0;
-  double f[8] = {N, V_y, V_z, M_xp, M_y, M_z, M_xs, M_w};
+  double f[8];
+  for (int i = 0; i < 8; ++i) f[i] = forces[i];
   Reduce(f, lm->axis_type, lm->cos_alpha, lm->sin_alpha, true);
-  Sweep_Linienmodell_Stresses(lm, n, f);
+  if (kept) Sweep_Linienmodell_Stresses_Kept(lm, n, f);
+  else Sweep_Linienmodell_Stresses(lm, n, f);
   return 0;
+}
+
+}  // namespace
+
+int Calc_Linienmodell_Spannungen(double N, double V_y, double V_z, double M_xp, double M_y,
+                                 double M_z, double M_xs, double M_w) {
+  const double f[8] = {N, V_y, V_z, M_xp, M_y, M_z, M_xs, M_w};
+  return Stresses(f, false);
+}
+
+int Calc_Linienmodell_Spannungen_Kept(double N, double V_y, double V_z, double M_xp, double M_y,
+                                      double M_z, double M_xs, double M_w) {
+  const double f[8] = {N, V_y, V_z, M_xp, M_y, M_z, M_xs, M_w};
+  return Stresses(f, true);
 }
 
 int Calc_Linienmodell_Spannungen_No_Tw(double N, double V_y, double V_z, double M_xp,

@@ -12,6 +12,12 @@
 // model and their extremes (Linienmodell::extreme).  0.
 int Calc_Linienmodell_Spannungen(double N, double V_y, double V_z, double M_xp, double M_y,
                                  double M_z, double M_xs, double M_w);
+// The same for a caller whose model stays as the builder made it between
+// calls (the member check): the model's coefficients are kept in the order
+// the sweep reads them (Sweep_Linienmodell_Stresses_Kept).  The same
+// tables and extremes bit for bit.  0.
+int Calc_Linienmodell_Spannungen_Kept(double N, double V_y, double V_z, double M_xp, double M_y,
+                                      double M_z, double M_xs, double M_w);
 int Calc_Linienmodell_Spannungen_No_Tw(double N, double V_y, double V_z, double M_xp,
                                        double M_y, double M_z, double M_w);
 

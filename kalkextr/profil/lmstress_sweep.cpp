@@ -1,6 +1,7 @@
 // lmstress_sweep.cpp - the stress sweep of a line model: point by point, and
 // two (SSE2) or four (AVX2) points at a time with the running extremes of
-// the three tables in the lanes.
+// the three tables in the lanes; four at a time also from rows of the
+// coefficients kept for a model that does not change between sweeps.
 //
 // The wide sweeps find the first point of an extreme without a second pass
 // over the table: they go in blocks of a few steps, and each lane notes the
@@ -306,24 +307,24 @@ LMSWEEP_TARGET_AVX2 inline void Take_4(Lanes4& l, __m256d blo, __m256d bhi, __m2
   l.hi = _mm256_max_pd(bhi, l.hi);
 }
 
-LMSWEEP_TARGET_AVX2 void Sweep_4(Linienmodell* lm, int n, const double* f) {
-  const __m256d F[3] = {_mm256_setr_pd(f[0], f[4], f[5], f[7]), _mm256_setr_pd(f[1], f[2], f[3], f[6]),
-                        _mm256_set1_pd(3.0)};
-  const LinienmodellPunkt* pt = lm->point;
+// The full steps of four points of a sweep, the stresses of four points
+// from k on given by source(k): the tables written, the lanes into t.
+// True when a NaN showed.
+template <class Source>
+LMSWEEP_TARGET_AVX2 inline bool Lanes_4(Linienmodell* lm, int m, const Source& source, LaneTable* t) {
   double *sigma = lm->sigma, *tau = lm->tau, *sigma_v = lm->sigma_v;
-  const int m = n & ~3;
   Lanes4 L[3];
   __m256d nan_sum = _mm256_setzero_pd();
   for (int k = 0; k < m; k += 4 * kBlockSteps) {
     const int e = std::min(k + 4 * kBlockSteps, m);
-    Stress4 p = Stresses_4(pt + k, F);
+    Stress4 p = source(k);
     _mm256_storeu_pd(sigma + k, p.s);
     _mm256_storeu_pd(tau + k, p.t);
     _mm256_storeu_pd(sigma_v + k, p.v);
     __m256d lo_s = p.s, hi_s = p.s, lo_t = p.t, hi_t = p.t, lo_v = p.v, hi_v = p.v;
     nan_sum = _mm256_add_pd(nan_sum, p.v);
     for (int i = k + 4; i < e; i += 4) {
-      p = Stresses_4(pt + i, F);
+      p = source(i);
       _mm256_storeu_pd(sigma + i, p.s);
       _mm256_storeu_pd(tau + i, p.t);
       _mm256_storeu_pd(sigma_v + i, p.v);
@@ -347,7 +348,6 @@ LMSWEEP_TARGET_AVX2 void Sweep_4(Linienmodell* lm, int n, const double* f) {
       Take_4(L[2], lo_v, hi_v, at);
     }
   }
-  LaneTable t[3];
   for (int a = 0; a < 3; ++a) {
     _mm256_storeu_pd(t[a].lo, L[a].lo);
     _mm256_storeu_pd(t[a].hi, L[a].hi);
@@ -357,7 +357,89 @@ LMSWEEP_TARGET_AVX2 void Sweep_4(Linienmodell* lm, int n, const double* f) {
   const bool nan = _mm256_movemask_pd(_mm256_cmp_pd(nan_sum, nan_sum, _CMP_UNORD_Q)) != 0;
   // The rest is SSE2 code: clean upper halves spare it the transition.
   _mm256_zeroupper();
+  return nan;
+}
+
+// Four points at a time from the point table.
+struct PointSource {
+  const LinienmodellPunkt* pt;
+  __m256d F[3];
+  LMSWEEP_TARGET_AVX2 Stress4 operator()(int k) const { return Stresses_4(pt + k, F); }
+};
+
+LMSWEEP_TARGET_AVX2 void Sweep_4(Linienmodell* lm, int n, const double* f) {
+  const PointSource source{lm->point,
+                           {_mm256_setr_pd(f[0], f[4], f[5], f[7]), _mm256_setr_pd(f[1], f[2], f[3], f[6]),
+                            _mm256_set1_pd(3.0)}};
+  const int m = n & ~3;
+  LaneTable t[3];
+  const bool nan = Lanes_4(lm, m, source, t);
   Finish_Wide(lm, n, f, 4, m, t, nan);
+}
+
+// The stress coefficients of the model in rows, one row per coefficient in
+// the order of the point (c_N, c_M_eta, c_M_zeta, c_B, c_V_eta, c_V_zeta,
+// c_T, c_T_omega): four points are read with one load per coefficient, and
+// no lanes have to be exchanged.  Made at the first sweep of a model (of a
+// version of the store) and kept until the store changes.
+struct CoefficientRows {
+  unsigned version = 0;
+  int n = -1;
+  alignas(32) double c[8][LINIENMODELL_POINTS];
+};
+
+CoefficientRows g_rows;
+
+const CoefficientRows& Rows_Of(const Linienmodell* lm, int n) {
+  CoefficientRows& r = g_rows;
+  const unsigned version = Linienmodell_Version();
+  if (r.n != n || r.version != version) {
+    for (int i = 0; i < n; ++i) {
+      const double* c = &lm->point[i].c_N;
+      for (int k = 0; k < 8; ++k) r.c[k][i] = c[k];
+    }
+    r.n = n;
+    r.version = version;
+  }
+  return r;
+}
+
+// Four points at a time from the rows: per lane the products and sums of
+// One_Point in its order (the sums of Stresses_4).
+struct RowSource {
+  const CoefficientRows& r;
+  __m256d F[9];  // the eight forces and 3
+  LMSWEEP_TARGET_AVX2 Stress4 operator()(int k) const {
+    const __m256d sg = _mm256_add_pd(
+        _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(F[0], _mm256_load_pd(r.c[0] + k)),
+                                    _mm256_mul_pd(F[4], _mm256_load_pd(r.c[1] + k))),
+                      _mm256_mul_pd(F[5], _mm256_load_pd(r.c[2] + k))),
+        _mm256_mul_pd(F[7], _mm256_load_pd(r.c[3] + k)));
+    const __m256d t = _mm256_add_pd(
+        _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(F[1], _mm256_load_pd(r.c[4] + k)),
+                                    _mm256_mul_pd(F[2], _mm256_load_pd(r.c[5] + k))),
+                      _mm256_mul_pd(F[3], _mm256_load_pd(r.c[6] + k))),
+        _mm256_mul_pd(F[6], _mm256_load_pd(r.c[7] + k)));
+    const __m256d sv =
+        _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(sg, sg), _mm256_mul_pd(_mm256_mul_pd(F[8], t), t)));
+    return {sg, t, sv};
+  }
+};
+
+LMSWEEP_TARGET_AVX2 void Sweep_4_Rows(Linienmodell* lm, int n, const double* f) {
+  RowSource source{Rows_Of(lm, n), {}};
+  for (int k = 0; k < 8; ++k) source.F[k] = _mm256_set1_pd(f[k]);
+  source.F[8] = _mm256_set1_pd(3.0);
+  const int m = n & ~3;
+  LaneTable t[3];
+  if (Lanes_4(lm, m, source, t)) {
+    // Which of two NaNs a sum or product passes on depends on the order of
+    // its operands, which the compiler may choose: the sweep of the points
+    // gives the tables their NaNs.
+    Sweep_4(lm, n, f);
+    return;
+  }
+  Finish_Wide(lm, n, f, 4, m, t, false);
 }
 
 bool Has_Avx2() {
@@ -408,4 +490,14 @@ void Sweep_Linienmodell_Stresses(Linienmodell* lm, int n, const double f[8]) {
 #endif
   (void)width;
   Scalar_Sweep(lm, n, f);
+}
+
+void Sweep_Linienmodell_Stresses_Kept(Linienmodell* lm, int n, const double f[8]) {
+#if defined(LMSWEEP_AVX2)
+  if (Linienmodell_Sweep_Width() >= 4 && n >= 8) {
+    Sweep_4_Rows(lm, n, f);
+    return;
+  }
+#endif
+  Sweep_Linienmodell_Stresses(lm, n, f);
 }

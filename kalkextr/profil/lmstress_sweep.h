@@ -16,6 +16,13 @@ struct Linienmodell;
 // the model's axes), and their extremes.
 void Sweep_Linienmodell_Stresses(Linienmodell* lm, int n, const double f[8]);
 
+// The same for a model that stays as it is between sweeps (one got from
+// the builder): its coefficients are kept in rows, one per coefficient,
+// from the first sweep of the model until the store is cleared or written
+// (Linienmodell_Version), and read from there four points at a time.  The
+// same tables and extremes bit for bit.
+void Sweep_Linienmodell_Stresses_Kept(Linienmodell* lm, int n, const double f[8]);
+
 // Points per step: 0 (the start) the widest this processor runs, else 1, 2
 // or 4 (a width the processor lacks falls back to the next narrower one).
 // Returns the previous setting; for the tests of the wider sweeps.

@@ -7,30 +7,13 @@
 #include <utility>
 
 #include "kalkextr/dwqb/linienmodell.h"
+#include "kalkextr/stabnw/ctlimits_tables.h"
 #include "kalkextr/profil/lmstress.h"
 
 namespace {
 
-// EN 1999-1-1 Table 6.2: beta_1, beta_2, beta_3 / eps of the classes 1 to 3
-// for outstand and for internal parts, per buckling class and weld.
-struct Beta {
-  double outstand[3];
-  double internal[3];
-};
-constexpr Beta kBetaAluA = {{3, 4.5, 6}, {11, 16, 22}};
-constexpr Beta kBetaAluAWelded = {{2.5, 4, 5}, {9, 13, 18}};
-constexpr Beta kBetaAluB = {{3.5, 4.5, 5}, {13, 16.5, 18}};
-constexpr Beta kBetaAluBWelded = {{3, 3.5, 4}, {10, 13.5, 15}};
-
-const Beta& Alu_Row(int options) {
-  const bool b = options & CT_OPT_ALU_CLASS_B, welded = options & CT_OPT_WELDED;
-  if (b) return welded ? kBetaAluBWelded : kBetaAluB;
-  return welded ? kBetaAluAWelded : kBetaAluA;
-}
-
-// Reference strengths and moduli behind eps of each standard.
-constexpr double kDinF = 240.0, kEnF = 235.0, kAluF = 250.0;
-constexpr double kSteelE = 210000.0, kAluE = 70000.0;
+using ct_tables::Alu_Row;
+using ct_tables::Beta;
 
 void Limits_DIN(int type, double eps, double ep, double alpha, double psi, double k,
                 double* L, double* alpha_out) {
@@ -122,14 +105,7 @@ namespace {
 
 // eps of a part's material (the same for every part of a section).
 double Material_Eps(const CTPartInput& in) {
-  const int code = in.code & 0xFFFF;
-  double eps = (in.options & CT_OPT_FACTOR) ? in.factor : 1.0;
-  if (in.f > 0) {
-    const double ref = code == 0 ? kDinF : (code == 1 ? kEnF : kAluF);
-    eps *= std::sqrt(ref / in.f);
-  }
-  if (in.E > 0) eps *= std::sqrt(in.E / (code == 2 ? kAluE : kSteelE));
-  return eps;
+  return ct_tables::Material_Eps(in.code, in.options, in.factor, in.f, in.E);
 }
 
 void Clear_Part_Result(CTPartResult* out) {

@@ -66,3 +66,19 @@ int Calc_CT_Limits(const CTPartInput* in, CTPartResult* out);
 // 0 when the input or the result is null (a given result is still
 // cleared), else 1.
 int Calc_Linienmodell_Classification(const CTClassInput* in, CTClassResult* out);
+
+// One class of the classification, as the member check reads it: for the
+// class index c (0, 1, 2) what Calc_Linienmodell_Classification gives in
+// internal[c], outstand[c] and eps_of[c], to the bit.  The parts of the
+// plate table and eps of the material are kept from one call to the next
+// while the plate table and the material stay the same, so that the check
+// of the next point of a section only reads the stresses.  0 when the input
+// or the result is null or c is out of range (a given result is cleared).
+struct CTClassOne {
+  double internal, outstand, eps;
+};
+int Calc_Linienmodell_Class(const CTClassInput* in, int c, CTClassOne* out);
+// The one-class classification runs in the AVX encoding where the processor
+// has AVX2 (the same operations, so the same results); 0 switches to the
+// SSE2 code, which tests hold against it.  Returns the former setting.
+int CT_Set_Wide(int on);

@@ -11,6 +11,7 @@
 #include "kalkextr/grades/alguete.h"
 #include "kalkextr/dwqb/dwqb.h"
 #include "kalkextr/run/extrrun.h"
+#include "kalkextr/extr/shortcuts.h"
 #include "kalkextr/dwqb/linienmodell.h"
 #include "kalkextr/profil/lmbuild.h"
 #include "kalkextr/profil/lmstress.h"
@@ -275,10 +276,15 @@ int Calc_Member_Check_Point(const MemberCheckPair* pair, const double* forces,
     return MRES_NO_MODEL;
   }
 
-  // 7. Elastic stresses (kNcm, kNcm2 into the model; kN/cm2 out).
+  // 7. Elastic stresses (kNcm, kNcm2 into the model; kN/cm2 out).  The
+  // model is the builder's, unchanged since the last point that used it.
   const double* f = st.f;
-  Calc_Linienmodell_Spannungen(f[MF_N], f[MF_VY], f[MF_VZ], f[MF_TT] * 100, f[MF_MY] * 100,
-                               f[MF_MZ] * 100, f[MF_TW] * 100, f[MF_B] * 10000);
+  if (Check_Run_Shortcuts())
+    Calc_Linienmodell_Spannungen_Kept(f[MF_N], f[MF_VY], f[MF_VZ], f[MF_TT] * 100, f[MF_MY] * 100,
+                                      f[MF_MZ] * 100, f[MF_TW] * 100, f[MF_B] * 10000);
+  else
+    Calc_Linienmodell_Spannungen(f[MF_N], f[MF_VY], f[MF_VZ], f[MF_TT] * 100, f[MF_MY] * 100,
+                                 f[MF_MZ] * 100, f[MF_TW] * 100, f[MF_B] * 10000);
   const Linienmodell* lm = Get_Linienmodell();
   st.sigma_min = 10.0 * lm->extreme[LM_SIGMA_MIN];
   st.sigma_max = 10.0 * lm->extreme[LM_SIGMA_MAX];

@@ -6,6 +6,7 @@
 
 #include "kalkextr/grades/alguete.h"
 #include "kalkextr/dwqb/dwqb.h"
+#include "kalkextr/extr/shortcuts.h"
 #include "kalkextr/stabnw/ctlimits.h"
 #include "kalkextr/stabnw/knicken.h"
 #include "kalkextr/stabnw/membcheck_internal.h"
@@ -43,14 +44,23 @@ void Member_Check_CT(MemberCheckState& st) {
   in.f_d = st.f_yd;
   in.factor = (st.s & MSEL_FIRE) ? 0.85 : 1.0;
   in.model = nullptr;
-  CTClassResult r{};
   double eps = 0.0;
-  if (Calc_Linienmodell_Classification(&in, &r)) {
-    st.ct_internal = r.internal[c];
-    st.ct_outstand = r.outstand[c];
-    eps = r.eps_of[c];
+  st.ct_internal = st.ct_outstand = 0.0;
+  if (Check_Run_Shortcuts()) {
+    // Only the class read here, with the plates of the section kept.
+    CTClassOne one{};
+    if (Calc_Linienmodell_Class(&in, c, &one)) {
+      st.ct_internal = one.internal;
+      st.ct_outstand = one.outstand;
+      eps = one.eps;
+    }
   } else {
-    st.ct_internal = st.ct_outstand = 0.0;
+    CTClassResult r{};
+    if (Calc_Linienmodell_Classification(&in, &r)) {
+      st.ct_internal = r.internal[c];
+      st.ct_outstand = r.outstand[c];
+      eps = r.eps_of[c];
+    }
   }
   st.flags |= MRES_CT;
   if (st.detail) {

@@ -152,6 +152,9 @@ struct TSV_PlateTerms {
   // Shear of the plates: b t and (2 b - t) t^2 of top, bottom and web.
   double bt_o = 0.0, bt_u = 0.0, bt_s = 0.0;
   double den_o = 0.0, den_u = 0.0, den_s = 0.0;
+  // Both flanges and the web, a and IT not 0, every b t and (2 b - t) t^2
+  // not 0: the evaluation leaves out the tests that cannot fail.
+  bool regular = false;
 };
 void TSV_Prepare(const TSV_Model* model, TSV_PlateTerms* terms);
 int TSV_Evaluate_Prepared(const double* forces, const double* material, const TSV_Model* model,
@@ -162,6 +165,21 @@ int TSV_Evaluate_Prepared(const double* forces, const double* material, const TS
 int TSV_Evaluate_Utilisation(double lambda, const double* forces, const double* material,
                              const TSV_Model* model, const TSV_PlateTerms* terms,
                              TSV_Utilisation* result);
+// The road of the evaluations of one search: 0 the general one above, 1 the
+// plate model, 2 the plate model with regular terms and a shear strength.
+int TSV_Utilisation_Path(const double* forces, const double* material, const TSV_Model* model,
+                         const TSV_PlateTerms* terms);
+// TSV_Evaluate_Utilisation on road 1 or 2 (forces, model, terms and target
+// given, fy the second material value): the same flags and utilisations.
+void TSV_Evaluate_Utilisation_On(int path, double lambda, const double* forces, double fy,
+                                 const TSV_Model* model, const TSV_PlateTerms* terms,
+                                 TSV_Utilisation* result);
+// The evaluations and the search run in the AVX encoding where the
+// processor has AVX2 (the same operations, so the same results); 0 switches
+// to the SSE2 code, which tests hold against it.  Returns the former
+// setting; TSV_Wide: 1 while the AVX code runs.
+int TSV_Set_Wide(int on);
+int TSV_Wide();
 // With the plastic load-factor search; the return of the last evaluation.
 int TSV_Evaluate_Load_Factor(const double* forces, const double* material, const TSV_Model* model,
                              TSV_Result* result);

@@ -10,6 +10,16 @@
 #include "kalkextr/tsv/tsv.h"
 #include "kalkextr/tsv/tsv_pair.h"
 
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+// The evaluations once more in the three-operand encoding of AVX, which
+// spares the register copies; no fused multiply-add, so every result is
+// the same.
+#define TSV_AVX2 1
+#define TSV_TARGET_AVX2 __attribute__((target("avx2")))
+#else
+#define TSV_AVX2 0
+#endif
+
 namespace {
 
 constexpr double INV_SQRT3 = 0.5773502691896258;
@@ -47,17 +57,27 @@ struct Rotated {
   double My_R, Mz_R;
 };
 
+// The shear stress of both flanges of a regular model (b t and the
+// torsion denominator not 0).
+TSV_Pair plate_shear_regular(TSV_Pair V, TSV_Pair Mxp, TSV_Pair bt, TSV_Pair den) {
+  const TSV_Pair tau_V = V / bt;
+  const TSV_Pair tau_T = TSV_Splat(2.0) * TSV_Abs(Mxp) / den;
+  return TSV_Sqrt(tau_V * tau_V + tau_T * tau_T) + tau_T;
+}
+
 // The plate model into a full result (R = TSV_Result) or into the
 // utilisations the search reads (R = TSV_Utilisation): one sequence of
-// operations, the full result only keeps more of the way.
-template <class R>
-void evaluate_plates(const Rotated& F, double fy, const TSV_Model* mo, const TSV_PlateTerms& P,
-                     R* r) {
+// operations, the full result only keeps more of the way.  Regular: the
+// terms are regular and the yield strength gives a shear strength, so the
+// tests on them are left out (the operations are the same).
+template <class R, bool Regular>
+[[gnu::always_inline]] inline void evaluate_plates(const Rotated& F, double fy, const TSV_Model* mo,
+                                                  const TSV_PlateTerms& P, R* r) {
   constexpr bool full = std::is_same_v<R, TSV_Result>;
-  const bool top = P.top, bottom = P.bottom, web = P.web;
+  const bool top = Regular || P.top, bottom = Regular || P.bottom, web = Regular || P.web;
   const uint32_t presence = P.presence;
   r->flags = presence;
-  if (!web || (!top && !bottom)) return;
+  if (!Regular && (!web || (!top && !bottom))) return;
 
   const double A_s = P.A_s;
   const double dzC = P.dzC;
@@ -75,7 +95,7 @@ void evaluate_plates(const Rotated& F, double fy, const TSV_Model* mo, const TSV
     MSa_o = Mz_C;
   } else {
     const double a = P.a;
-    if (a != 0.0) {
+    if (Regular || a != 0.0) {
       const double e_y = P.e_y, e_z = P.e_z;
       const double T_R = F.Vz * e_y + F.Mxs - e_z * F.Vy;
       const double B_R = F.Mw + P.omega_bar * N + e_y * F.My + e_z * F.Mz;
@@ -87,7 +107,7 @@ void evaluate_plates(const Rotated& F, double fy, const TSV_Model* mo, const TSV
   }
   const double V_s = F.Vz;
   double Mxp_o = 0.0, Mxp_u = 0.0, Mxp_s = 0.0;
-  if (P.IT != 0.0) {
+  if (Regular || P.IT != 0.0) {
     Mxp_o = P.IT_o * F.Mxp / P.IT;
     Mxp_u = P.IT_u * F.Mxp / P.IT;
     Mxp_s = P.IT_s * F.Mxp / P.IT;
@@ -111,16 +131,25 @@ void evaluate_plates(const Rotated& F, double fy, const TSV_Model* mo, const TSV
   // Shear stage: the flanges side by side, then the web.
   const TSV_Pair zero = TSV_Splat(0.0);
   const TSV_Mask flanges = TSV_Mask_Of(top, bottom);
-  const TSV_Pair tau_f =
-      TSV_Select(flanges,
-                 plate_shear(TSV_Pair_Of(V_o, V_u), TSV_Pair_Of(Mxp_o, Mxp_u),
-                             TSV_Pair_Of(P.bt_o, P.bt_u), TSV_Pair_Of(P.den_o, P.den_u)),
-                 zero);
-  const double tau_s = plate_shear(V_s, Mxp_s, P.bt_s, P.den_s);
+  TSV_Pair tau_f;
+  double tau_s;
+  if constexpr (Regular) {
+    tau_f = plate_shear_regular(TSV_Pair_Of(V_o, V_u), TSV_Pair_Of(Mxp_o, Mxp_u),
+                                TSV_Pair_Of(P.bt_o, P.bt_u), TSV_Pair_Of(P.den_o, P.den_u));
+    const double tau_V = V_s / P.bt_s;
+    const double tau_T = 2.0 * std::fabs(Mxp_s) / P.den_s;
+    tau_s = std::sqrt(tau_V * tau_V + tau_T * tau_T) + tau_T;
+  } else {
+    tau_f = TSV_Select(flanges,
+                       plate_shear(TSV_Pair_Of(V_o, V_u), TSV_Pair_Of(Mxp_o, Mxp_u),
+                                   TSV_Pair_Of(P.bt_o, P.bt_u), TSV_Pair_Of(P.den_o, P.den_u)),
+                       zero);
+    tau_s = plate_shear(V_s, Mxp_s, P.bt_s, P.den_s);
+  }
   const double tau_R = INV_SQRT3 * fy;
   TSV_Pair rho_f = TSV_Splat(1.0);
   double rho_s = 1.0;
-  if (tau_R == 0.0) {
+  if (!Regular && tau_R == 0.0) {
     r->U_tau = 0.0;
     if constexpr (full) r->U_tau_o = r->U_tau_u = r->U_tau_s = r->tau_R = 0.0;
   } else {
@@ -153,7 +182,9 @@ void evaluate_plates(const Rotated& F, double fy, const TSV_Model* mo, const TSV
   const TSV_Mask bending = TSV_Not_Zero(Mpl);
   const TSV_Pair k = TSV_Pair_Of(P.k_o, P.k_u), kap = TSV_Pair_Of(P.kap_o, P.kap_u);
   const TSV_Pair m = TSV_Select(bending, TSV_Pair_Of(MSa_o, MSa_u) / Mpl, zero);
-  const TSV_Pair U_MS_f = TSV_Select(flanges, TSV_Select(bending, TSV_Abs(m) / k, zero), zero);
+  const TSV_Pair U_MS_f =
+      Regular ? TSV_Select(bending, TSV_Abs(m) / k, zero)
+              : TSV_Select(flanges, TSV_Select(bending, TSV_Abs(m) / k, zero), zero);
   const double U_MS_o = TSV_Lo(U_MS_f), U_MS_u = TSV_Hi(U_MS_f);
   r->U_MS = TSV_Max(U_MS_o, U_MS_u);
   if constexpr (full) {
@@ -163,12 +194,12 @@ void evaluate_plates(const Rotated& F, double fy, const TSV_Model* mo, const TSV
   if (r->U_MS > 1.0) return;
   const TSV_Pair root_plus = TSV_Sqrt(k + m), root_minus = TSV_Sqrt(k - m);
   const TSV_Pair two_kap = TSV_Splat(2.0) * kap;
-  const TSV_Pair N_lo = TSV_Select(
-      flanges,
-      TSV_Select(TSV_Less(m, two_kap), (kap - root_plus) * Npl, -(root_minus + kap) * Npl), zero);
-  const TSV_Pair N_hi = TSV_Select(
-      flanges,
-      TSV_Select(TSV_Less(-m, two_kap), (root_minus - kap) * Npl, (root_plus + kap) * Npl), zero);
+  const TSV_Pair N_lo_f =
+      TSV_Select(TSV_Less(m, two_kap), (kap - root_plus) * Npl, -(root_minus + kap) * Npl);
+  const TSV_Pair N_hi_f =
+      TSV_Select(TSV_Less(-m, two_kap), (root_minus - kap) * Npl, (root_plus + kap) * Npl);
+  const TSV_Pair N_lo = Regular ? N_lo_f : TSV_Select(flanges, N_lo_f, zero);
+  const TSV_Pair N_hi = Regular ? N_hi_f : TSV_Select(flanges, N_hi_f, zero);
   const double No_min = TSV_Lo(N_lo), Nu_min = TSV_Hi(N_lo);
   const double No_max = TSV_Lo(N_hi), Nu_max = TSV_Hi(N_hi);
 
@@ -252,6 +283,15 @@ void evaluate_plates(const Rotated& F, double fy, const TSV_Model* mo, const TSV
   r->U_My = range_utilisation(M_y_s, M_min_s, M_max_s, (M_min_s + M_max_s) / 2.0);
   r->U = TSV_Max(TSV_Max(r->U_N, r->U_My), TSV_Max(r->U_MS, TSV_Max(r->U_tau, 0.0)));
   r->flags = presence | 0x100001Fu;
+}
+
+// The regular evaluation where it applies.
+template <class R>
+[[gnu::always_inline]] inline void evaluate_plates_of(const Rotated& F, double fy,
+                                                     const TSV_Model* mo, const TSV_PlateTerms& P,
+                                                     R* r) {
+  if (P.regular && INV_SQRT3 * fy != 0.0) evaluate_plates<R, true>(F, fy, mo, P, r);
+  else evaluate_plates<R, false>(F, fy, mo, P, r);
 }
 
 void evaluate_round(const Rotated& F, double fy, const TSV_Model* mo, TSV_Result* r) {
@@ -408,6 +448,9 @@ void TSV_Prepare(const TSV_Model* mo, TSV_PlateTerms* P) {
   P->den_o = (2.0 * mo->b_o - mo->t_o) * mo->t_o * mo->t_o;
   P->den_u = (2.0 * mo->b_u - mo->t_u) * mo->t_u * mo->t_u;
   P->den_s = (2.0 * mo->h_s - mo->t_s) * mo->t_s * mo->t_s;
+  P->regular = P->top && P->bottom && P->web && P->a != 0.0 && P->IT != 0.0 && P->bt_o != 0.0 &&
+               P->bt_u != 0.0 && P->bt_s != 0.0 && P->den_o != 0.0 && P->den_u != 0.0 &&
+               P->den_s != 0.0;
 }
 
 int TSV_Evaluate(const double* forces, const double* material, const TSV_Model* model,
@@ -437,8 +480,11 @@ Rotated rotated_forces(const double* forces, const TSV_PlateTerms* P) {
 
 }  // namespace
 
-int TSV_Evaluate_Prepared(const double* forces, const double* material, const TSV_Model* model,
-                          const TSV_PlateTerms* P, TSV_Result* result, int* needs_search) {
+namespace {
+
+[[gnu::always_inline]] inline int evaluate_prepared(const double* forces, const double* material,
+                                                    const TSV_Model* model, const TSV_PlateTerms* P,
+                                                    TSV_Result* result, int* needs_search) {
   if (!result) return 0;
   result_template(result);
   if (needs_search) *needs_search = 1;
@@ -448,7 +494,7 @@ int TSV_Evaluate_Prepared(const double* forces, const double* material, const TS
   switch (model->kind) {
     case TSV_T:
     case TSV_I:
-      evaluate_plates(F, fy, model, *P, result);
+      evaluate_plates_of(F, fy, model, *P, result);
       break;
     case TSV_TUBE:
     case TSV_ROUND:
@@ -464,6 +510,127 @@ int TSV_Evaluate_Prepared(const double* forces, const double* material, const TS
   return 1;
 }
 
+using Prepared = int (*)(const double*, const double*, const TSV_Model*, const TSV_PlateTerms*,
+                         TSV_Result*, int*);
+
+int evaluate_prepared_sse2(const double* forces, const double* material, const TSV_Model* model,
+                           const TSV_PlateTerms* P, TSV_Result* result, int* needs_search) {
+  return evaluate_prepared(forces, material, model, P, result, needs_search);
+}
+
+#if TSV_AVX2
+TSV_TARGET_AVX2 int evaluate_prepared_avx2(const double* forces, const double* material,
+                                           const TSV_Model* model, const TSV_PlateTerms* P,
+                                           TSV_Result* result, int* needs_search) {
+  return evaluate_prepared(forces, material, model, P, result, needs_search);
+}
+#endif
+
+}  // namespace
+
+int TSV_Utilisation_Path(const double* forces, const double* material, const TSV_Model* model,
+                         const TSV_PlateTerms* P) {
+  if (!forces || !material || !model || !P) return 0;
+  if (model->kind != TSV_T && model->kind != TSV_I) return 0;
+  return P->regular && INV_SQRT3 * material[1] != 0.0 ? 2 : 1;
+}
+
+namespace {
+
+// TSV_Evaluate_Utilisation_On for one road.
+template <bool Regular>
+[[gnu::always_inline]] inline void utilisation_on(double lambda, const double* forces, double fy,
+                                                  const TSV_Model* model, const TSV_PlateTerms* P,
+                                                  TSV_Utilisation* result) {
+  *result = TSV_Utilisation{};
+  // rotated_forces of the products lambda * forces[i].
+  const double N = lambda * forces[0], Vy = lambda * forces[1], Vz = lambda * forces[2];
+  const double My = lambda * forces[4], Mz = lambda * forces[5];
+  Rotated F{N, Vy, Vz, lambda * forces[3], My, Mz, lambda * forces[6], lambda * forces[7], 0.0, 0.0};
+  if (P->turned) {
+    const double c = P->cos_alpha, s = P->sin_alpha;
+    F.Vy = c * Vy - s * Vz;
+    F.Vz = s * Vy + c * Vz;
+    F.My = c * My - s * Mz;
+    F.Mz = s * My + c * Mz;
+  }
+  F.My_R = F.My + F.N * P->z_SR;
+  F.Mz_R = F.Mz - F.N * P->y_SR;
+  evaluate_plates<TSV_Utilisation, Regular>(F, fy, model, *P, result);
+}
+
+using UtilisationOn = void (*)(int, double, const double*, double, const TSV_Model*,
+                               const TSV_PlateTerms*, TSV_Utilisation*);
+
+void utilisation_on_sse2(int path, double lambda, const double* forces, double fy,
+                         const TSV_Model* model, const TSV_PlateTerms* P, TSV_Utilisation* result) {
+  if (path == 2) utilisation_on<true>(lambda, forces, fy, model, P, result);
+  else utilisation_on<false>(lambda, forces, fy, model, P, result);
+}
+
+#if TSV_AVX2
+TSV_TARGET_AVX2 void utilisation_on_avx2(int path, double lambda, const double* forces, double fy,
+                                         const TSV_Model* model, const TSV_PlateTerms* P,
+                                         TSV_Utilisation* result) {
+  if (path == 2) utilisation_on<true>(lambda, forces, fy, model, P, result);
+  else utilisation_on<false>(lambda, forces, fy, model, P, result);
+}
+#endif
+
+// The code that runs: the AVX encoding where the processor has AVX2 and it
+// is not switched off.
+struct Roads {
+  Prepared prepared;
+  UtilisationOn utilisation_on;
+};
+
+bool has_avx2() {
+#if TSV_AVX2
+  static const bool has = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  return has;
+#else
+  return false;
+#endif
+}
+
+Roads roads_for(bool wide) {
+#if TSV_AVX2
+  if (wide && has_avx2()) return {evaluate_prepared_avx2, utilisation_on_avx2};
+#endif
+  (void)wide;
+  return {evaluate_prepared_sse2, utilisation_on_sse2};
+}
+
+// The SSE2 code until the static initialisation has seen the processor.
+bool g_wide_on = true;
+Roads g_roads = {evaluate_prepared_sse2, utilisation_on_sse2};
+const bool g_roads_chosen = (g_roads = roads_for(true), true);
+
+}  // namespace
+
+void TSV_Evaluate_Utilisation_On(int path, double lambda, const double* forces, double fy,
+                                 const TSV_Model* model, const TSV_PlateTerms* P,
+                                 TSV_Utilisation* result) {
+  g_roads.utilisation_on(path, lambda, forces, fy, model, P, result);
+}
+
+int TSV_Evaluate_Prepared(const double* forces, const double* material, const TSV_Model* model,
+                          const TSV_PlateTerms* P, TSV_Result* result, int* needs_search) {
+  return g_roads.prepared(forces, material, model, P, result, needs_search);
+}
+
+int TSV_Set_Wide(int on) {
+  const int old = TSV_Wide();
+  g_wide_on = on != 0;
+  g_roads = roads_for(g_wide_on);
+  return old;
+}
+
+int TSV_Wide() { return g_wide_on && has_avx2() ? 1 : 0; }
+
 int TSV_Evaluate_Utilisation(double lambda, const double* forces, const double* material,
                              const TSV_Model* model, const TSV_PlateTerms* P,
                              TSV_Utilisation* result) {
@@ -478,6 +645,6 @@ int TSV_Evaluate_Utilisation(double lambda, const double* forces, const double* 
     *result = {full.flags, full.U_tau, full.U_MS, full.U_N, full.U_My, full.U};
     return 1;
   }
-  evaluate_plates(rotated_forces(f, P), material[1], model, *P, result);
+  evaluate_plates_of(rotated_forces(f, P), material[1], model, *P, result);
   return 1;
 }

@@ -27,8 +27,13 @@ struct Search {
   const TSV_PlateTerms* terms;
   TSV_Utilisation tmp;
   int rc;
+  int path;
   // Evaluates lambda times the forces into tmp; 0 when it failed.
   int eval(double lam) {
+    if (path) {
+      TSV_Evaluate_Utilisation_On(path, lam, forces, material[1], model, terms, &tmp);
+      return rc = 1;
+    }
     rc = TSV_Evaluate_Utilisation(lam, forces, material, model, terms, &tmp);
     return rc;
   }
@@ -78,16 +83,15 @@ const TSV_PlateTerms* prepared_terms(const TSV_Model* model) {
   return &kept.terms;
 }
 
-}  // namespace
-
-int TSV_Evaluate_Load_Factor(const double* forces, const double* material, const TSV_Model* model,
-                             TSV_Result* result) {
+[[gnu::always_inline]] inline int load_factor(const double* forces, const double* material,
+                                              const TSV_Model* model, TSV_Result* result) {
   int needs = 1;
   const TSV_PlateTerms* terms = prepared_terms(model);
   int rc = TSV_Evaluate_Prepared(forces, material, model, terms, result, &needs);
   if (!rc || !forces) return rc;
   const double e = TSV_Governing_U(result);
-  Search S{forces, material, model, terms, {}, 1};
+  Search S{forces, material, model, terms, {}, 1,
+           TSV_Utilisation_Path(forces, material, model, terms)};
   Point lo{1.0, e}, hi{0.0, 0.0};
   bool has_hi = false;
   double accept_lam = 1.0;
@@ -283,4 +287,28 @@ int TSV_Evaluate_Load_Factor(const double* forces, const double* material, const
   }
   if (result->U > 990000.0) std::printf("tsv: result->U > 0.99e6\n");
   return rc;
+}
+
+int load_factor_sse2(const double* forces, const double* material, const TSV_Model* model,
+                     TSV_Result* result) {
+  return load_factor(forces, material, model, result);
+}
+
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+// The search in the AVX encoding (see TSV_Set_Wide): the same operations.
+__attribute__((target("avx2"))) int load_factor_avx2(const double* forces, const double* material,
+                                                     const TSV_Model* model, TSV_Result* result) {
+  return load_factor(forces, material, model, result);
+}
+#define TSV_SEARCH_AVX2 1
+#endif
+
+}  // namespace
+
+int TSV_Evaluate_Load_Factor(const double* forces, const double* material, const TSV_Model* model,
+                             TSV_Result* result) {
+#ifdef TSV_SEARCH_AVX2
+  if (TSV_Wide()) return load_factor_avx2(forces, material, model, result);
+#endif
+  return load_factor_sse2(forces, material, model, result);
 }

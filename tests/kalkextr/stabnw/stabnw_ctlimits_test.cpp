@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <random>
 
 #include "kalkextr/dwqb/linienmodell.h"
 #include "kalkextr/stabnw/ctlimits.h"
@@ -173,6 +175,94 @@ TEST_F(CTClassification, KeepsTheLargestRatioPerGroupAndClass) {
   ASSERT_EQ(Calc_Linienmodell_Classification(&in, &r), 1);
   for (int i = 0; i < 15; ++i) EXPECT_DOUBLE_EQ(reinterpret_cast<double*>(&r)[i], 0.0);
   EXPECT_EQ(Calc_Linienmodell_Classification(nullptr, &r), 0);
+}
+
+}  // namespace
+
+namespace {
+
+uint64_t Bits(double x) {
+  uint64_t b;
+  std::memcpy(&b, &x, sizeof b);
+  return b;
+}
+
+// The member check's one-class classification against the full one, to the
+// bit, over random plate tables, stresses and materials; call after call the
+// table, the material or only the stresses change, so that the kept parts
+// are used, and dropped when they no longer fit.
+TEST_F(CTClassification, OneClassIsTheFullClassificationToTheBit) {
+  std::mt19937_64 rng(20261228);
+  auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
+  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<uint64_t>(n)); };
+  const int codes[] = {-2, -1, 0, 1, 2, 3};
+  const int options[] = {0,
+                         CT_OPT_EPS_PRIME,
+                         CT_OPT_ALPHA_ONE,
+                         CT_OPT_FACTOR | CT_OPT_EPS_PRIME,
+                         CT_OPT_ALU_CLASS_B,
+                         CT_OPT_WELDED | CT_OPT_EPS_PRIME,
+                         CT_OPT_ALU_CLASS_B | CT_OPT_WELDED | CT_OPT_ALPHA_ONE,
+                         5};
+  Linienmodell* lm = Get_Linienmodell();
+  CTClassInput in{1, 1, 235, 210000, 213.6, 1.0, nullptr};
+  auto new_plate = [&](int k) {
+    LinienmodellPlatte& p = lm->plate[k];
+    p.code = codes[pick(6)];
+    p.c_t = pick(8) == 0 ? uni(-2, 1.5) : uni(1, 60);
+    p.start_point = pick(20) == 0 ? -1 : pick(40);
+    p.end_point = pick(20) == 0 ? LINIENMODELL_POINTS : pick(40);
+    const bool cut = pick(3) == 0;
+    p.cut_a = cut ? uni(0, 0.5) : 0.0;
+    p.cut_e = cut && pick(2) ? uni(0, 0.5) : 0.0;
+  };
+  auto new_material = [&]() {
+    in.code = pick(3) | (pick(2) ? 0x10000 : 0);
+    in.options = options[pick(8)];
+    in.f = pick(10) == 0 ? 0.0 : uni(150, 500);
+    in.E = pick(10) == 0 ? 0.0 : (pick(2) ? 210000.0 : 70000.0);
+    in.f_d = pick(6) == 0 ? 0.0 : in.f / uni(1.0, 1.2);
+    in.factor = pick(2) ? 1.0 : 0.85;
+  };
+  auto new_stresses = [&]() {
+    const double scale = uni(1, 40);
+    for (int i = 0; i < 40; ++i) {
+      const int kind = pick(8);
+      lm->sigma[i] = kind == 0 ? 0.0 : kind == 1 ? -scale : uni(-scale, scale);
+    }
+    if (pick(4) == 0) lm->sigma[pick(40)] = lm->sigma[pick(40)];
+  };
+  lm->n_lines = 6;
+  for (int k = 0; k < LINIENMODELL_MAX_LINES; ++k) new_plate(k);
+  int hits = 0;
+  for (int round = 0; round < 20000; ++round) {
+    const int change = pick(10);
+    if (change == 0) new_material();
+    else if (change == 1) new_plate(pick(lm->n_lines));
+    else if (change == 2) lm->n_lines = 1 + pick(8);
+    else ++hits;
+    new_stresses();
+    CTClassResult full;
+    ASSERT_EQ(Calc_Linienmodell_Classification(&in, &full), 1);
+    // Both encodings (the AVX one where the processor has AVX2).
+    for (int wide = 0; wide < 2; ++wide) {
+      const int old = CT_Set_Wide(wide);
+      for (int c = 0; c < 3; ++c) {
+        CTClassOne one;
+        ASSERT_EQ(Calc_Linienmodell_Class(&in, c, &one), 1);
+        ASSERT_EQ(Bits(one.internal), Bits(full.internal[c])) << round << " class " << c;
+        ASSERT_EQ(Bits(one.outstand), Bits(full.outstand[c])) << round << " class " << c;
+        ASSERT_EQ(Bits(one.eps), Bits(full.eps_of[c])) << round << " class " << c;
+      }
+      CT_Set_Wide(old);
+    }
+  }
+  EXPECT_GT(hits, 10000);
+
+  CTClassOne one{1, 1, 1};
+  EXPECT_EQ(Calc_Linienmodell_Class(&in, 3, &one), 0);
+  EXPECT_EQ(Bits(one.internal) | Bits(one.outstand) | Bits(one.eps), 0u);
+  EXPECT_EQ(Calc_Linienmodell_Class(nullptr, 0, &one), 0);
 }
 
 }  // namespace

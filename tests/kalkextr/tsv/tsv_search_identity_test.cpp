@@ -110,7 +110,18 @@ class Generator {
   std::mt19937 rng_;
 };
 
-TEST(TsvSearchIdentity, LoadFactorSearchAsBeforeOnRandomModels) {
+// Both encodings of the evaluations and the search (the AVX one runs only
+// where the processor has AVX2).
+class TsvSearchIdentityBoth : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override { old_ = TSV_Set_Wide(GetParam()); }
+  void TearDown() override { TSV_Set_Wide(old_); }
+  int old_ = 1;
+};
+
+INSTANTIATE_TEST_SUITE_P(Encodings, TsvSearchIdentityBoth, ::testing::Values(0, 1));
+
+TEST_P(TsvSearchIdentityBoth, LoadFactorSearchAsBeforeOnRandomModels) {
   Generator gen(20261228);
   int searched = 0, differ = 0;
   for (int i = 0; i < 60000; ++i) {
@@ -137,9 +148,9 @@ TEST(TsvSearchIdentity, LoadFactorSearchAsBeforeOnRandomModels) {
   EXPECT_GT(searched, 20000);  // most cases reach a utilisation
 }
 
-TEST(TsvSearchIdentity, EvaluationsAsBeforeOnRandomModels) {
+TEST_P(TsvSearchIdentityBoth, EvaluationsAsBeforeOnRandomModels) {
   Generator gen(7);
-  int differ = 0;
+  int differ = 0, paths[3] = {0, 0, 0};
   for (int i = 0; i < 30000; ++i) {
     const Case c = gen.next();
     TSV_PlateTerms now_terms, before_terms;
@@ -155,14 +166,31 @@ TEST(TsvSearchIdentity, EvaluationsAsBeforeOnRandomModels) {
                                        &needs_before);
       TSV_Utilisation lean;
       TSV_Evaluate_Utilisation(lam, c.forces, c.material, &c.model, &now_terms, &lean);
+      // The search's road for plate models, the regular one where it applies.
+      const int path = TSV_Utilisation_Path(c.forces, c.material, &c.model, &now_terms);
+      paths[path]++;
+      TSV_Utilisation on = lean;
+      if (path)
+        TSV_Evaluate_Utilisation_On(path, lam, c.forces, c.material[1], &c.model, &now_terms, &on);
       if (!same(now, before) || needs_now != needs_before || !same(lean, before) ||
-          bits(TSV_Governing_U(&lean)) != bits(TSV_Governing_U(&before)))
+          !same(on, before) || bits(TSV_Governing_U(&lean)) != bits(TSV_Governing_U(&before)))
         if (++differ <= 5)
           ADD_FAILURE() << "case " << i << " lambda " << lam << " kind " << c.model.kind << ": U "
                         << now.U << " / " << before.U << ", search U " << lean.U;
     }
   }
   EXPECT_EQ(differ, 0);
+  // Every road taken often.
+  for (int n : paths) EXPECT_GT(n, 10000);
+}
+
+TEST(TsvSearchIdentity, WideSwitch) {
+  const int old = TSV_Set_Wide(0);
+  EXPECT_EQ(TSV_Wide(), 0);
+  EXPECT_EQ(TSV_Set_Wide(1), 0);
+  const int wide = TSV_Wide();  // 1 where the processor has AVX2
+  EXPECT_TRUE(wide == 0 || wide == 1);
+  EXPECT_EQ(TSV_Set_Wide(old), wide);
 }
 
 TEST(TsvSearchIdentity, MaxAndMinAsTheLibraryWithOperandsInOrder) {
