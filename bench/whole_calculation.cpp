@@ -10,17 +10,23 @@
 // load cases only, its collectives are combined from them in the check run.
 // Every iteration also times a fixed dense matrix product, the machine
 // anchor: the ratios analysis / anchor and check run / anchor stay
-// comparable on a loaded machine; "min" over repetitions is reported beside
-// mean and median.
+// comparable on a loaded machine, in wall time and (the *_cpu_ratio
+// counters) in processor time of the thread, which leaves out the time the
+// scheduler gave to other programs; "min" over repetitions is reported
+// beside mean and median.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -151,41 +157,79 @@ std::string Component(int member_type)
 using Clock = std::chrono::steady_clock;
 
 // The anchor: C = A B for two fixed 160 x 160 matrices, repeated; seconds.
-double Anchor_Seconds()
+// It must run the same machine code at the same alignment in every build,
+// however the rest of the program changes: a function of its own, aligned
+// to 64 bytes (inlined into its caller, where its loop fell depended on the
+// code around it, and one build ran it 1.6 times slower than another), with
+// the three matrices in one aligned buffer at fixed distances.
+__attribute__((noinline, aligned(64))) double Anchor_Seconds()
 {
     constexpr int n = 160, reps = 100;
-    static std::vector<double> a, b, c;
-    if (a.empty()) {
-        a.resize(n * n);
-        b.resize(n * n);
-        c.resize(n * n);
-        for (int i = 0; i < n * n; ++i) {
+    constexpr std::size_t matrix = std::size_t(n) * n, gap = 40;  // gap: 320 bytes
+    struct Free {
+        void operator()(double* p) const { std::free(p); }
+    };
+    static std::unique_ptr<double, Free> buffer;
+    if (!buffer) {
+        const std::size_t bytes = (3 * matrix + 2 * gap) * sizeof(double);
+        buffer.reset(static_cast<double*>(std::aligned_alloc(64, (bytes + 63) / 64 * 64)));
+        if (!buffer) return 0.0;
+        double* a = buffer.get();
+        double* b = a + matrix + gap;
+        for (std::size_t i = 0; i < matrix; ++i) {
             a[i] = 1.0 + (i % 17) * 0.01;
             b[i] = 2.0 - (i % 13) * 0.02;
         }
     }
+    const double* a = buffer.get();
+    const double* b = a + matrix + gap;
+    double* c = buffer.get() + 2 * (matrix + gap);
     const auto start = Clock::now();
     for (int r = 0; r < reps; ++r) {
-        std::fill(c.begin(), c.end(), 0.0);
+        std::fill(c, c + matrix, 0.0);
         for (int i = 0; i < n; ++i)
             for (int k = 0; k < n; ++k) {
                 const double aik = a[i * n + k];
                 for (int j = 0; j < n; ++j) c[i * n + j] += aik * b[k * n + j];
             }
-        benchmark::DoNotOptimize(c.data());
+        benchmark::DoNotOptimize(c);
         benchmark::ClobberMemory();
     }
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// Processor time of this thread: on a shared machine the wall clock counts
+// the time the scheduler gave to others as well, processor time does not.
+double Cpu_Seconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+}
+
+// The anchor in processor time and in wall time.
+struct AnchorTime {
+    double cpu, wall;
+};
+
+AnchorTime Timed_Anchor()
+{
+    const double cpu = Cpu_Seconds();
+    const double wall = Anchor_Seconds();
+    return {Cpu_Seconds() - cpu, wall};
+}
+
 Clock::time_point g_analysed;
-double g_check_seconds = 0.0;
+double g_analysed_cpu = 0.0;
+double g_check_seconds = 0.0, g_check_cpu = 0.0;
 
 void Timed_Finish()
 {
     g_analysed = Clock::now();
+    g_analysed_cpu = Cpu_Seconds();
     Finish_Calculation();
     g_check_seconds = std::chrono::duration<double>(Clock::now() - g_analysed).count();
+    g_check_cpu = Cpu_Seconds() - g_analysed_cpu;
 }
 
 void Whole_Calculation(benchmark::State& state, int member_type)
@@ -220,16 +264,22 @@ void Whole_Calculation(benchmark::State& state, int member_type)
     Global_Options().maxResultPointDistance = 0.5;
     const Calculation_Hooks hooks = {Setup_Beam_Engine, Solve_All, Timed_Finish, nullptr};
     double analysis = 0.0, checks = 0.0, anchor = 0.0;
+    double analysis_cpu = 0.0, checks_cpu = 0.0, anchor_cpu = 0.0;
     for (auto _ : state) {
-        anchor += Anchor_Seconds();
+        const AnchorTime a = Timed_Anchor();
+        anchor += a.wall;
+        anchor_cpu += a.cpu;
         Reset_Message_List();
         Set_Calculation_Hooks(&hooks);
         const auto start = Clock::now();
+        const double start_cpu = Cpu_Seconds();
         int result = 0;
         Run_Fatal_Guarded([] { return Calculate_System(); }, &result);
         Close_Message_List();
         analysis += std::chrono::duration<double>(g_analysed - start).count();
+        analysis_cpu += g_analysed_cpu - start_cpu;
         checks += g_check_seconds;
+        checks_cpu += g_check_cpu;
         benchmark::DoNotOptimize(result);
     }
     state.counters["analysis_s"] = benchmark::Counter(analysis, benchmark::Counter::kAvgIterations);
@@ -237,6 +287,8 @@ void Whole_Calculation(benchmark::State& state, int member_type)
     state.counters["anchor_s"] = benchmark::Counter(anchor, benchmark::Counter::kAvgIterations);
     state.counters["analysis_ratio"] = anchor > 0 ? analysis / anchor : 0.0;
     state.counters["check_ratio"] = anchor > 0 ? checks / anchor : 0.0;
+    state.counters["analysis_cpu_ratio"] = anchor_cpu > 0 ? analysis_cpu / anchor_cpu : 0.0;
+    state.counters["check_cpu_ratio"] = anchor_cpu > 0 ? checks_cpu / anchor_cpu : 0.0;
     state.counters["messages"] = Get_Message_List_Kinds();
     // The process's peak so far (the runs before this one included).
     rusage usage{};
