@@ -16,6 +16,7 @@
 #include "kalkextr/dwqb/dwqb_contour.h"
 #include "kalkextr/dwqb/dwqb_query.h"
 #include "kalkextr/dwqb_ipe_fixture.h"
+#include "kalkextr/dwqb_section_fixture.h"
 
 namespace {
 
@@ -132,47 +133,6 @@ void Expect_Same_Extremes(const char* name) {
   EXPECT_TRUE(Same_Bits(g.zeta_max, x.mx[3])) << name << ": " << g.zeta_max;
 }
 
-void Build_Cells(int cells, double w, double h) {
-  DWQB_Reset_Section();
-  for (int i = 0; i <= cells; ++i) {
-    DWQB_Define_Node(100 + i, i * w, 0.0);
-    DWQB_Define_Node(200 + i, i * w, h);
-  }
-  int n = 1;
-  for (int i = 0; i < cells; ++i) {
-    DWQB_Define_Straight_Line(n++, 100 + i, 100 + i + 1, 1.2);
-    DWQB_Define_Straight_Line(n++, 200 + i + 1, 200 + i, 1.2);
-  }
-  for (int i = 0; i <= cells; ++i) DWQB_Define_Straight_Line(n++, 100 + i, 200 + i, 0.8);
-}
-
-void Build_Arc_Cell() {
-  DWQB_Reset_Section();
-  DWQB_Define_Node(1, -10, 0);
-  DWQB_Define_Node(2, 10, 0);
-  DWQB_Define_Node(3, -16, 0);
-  DWQB_Define_Node(4, 16, 0);
-  DWQB_LineData arc{1.0, 1.0, 8.0, 0, 0, 0, 0, 0, 0};
-  DWQB_Define_Line(1, 0, 1, 2, &arc);
-  DWQB_Define_Straight_Line(2, 2, 1, 1.5);
-  DWQB_Define_Straight_Line(3, 3, 1, 1.5);
-  DWQB_Define_Straight_Line(4, 2, 4, 1.5);
-}
-
-void Build_Tapered_Channel_With_Arc() {
-  DWQB_Reset_Section();
-  DWQB_Define_Node(1, 9, 12);
-  DWQB_Define_Node(2, 0, 10);
-  DWQB_Define_Node(3, 0, -10);
-  DWQB_Define_Node(4, 9, -12);
-  DWQB_LineData f1{0.8, 1.4, 0, 0, 0, 0, 0, 0, 0};
-  DWQB_LineData f2{1.4, 0.8, 0, 0, 0, 0, 0, 0, 0};
-  DWQB_LineData arc{0.9, 0.9, -3.0, 0, 0, 0, 0, 0, 0};
-  DWQB_Define_Line(1, 0, 1, 2, &f1);
-  DWQB_Define_Line(2, 0, 2, 3, &arc);
-  DWQB_Define_Line(3, 0, 3, 4, &f2);
-}
-
 void Build_Ipe() {
   IpeDims d{};
   ASSERT_TRUE(Read_Ipe_Dims("IPE300", &d));
@@ -187,31 +147,19 @@ TEST(DwqbOutlineSums, PairedTermsAndFormsGiveTheScalarSumsAndExtremes) {
     void (*build)();
   };
   const Case cases[] = {
-      {"13 cells", [] { Build_Cells(13, 12.0, 40.0); }},
-      {"3 cells", [] { Build_Cells(3, 20.0, 30.0); }},
-      {"arc cell", Build_Arc_Cell},
-      {"tapered channel", Build_Tapered_Channel_With_Arc},
+      {"13 cells", [] { Define_Cells(13, 12.0, 40.0); }},
+      {"3 cells", [] { Define_Cells(3, 20.0, 30.0); }},
+      {"arc cell", Define_Arc_Cell},
+      {"tapered channel", Define_Tapered_Channel_With_Arc},
       {"IPE 300 with fillets", Build_Ipe},
   };
   std::mt19937 rng(20261228);
-  std::uniform_real_distribution<double> u(-1.0, 1.0);
   for (const Case& c : cases) {
     for (int variant = 0; variant < 8; ++variant) {
       c.build();
       DWQB_Section* s = DWQB_Get_Section();
-      if (variant > 0) {
-        // Moved nodes and other thicknesses: coordinates off any grid.
-        for (DWQB_Node* n = s->first_node; n; n = n->next) {
-          n->y += 0.7 * u(rng);
-          n->z += 0.7 * u(rng);
-        }
-        for (DWQB_Line* l = s->first_line; l; l = l->next) {
-          l->t_a *= 1.0 + 0.3 * u(rng);
-          l->t_e *= 1.0 + 0.3 * u(rng);
-          l->t_mean = (l->t_a + l->t_e) / 2.0;
-          DWQB_Build_Line_Geometry(l);
-        }
-      }
+      // Moved nodes and other thicknesses: coordinates off any grid.
+      if (variant > 0) Move_Section_At_Random(rng);
       s->status = 0;
       ASSERT_EQ(DWQB_Calc_Section_Values(), 0) << c.name << ", variant " << variant;
       EXPECT_GT(Expect_Same_Outline_Sums(c.name), 0) << c.name;

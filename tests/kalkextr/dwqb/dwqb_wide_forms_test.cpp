@@ -15,6 +15,7 @@
 #include "kalkextr/dwqb/dwqb_calc.h"
 #include "kalkextr/dwqb/dwqb_util.h"
 #include "kalkextr/dwqb_ipe_fixture.h"
+#include "kalkextr/dwqb_section_fixture.h"
 
 namespace {
 
@@ -52,55 +53,6 @@ std::vector<unsigned char> Calculated_State(int status) {
   return out;
 }
 
-void Build_Cells(int cells, double w, double h) {
-  DWQB_Reset_Section();
-  for (int i = 0; i <= cells; ++i) {
-    DWQB_Define_Node(100 + i, i * w, 0.0);
-    DWQB_Define_Node(200 + i, i * w, h);
-  }
-  int n = 1;
-  for (int i = 0; i < cells; ++i) {
-    DWQB_Define_Straight_Line(n++, 100 + i, 100 + i + 1, 1.2);
-    DWQB_Define_Straight_Line(n++, 200 + i + 1, 200 + i, 1.2);
-  }
-  for (int i = 0; i <= cells; ++i) DWQB_Define_Straight_Line(n++, 100 + i, 200 + i, 0.8);
-}
-
-// Two cells of unequal size, a tapered web, a lip and a slanted wall.
-void Build_Two_Cells_With_Lip() {
-  DWQB_Reset_Section();
-  DWQB_Define_Node(1, 0, 0);
-  DWQB_Define_Node(2, 15, 0);
-  DWQB_Define_Node(3, 35, 2);
-  DWQB_Define_Node(4, 35, 25);
-  DWQB_Define_Node(5, 15, 25);
-  DWQB_Define_Node(6, 0, 25);
-  DWQB_Define_Node(7, -8, 25);
-  DWQB_Define_Straight_Line(1, 1, 2, 1.0);
-  DWQB_Define_Straight_Line(2, 2, 3, 1.1);
-  DWQB_Define_Straight_Line(3, 3, 4, 0.9);
-  DWQB_Define_Straight_Line(4, 4, 5, 1.3);
-  DWQB_Define_Straight_Line(5, 5, 6, 1.3);
-  DWQB_Define_Straight_Line(6, 6, 1, 0.7);
-  DWQB_LineData web{0.6, 1.4, 0, 0, 0, 0, 0, 0, 0};
-  DWQB_Define_Line(7, 0, 2, 5, &web);
-  DWQB_Define_Straight_Line(8, 6, 7, 0.8);
-}
-
-// A closed cell with an arc for one side and outstanding plates.
-void Build_Arc_Cell() {
-  DWQB_Reset_Section();
-  DWQB_Define_Node(1, -10, 0);
-  DWQB_Define_Node(2, 10, 0);
-  DWQB_Define_Node(3, -16, 0);
-  DWQB_Define_Node(4, 16, 0);
-  DWQB_LineData arc{1.0, 1.0, 8.0, 0, 0, 0, 0, 0, 0};
-  DWQB_Define_Line(1, 0, 1, 2, &arc);
-  DWQB_Define_Straight_Line(2, 2, 1, 1.5);
-  DWQB_Define_Straight_Line(3, 3, 1, 1.5);
-  DWQB_Define_Straight_Line(4, 2, 4, 1.5);
-}
-
 void Build_Ipe() {
   IpeDims d{};
   ASSERT_TRUE(Read_Ipe_Dims("IPE300", &d));
@@ -125,30 +77,18 @@ TEST(DwqbWideForms, Avx2FormsGiveThePlainCalculationBitForBit) {
     void (*build)();
   };
   const Case cases[] = {
-      {"13 cells", [] { Build_Cells(13, 12.0, 40.0); }},
-      {"3 cells", [] { Build_Cells(3, 20.0, 30.0); }},
-      {"two cells with a lip", Build_Two_Cells_With_Lip},
-      {"arc cell", Build_Arc_Cell},
+      {"13 cells", [] { Define_Cells(13, 12.0, 40.0); }},
+      {"3 cells", [] { Define_Cells(3, 20.0, 30.0); }},
+      {"two cells with a lip", Define_Two_Cells_With_Lip},
+      {"arc cell", Define_Arc_Cell},
       {"IPE 300 with fillets", Build_Ipe},
   };
   std::mt19937 rng(4711);
-  std::uniform_real_distribution<double> u(-1.0, 1.0);
   for (const Case& c : cases) {
     for (int variant = 0; variant < 6; ++variant) {
       c.build();
       DWQB_Section* s = DWQB_Get_Section();
-      if (variant > 0) {
-        for (DWQB_Node* n = s->first_node; n; n = n->next) {
-          n->y += 0.7 * u(rng);
-          n->z += 0.7 * u(rng);
-        }
-        for (DWQB_Line* l = s->first_line; l; l = l->next) {
-          l->t_a *= 1.0 + 0.3 * u(rng);
-          l->t_e *= 1.0 + 0.3 * u(rng);
-          l->t_mean = (l->t_a + l->t_e) / 2.0;
-          DWQB_Build_Line_Geometry(l);
-        }
-      }
+      if (variant > 0) Move_Section_At_Random(rng);
       DWQB_Allow_Avx2(true);
       s->status = 0;
       const std::vector<unsigned char> wide = Calculated_State(DWQB_Calc_Section_Values());
