@@ -120,6 +120,10 @@ int First_Equal_From(const double* v, int n, int k, double x) {
   return k;
 }
 
+#if defined(LMSWEEP_AVX2)
+int First_Equal_From_4(const double* v, int n, int k, double x);
+#endif
+
 // The first point of the table's smallest (low) or largest value from the
 // lanes and the points after the full steps (from `tail` on).
 int First_Point(const double* v, int n, int width, const double* lane, const double* from, int tail,
@@ -132,6 +136,9 @@ int First_Point(const double* v, int n, int width, const double* lane, const dou
   int k = tail;
   for (int j = 0; j < width; ++j)
     if (lane[j] == m) k = std::min(k, static_cast<int>(from[j]));
+#if defined(LMSWEEP_AVX2)
+  if (width == 4) return First_Equal_From_4(v, n, k < n ? k : 0, m);
+#endif
   return First_Equal_From(v, n, k < n ? k : 0, m);
 }
 
@@ -161,8 +168,10 @@ void Finish_Wide(Linienmodell* lm, int n, const double* f, int width, int tail, 
 }
 
 // Steps per block of the wide sweeps: a found extreme is looked up among at
-// most this many steps of points.
+// most this many steps of points.  The four-point sweep looks them up four
+// points at a time as well and goes in longer blocks.
 constexpr int kBlockSteps = 8;
+constexpr int kBlockSteps4 = 16;
 
 #if defined(__SSE2__)
 // Two points: the weighted sums of both in the two lanes.
@@ -310,13 +319,17 @@ LMSWEEP_TARGET_AVX2 inline void Take_4(Lanes4& l, __m256d blo, __m256d bhi, __m2
 // The full steps of four points of a sweep, the stresses of four points
 // from k on given by source(k): the tables written, the lanes into t.
 // True when a NaN showed.
+// Without `blocks` all steps are one block: the lanes hold the extremes
+// without the blocks of their first points.
 template <class Source>
-LMSWEEP_TARGET_AVX2 inline bool Lanes_4(Linienmodell* lm, int m, const Source& source, LaneTable* t) {
+LMSWEEP_TARGET_AVX2 inline bool Lanes_4(Linienmodell* lm, int m, const Source& source, LaneTable* t,
+                                        bool blocks = true) {
   double *sigma = lm->sigma, *tau = lm->tau, *sigma_v = lm->sigma_v;
   Lanes4 L[3];
   __m256d nan_sum = _mm256_setzero_pd();
-  for (int k = 0; k < m; k += 4 * kBlockSteps) {
-    const int e = std::min(k + 4 * kBlockSteps, m);
+  const int block = blocks ? 4 * kBlockSteps4 : m;
+  for (int k = 0; k < m; k += block) {
+    const int e = std::min(k + block, m);
     Stress4 p = source(k);
     _mm256_storeu_pd(sigma + k, p.s);
     _mm256_storeu_pd(tau + k, p.t);
@@ -442,6 +455,55 @@ LMSWEEP_TARGET_AVX2 void Sweep_4_Rows(Linienmodell* lm, int n, const double* f) 
   Finish_Wide(lm, n, f, 4, m, t, false);
 }
 
+// First_Equal_From four points at a time.
+LMSWEEP_TARGET_AVX2 int First_Equal_From_4(const double* v, int n, int k, double x) {
+  const __m256d want = _mm256_set1_pd(x);
+  for (; k + 3 < n; k += 4) {
+    const int m = _mm256_movemask_pd(_mm256_cmp_pd(_mm256_loadu_pd(v + k), want, _CMP_EQ_OQ));
+    if (m) return k + __builtin_ctz(unsigned(m));
+  }
+  while (k < n - 1 && v[k] != x) ++k;
+  return k;
+}
+
+// The smallest (low) or largest value of a table from the lanes and the
+// points after the full steps, as the scan finds it: a zero is looked up
+// for the sign of the first zero.
+LMSWEEP_TARGET_AVX2 double Lane_Value(const double* v, int n, const double* lane, int tail, bool low) {
+  double m = lane[0];
+  for (int j = 1; j < 4; ++j) m = (low ? lane[j] < m : lane[j] > m) ? lane[j] : m;
+  for (int i = tail; i < n; ++i) m = (low ? v[i] < m : v[i] > m) ? v[i] : m;
+  return m == 0.0 ? v[First_Equal_From_4(v, n, 0, m)] : m;
+}
+
+// The values of the extremes of a table, their points not sought (-1).
+LMSWEEP_TARGET_AVX2 Extremes Lane_Values(const double* v, int n, const LaneTable& t, int tail) {
+  Extremes e(Lane_Value(v, n, t.lo, tail, true));
+  e.hi = Lane_Value(v, n, t.hi, tail, false);
+  e.i_lo = e.i_hi = -1;
+  return e;
+}
+
+LMSWEEP_TARGET_AVX2 void Sweep_4_Rows_Values(Linienmodell* lm, int n, const double* f) {
+  RowSource source{Rows_Of(lm, n), {}};
+  for (int k = 0; k < 8; ++k) source.F[k] = _mm256_set1_pd(f[k]);
+  source.F[8] = _mm256_set1_pd(3.0);
+  const int m = n & ~3;
+  LaneTable t[3];
+  bool nan = Lanes_4(lm, m, source, t, false);
+  for (int i = m; i < n && !nan; ++i) {
+    One_Point(lm->point[i], f, &lm->sigma[i], &lm->tau[i], &lm->sigma_v[i]);
+    nan = std::isnan(lm->sigma_v[i]);
+  }
+  if (nan) {
+    // As Sweep_4_Rows: the tables from the points, the extremes by the scan.
+    Sweep_4(lm, n, f);
+    return;
+  }
+  Store_All(lm, Lane_Values(lm->sigma, n, t[0], m), Lane_Values(lm->tau, n, t[1], m),
+            Lane_Values(lm->sigma_v, n, t[2], m));
+}
+
 bool Has_Avx2() {
   static const bool has = [] {
     __builtin_cpu_init();
@@ -490,6 +552,16 @@ void Sweep_Linienmodell_Stresses(Linienmodell* lm, int n, const double f[8]) {
 #endif
   (void)width;
   Scalar_Sweep(lm, n, f);
+}
+
+void Sweep_Linienmodell_Stress_Values_Kept(Linienmodell* lm, int n, const double f[8]) {
+#if defined(LMSWEEP_AVX2)
+  if (Linienmodell_Sweep_Width() >= 4 && n >= 8) {
+    Sweep_4_Rows_Values(lm, n, f);
+    return;
+  }
+#endif
+  Sweep_Linienmodell_Stresses(lm, n, f);
 }
 
 void Sweep_Linienmodell_Stresses_Kept(Linienmodell* lm, int n, const double f[8]) {

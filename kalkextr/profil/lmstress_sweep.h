@@ -23,6 +23,12 @@ void Sweep_Linienmodell_Stresses(Linienmodell* lm, int n, const double f[8]);
 // same tables and extremes bit for bit.
 void Sweep_Linienmodell_Stresses_Kept(Linienmodell* lm, int n, const double f[8]);
 
+// The same tables and the same nine extreme values bit for bit, but the
+// points of the extremes are not sought: Linienmodell::extreme_index is
+// left at -1 (or holds the points, when the sweep has to scan the tables).
+// For a caller that reads the values only.
+void Sweep_Linienmodell_Stress_Values_Kept(Linienmodell* lm, int n, const double f[8]);
+
 // Points per step: 0 (the start) the widest this processor runs, else 1, 2
 // or 4 (a width the processor lacks falls back to the next narrower one).
 // Returns the previous setting; for the tests of the wider sweeps.
