@@ -320,10 +320,10 @@ LMSWEEP_TARGET_AVX2 inline void Take_4(Lanes4& l, __m256d blo, __m256d bhi, __m2
 // from k on given by source(k): the tables written, the lanes into t.
 // True when a NaN showed.
 // Without `blocks` all steps are one block: the lanes hold the extremes
-// without the blocks of their first points.
-template <class Source>
-LMSWEEP_TARGET_AVX2 inline bool Lanes_4(Linienmodell* lm, int m, const Source& source, LaneTable* t,
-                                        bool blocks = true) {
+// without the blocks of their first points.  Without `watch_nan` (for
+// stresses that cannot be NaN) false.
+template <class Source, bool blocks = true, bool watch_nan = true>
+LMSWEEP_TARGET_AVX2 inline bool Lanes_4(Linienmodell* lm, int m, const Source& source, LaneTable* t) {
   double *sigma = lm->sigma, *tau = lm->tau, *sigma_v = lm->sigma_v;
   Lanes4 L[3];
   __m256d nan_sum = _mm256_setzero_pd();
@@ -335,7 +335,7 @@ LMSWEEP_TARGET_AVX2 inline bool Lanes_4(Linienmodell* lm, int m, const Source& s
     _mm256_storeu_pd(tau + k, p.t);
     _mm256_storeu_pd(sigma_v + k, p.v);
     __m256d lo_s = p.s, hi_s = p.s, lo_t = p.t, hi_t = p.t, lo_v = p.v, hi_v = p.v;
-    nan_sum = _mm256_add_pd(nan_sum, p.v);
+    if (watch_nan) nan_sum = _mm256_add_pd(nan_sum, p.v);
     for (int i = k + 4; i < e; i += 4) {
       p = source(i);
       _mm256_storeu_pd(sigma + i, p.s);
@@ -347,7 +347,7 @@ LMSWEEP_TARGET_AVX2 inline bool Lanes_4(Linienmodell* lm, int m, const Source& s
       hi_t = _mm256_max_pd(p.t, hi_t);
       lo_v = _mm256_min_pd(p.v, lo_v);
       hi_v = _mm256_max_pd(p.v, hi_v);
-      nan_sum = _mm256_add_pd(nan_sum, p.v);
+      if (watch_nan) nan_sum = _mm256_add_pd(nan_sum, p.v);
     }
     if (k == 0) {
       const __m256d zero = _mm256_setzero_pd();
@@ -367,7 +367,7 @@ LMSWEEP_TARGET_AVX2 inline bool Lanes_4(Linienmodell* lm, int m, const Source& s
     _mm256_storeu_pd(t[a].from_lo, L[a].from_lo);
     _mm256_storeu_pd(t[a].from_hi, L[a].from_hi);
   }
-  const bool nan = _mm256_movemask_pd(_mm256_cmp_pd(nan_sum, nan_sum, _CMP_UNORD_Q)) != 0;
+  const bool nan = watch_nan && _mm256_movemask_pd(_mm256_cmp_pd(nan_sum, nan_sum, _CMP_UNORD_Q)) != 0;
   // The rest is SSE2 code: clean upper halves spare it the transition.
   _mm256_zeroupper();
   return nan;
@@ -398,19 +398,30 @@ LMSWEEP_TARGET_AVX2 void Sweep_4(Linienmodell* lm, int n, const double* f) {
 struct CoefficientRows {
   unsigned version = 0;
   int n = -1;
+  bool bounded = false;  // every coefficient within kBound
   alignas(32) double c[8][LINIENMODELL_POINTS];
 };
 
 CoefficientRows g_rows;
 
+// Forces and coefficients within this bound give no NaN: a product stays
+// below 2^1000 and a sum of four is finite; sigma_v may overflow to
+// infinity but not become NaN.
+constexpr double kBound = 0x1p500;
+
 const CoefficientRows& Rows_Of(const Linienmodell* lm, int n) {
   CoefficientRows& r = g_rows;
   const unsigned version = Linienmodell_Version();
   if (r.n != n || r.version != version) {
+    bool bounded = true;
     for (int i = 0; i < n; ++i) {
       const double* c = &lm->point[i].c_N;
-      for (int k = 0; k < 8; ++k) r.c[k][i] = c[k];
+      for (int k = 0; k < 8; ++k) {
+        r.c[k][i] = c[k];
+        bounded = bounded && std::fabs(c[k]) <= kBound;
+      }
     }
+    r.bounded = bounded;
     r.n = n;
     r.version = version;
   }
@@ -490,7 +501,10 @@ LMSWEEP_TARGET_AVX2 void Sweep_4_Rows_Values(Linienmodell* lm, int n, const doub
   source.F[8] = _mm256_set1_pd(3.0);
   const int m = n & ~3;
   LaneTable t[3];
-  bool nan = Lanes_4(lm, m, source, t, false);
+  bool bounded = source.r.bounded;
+  for (int k = 0; k < 8; ++k) bounded = bounded && std::fabs(f[k]) <= kBound;
+  bool nan = bounded ? Lanes_4<RowSource, false, false>(lm, m, source, t)
+                     : Lanes_4<RowSource, false, true>(lm, m, source, t);
   for (int i = m; i < n && !nan; ++i) {
     One_Point(lm->point[i], f, &lm->sigma[i], &lm->tau[i], &lm->sigma_v[i]);
     nan = std::isnan(lm->sigma_v[i]);
