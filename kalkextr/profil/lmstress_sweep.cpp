@@ -319,23 +319,19 @@ LMSWEEP_TARGET_AVX2 inline void Take_4(Lanes4& l, __m256d blo, __m256d bhi, __m2
 // The full steps of four points of a sweep, the stresses of four points
 // from k on given by source(k): the tables written, the lanes into t.
 // True when a NaN showed.
-// Without `blocks` all steps are one block: the lanes hold the extremes
-// without the blocks of their first points.  Without `watch_nan` (for
-// stresses that cannot be NaN) false.
-template <class Source, bool blocks = true, bool watch_nan = true>
+template <class Source>
 LMSWEEP_TARGET_AVX2 inline bool Lanes_4(Linienmodell* lm, int m, const Source& source, LaneTable* t) {
   double *sigma = lm->sigma, *tau = lm->tau, *sigma_v = lm->sigma_v;
   Lanes4 L[3];
   __m256d nan_sum = _mm256_setzero_pd();
-  const int block = blocks ? 4 * kBlockSteps4 : m;
-  for (int k = 0; k < m; k += block) {
-    const int e = std::min(k + block, m);
+  for (int k = 0; k < m; k += 4 * kBlockSteps4) {
+    const int e = std::min(k + 4 * kBlockSteps4, m);
     Stress4 p = source(k);
     _mm256_storeu_pd(sigma + k, p.s);
     _mm256_storeu_pd(tau + k, p.t);
     _mm256_storeu_pd(sigma_v + k, p.v);
     __m256d lo_s = p.s, hi_s = p.s, lo_t = p.t, hi_t = p.t, lo_v = p.v, hi_v = p.v;
-    if (watch_nan) nan_sum = _mm256_add_pd(nan_sum, p.v);
+    nan_sum = _mm256_add_pd(nan_sum, p.v);
     for (int i = k + 4; i < e; i += 4) {
       p = source(i);
       _mm256_storeu_pd(sigma + i, p.s);
@@ -347,7 +343,7 @@ LMSWEEP_TARGET_AVX2 inline bool Lanes_4(Linienmodell* lm, int m, const Source& s
       hi_t = _mm256_max_pd(p.t, hi_t);
       lo_v = _mm256_min_pd(p.v, lo_v);
       hi_v = _mm256_max_pd(p.v, hi_v);
-      if (watch_nan) nan_sum = _mm256_add_pd(nan_sum, p.v);
+      nan_sum = _mm256_add_pd(nan_sum, p.v);
     }
     if (k == 0) {
       const __m256d zero = _mm256_setzero_pd();
@@ -367,7 +363,7 @@ LMSWEEP_TARGET_AVX2 inline bool Lanes_4(Linienmodell* lm, int m, const Source& s
     _mm256_storeu_pd(t[a].from_lo, L[a].from_lo);
     _mm256_storeu_pd(t[a].from_hi, L[a].from_hi);
   }
-  const bool nan = watch_nan && _mm256_movemask_pd(_mm256_cmp_pd(nan_sum, nan_sum, _CMP_UNORD_Q)) != 0;
+  const bool nan = _mm256_movemask_pd(_mm256_cmp_pd(nan_sum, nan_sum, _CMP_UNORD_Q)) != 0;
   // The rest is SSE2 code: clean upper halves spare it the transition.
   _mm256_zeroupper();
   return nan;
@@ -477,9 +473,47 @@ LMSWEEP_TARGET_AVX2 int First_Equal_From_4(const double* v, int n, int k, double
   return k;
 }
 
+// What the lanes of the sweep of the values hold: the smallest and the
+// largest sigma, the largest magnitude of tau, the largest sigma_v.
+struct ValueLanes {
+  double lo_s[4], hi_s[4], abs_t[4], hi_v[4];
+};
+
+// The full steps of four points of the sweep of the values: the tables
+// written, the lanes into t.  With `watch_nan` true when a NaN showed,
+// without (for stresses that cannot be NaN) false.
+template <bool watch_nan>
+LMSWEEP_TARGET_AVX2 inline bool Value_Lanes_4(Linienmodell* lm, int m, const RowSource& source, ValueLanes& t) {
+  double *sigma = lm->sigma, *tau = lm->tau, *sigma_v = lm->sigma_v;
+  const __m256d magnitude = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7FFFFFFFFFFFFFFFll));
+  Stress4 p = source(0);
+  _mm256_storeu_pd(sigma, p.s);
+  _mm256_storeu_pd(tau, p.t);
+  _mm256_storeu_pd(sigma_v, p.v);
+  __m256d lo_s = p.s, hi_s = p.s, abs_t = _mm256_and_pd(p.t, magnitude), hi_v = p.v, nan_sum = p.v;
+  for (int i = 4; i < m; i += 4) {
+    p = source(i);
+    _mm256_storeu_pd(sigma + i, p.s);
+    _mm256_storeu_pd(tau + i, p.t);
+    _mm256_storeu_pd(sigma_v + i, p.v);
+    lo_s = _mm256_min_pd(p.s, lo_s);
+    hi_s = _mm256_max_pd(p.s, hi_s);
+    abs_t = _mm256_max_pd(_mm256_and_pd(p.t, magnitude), abs_t);
+    hi_v = _mm256_max_pd(p.v, hi_v);
+    if (watch_nan) nan_sum = _mm256_add_pd(nan_sum, p.v);
+  }
+  _mm256_storeu_pd(t.lo_s, lo_s);
+  _mm256_storeu_pd(t.hi_s, hi_s);
+  _mm256_storeu_pd(t.abs_t, abs_t);
+  _mm256_storeu_pd(t.hi_v, hi_v);
+  const bool nan = watch_nan && _mm256_movemask_pd(_mm256_cmp_pd(nan_sum, nan_sum, _CMP_UNORD_Q)) != 0;
+  _mm256_zeroupper();
+  return nan;
+}
+
 // The smallest (low) or largest value of a table from the lanes and the
-// points after the full steps, as the scan finds it: a zero is looked up
-// for the sign of the first zero.
+// points after the full steps (from `tail` on), as the scan finds it: a
+// zero is looked up for the sign of the first zero.
 LMSWEEP_TARGET_AVX2 double Lane_Value(const double* v, int n, const double* lane, int tail, bool low) {
   double m = lane[0];
   for (int j = 1; j < 4; ++j) m = (low ? lane[j] < m : lane[j] > m) ? lane[j] : m;
@@ -487,12 +521,16 @@ LMSWEEP_TARGET_AVX2 double Lane_Value(const double* v, int n, const double* lane
   return m == 0.0 ? v[First_Equal_From_4(v, n, 0, m)] : m;
 }
 
-// The values of the extremes of a table, their points not sought (-1).
-LMSWEEP_TARGET_AVX2 Extremes Lane_Values(const double* v, int n, const LaneTable& t, int tail) {
-  Extremes e(Lane_Value(v, n, t.lo, tail, true));
-  e.hi = Lane_Value(v, n, t.hi, tail, false);
-  e.i_lo = e.i_hi = -1;
-  return e;
+// The largest of the lanes and of the points from `tail` on (none below
+// zero, no zero with a sign: any of equal values).
+double Lane_Max(const double* v, int n, const double* lane, int tail, bool magnitude) {
+  double m = lane[0];
+  for (int j = 1; j < 4; ++j) m = lane[j] > m ? lane[j] : m;
+  for (int i = tail; i < n; ++i) {
+    const double x = magnitude ? std::fabs(v[i]) : v[i];
+    m = x > m ? x : m;
+  }
+  return m;
 }
 
 LMSWEEP_TARGET_AVX2 void Sweep_4_Rows_Values(Linienmodell* lm, int n, const double* f) {
@@ -500,11 +538,10 @@ LMSWEEP_TARGET_AVX2 void Sweep_4_Rows_Values(Linienmodell* lm, int n, const doub
   for (int k = 0; k < 8; ++k) source.F[k] = _mm256_set1_pd(f[k]);
   source.F[8] = _mm256_set1_pd(3.0);
   const int m = n & ~3;
-  LaneTable t[3];
+  ValueLanes t;
   bool bounded = source.r.bounded;
   for (int k = 0; k < 8; ++k) bounded = bounded && std::fabs(f[k]) <= kBound;
-  bool nan = bounded ? Lanes_4<RowSource, false, false>(lm, m, source, t)
-                     : Lanes_4<RowSource, false, true>(lm, m, source, t);
+  bool nan = bounded ? Value_Lanes_4<false>(lm, m, source, t) : Value_Lanes_4<true>(lm, m, source, t);
   for (int i = m; i < n && !nan; ++i) {
     One_Point(lm->point[i], f, &lm->sigma[i], &lm->tau[i], &lm->sigma_v[i]);
     nan = std::isnan(lm->sigma_v[i]);
@@ -514,8 +551,18 @@ LMSWEEP_TARGET_AVX2 void Sweep_4_Rows_Values(Linienmodell* lm, int n, const doub
     Sweep_4(lm, n, f);
     return;
   }
-  Store_All(lm, Lane_Values(lm->sigma, n, t[0], m), Lane_Values(lm->tau, n, t[1], m),
-            Lane_Values(lm->sigma_v, n, t[2], m));
+  // sigma: the smallest, the largest and the larger magnitude of the two
+  // as the scan gives them; tau: the largest magnitude (of the smallest or
+  // the largest value, as the scan gives it); sigma_v (>= +0): the largest.
+  Extremes s(Lane_Value(lm->sigma, n, t.lo_s, m, true));
+  s.hi = Lane_Value(lm->sigma, n, t.hi_s, m, false);
+  s.i_lo = s.i_hi = -1;
+  s.Store(&lm->extreme[0], &lm->extreme_index[0]);
+  const double nan_value = std::nan("");
+  lm->extreme[LM_TAU_MIN] = lm->extreme[LM_TAU_MAX] = lm->extreme[LM_SIGMA_V_MIN] = nan_value;
+  lm->extreme[LM_TAU_ABS] = Lane_Max(lm->tau, n, t.abs_t, m, true);
+  lm->extreme[LM_SIGMA_V_MAX] = lm->extreme[LM_SIGMA_V_ABS] = Lane_Max(lm->sigma_v, n, t.hi_v, m, false);
+  for (int a = 3; a < 9; ++a) lm->extreme_index[a] = -1;
 }
 
 bool Has_Avx2() {

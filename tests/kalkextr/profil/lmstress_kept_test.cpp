@@ -89,7 +89,9 @@ class Forces {
 
 // The kept sweep under f against the sweep of the points: false with a
 // message at the first difference.  With `values` the sweep of the values
-// alone, whose points of the extremes are -1 or those of the full sweep.
+// a check without stress points reads: the other three values NaN or
+// those of the full sweep, the points of the extremes -1 or those of the
+// full sweep.
 ::testing::AssertionResult Compare_Sweep(const double* f, bool values) {
   Linienmodell* lm = Get_Linienmodell();
   const int n = std::min(lm->n_points, LINIENMODELL_POINTS);
@@ -108,10 +110,13 @@ class Forces {
       if (!Same_Bits(kept[a][i], full[a][i]))
         return ::testing::AssertionFailure()
                << "table " << a << " at " << i << ": " << kept[a][i] << ", full sweep " << full[a][i] << " (n " << n << ")";
-  for (int a = 0; a < 9; ++a)
+  for (int a = 0; a < 9; ++a) {
+    const bool taken = !values || (a != LM_TAU_MIN && a != LM_TAU_MAX && a != LM_SIGMA_V_MIN);
+    if (!taken && std::isnan(e[a]) && ei[a] == -1) continue;
     if (!Same_Bits(e[a], lm->extreme[a]) || (ei[a] != lm->extreme_index[a] && !(values && ei[a] == -1)))
       return ::testing::AssertionFailure() << "extreme " << a << ": " << e[a] << " at " << ei[a] << ", full sweep "
                                            << lm->extreme[a] << " at " << lm->extreme_index[a] << " (n " << n << ")";
+  }
   return ::testing::AssertionSuccess();
 }
 
