@@ -1,8 +1,9 @@
 // Line-model stress sweep: the stresses and extremes of a model of 231
 // points (seven walls of 33 points, random coefficients) under changing
 // forces, two and four points at a time, and four at a time from the rows
-// of coefficients kept for the model, against the point-by-point sweep in
-// the same run (the anchor).
+// of coefficients kept for the model (with the points of the extremes or
+// their values alone), against the point-by-point sweep in the same run
+// (the anchor).
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -30,11 +31,14 @@ void Fill_Model() {
   }
 }
 
-void Sweeps(int width, bool kept = false) {
+void Sweeps(int width, bool kept = false, bool values = false) {
   const int old = Set_Linienmodell_Sweep_Width(width);
   for (int k = 0; k < kSweeps; ++k) {
     const double s = 1.0 + 1e-3 * k;
-    if (kept)
+    if (values)
+      Calc_Linienmodell_Spannungen_Kept_Values(-100 * s, 5 * s, 40 * s, 20 * s, 9000 * s, -700 * s, 10 * s,
+                                               1e5 * s);
+    else if (kept)
       Calc_Linienmodell_Spannungen_Kept(-100 * s, 5 * s, 40 * s, 20 * s, 9000 * s, -700 * s, 10 * s, 1e5 * s);
     else
       Calc_Linienmodell_Spannungen(-100 * s, 5 * s, 40 * s, 20 * s, 9000 * s, -700 * s, 10 * s, 1e5 * s);
@@ -61,5 +65,12 @@ void BM_LineModelSweepKept(benchmark::State& state) {
   Run_Against_Anchor(state, [] { Sweeps(4, true); }, [] { Sweeps(1); });
 }
 BENCHMARK(BM_LineModelSweepKept)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The kept sweep of the extreme values alone (no points of the extremes).
+void BM_LineModelSweepKeptValues(benchmark::State& state) {
+  Fill_Model();
+  Run_Against_Anchor(state, [] { Sweeps(4, true, true); }, [] { Sweeps(1); });
+}
+BENCHMARK(BM_LineModelSweepKeptValues)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

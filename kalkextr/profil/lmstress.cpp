@@ -66,7 +66,9 @@ void Reduce(double f[8], int axis, double c, double s, bool for_stresses) {
   (void)N;
 }
 
-int Stresses(const double forces[8], bool kept) {
+enum class Sweep { kPoints, kKept, kKeptValues };
+
+int Stresses(const double forces[8], Sweep sweep) {
   Linienmodell* lm = Get_Linienmodell();
   for (int i = 0; i < 9; ++i) {
     lm->extreme[i] = 0.0;
@@ -77,8 +79,11 @@ int Stresses(const double forces[8], bool kept) {
   double f[8];
   for (int i = 0; i < 8; ++i) f[i] = forces[i];
   Reduce(f, lm->axis_type, lm->cos_alpha, lm->sin_alpha, true);
-  if (kept) Sweep_Linienmodell_Stresses_Kept(lm, n, f);
-  else Sweep_Linienmodell_Stresses(lm, n, f);
+  switch (sweep) {
+    case Sweep::kPoints: Sweep_Linienmodell_Stresses(lm, n, f); break;
+    case Sweep::kKept: Sweep_Linienmodell_Stresses_Kept(lm, n, f); break;
+    case Sweep::kKeptValues: Sweep_Linienmodell_Stress_Values_Kept(lm, n, f); break;
+  }
   return 0;
 }
 
@@ -87,13 +92,19 @@ int Stresses(const double forces[8], bool kept) {
 int Calc_Linienmodell_Spannungen(double N, double V_y, double V_z, double M_xp, double M_y,
                                  double M_z, double M_xs, double M_w) {
   const double f[8] = {N, V_y, V_z, M_xp, M_y, M_z, M_xs, M_w};
-  return Stresses(f, false);
+  return Stresses(f, Sweep::kPoints);
 }
 
 int Calc_Linienmodell_Spannungen_Kept(double N, double V_y, double V_z, double M_xp, double M_y,
                                       double M_z, double M_xs, double M_w) {
   const double f[8] = {N, V_y, V_z, M_xp, M_y, M_z, M_xs, M_w};
-  return Stresses(f, true);
+  return Stresses(f, Sweep::kKept);
+}
+
+int Calc_Linienmodell_Spannungen_Kept_Values(double N, double V_y, double V_z, double M_xp,
+                                             double M_y, double M_z, double M_xs, double M_w) {
+  const double f[8] = {N, V_y, V_z, M_xp, M_y, M_z, M_xs, M_w};
+  return Stresses(f, Sweep::kKeptValues);
 }
 
 int Calc_Linienmodell_Spannungen_No_Tw(double N, double V_y, double V_z, double M_xp,

@@ -18,6 +18,10 @@ int Calc_Linienmodell_Spannungen(double N, double V_y, double V_z, double M_xp, 
 // tables and extremes bit for bit.  0.
 int Calc_Linienmodell_Spannungen_Kept(double N, double V_y, double V_z, double M_xp, double M_y,
                                       double M_z, double M_xs, double M_w);
+// The same tables, and of the extremes the values a check without stress
+// points reads (Sweep_Linienmodell_Stress_Values_Kept).  0.
+int Calc_Linienmodell_Spannungen_Kept_Values(double N, double V_y, double V_z, double M_xp,
+                                             double M_y, double M_z, double M_xs, double M_w);
 int Calc_Linienmodell_Spannungen_No_Tw(double N, double V_y, double V_z, double M_xp,
                                        double M_y, double M_z, double M_w);
 

@@ -120,6 +120,10 @@ int First_Equal_From(const double* v, int n, int k, double x) {
   return k;
 }
 
+#if defined(LMSWEEP_AVX2)
+int First_Equal_From_4(const double* v, int n, int k, double x);
+#endif
+
 // The first point of the table's smallest (low) or largest value from the
 // lanes and the points after the full steps (from `tail` on).
 int First_Point(const double* v, int n, int width, const double* lane, const double* from, int tail,
@@ -132,6 +136,9 @@ int First_Point(const double* v, int n, int width, const double* lane, const dou
   int k = tail;
   for (int j = 0; j < width; ++j)
     if (lane[j] == m) k = std::min(k, static_cast<int>(from[j]));
+#if defined(LMSWEEP_AVX2)
+  if (width == 4) return First_Equal_From_4(v, n, k < n ? k : 0, m);
+#endif
   return First_Equal_From(v, n, k < n ? k : 0, m);
 }
 
@@ -161,8 +168,10 @@ void Finish_Wide(Linienmodell* lm, int n, const double* f, int width, int tail, 
 }
 
 // Steps per block of the wide sweeps: a found extreme is looked up among at
-// most this many steps of points.
+// most this many steps of points.  The four-point sweep looks them up four
+// points at a time as well and goes in longer blocks.
 constexpr int kBlockSteps = 8;
+constexpr int kBlockSteps4 = 16;
 
 #if defined(__SSE2__)
 // Two points: the weighted sums of both in the two lanes.
@@ -315,8 +324,8 @@ LMSWEEP_TARGET_AVX2 inline bool Lanes_4(Linienmodell* lm, int m, const Source& s
   double *sigma = lm->sigma, *tau = lm->tau, *sigma_v = lm->sigma_v;
   Lanes4 L[3];
   __m256d nan_sum = _mm256_setzero_pd();
-  for (int k = 0; k < m; k += 4 * kBlockSteps) {
-    const int e = std::min(k + 4 * kBlockSteps, m);
+  for (int k = 0; k < m; k += 4 * kBlockSteps4) {
+    const int e = std::min(k + 4 * kBlockSteps4, m);
     Stress4 p = source(k);
     _mm256_storeu_pd(sigma + k, p.s);
     _mm256_storeu_pd(tau + k, p.t);
@@ -385,19 +394,30 @@ LMSWEEP_TARGET_AVX2 void Sweep_4(Linienmodell* lm, int n, const double* f) {
 struct CoefficientRows {
   unsigned version = 0;
   int n = -1;
+  bool bounded = false;  // every coefficient within kBound
   alignas(32) double c[8][LINIENMODELL_POINTS];
 };
 
 CoefficientRows g_rows;
 
+// Forces and coefficients within this bound give no NaN: a product stays
+// below 2^1000 and a sum of four is finite; sigma_v may overflow to
+// infinity but not become NaN.
+constexpr double kBound = 0x1p500;
+
 const CoefficientRows& Rows_Of(const Linienmodell* lm, int n) {
   CoefficientRows& r = g_rows;
   const unsigned version = Linienmodell_Version();
   if (r.n != n || r.version != version) {
+    bool bounded = true;
     for (int i = 0; i < n; ++i) {
       const double* c = &lm->point[i].c_N;
-      for (int k = 0; k < 8; ++k) r.c[k][i] = c[k];
+      for (int k = 0; k < 8; ++k) {
+        r.c[k][i] = c[k];
+        bounded = bounded && std::fabs(c[k]) <= kBound;
+      }
     }
+    r.bounded = bounded;
     r.n = n;
     r.version = version;
   }
@@ -440,6 +460,109 @@ LMSWEEP_TARGET_AVX2 void Sweep_4_Rows(Linienmodell* lm, int n, const double* f) 
     return;
   }
   Finish_Wide(lm, n, f, 4, m, t, false);
+}
+
+// First_Equal_From four points at a time.
+LMSWEEP_TARGET_AVX2 int First_Equal_From_4(const double* v, int n, int k, double x) {
+  const __m256d want = _mm256_set1_pd(x);
+  for (; k + 3 < n; k += 4) {
+    const int m = _mm256_movemask_pd(_mm256_cmp_pd(_mm256_loadu_pd(v + k), want, _CMP_EQ_OQ));
+    if (m) return k + __builtin_ctz(unsigned(m));
+  }
+  while (k < n - 1 && v[k] != x) ++k;
+  return k;
+}
+
+// What the lanes of the sweep of the values hold: the smallest and the
+// largest sigma, the largest magnitude of tau, the largest sigma_v.
+struct ValueLanes {
+  double lo_s[4], hi_s[4], abs_t[4], hi_v[4];
+};
+
+// The full steps of four points of the sweep of the values: the tables
+// written, the lanes into t.  With `watch_nan` true when a NaN showed,
+// without (for stresses that cannot be NaN) false.
+template <bool watch_nan>
+LMSWEEP_TARGET_AVX2 inline bool Value_Lanes_4(Linienmodell* lm, int m, const RowSource& source, ValueLanes& t) {
+  double *sigma = lm->sigma, *tau = lm->tau, *sigma_v = lm->sigma_v;
+  const __m256d magnitude = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7FFFFFFFFFFFFFFFll));
+  Stress4 p = source(0);
+  _mm256_storeu_pd(sigma, p.s);
+  _mm256_storeu_pd(tau, p.t);
+  _mm256_storeu_pd(sigma_v, p.v);
+  __m256d lo_s = p.s, hi_s = p.s, abs_t = _mm256_and_pd(p.t, magnitude), hi_v = p.v, nan_sum = p.v;
+  for (int i = 4; i < m; i += 4) {
+    p = source(i);
+    _mm256_storeu_pd(sigma + i, p.s);
+    _mm256_storeu_pd(tau + i, p.t);
+    _mm256_storeu_pd(sigma_v + i, p.v);
+    lo_s = _mm256_min_pd(p.s, lo_s);
+    hi_s = _mm256_max_pd(p.s, hi_s);
+    abs_t = _mm256_max_pd(_mm256_and_pd(p.t, magnitude), abs_t);
+    hi_v = _mm256_max_pd(p.v, hi_v);
+    if (watch_nan) nan_sum = _mm256_add_pd(nan_sum, p.v);
+  }
+  _mm256_storeu_pd(t.lo_s, lo_s);
+  _mm256_storeu_pd(t.hi_s, hi_s);
+  _mm256_storeu_pd(t.abs_t, abs_t);
+  _mm256_storeu_pd(t.hi_v, hi_v);
+  const bool nan = watch_nan && _mm256_movemask_pd(_mm256_cmp_pd(nan_sum, nan_sum, _CMP_UNORD_Q)) != 0;
+  _mm256_zeroupper();
+  return nan;
+}
+
+// The smallest (low) or largest value of a table from the lanes and the
+// points after the full steps (from `tail` on), as the scan finds it: a
+// zero is looked up for the sign of the first zero.
+LMSWEEP_TARGET_AVX2 double Lane_Value(const double* v, int n, const double* lane, int tail, bool low) {
+  double m = lane[0];
+  for (int j = 1; j < 4; ++j) m = (low ? lane[j] < m : lane[j] > m) ? lane[j] : m;
+  for (int i = tail; i < n; ++i) m = (low ? v[i] < m : v[i] > m) ? v[i] : m;
+  return m == 0.0 ? v[First_Equal_From_4(v, n, 0, m)] : m;
+}
+
+// The largest of the lanes and of the points from `tail` on (none below
+// zero, no zero with a sign: any of equal values).
+double Lane_Max(const double* v, int n, const double* lane, int tail, bool magnitude) {
+  double m = lane[0];
+  for (int j = 1; j < 4; ++j) m = lane[j] > m ? lane[j] : m;
+  for (int i = tail; i < n; ++i) {
+    const double x = magnitude ? std::fabs(v[i]) : v[i];
+    m = x > m ? x : m;
+  }
+  return m;
+}
+
+LMSWEEP_TARGET_AVX2 void Sweep_4_Rows_Values(Linienmodell* lm, int n, const double* f) {
+  RowSource source{Rows_Of(lm, n), {}};
+  for (int k = 0; k < 8; ++k) source.F[k] = _mm256_set1_pd(f[k]);
+  source.F[8] = _mm256_set1_pd(3.0);
+  const int m = n & ~3;
+  ValueLanes t;
+  bool bounded = source.r.bounded;
+  for (int k = 0; k < 8; ++k) bounded = bounded && std::fabs(f[k]) <= kBound;
+  bool nan = bounded ? Value_Lanes_4<false>(lm, m, source, t) : Value_Lanes_4<true>(lm, m, source, t);
+  for (int i = m; i < n && !nan; ++i) {
+    One_Point(lm->point[i], f, &lm->sigma[i], &lm->tau[i], &lm->sigma_v[i]);
+    nan = std::isnan(lm->sigma_v[i]);
+  }
+  if (nan) {
+    // As Sweep_4_Rows: the tables from the points, the extremes by the scan.
+    Sweep_4(lm, n, f);
+    return;
+  }
+  // sigma: the smallest, the largest and the larger magnitude of the two
+  // as the scan gives them; tau: the largest magnitude (of the smallest or
+  // the largest value, as the scan gives it); sigma_v (>= +0): the largest.
+  Extremes s(Lane_Value(lm->sigma, n, t.lo_s, m, true));
+  s.hi = Lane_Value(lm->sigma, n, t.hi_s, m, false);
+  s.i_lo = s.i_hi = -1;
+  s.Store(&lm->extreme[0], &lm->extreme_index[0]);
+  const double nan_value = std::nan("");
+  lm->extreme[LM_TAU_MIN] = lm->extreme[LM_TAU_MAX] = lm->extreme[LM_SIGMA_V_MIN] = nan_value;
+  lm->extreme[LM_TAU_ABS] = Lane_Max(lm->tau, n, t.abs_t, m, true);
+  lm->extreme[LM_SIGMA_V_MAX] = lm->extreme[LM_SIGMA_V_ABS] = Lane_Max(lm->sigma_v, n, t.hi_v, m, false);
+  for (int a = 3; a < 9; ++a) lm->extreme_index[a] = -1;
 }
 
 bool Has_Avx2() {
@@ -490,6 +613,16 @@ void Sweep_Linienmodell_Stresses(Linienmodell* lm, int n, const double f[8]) {
 #endif
   (void)width;
   Scalar_Sweep(lm, n, f);
+}
+
+void Sweep_Linienmodell_Stress_Values_Kept(Linienmodell* lm, int n, const double f[8]) {
+#if defined(LMSWEEP_AVX2)
+  if (Linienmodell_Sweep_Width() >= 4 && n >= 8) {
+    Sweep_4_Rows_Values(lm, n, f);
+    return;
+  }
+#endif
+  Sweep_Linienmodell_Stresses(lm, n, f);
 }
 
 void Sweep_Linienmodell_Stresses_Kept(Linienmodell* lm, int n, const double f[8]) {

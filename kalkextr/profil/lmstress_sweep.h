@@ -23,6 +23,15 @@ void Sweep_Linienmodell_Stresses(Linienmodell* lm, int n, const double f[8]);
 // same tables and extremes bit for bit.
 void Sweep_Linienmodell_Stresses_Kept(Linienmodell* lm, int n, const double f[8]);
 
+// The same tables bit for bit, and of the extremes only the values that a
+// check without stress points reads: the smallest, the largest and the
+// largest magnitude of sigma, the largest magnitude of tau and the largest
+// sigma_v (LM_SIGMA_V_MAX, LM_SIGMA_V_ABS), the same bit for bit.  The
+// points of the extremes are not sought (extreme_index -1), the smallest
+// and largest tau and the smallest sigma_v not taken (NaN); a sweep that
+// has to scan the tables (a NaN among the stresses) gives them all.
+void Sweep_Linienmodell_Stress_Values_Kept(Linienmodell* lm, int n, const double f[8]);
+
 // Points per step: 0 (the start) the widest this processor runs, else 1, 2
 // or 4 (a width the processor lacks falls back to the next narrower one).
 // Returns the previous setting; for the tests of the wider sweeps.

@@ -279,7 +279,12 @@ int Calc_Member_Check_Point(const MemberCheckPair* pair, const double* forces,
   // 7. Elastic stresses (kNcm, kNcm2 into the model; kN/cm2 out).  The
   // model is the builder's, unchanged since the last point that used it.
   const double* f = st.f;
-  if (Check_Run_Shortcuts())
+  // Without a detail record no stress point is read: only the extreme
+  // values are needed.
+  if (Check_Run_Shortcuts() && !detail)
+    Calc_Linienmodell_Spannungen_Kept_Values(f[MF_N], f[MF_VY], f[MF_VZ], f[MF_TT] * 100, f[MF_MY] * 100,
+                                             f[MF_MZ] * 100, f[MF_TW] * 100, f[MF_B] * 10000);
+  else if (Check_Run_Shortcuts())
     Calc_Linienmodell_Spannungen_Kept(f[MF_N], f[MF_VY], f[MF_VZ], f[MF_TT] * 100, f[MF_MY] * 100,
                                       f[MF_MZ] * 100, f[MF_TW] * 100, f[MF_B] * 10000);
   else

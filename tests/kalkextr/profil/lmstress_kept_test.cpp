@@ -88,11 +88,16 @@ class Forces {
 };
 
 // The kept sweep under f against the sweep of the points: false with a
-// message at the first difference.
-::testing::AssertionResult Compare(const double* f) {
+// message at the first difference.  With `values` the sweep of the values
+// a check without stress points reads: the other three values NaN or
+// those of the full sweep, the points of the extremes -1 or those of the
+// full sweep.
+::testing::AssertionResult Compare_Sweep(const double* f, bool values) {
   Linienmodell* lm = Get_Linienmodell();
   const int n = std::min(lm->n_points, LINIENMODELL_POINTS);
-  Sweep_Linienmodell_Stresses_Kept(lm, n, f);
+  for (int a = 0; a < 9; ++a) lm->extreme_index[a] = 12345;
+  if (values) Sweep_Linienmodell_Stress_Values_Kept(lm, n, f);
+  else Sweep_Linienmodell_Stresses_Kept(lm, n, f);
   std::vector<double> kept[3] = {{lm->sigma, lm->sigma + n}, {lm->tau, lm->tau + n}, {lm->sigma_v, lm->sigma_v + n}};
   double e[9];
   int ei[9];
@@ -105,11 +110,22 @@ class Forces {
       if (!Same_Bits(kept[a][i], full[a][i]))
         return ::testing::AssertionFailure()
                << "table " << a << " at " << i << ": " << kept[a][i] << ", full sweep " << full[a][i] << " (n " << n << ")";
-  for (int a = 0; a < 9; ++a)
-    if (!Same_Bits(e[a], lm->extreme[a]) || ei[a] != lm->extreme_index[a])
+  for (int a = 0; a < 9; ++a) {
+    const bool taken = !values || (a != LM_TAU_MIN && a != LM_TAU_MAX && a != LM_SIGMA_V_MIN);
+    if (!taken && std::isnan(e[a]) && ei[a] == -1) continue;
+    if (!Same_Bits(e[a], lm->extreme[a]) || (ei[a] != lm->extreme_index[a] && !(values && ei[a] == -1)))
       return ::testing::AssertionFailure() << "extreme " << a << ": " << e[a] << " at " << ei[a] << ", full sweep "
                                            << lm->extreme[a] << " at " << lm->extreme_index[a] << " (n " << n << ")";
+  }
   return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult Compare(const double* f) {
+  ::testing::AssertionResult kept = Compare_Sweep(f, false);
+  if (!kept) return kept;
+  ::testing::AssertionResult values = Compare_Sweep(f, true);
+  if (!values) return values << " (values alone)";
+  return values;
 }
 
 class LmStressKept : public ProfileTableTest {};

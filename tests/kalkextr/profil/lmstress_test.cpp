@@ -341,24 +341,31 @@ TEST(LmStressSweep, WideSweepsGiveThePointByPointResultsBitForBit) {
   Set_Linienmodell_Sweep_Width(old);
   EXPECT_GT(checked, 5000);
   // Ties across blocks: the first of equal extremes lies in an earlier block
-  // and another lane than the last one.
-  Clear_Linienmodell();
-  lm->axis_type = 1;
-  lm->n_points = 64;
-  for (int i = 0; i < 64; ++i) lm->point[i].c_N = 1.0;
-  lm->point[5].c_N = lm->point[50].c_N = -0.0;
-  lm->point[7].c_N = lm->point[40].c_N = 0.0;
-  lm->point[9].c_N = 4.0;
-  lm->point[62].c_N = 4.0;
-  for (int width : {1, 2, 4}) {
-    Set_Linienmodell_Sweep_Width(width);
-    // Negative zero moments: sigma keeps the sign of a zero c_N.
-    Calc_Linienmodell_Spannungen(1, 0, 0, 0, -0.0, -0.0, 0, -0.0);
-    ASSERT_TRUE(std::signbit(lm->sigma[50]) && !std::signbit(lm->sigma[7]));
-    EXPECT_EQ(lm->extreme_index[LM_SIGMA_MIN], 5) << width;
-    EXPECT_TRUE(std::signbit(lm->extreme[LM_SIGMA_MIN])) << width;
-    EXPECT_EQ(lm->extreme_index[LM_SIGMA_MAX], 9) << width;
-    EXPECT_EQ(lm->extreme_index[LM_SIGMA_V_MIN], 5) << width;
+  // and another lane than the last one (blocks of the two-point sweep in a
+  // model of 64 points, of the four-point sweep in one of 200).
+  struct Ties {
+    int n, neg_zero[2], zero[2], big[2];
+  };
+  for (const Ties& c : {Ties{64, {5, 50}, {7, 40}, {9, 62}}, Ties{200, {66, 190}, {131, 180}, {69, 196}}}) {
+    Clear_Linienmodell();
+    lm->axis_type = 1;
+    lm->n_points = c.n;
+    for (int i = 0; i < c.n; ++i) lm->point[i].c_N = 1.0;
+    for (int k = 0; k < 2; ++k) {
+      lm->point[c.neg_zero[k]].c_N = -0.0;
+      lm->point[c.zero[k]].c_N = 0.0;
+      lm->point[c.big[k]].c_N = 4.0;
+    }
+    for (int width : {1, 2, 4}) {
+      Set_Linienmodell_Sweep_Width(width);
+      // Negative zero moments: sigma keeps the sign of a zero c_N.
+      Calc_Linienmodell_Spannungen(1, 0, 0, 0, -0.0, -0.0, 0, -0.0);
+      ASSERT_TRUE(std::signbit(lm->sigma[c.neg_zero[1]]) && !std::signbit(lm->sigma[c.zero[0]]));
+      EXPECT_EQ(lm->extreme_index[LM_SIGMA_MIN], c.neg_zero[0]) << width;
+      EXPECT_TRUE(std::signbit(lm->extreme[LM_SIGMA_MIN])) << width;
+      EXPECT_EQ(lm->extreme_index[LM_SIGMA_MAX], c.big[0]) << width;
+      EXPECT_EQ(lm->extreme_index[LM_SIGMA_V_MIN], c.neg_zero[0]) << width;
+    }
   }
   Set_Linienmodell_Sweep_Width(old);
 }
