@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "kalkextr/tsv/tsv.h"
+#include "kalkextr/tsv/tsv_plates.h"
 
 namespace {
 
@@ -20,6 +21,9 @@ struct Point {
   double lam, U;
 };
 
+// The evaluations of one search.  Regular (the road of a plate model with
+// regular terms and a shear strength): the evaluation is inlined here.
+template <bool Regular>
 struct Search {
   const double* forces;
   const double* material;
@@ -29,13 +33,18 @@ struct Search {
   int rc;
   int path;
   // Evaluates lambda times the forces into tmp; 0 when it failed.
-  int eval(double lam) {
-    if (path) {
-      TSV_Evaluate_Utilisation_On(path, lam, forces, material[1], model, terms, &tmp);
+  [[gnu::always_inline]] int eval(double lam) {
+    if constexpr (Regular) {
+      tsv_plates::utilisation_on<true>(lam, forces, material[1], model, terms, &tmp);
       return rc = 1;
+    } else {
+      if (path) {
+        TSV_Evaluate_Utilisation_On(path, lam, forces, material[1], model, terms, &tmp);
+        return rc = 1;
+      }
+      rc = TSV_Evaluate_Utilisation(lam, forces, material, model, terms, &tmp);
+      return rc;
     }
-    rc = TSV_Evaluate_Utilisation(lam, forces, material, model, terms, &tmp);
-    return rc;
   }
   double U() const { return TSV_Governing_U(&tmp); }
   bool complete() const { return TSV_Result_Complete(&tmp) != 0; }
@@ -83,15 +92,13 @@ const TSV_PlateTerms* prepared_terms(const TSV_Model* model) {
   return &kept.terms;
 }
 
-[[gnu::always_inline]] inline int load_factor(const double* forces, const double* material,
-                                              const TSV_Model* model, TSV_Result* result) {
-  int needs = 1;
-  const TSV_PlateTerms* terms = prepared_terms(model);
-  int rc = TSV_Evaluate_Prepared(forces, material, model, terms, result, &needs);
-  if (!rc || !forces) return rc;
-  const double e = TSV_Governing_U(result);
-  Search S{forces, material, model, terms, {}, 1,
-           TSV_Utilisation_Path(forces, material, model, terms)};
+// The search after the evaluation of the forces as given (rc its return,
+// e its governing utilisation, needs whether a search applies).
+template <bool Regular>
+[[gnu::always_inline]] inline int search(const double* forces, const double* material,
+                                         const TSV_Model* model, const TSV_PlateTerms* terms,
+                                         int path, TSV_Result* result, int rc, int needs, double e) {
+  Search<Regular> S{forces, material, model, terms, {}, 1, path};
   Point lo{1.0, e}, hi{0.0, 0.0};
   bool has_hi = false;
   double accept_lam = 1.0;
@@ -287,6 +294,18 @@ const TSV_PlateTerms* prepared_terms(const TSV_Model* model) {
   }
   if (result->U > 990000.0) std::printf("tsv: result->U > 0.99e6\n");
   return rc;
+}
+
+[[gnu::always_inline]] inline int load_factor(const double* forces, const double* material,
+                                              const TSV_Model* model, TSV_Result* result) {
+  int needs = 1;
+  const TSV_PlateTerms* terms = prepared_terms(model);
+  int rc = TSV_Evaluate_Prepared(forces, material, model, terms, result, &needs);
+  if (!rc || !forces) return rc;
+  const double e = TSV_Governing_U(result);
+  const int path = TSV_Utilisation_Path(forces, material, model, terms);
+  if (path == 2) return search<true>(forces, material, model, terms, path, result, rc, needs, e);
+  return search<false>(forces, material, model, terms, path, result, rc, needs, e);
 }
 
 int load_factor_sse2(const double* forces, const double* material, const TSV_Model* model,
