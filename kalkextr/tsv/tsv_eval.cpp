@@ -22,12 +22,6 @@ using namespace tsv_plates;
 
 namespace {
 
-void result_template(TSV_Result* r) {
-  *r = TSV_Result{};
-  r->rho_s = r->U_tau = r->U_tau_o = r->U_tau_u = r->U_tau_s = -1.0;
-  r->U_MS = r->U_MS_o = r->U_MS_u = r->U_N = r->U_My = -1.0;
-}
-
 // The regular evaluation where it applies.
 template <class R>
 [[gnu::always_inline]] inline void evaluate_plates_of(const Rotated& F, double fy,
@@ -205,26 +199,6 @@ int TSV_Evaluate(const double* forces, const double* material, const TSV_Model* 
 
 namespace {
 
-// The forces turned into the principal axes and the moments about R.
-Rotated rotated_forces(const double* forces, const TSV_PlateTerms* P) {
-  Rotated F{forces[0], forces[1], forces[2], forces[3], forces[4], forces[5], forces[6], forces[7],
-            0.0, 0.0};
-  if (P->turned) {
-    const double c = P->cos_alpha, s = P->sin_alpha;
-    F.Vy = c * forces[1] - s * forces[2];
-    F.Vz = s * forces[1] + c * forces[2];
-    F.My = c * forces[4] - s * forces[5];
-    F.Mz = s * forces[4] + c * forces[5];
-  }
-  F.My_R = F.My + F.N * P->z_SR;
-  F.Mz_R = F.Mz - F.N * P->y_SR;
-  return F;
-}
-
-}  // namespace
-
-namespace {
-
 [[gnu::always_inline]] inline int evaluate_prepared(const double* forces, const double* material,
                                                     const TSV_Model* model, const TSV_PlateTerms* P,
                                                     TSV_Result* result, int* needs_search) {
@@ -273,9 +247,7 @@ TSV_TARGET_AVX2 int evaluate_prepared_avx2(const double* forces, const double* m
 
 int TSV_Utilisation_Path(const double* forces, const double* material, const TSV_Model* model,
                          const TSV_PlateTerms* P) {
-  if (!forces || !material || !model || !P) return 0;
-  if (model->kind != TSV_T && model->kind != TSV_I) return 0;
-  return P->regular && INV_SQRT3 * material[1] != 0.0 ? 2 : 1;
+  return utilisation_path(forces, material, model, P);
 }
 
 namespace {

@@ -37,10 +37,33 @@ inline TSV_Pair plate_shear(TSV_Pair V, TSV_Pair Mxp, TSV_Pair bt, TSV_Pair den)
   return TSV_Sqrt(tau_V * tau_V + tau_T * tau_T) + tau_T;
 }
 
+// A fresh result: rho_s ... U_My at -1, all else 0.
+inline void result_template(TSV_Result* r) {
+  *r = TSV_Result{};
+  r->rho_s = r->U_tau = r->U_tau_o = r->U_tau_u = r->U_tau_s = -1.0;
+  r->U_MS = r->U_MS_o = r->U_MS_u = r->U_N = r->U_My = -1.0;
+}
+
 struct Rotated {
   double N, Vy, Vz, Mxp, My, Mz, Mxs, Mw;
   double My_R, Mz_R;
 };
+
+// The forces turned into the principal axes and the moments about R.
+inline Rotated rotated_forces(const double* forces, const TSV_PlateTerms* P) {
+  Rotated F{forces[0], forces[1], forces[2], forces[3], forces[4], forces[5], forces[6], forces[7],
+            0.0, 0.0};
+  if (P->turned) {
+    const double c = P->cos_alpha, s = P->sin_alpha;
+    F.Vy = c * forces[1] - s * forces[2];
+    F.Vz = s * forces[1] + c * forces[2];
+    F.My = c * forces[4] - s * forces[5];
+    F.Mz = s * forces[4] + c * forces[5];
+  }
+  F.My_R = F.My + F.N * P->z_SR;
+  F.Mz_R = F.Mz - F.N * P->y_SR;
+  return F;
+}
 
 // The shear stress of both flanges of a regular model (b t and the
 // torsion denominator not 0).
@@ -268,6 +291,14 @@ template <class R, bool Regular>
   r->U_My = range_utilisation(M_y_s, M_min_s, M_max_s, (M_min_s + M_max_s) / 2.0);
   r->U = TSV_Max(TSV_Max(r->U_N, r->U_My), TSV_Max(r->U_MS, TSV_Max(r->U_tau, 0.0)));
   r->flags = presence | 0x100001Fu;
+}
+
+// TSV_Utilisation_Path.
+inline int utilisation_path(const double* forces, const double* material, const TSV_Model* model,
+                            const TSV_PlateTerms* P) {
+  if (!forces || !material || !model || !P) return 0;
+  if (model->kind != TSV_T && model->kind != TSV_I) return 0;
+  return P->regular && INV_SQRT3 * material[1] != 0.0 ? 2 : 1;
 }
 
 // TSV_Evaluate_Utilisation_On for one road.

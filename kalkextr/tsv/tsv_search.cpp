@@ -296,16 +296,30 @@ template <bool Regular>
   return rc;
 }
 
+// The search with the prepared terms of the model.
+[[gnu::always_inline]] inline int load_factor_with(const double* forces, const double* material,
+                                                   const TSV_Model* model,
+                                                   const TSV_PlateTerms* terms,
+                                                   TSV_Result* result) {
+  const int path = tsv_plates::utilisation_path(forces, material, model, terms);
+  if (path == 2 && result) {
+    // TSV_Evaluate_Prepared on the regular road, inlined.
+    tsv_plates::result_template(result);
+    tsv_plates::evaluate_plates<TSV_Result, true>(tsv_plates::rotated_forces(forces, terms),
+                                                  material[1], model, *terms, result);
+    return search<true>(forces, material, model, terms, path, result, 1, 1,
+                        TSV_Governing_U(result));
+  }
+  int needs = 1;
+  const int rc = TSV_Evaluate_Prepared(forces, material, model, terms, result, &needs);
+  if (!rc || !forces) return rc;
+  return search<false>(forces, material, model, terms, path, result, rc, needs,
+                       TSV_Governing_U(result));
+}
+
 [[gnu::always_inline]] inline int load_factor(const double* forces, const double* material,
                                               const TSV_Model* model, TSV_Result* result) {
-  int needs = 1;
-  const TSV_PlateTerms* terms = prepared_terms(model);
-  int rc = TSV_Evaluate_Prepared(forces, material, model, terms, result, &needs);
-  if (!rc || !forces) return rc;
-  const double e = TSV_Governing_U(result);
-  const int path = TSV_Utilisation_Path(forces, material, model, terms);
-  if (path == 2) return search<true>(forces, material, model, terms, path, result, rc, needs, e);
-  return search<false>(forces, material, model, terms, path, result, rc, needs, e);
+  return load_factor_with(forces, material, model, prepared_terms(model), result);
 }
 
 int load_factor_sse2(const double* forces, const double* material, const TSV_Model* model,
@@ -319,8 +333,21 @@ __attribute__((target("avx2"))) int load_factor_avx2(const double* forces, const
                                                      const TSV_Model* model, TSV_Result* result) {
   return load_factor(forces, material, model, result);
 }
+
+__attribute__((target("avx2"))) int load_factor_with_avx2(const double* forces,
+                                                          const double* material,
+                                                          const TSV_Model* model,
+                                                          const TSV_PlateTerms* terms,
+                                                          TSV_Result* result) {
+  return load_factor_with(forces, material, model, terms, result);
+}
 #define TSV_SEARCH_AVX2 1
 #endif
+
+int load_factor_with_sse2(const double* forces, const double* material, const TSV_Model* model,
+                          const TSV_PlateTerms* terms, TSV_Result* result) {
+  return load_factor_with(forces, material, model, terms, result);
+}
 
 }  // namespace
 
@@ -330,4 +357,14 @@ int TSV_Evaluate_Load_Factor(const double* forces, const double* material, const
   if (TSV_Wide()) return load_factor_avx2(forces, material, model, result);
 #endif
   return load_factor_sse2(forces, material, model, result);
+}
+
+int TSV_Evaluate_Load_Factor_Prepared(const double* forces, const double* material,
+                                      const TSV_Model* model, const TSV_PlateTerms* terms,
+                                      TSV_Result* result) {
+  if (!model || !terms) return TSV_Evaluate_Load_Factor(forces, material, model, result);
+#ifdef TSV_SEARCH_AVX2
+  if (TSV_Wide()) return load_factor_with_avx2(forces, material, model, terms, result);
+#endif
+  return load_factor_with_sse2(forces, material, model, terms, result);
 }
