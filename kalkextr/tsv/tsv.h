@@ -183,6 +183,11 @@ int TSV_Wide();
 // With the plastic load-factor search; the return of the last evaluation.
 int TSV_Evaluate_Load_Factor(const double* forces, const double* material, const TSV_Model* model,
                              TSV_Result* result);
+// The same with the terms of the model given (TSV_Prepare of it); a null
+// model or terms: TSV_Evaluate_Load_Factor.
+int TSV_Evaluate_Load_Factor_Prepared(const double* forces, const double* material,
+                                      const TSV_Model* model, const TSV_PlateTerms* terms,
+                                      TSV_Result* result);
 // The model from the point's record and the current thin-walled section,
 // then the search.
 int TSV_Check_Point(const double* forces, const double* material, const CalcSection* section,

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "kalkextr/dwqb/dwqb.h"
+#include "kalkextr/extr/shortcuts.h"
 #include "kalkextr/profil/lmbuild.h"
 #include "kalkextr/profil/profil.h"
 #include "kalkextr/tsv/plpoint.h"
@@ -230,6 +231,17 @@ bool fitted_I(const float* v, Plates& m) {
   return true;
 }
 
+// The model of the last point checked and what it was made of.
+struct KeptModel {
+  bool valid = false;
+  int word = 0;
+  bool has_record = false;
+  TSV_PartialSections record{};
+  double axes[5] = {};
+  TSV_Model model{};
+  TSV_PlateTerms terms;
+};
+
 }  // namespace
 
 int TSV_Is_Applicable(const CalcSection* section, const CalcSectionValues* values, const char* name) {
@@ -291,11 +303,32 @@ int TSV_Check_Point(const double* forces, const double* material, const CalcSect
     return 1;
   }
   const DWQB_SectionValues& v = DWQB_Get_Section()->values;
-  TSV_Model m;
-  TSV_Fill_Model(&m, Get_TSV_Kind_Word(section, values),
-                 reinterpret_cast<const TSV_PartialSections*>(Get_TSV_Point_Record(section, values)),
-                 v.alpha, v.y_S, v.z_S, v.y_M, v.z_M);
-  return TSV_Evaluate_Load_Factor(forces, material, &m, result);
+  const int word = Get_TSV_Kind_Word(section, values);
+  const auto* ps =
+      reinterpret_cast<const TSV_PartialSections*>(Get_TSV_Point_Record(section, values));
+  const double axes[5] = {v.alpha, v.y_S, v.z_S, v.y_M, v.z_M};
+  if (!Check_Run_Shortcuts()) {
+    TSV_Model m;
+    TSV_Fill_Model(&m, word, ps, axes[0], axes[1], axes[2], axes[3], axes[4]);
+    return TSV_Evaluate_Load_Factor(forces, material, &m, result);
+  }
+  // The model and its terms kept while the point's record and the
+  // section's axes stay the same to the bit (the member check asks point
+  // after point of one section).
+  thread_local KeptModel kept;
+  if (!kept.valid || kept.word != word || kept.has_record != (ps != nullptr) ||
+      (ps && std::memcmp(&kept.record, ps, sizeof *ps) != 0) ||
+      std::memcmp(kept.axes, axes, sizeof axes) != 0) {
+    kept.valid = false;
+    kept.word = word;
+    kept.has_record = ps != nullptr;
+    if (ps) kept.record = *ps;
+    std::memcpy(kept.axes, axes, sizeof axes);
+    TSV_Fill_Model(&kept.model, word, ps, axes[0], axes[1], axes[2], axes[3], axes[4]);
+    TSV_Prepare(&kept.model, &kept.terms);
+    kept.valid = true;
+  }
+  return TSV_Evaluate_Load_Factor_Prepared(forces, material, &kept.model, &kept.terms, result);
 }
 
 int TSV_Calc_Point(int tag, const CalcSection* section, CalcSectionValues* values, const char* name,

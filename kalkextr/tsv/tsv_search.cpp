@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "kalkextr/tsv/tsv.h"
+#include "kalkextr/tsv/tsv_plates.h"
 
 namespace {
 
@@ -20,6 +21,9 @@ struct Point {
   double lam, U;
 };
 
+// The evaluations of one search.  Regular (the road of a plate model with
+// regular terms and a shear strength): the evaluation is inlined here.
+template <bool Regular>
 struct Search {
   const double* forces;
   const double* material;
@@ -29,13 +33,18 @@ struct Search {
   int rc;
   int path;
   // Evaluates lambda times the forces into tmp; 0 when it failed.
-  int eval(double lam) {
-    if (path) {
-      TSV_Evaluate_Utilisation_On(path, lam, forces, material[1], model, terms, &tmp);
+  [[gnu::always_inline]] int eval(double lam) {
+    if constexpr (Regular) {
+      tsv_plates::utilisation_on<true>(lam, forces, material[1], model, terms, &tmp);
       return rc = 1;
+    } else {
+      if (path) {
+        TSV_Evaluate_Utilisation_On(path, lam, forces, material[1], model, terms, &tmp);
+        return rc = 1;
+      }
+      rc = TSV_Evaluate_Utilisation(lam, forces, material, model, terms, &tmp);
+      return rc;
     }
-    rc = TSV_Evaluate_Utilisation(lam, forces, material, model, terms, &tmp);
-    return rc;
   }
   double U() const { return TSV_Governing_U(&tmp); }
   bool complete() const { return TSV_Result_Complete(&tmp) != 0; }
@@ -83,15 +92,13 @@ const TSV_PlateTerms* prepared_terms(const TSV_Model* model) {
   return &kept.terms;
 }
 
-[[gnu::always_inline]] inline int load_factor(const double* forces, const double* material,
-                                              const TSV_Model* model, TSV_Result* result) {
-  int needs = 1;
-  const TSV_PlateTerms* terms = prepared_terms(model);
-  int rc = TSV_Evaluate_Prepared(forces, material, model, terms, result, &needs);
-  if (!rc || !forces) return rc;
-  const double e = TSV_Governing_U(result);
-  Search S{forces, material, model, terms, {}, 1,
-           TSV_Utilisation_Path(forces, material, model, terms)};
+// The search after the evaluation of the forces as given (rc its return,
+// e its governing utilisation, needs whether a search applies).
+template <bool Regular>
+[[gnu::always_inline]] inline int search(const double* forces, const double* material,
+                                         const TSV_Model* model, const TSV_PlateTerms* terms,
+                                         int path, TSV_Result* result, int rc, int needs, double e) {
+  Search<Regular> S{forces, material, model, terms, {}, 1, path};
   Point lo{1.0, e}, hi{0.0, 0.0};
   bool has_hi = false;
   double accept_lam = 1.0;
@@ -289,6 +296,32 @@ const TSV_PlateTerms* prepared_terms(const TSV_Model* model) {
   return rc;
 }
 
+// The search with the prepared terms of the model.
+[[gnu::always_inline]] inline int load_factor_with(const double* forces, const double* material,
+                                                   const TSV_Model* model,
+                                                   const TSV_PlateTerms* terms,
+                                                   TSV_Result* result) {
+  const int path = tsv_plates::utilisation_path(forces, material, model, terms);
+  if (path == 2 && result) {
+    // TSV_Evaluate_Prepared on the regular road, inlined.
+    tsv_plates::result_template(result);
+    tsv_plates::evaluate_plates<TSV_Result, true>(tsv_plates::rotated_forces(forces, terms),
+                                                  material[1], model, *terms, result);
+    return search<true>(forces, material, model, terms, path, result, 1, 1,
+                        TSV_Governing_U(result));
+  }
+  int needs = 1;
+  const int rc = TSV_Evaluate_Prepared(forces, material, model, terms, result, &needs);
+  if (!rc || !forces) return rc;
+  return search<false>(forces, material, model, terms, path, result, rc, needs,
+                       TSV_Governing_U(result));
+}
+
+[[gnu::always_inline]] inline int load_factor(const double* forces, const double* material,
+                                              const TSV_Model* model, TSV_Result* result) {
+  return load_factor_with(forces, material, model, prepared_terms(model), result);
+}
+
 int load_factor_sse2(const double* forces, const double* material, const TSV_Model* model,
                      TSV_Result* result) {
   return load_factor(forces, material, model, result);
@@ -300,8 +333,21 @@ __attribute__((target("avx2"))) int load_factor_avx2(const double* forces, const
                                                      const TSV_Model* model, TSV_Result* result) {
   return load_factor(forces, material, model, result);
 }
+
+__attribute__((target("avx2"))) int load_factor_with_avx2(const double* forces,
+                                                          const double* material,
+                                                          const TSV_Model* model,
+                                                          const TSV_PlateTerms* terms,
+                                                          TSV_Result* result) {
+  return load_factor_with(forces, material, model, terms, result);
+}
 #define TSV_SEARCH_AVX2 1
 #endif
+
+int load_factor_with_sse2(const double* forces, const double* material, const TSV_Model* model,
+                          const TSV_PlateTerms* terms, TSV_Result* result) {
+  return load_factor_with(forces, material, model, terms, result);
+}
 
 }  // namespace
 
@@ -311,4 +357,14 @@ int TSV_Evaluate_Load_Factor(const double* forces, const double* material, const
   if (TSV_Wide()) return load_factor_avx2(forces, material, model, result);
 #endif
   return load_factor_sse2(forces, material, model, result);
+}
+
+int TSV_Evaluate_Load_Factor_Prepared(const double* forces, const double* material,
+                                      const TSV_Model* model, const TSV_PlateTerms* terms,
+                                      TSV_Result* result) {
+  if (!model || !terms) return TSV_Evaluate_Load_Factor(forces, material, model, result);
+#ifdef TSV_SEARCH_AVX2
+  if (TSV_Wide()) return load_factor_with_avx2(forces, material, model, terms, result);
+#endif
+  return load_factor_with_sse2(forces, material, model, terms, result);
 }

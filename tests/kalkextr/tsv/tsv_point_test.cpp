@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "kalkextr/dwqb/dwqb.h"
 #include "kalkextr/dwqb/dwqb_method.h"
 #include "kalkextr/dwqb/linienmodell.h"
+#include "kalkextr/extr/shortcuts.h"
 #include "kalkextr/profil/lmbuild.h"
 #include "kalkextr/profil/profil.h"
 #include "kalkextr/tsv/plpoint.h"
@@ -109,6 +112,42 @@ TEST_F(TsvPoint, RolledIProfileModelAndShapeFactors) {
   s.profile = rec + 1;
   EXPECT_EQ(TSV_Calc_Point(0, &s, &v, "    IPE300", 0), 2);
   EXPECT_EQ(TSV_Calc_Point(0, nullptr, &v, "    IPE300", 0), 2);
+}
+
+// The point check keeps the model of the last point; a record changed in
+// place, another record and turned axes give what a fresh model gives.
+TEST_F(TsvPoint, KeptModelFollowsTheRecordAndTheAxes) {
+  int rec = 0;
+  CalcSection s = rolled("IPE300", &rec);
+  CalcSectionValues v{}, w{};
+  ASSERT_EQ(TSV_Calc_Point(0, &s, &v, "    IPE300", 0), 3);
+  w = v;
+  reinterpret_cast<TSV_PartialSections*>(w.method)->t_s *= 1.5f;
+  const double F[8] = {-300, 5, 120, 8, 9000, 400, 6, 2000};
+  const double mat[2] = {23.5, 21.36};
+  auto same = [](const TSV_Result& a, const TSV_Result& b) {
+    return a.flags == b.flags && std::memcmp(&a.V_o, &b.V_o, sizeof a - offsetof(TSV_Result, V_o)) == 0;
+  };
+  struct Step {
+    CalcSectionValues* values;
+    float t_s;      // the web thickness written into the record first (0: as it is)
+    double alpha;   // the section's principal-axis angle
+  } steps[] = {{&v, 0, 0.0}, {&v, 0, 0.0}, {&w, 0, 0.0}, {&v, 0, 0.0},
+               {&v, 0.9f, 0.0}, {&v, 0.9f, 0.3}, {&v, 0.71f, 0.3}, {&v, 0.71f, 0.0}};
+  DWQB_SectionValues& sv = DWQB_Get_Section()->values;
+  for (const Step& st : steps) {
+    if (st.t_s > 0) reinterpret_cast<TSV_PartialSections*>(st.values->method)->t_s = st.t_s;
+    sv.alpha = st.alpha;
+    TSV_Result kept, fresh;
+    const int old = Check_Run_Shortcuts();
+    Set_Check_Run_Shortcuts(1);
+    ASSERT_EQ(TSV_Check_Point(F, mat, &s, st.values, "    IPE300", &kept), 1);
+    Set_Check_Run_Shortcuts(0);
+    ASSERT_EQ(TSV_Check_Point(F, mat, &s, st.values, "    IPE300", &fresh), 1);
+    Set_Check_Run_Shortcuts(old);
+    EXPECT_TRUE(same(kept, fresh)) << "t_s " << st.t_s << " alpha " << st.alpha;
+    EXPECT_TRUE(fresh.flags & TSV_U_DONE);
+  }
 }
 
 TEST_F(TsvPoint, ParametricShapes) {

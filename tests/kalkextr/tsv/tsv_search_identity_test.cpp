@@ -131,13 +131,18 @@ TEST_P(TsvSearchIdentityBoth, LoadFactorSearchAsBeforeOnRandomModels) {
     for (int again = 0; again < (i % 7 == 0 ? 2 : 1); ++again) {
       double f[8];
       for (int k = 0; k < 8; ++k) f[k] = again ? -0.5 * c.forces[k] : c.forces[k];
-      TSV_Result now, before;
+      TSV_Result now, before, given;
       TSV_Init_Result(&now);
       TSV_Init_Result(&before);
       const int rc_now = TSV_Evaluate_Load_Factor(f, c.material, &c.model, &now);
       const int rc_before = tsv_reference::Evaluate_Load_Factor(f, c.material, &c.model, &before);
+      // The search with the terms given, as the point check keeps them.
+      TSV_PlateTerms terms;
+      TSV_Prepare(&c.model, &terms);
+      const int rc_given = TSV_Evaluate_Load_Factor_Prepared(f, c.material, &c.model, &terms, &given);
       searched += (now.flags & TSV_U_DONE) ? 1 : 0;
-      if (rc_now != rc_before || !same(now, before)) {
+      if (rc_now != rc_before || !same(now, before) || rc_given != rc_before ||
+          !same(given, before)) {
         if (++differ <= 5)
           ADD_FAILURE() << "case " << i << ": U " << now.U << " / " << before.U << ", flags "
                         << now.flags << " / " << before.flags;
@@ -223,6 +228,37 @@ TEST(TsvSearchIdentity, NullArgumentsAsBefore) {
   EXPECT_EQ(TSV_Evaluate_Load_Factor(f, mat, &m, nullptr), 0);
   TSV_PlateTerms terms;
   TSV_Prepare(&m, &terms);
+  // The same with the terms given (a regular model among them).
+  TSV_Model regular{};
+  regular.kind = TSV_I;
+  regular.z_o = -14.5;
+  regular.b_o = regular.b_u = 15.0;
+  regular.t_o = regular.t_u = 1.0;
+  regular.z_u = 14.5;
+  regular.h_s = 28.0;
+  regular.t_s = 0.7;
+  TSV_PlateTerms regular_terms;
+  TSV_Prepare(&regular, &regular_terms);
+  ASSERT_TRUE(regular_terms.regular);
+  for (const TSV_Model* model : {&m, &regular}) {
+    const TSV_PlateTerms* t = model == &m ? &terms : &regular_terms;
+    EXPECT_EQ(TSV_Evaluate_Load_Factor_Prepared(f, mat, model, t, nullptr), 0);
+    EXPECT_EQ(TSV_Evaluate_Load_Factor_Prepared(nullptr, mat, model, t, &now),
+              tsv_reference::Evaluate_Load_Factor(nullptr, mat, model, &before));
+    EXPECT_TRUE(same(now, before));
+    EXPECT_EQ(TSV_Evaluate_Load_Factor_Prepared(f, nullptr, model, t, &now),
+              tsv_reference::Evaluate_Load_Factor(f, nullptr, model, &before));
+    EXPECT_TRUE(same(now, before));
+    EXPECT_EQ(TSV_Evaluate_Load_Factor_Prepared(f, mat, model, nullptr, &now),
+              tsv_reference::Evaluate_Load_Factor(f, mat, model, &before));
+    EXPECT_TRUE(same(now, before));
+    EXPECT_EQ(TSV_Evaluate_Load_Factor_Prepared(f, mat, model, t, &now),
+              tsv_reference::Evaluate_Load_Factor(f, mat, model, &before));
+    EXPECT_TRUE(same(now, before));
+  }
+  EXPECT_EQ(TSV_Evaluate_Load_Factor_Prepared(f, mat, nullptr, &terms, &now),
+            tsv_reference::Evaluate_Load_Factor(f, mat, nullptr, &before));
+  EXPECT_TRUE(same(now, before));
   EXPECT_EQ(TSV_Evaluate_Utilisation(1.0, f, mat, &m, &terms, nullptr), 0);
 }
 
