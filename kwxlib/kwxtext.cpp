@@ -2,6 +2,8 @@
 #include "kwxlib/kwxtext.h"
 #include "kwxlib/scan.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -75,32 +77,43 @@ int Seek_Keyword_Line(FILE *file, const char *keyword, int rewind_first) {
   if (rewind_first) std::rewind(file);
   size_t n = std::strlen(keyword);
   if (n > 100) n = 100;
-  char buf[102];
-  // Line by line under one lock: the first n characters of a line (fewer
-  // when it ends before, as fgets takes them), then the rest of it.
-  Stream_Lock lock(file);
+  // Whole lines at a time; each line is then taken apart as fgets takes it:
+  // pieces of at most n characters, the last one with the line end.  A piece
+  // shorter than n (a NUL in it, or the line ended) is no match and the next
+  // piece follows in the same line; a full piece is compared, and the rest
+  // of its line is passed over.
+  char *line = nullptr;
+  size_t capacity = 0;
+  int found = 0;
   for (;;) {
-    size_t count = 0;
-    int c = 0;
-    while (count < n) {
-      c = getc_unlocked(file);
-      if (c == EOF) break;
-      buf[count++] = static_cast<char>(c);
-      if (c == '\n') break;
+    const ssize_t read = getdelim(&line, &capacity, '\n', file);
+    if (read <= 0 || std::ferror(file)) break;
+    const size_t length = static_cast<size_t>(read);
+    const bool has_end = line[length - 1] == '\n';
+    bool next_line = false;
+    for (size_t pos = 0; pos < length && !next_line;) {
+      const size_t count = std::min(n, length - pos);
+      const char *piece = line + pos;
+      const char *nul = static_cast<const char *>(std::memchr(piece, '\0', count));
+      const size_t got = nul ? static_cast<size_t>(nul - piece) : count;
+      pos += count;
+      if (got < n || piece[n - 1] == '\n') {
+        // The file ran out while this piece was read (a line without end,
+        // shorter than n): the search ends.
+        const bool at_end = pos == length && !has_end && count < n;
+        if ((got == 0 || piece[got - 1] != '\n') && at_end) {
+          std::free(line);
+          return 0;
+        }
+        continue;
+      }
+      if (std::memcmp(piece, keyword, n) == 0) found = 1;
+      next_line = true;
     }
-    if (count == 0 || (c == EOF && ferror_unlocked(file))) return 0;
-    buf[count] = '\0';
-    // A NUL in the line ends what is compared, as it ends fgets's text.
-    const size_t got = std::strlen(buf);
-    if (got < n || buf[n - 1] == '\n') {
-      // The line ended before n characters (or the file did): no match here.
-      if ((got == 0 || buf[got - 1] != '\n') && feof_unlocked(file)) return 0;
-      continue;
-    }
-    do c = getc_unlocked(file);
-    while (c != EOF && c != '\n');
-    if (std::memcmp(buf, keyword, n) == 0) return 1;
+    if (found) break;
   }
+  std::free(line);
+  return found;
 }
 
 int Skip_Line(FILE *file) {
