@@ -113,6 +113,9 @@ int seek_by_blocks(FILE *file, long start, const char *keyword, size_t n) {
       return search_line(pending.data(), pending.size(), false, keyword, n) == LineSearch::Found ? 1 : 0;
     }
     const char *p = block, *end = block + got;
+    // Without a NUL in the block a line ending in it is one piece: too short
+    // (no match), or its first n characters are compared.
+    const bool clean = !std::memchr(block, '\0', got);
     while (p < end) {
       const char *nl = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
       if (!nl) {
@@ -120,10 +123,13 @@ int seek_by_blocks(FILE *file, long start, const char *keyword, size_t n) {
         break;
       }
       LineSearch r;
-      if (pending.empty()) {
-        r = search_line(p, size_t(nl + 1 - p), true, keyword, n);
+      const size_t length = size_t(nl + 1 - p);
+      if (pending.empty() && clean) {
+        r = length > n && p[0] == keyword[0] && std::memcmp(p, keyword, n) == 0 ? LineSearch::Found : LineSearch::Next;
+      } else if (pending.empty()) {
+        r = search_line(p, length, true, keyword, n);
       } else {
-        pending.append(p, size_t(nl + 1 - p));
+        pending.append(p, length);
         r = search_line(pending.data(), pending.size(), true, keyword, n);
         pending.clear();
       }
