@@ -169,7 +169,11 @@ bool collect_real(Src &s, Collected &b)
     int c = skip_space(s);
     if (c == EOF) return false;
     bool got_sign = false;
-    DecimalParts &d = b.dec;
+    // Worked out in a local (the text's character stores would otherwise
+    // reach it through memory) and handed over at the end; a return before
+    // leaves the collected number not plain.
+    b.dec.plain = false;
+    DecimalParts d;
     if (c == '-' || c == '+') {
         got_sign = true;
         d.neg = c == '-';
@@ -185,7 +189,6 @@ bool collect_real(Src &s, Collected &b)
         }
         return true;
     };
-    if (lower(c) == 'n' || lower(c) == 'i') d.plain = false;
     if (lower(c) == 'n') {
         b.add(c);
         return word("an");
@@ -246,6 +249,7 @@ bool collect_real(Src &s, Collected &b)
     }
     if (!d.any || (got_e && !d.exp_digit)) d.plain = false;
     if (got_e) d.scale += d.exp_neg ? -d.exp : d.exp;
+    b.dec = d;
     const size_t sign = got_sign ? 1 : 0;
     return b.size() != sign && !(hex && b.size() == 2 + sign);
 }
