@@ -158,17 +158,9 @@ LastkollektivResult* Renew_Lastkollektiv_Result(LastkollektivResult* old, int n_
         } else {
             // The check values of every point and the flags; the values are
             // left to the caller's combination.
-            // A few cells a row are stored column by column, not by a memset
-            // call per row.
-            if (n_nw > 0 && n_nw <= 4) {
-                for (int k = 0; k < n_nw; ++k) {
-                    double* cell = old->data + n_lf + k;
-                    for (int i = 0; i < n_pnt; ++i) cell[size_t(i) * stride] = 0.0;
-                }
-            } else if (n_nw > 0) {
+            if (n_nw > 0)
                 for (int i = 0; i < n_pnt; ++i)
                     std::memset(old->data + size_t(i) * stride + n_lf, 0, size_t(n_nw) * sizeof(double));
-            }
             std::memset(old->flags, 0, size_t(n_pnt) * sizeof(int));
         }
         if (old->info && clear_info) ExtrInfo_Reset(old->info);
