@@ -64,10 +64,7 @@ int return_zero_handover(int, Nachweisdaten*, int, const double*, double*, ExtrI
 std::vector<double> window_positions(int n)
 {
     std::vector<double> pos(static_cast<size_t>(n > 0 ? n : 0), 0.0);
-    for (int i = 0; i < n; ++i) {
-        const float* p = Get_Point_Position_Data(i);
-        pos[static_cast<size_t>(i)] = p ? p[0] : 0.0;
-    }
+    if (n > 0) Get_Point_Positions(n, 1, pos.data());
     return pos;
 }
 
