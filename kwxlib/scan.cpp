@@ -39,26 +39,9 @@ struct TextSource {
     }
 };
 
-// A plain decimal as it is collected: sign, significant digits and scale
-// (value = digits * 10^scale), worked out as plain_decimal below works them
-// out from the text; plain is false for anything plain_decimal refuses.
-struct DecimalParts {
-    bool plain = true, neg = false, any = false, exp_neg = false, exp_digit = false;
-    int digits = 0, scale = 0, exp = 0;
-    uint64_t m = 0;
-    void digit(int d)
-    {
-        any = true;
-        if (m == 0 && d == 0) return;
-        if (++digits > 19) plain = false;
-        else m = m * 10 + uint64_t(d);
-    }
-};
-
 // The collected text: short numbers stay on the stack.
 class Collected {
 public:
-    DecimalParts dec;
     void add(int c)
     {
         if (n_ < sizeof small_ - 1) [[likely]] {
@@ -169,14 +152,8 @@ bool collect_real(Src &s, Collected &b)
     int c = skip_space(s);
     if (c == EOF) return false;
     bool got_sign = false;
-    // Worked out in a local (the text's character stores would otherwise
-    // reach it through memory) and handed over at the end; a return before
-    // leaves the collected number not plain.
-    b.dec.plain = false;
-    DecimalParts d;
     if (c == '-' || c == '+') {
         got_sign = true;
-        d.neg = c == '-';
         b.add(c);
         c = s.get();
         if (c == EOF) return false;
@@ -212,28 +189,18 @@ bool collect_real(Src &s, Collected &b)
         if (lower(c) == 'x') {
             b.add(c);
             hex = true;
-            d.plain = false;
             exp_char = 'p';
             c = s.get();
         } else {
             got_digit = true;
-            d.any = true;
         }
     }
     for (;;) {
         if (is_digit(c) || (!got_e && hex && is_xdigit(c))) {
             b.add(c);
             got_digit = true;
-            if (got_e) {
-                d.exp_digit = true;
-                if (d.exp < 10000) d.exp = d.exp * 10 + (c - '0');
-            } else {
-                d.digit(c - '0');
-                if (got_dot) --d.scale;
-            }
         } else if (got_e && b.last() == exp_char && (c == '-' || c == '+')) {
             b.add(c);
-            d.exp_neg = c == '-';
         } else if (got_digit && !got_e && lower(c) == exp_char) {
             b.add(exp_char);
             got_e = got_dot = true;
@@ -247,9 +214,6 @@ bool collect_real(Src &s, Collected &b)
         c = s.get();
         if (c == EOF) break;
     }
-    if (!d.any || (got_e && !d.exp_digit)) d.plain = false;
-    if (got_e) d.scale += d.exp_neg ? -d.exp : d.exp;
-    b.dec = d;
     const size_t sign = got_sign ? 1 : 0;
     return b.size() != sign && !(hex && b.size() == 2 + sign);
 }
@@ -330,29 +294,9 @@ bool exact_decimal(const char *t, float *value)
 double to_real(const char *t, char **end, double *) { return std::strtod(t, end); }
 float to_real(const char *t, char **end, float *) { return std::strtof(t, end); }
 
-// exact_decimal from the parts worked out while collecting.
-bool exact_parts(const DecimalParts &d, double *value)
-{
-    if (!d.plain || d.m > (uint64_t(1) << 53) || d.scale < -22 || d.scale > 22) return false;
-    double v = double(d.m);
-    v = d.scale >= 0 ? v * kPow10[d.scale] : v / kPow10[-d.scale];
-    *value = d.neg ? -v : v;
-    return true;
-}
-
-bool exact_parts(const DecimalParts &d, float *value)
-{
-    if (!d.plain || d.m > (uint64_t(1) << 24) || d.scale < -10 || d.scale > 10) return false;
-    float v = float(d.m);
-    v = d.scale >= 0 ? v * kPow10f[d.scale] : v / kPow10f[-d.scale];
-    *value = d.neg ? -v : v;
-    return true;
-}
-
 template <class T>
 bool convert_real(Collected &b, T *value)
 {
-    if (exact_parts(b.dec, value)) return true;
     const char *t = b.text();
     if (exact_decimal(t, value)) return true;
     char *end;
