@@ -280,6 +280,25 @@ TEST(MinMaxKernels, WholeBlockAdditionGivesTheBitsOfTheValueByValueSum)
     }
 }
 
+// Plain copies of column blocks into wider rows, for block widths around the
+// pairs of the short-row copy and past its length: every copied value and
+// nothing beside it.
+TEST(MinMaxKernels, PlainColumnCopiesOfEveryWidth)
+{
+    for (int n : {1, 2, 3, 13, 14, 31, 32, 33, 40}) {
+        const int rows = 3, cols = n + 2, wide = n + 5;
+        V src(static_cast<size_t>(rows * cols)), dst(static_cast<size_t>(rows * wide), -7.0);
+        for (size_t i = 0; i < src.size(); ++i) src[i] = 0.5 + double(i);
+        Matrix s(rows, cols, src), d(rows, wide, dst);
+        ASSERT_EQ(Matrix_Copy_Factor(&s.view, 1, n, &d.view, 0, 2, 1.0), 1);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < wide; ++c) {
+                const double want = c >= 2 && c < 2 + n ? src[size_t(r * cols + 1 + c - 2)] : -7.0;
+                ASSERT_EQ(d.data[size_t(r * wide + c)], want) << n << " " << r << " " << c;
+            }
+    }
+}
+
 // The update with a table of leading values against the plain update, over
 // random rows merged one after the other: the same extremes and the same
 // recorded origins, for an even and an odd number of components, fewer
