@@ -212,17 +212,18 @@ TEST_F(RunFixture, PointPositionsOfTheWindowInOneGo)
     FILE* f = im.open();
     ASSERT_EQ(Read_Result_Point_File(f), 1);
     std::fclose(f);
-    Select_Extr_Point_Window(7, 5);
     const int fpi = Extr_Run_Context()->points.floats_per_item;
-    for (int per : {1, fpi}) {
-        std::vector<double> got(size_t(5 * per), -1.0);
-        Get_Point_Positions(5, per, got.data());
-        for (int i = 0; i < 5; ++i)
-            for (int k = 0; k < per; ++k) {
-                const float* p = Get_Point_Position_Data(i);
-                EXPECT_EQ(got[size_t(i * per + k)], p ? double(p[k]) : 0.0) << per << " " << i << " " << k;
-            }
-    }
+    for (int first : {2, 7})  // wholly inside, past the end
+        for (int per : {1, fpi}) {
+            Select_Extr_Point_Window(first, 5);
+            std::vector<double> got(size_t(5 * per), -1.0);
+            Get_Point_Positions(5, per, got.data());
+            for (int i = 0; i < 5; ++i)
+                for (int k = 0; k < per; ++k) {
+                    const float* p = Get_Point_Position_Data(i);
+                    EXPECT_EQ(got[size_t(i * per + k)], p ? double(p[k]) : 0.0) << first << " " << per << " " << i;
+                }
+        }
 }
 
 TEST_F(RunFixture, ChannelIdListsAreSortedWithTheirSequenceNumbers)
