@@ -281,6 +281,8 @@ const double* ClcBrel_Loadcase_Values(const void* loadcase);
 int ClcBrel_Get_Component_Index(int component, int part);
 int ClcBrel_Dofs_Per_Node();
 int ClcBrel_Extra_Index(int a);
+// ClcBrel_Extra_Index(a) for a = 0 .. count - 1 into out, in one call.
+void ClcBrel_Extra_Indices(int* out, int count);
 double ClcBrel_Rigid_Stiffness();
 void ClcBrel_Set_Dof_Labels(const char* const* displacement, const char* const* force);
 int ClcBrel_Dof_Place(int equation, double* x, const char** label);
@@ -297,6 +299,10 @@ double ClcBrel_Component_Difference(int column, double x, int a, int b, double f
 // ---- calculation log and engine messages ------------------------------
 void ClcBrel_Set_Message_Function(ClcBrel_MessageFn fn);
 int ClcBrel_Message(int cls, int code, ...);
+// 0 when a message of class cls would reach nobody (no message function, or
+// the calculation log, which has not selected the class): its arguments
+// need not be gathered.
+int ClcBrel_Message_Wanted(int cls);
 int ClcBrel_Format_Message(const char* prefix, char* buffer, int size, int code, va_list args);
 int ClcBrel_Log_Message(int cls, int code, va_list args);
 int ClcBrel_Message_To_Text(char* buffer, int size, int cls, int code, va_list args);

@@ -115,6 +115,13 @@ int ClcBrel_Message(int cls, int code, ...)
     return r;
 }
 
+int ClcBrel_Message_Wanted(int cls)
+{
+    if (!g_clc.message) return 0;
+    if (g_clc.message == ClcBrel_Log_Message) return g_log.file && (cls & g_log.selected) ? 1 : 0;
+    return 1;
+}
+
 int ClcBrel_Format_Message(const char* prefix, char* buffer, int size, int code, va_list args)
 {
     if (!buffer || size <= 0) return 0;

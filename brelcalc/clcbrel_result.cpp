@@ -426,6 +426,12 @@ int ClcBrel_Extra_Index(int a)
     return 2 * g_clc.d + g_clc.app_values + a;
 }
 
+void ClcBrel_Extra_Indices(int* out, int count)
+{
+    const int first = 2 * g_clc.d + g_clc.app_values, extras = g_clc.extras;
+    for (int a = 0; a < count; ++a) out[a] = a < extras ? first + a : -1;
+}
+
 double ClcBrel_Rigid_Stiffness()
 {
     return 1e12;
@@ -447,13 +453,24 @@ int ClcBrel_Dof_Force_Place(int equation, double* x, const char** label)
     return dof_place(equation, x, label, true);
 }
 
+// An equation of the first node (a DOF position, as the convergence test of
+// every section and pass asks for) lies in the first section: its label
+// without the walk over the sections.
 int ClcBrel_Dof_Label(int equation, const char** label)
 {
+    if (label && equation >= 0 && equation < g_clc.d && equation < g_clc.neq && g_clc.B && g_clc.head) {
+        *label = label_of(g_clc.disp_labels, kDispLabels, g_clc.pos_comp[equation]);
+        return 1;
+    }
     return dof_place(equation, nullptr, label, false);
 }
 
 int ClcBrel_Dof_Force_Label(int equation, const char** label)
 {
+    if (label && equation >= 0 && equation < g_clc.d && equation < g_clc.neq && g_clc.B && g_clc.head) {
+        *label = label_of(g_clc.force_labels, kForceLabels, g_clc.pos_comp[equation]);
+        return 1;
+    }
     return dof_place(equation, nullptr, label, true);
 }
 

@@ -33,8 +33,9 @@ double g_mat[4 * CLCBREL_MAX_DOFS * CLCBREL_MAX_DOFS];
 double g_vec[2 * CLCBREL_MAX_DOFS];
 double g_vec11[11];
 
-// K(r, c) for r <= c < r + w.
-inline double& kb(int r, int c)
+// K(r, c) for r <= c < r + w (inlined into the solver's clones, which
+// would otherwise call it for every diagonal).
+__attribute__((always_inline)) inline double& kb(int r, int c)
 {
     return g_clc.K[(std::size_t)r * g_clc.width + (c - r)];
 }
@@ -228,6 +229,12 @@ void add_element_loads(ClcBrel_Section* s, int i, int j)
     if (s == g_clc.end) return;  // no element at the end node
     const int eq0 = g_clc.B[i] * d;
     g_rows.reach(eq0 + d2);
+    if (n == 1) {  // one right-hand side: its rows lie together (the same sums)
+        double* __restrict to = g_clc.R + eq0;
+        const double* __restrict from = g_vec;
+        for (int k = 0; k < d2; ++k) to[k] += from[k];
+        return;
+    }
     for (int k = 0; k < d2; ++k) g_clc.R[(std::size_t)(eq0 + k) * n + j] += g_vec[k];
 }
 

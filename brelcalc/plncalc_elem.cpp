@@ -382,14 +382,19 @@ void Fe_Line_Load_Vector(ClcBrel_SectionData* s, const double* v1, const double*
     // on the functions, then moments on their slopes): a component that is
     // 0 at both ends is 0 at every point and adds nothing.
     struct Take {
-        const Family* fam;
-        int order, c;
-        bool negate;
+        const double* table;  // the family's function table of the order
+        int row_length;
+        const int* dofs;
+        int nf, c;
+        bool negate, order0;
     };
     Take takes[7];
     int nt = 0;
     auto want = [&](bool active, const Family& fam, int order, int c, bool negate) {
-        if (active && (v1[c] != 0.0 || v2[c] != 0.0)) takes[nt++] = {&fam, order, c, negate};
+        if (active && (v1[c] != 0.0 || v2[c] != 0.0)) {
+            const Fe_Table* tab = fam.tables[order];
+            takes[nt++] = {tab->values, tab->row_length, fam.dofs, fam.nf, c, negate, order == 0};
+        }
     };
     want(fe_active(2), kHermiteW, 0, 2, false);
     want(fe_active(1), kHermiteV, 0, 1, false);
@@ -400,24 +405,33 @@ void Fe_Line_Load_Vector(ClcBrel_SectionData* s, const double* v1, const double*
     want(fe_active(3) && torsion_slope, T, 1, 6, true);
     const double* weights = FE_INT_FACTOR_LINE7.values;
     const double* positions = FE_INT_POINT_LINE7.values;
+    // The sums in a local row (nothing else can touch it), the same terms in
+    // the same order as f[dofs] += row * (c * sk) into f.
+    double acc[FE_NE] = {};
     for (int i = 0; i < 7 && nt > 0; ++i) {
         const double w = weights[i], xi = positions[i];
         const double s0 = w * L;
         for (int k = 0; k < nt; ++k) {
-            // f[dofs] += row * (c * sk) over the family's functions.
             const Take& t = takes[k];
             const double q = (1.0 - xi) * v1[t.c] + xi * v2[t.c];
             const double c = t.negate ? -q : q;
             if (c == 0.0) continue;
-            const Fe_Table* tab = t.fam->tables[t.order];
-            const double* row = tab->values + i * tab->row_length;
-            const double cs = c * (t.order == 0 ? s0 : w);
-            for (int j = 0; j < t.fam->nf; ++j) f[t.fam->dofs[j]] += row[j] * cs;
+            const double* row = t.table + i * t.row_length;
+            const double cs = c * (t.order0 ? s0 : w);
+            const int* d = t.dofs;
+            if (t.nf == 4) {
+                acc[d[0]] += row[0] * cs;
+                acc[d[1]] += row[1] * cs;
+                acc[d[2]] += row[2] * cs;
+                acc[d[3]] += row[3] * cs;
+            } else {
+                for (int j = 0; j < t.nf; ++j) acc[d[j]] += row[j] * cs;
+            }
         }
     }
     double D[FE_NE];
     xi_scaling(L, D);
-    for (int k = 0; k < FE_NE; ++k) f[k] *= D[k];
+    for (int k = 0; k < FE_NE; ++k) f[k] = acc[k] * D[k];
 }
 
 // Line loads at xi, linear between the ends: forces on the functions of their
@@ -552,7 +566,7 @@ int Fe_Element_Stiffness(ClcBrel_SectionData* s, double* K)
             Fe_Integrate_Stiffness(s, cs->er, H1, H2, FE_STIFF_SECOND, Fe_Stiffness_Integrand, kg);
             add_matrices(r->K1, kg, r->Kloc);
         }
-        timp = Fe_Column_Imperfection(r, cs);
+        timp = fe_column_imperfection(r, cs);
         const bool heights = (cs->flags & 4) != 0;
         if (g_fe.d == FE_NC && !heights && !timp && !(r->tflags & 0x20)) {
             copy_matrix14(K, r->Kloc);
@@ -844,10 +858,10 @@ void Fe_Load_Term(ClcBrel_LoadItem* item, int column, double factor)
             add_item_height(hl + FE_NC * FE_NC, it, 1, fq);
             cs->hl_used = 1;
         }
-        for (int c = 0; c < FE_NC; ++c) {
-            cs->ql[0][c] += factor * it.q * it.t[0][c];
-            cs->ql[1][c] += factor * it.q * it.t[1][c];
-        }
+        // Both ends' ordinates as one row of 14 (factor * q * t, as fq * t).
+        double* __restrict ql = &cs->ql[0][0];
+        const double* __restrict t = &it.t[0][0];
+        for (int k = 0; k < FE_NE; ++k) ql[k] += fq * t[k];
         cs->flags |= 2;
         break;
     }
@@ -874,7 +888,7 @@ int Fe_Loadcase_Terms(ClcBrel_SectionData* s, int column, double* out)
         double t[FE_NE];
         if (cs->flags & 2) {
             Fe_Line_Load_Vector(s, cs->ql[0], cs->ql[1], t);
-            Add_Vector(t, cs->fn, FE_NE);
+            for (int i = 0; i < FE_NE; ++i) cs->fn[i] += t[i];
         }
         if (cs->flags & 0x10) {
             Fe_Integrate_Load_Vector(Fe_Temperature_Integrand, s, cs->temp[0], cs->temp[1], t);
@@ -891,7 +905,7 @@ int Fe_Loadcase_Terms(ClcBrel_SectionData* s, int column, double* out)
     }
     if (cs->flags & 4)
         for (int i = 0; i < FE_NE; ++i) rr[i] += cs->pl[i];
-    if (const double* timp = Fe_Column_Imperfection(r, cs)) transform_in_place(timp, false, rr);
+    if (const double* timp = fe_column_imperfection(r, cs)) transform_in_place(timp, false, rr);
     if (r->tflags & 0x20) transform_in_place(r->T, false, rr);
     if (g_fe.d == FE_NC) std::memcpy(out, rr, sizeof rr);
     else
@@ -1085,7 +1099,7 @@ int Fe_Section_Results(ClcBrel_SectionData* s, int n, const double* u1, const do
             }
         }
         if (r->tflags & 0x20) transform_in_place(r->T, true, cs.u);
-        if (const double* timp = Fe_Column_Imperfection(r, &cs)) transform_in_place(timp, true, cs.u);
+        if (const double* timp = fe_column_imperfection(r, &cs)) transform_in_place(timp, true, cs.u);
         double ub[FE_NE];
         std::memcpy(ub, cs.u, sizeof ub);
         if (cs.flags & 8)
@@ -1118,6 +1132,13 @@ int Fe_End_Forces_To_Nodes(ClcBrel_SectionData* s, int n, double* f1, double* f2
         }
         if ((g_fe.order & 1) && (cs.flags & 0x10000)) transform_in_place(cs.timp.data(), false, f);
         if (r->tflags & 0x20) transform_in_place(r->T, false, f);
+        if (d == FE_NC && ds == 1) {  // every component, in the element's order (the same sums)
+            double* __restrict a = f1 + j * cst;
+            double* __restrict b = f2 + j * cst;
+            for (int c = 0; c < FE_NC; ++c) a[c] += f[c];
+            for (int c = 0; c < FE_NC; ++c) b[c] += f[FE_NC + c];
+            continue;
+        }
         for (int p = 0; p < d; ++p) {
             const int c = g_fe.map[p];
             f1[p * ds + j * cst] += f[c];
@@ -1147,6 +1168,25 @@ int Fe_Values_At(ClcBrel_SectionData* s, double x, double* out, int n, int step,
         Fe_Section_Forces_At(r, &sv, cs.er, xi, u, F, extras);
         double bed[FE_NC];
         Fe_Bedding_Reaction_At(s, r, u, xi, bed);
+        double* v = out + j * cst;
+        if (d == FE_NC && step == 1 && !(cs.flags & (0x20 | 0x10000)) && !(r->tflags & (0x10 | 0x20))) {
+            // No initial deformation and the reference axis straight along the
+            // beam axis: the values as they are, every block in their order.
+            std::memcpy(v, u, sizeof u);
+            std::memcpy(v + d, F, sizeof F);
+            if (more) {
+                std::memcpy(v + 2 * d, u, sizeof u);
+                std::memcpy(v + 3 * d, F, sizeof F);
+                std::memcpy(v + 4 * d, bed, sizeof bed);
+            }
+            if (g_fe.extras >= 4) {
+                int at[4];
+                ClcBrel_Extra_Indices(at, 4);
+                for (int k = 0; k < 4; ++k)
+                    if (at[k] >= 0) v[at[k]] = extras[k];
+            }
+            continue;
+        }
         double u0[FE_NC] = {};
         if (cs.flags & 0x20) displacements_at(&cs, L, xi, cs.imp, u0);
         if ((g_fe.order & 1) && (cs.flags & 0x10000))
@@ -1154,7 +1194,6 @@ int Fe_Values_At(ClcBrel_SectionData* s, double x, double* out, int n, int step,
         // The initial shape shows in first order always, in second order on request.
         if ((cs.flags & 0x20) && (!(g_fe.order & 1) || !g_fe.display))
             for (int c = 0; c < FE_NC; ++c) u[c] += u0[c];
-        double* v = out + j * cst;
         // Beam-axis values: the reference-axis values taken at both element
         // ends, carried over with B^T (displacements) and T (forces), and
         // blended along the element.
@@ -1212,11 +1251,12 @@ int Fe_Values_At(ClcBrel_SectionData* s, double x, double* out, int n, int step,
                 }
             }
         }
-        if (g_fe.extras >= 4)
-            for (int k = 0; k < 4; ++k) {
-                const int off = ClcBrel_Extra_Index(k);
-                if (off >= 0) v[off * step] = extras[k];
-            }
+        if (g_fe.extras >= 4) {
+            int at[4];
+            ClcBrel_Extra_Indices(at, 4);
+            for (int k = 0; k < 4; ++k)
+                if (at[k] >= 0) v[at[k] * step] = extras[k];
+        }
     }
     return 1;
 }
@@ -1266,7 +1306,9 @@ void reset_column(Fe_ColumnState& cs)
     std::memset(cs.u, 0, sizeof cs.u);
     std::memset(cs.f, 0, sizeof cs.f);
     if (f & 2) std::memset(cs.ql, 0, sizeof cs.ql);
-    if (!cs.heights.empty() && (cs.hl_used || (f & 4))) std::fill(cs.heights.begin(), cs.heights.end(), 0.0);
+    // The matrices of the line loads, and of the point loads where there were any.
+    if (!cs.heights.empty() && (cs.hl_used || (f & 4)))
+        std::fill(cs.heights.begin(), (f & 4) ? cs.heights.end() : cs.heights.begin() + FE_HEIGHTS_HP, 0.0);
     if (f & 4) std::memset(cs.pl, 0, sizeof cs.pl);
     if (f & 8) std::memset(cs.ui, 0, sizeof cs.ui);
     if (f & 0x10) std::memset(cs.temp, 0, sizeof cs.temp);
@@ -1307,15 +1349,32 @@ int Fe_Convergence_Test(ClcBrel_SectionData* s, ClcBrel_ConvergenceRecord* rec)
     Fe_SectionRecord* r = record(s);
     if (!r || r->nstates < 1) return 1;
     const Fe_ColumnState& cs = r->states[0];
+    const int d = g_fe.d;
+    // The changes of both ends, component by component (every component
+    // active: in their own order, a loop over whole rows), ...
+    double a[2][FE_NC], b[2][FE_NC];
+    if (d == FE_NC) {
+        for (int e = 0; e < 2; ++e)
+            for (int c = 0; c < FE_NC; ++c) {
+                a[e][c] = std::fabs(cs.u[e * FE_NC + c] - cs.uprev[e * FE_NC + c]);
+                b[e][c] = std::fabs(cs.f[e * FE_NC + c] - cs.fprev[e * FE_NC + c]);
+            }
+    } else {
+        for (int p = 0; p < d; ++p) {
+            const int c = g_fe.map[p];
+            for (int e = 0; e < 2; ++e) {
+                a[e][p] = std::fabs(cs.u[e * FE_NC + c] - cs.uprev[e * FE_NC + c]);
+                b[e][p] = std::fabs(cs.f[e * FE_NC + c] - cs.fprev[e * FE_NC + c]);
+            }
+        }
+    }
+    // ... then the largest against its tolerance, position by position.
     double ru = 0, rf = 0;
     int gu = -1, gf = -1, nu = 0, nf = 0;
     double du_best = 0, df_best = 0, tu_best = 0, tf_best = 0;
-    for (int p = 0; p < g_fe.d; ++p) {
+    for (int p = 0; p < d; ++p) {
         const int c = g_fe.map[p];
-        const double a1 = std::fabs(cs.u[c] - cs.uprev[c]);
-        const double a2 = std::fabs(cs.u[FE_NC + c] - cs.uprev[FE_NC + c]);
-        const double b1 = std::fabs(cs.f[c] - cs.fprev[c]);
-        const double b2 = std::fabs(cs.f[FE_NC + c] - cs.fprev[FE_NC + c]);
+        const double a1 = a[0][p], a2 = a[1][p], b1 = b[0][p], b2 = b[1][p];
         const double du = std::max(a1, a2), df = std::max(b1, b2);
         const double tu = g_fe.params.disp_tol[c], tf = g_fe.params.force_tol[c];
         if (tu * ru < du) {
@@ -1337,7 +1396,9 @@ int Fe_Convergence_Test(ClcBrel_SectionData* s, ClcBrel_ConvergenceRecord* rec)
     const char* lf = "???";
     if (gu >= 0) ClcBrel_Dof_Label(gu, &lu);
     if (gf >= 0) ClcBrel_Dof_Force_Label(gf, &lf);
-    ClcBrel_Message(CLCBREL_MSG_DETAIL, 8, g_fe.pass, s->xa, s->xe, lu, ru, lf, rf);
+    // The detail line of every section and pass, when someone takes it.
+    if (ClcBrel_Message_Wanted(CLCBREL_MSG_DETAIL))
+        ClcBrel_Message(CLCBREL_MSG_DETAIL, 8, g_fe.pass, s->xa, s->xe, lu, ru, lf, rf);
     if (rec) {
         rec->disp = {ru, du_best, tu_best, nu ? s->xe : s->xa, lu};
         rec->force = {rf, df_best, tf_best, nf ? s->xe : s->xa, lf};

@@ -254,6 +254,11 @@ void Fe_Imperfection_Transform(const Fe_ColumnState* cs, double* Timp, double* T
 // T_imp (T_imp,inv follows at + 14 * 14), built on first use in the solution
 // and then reused; null otherwise.
 const double* Fe_Column_Imperfection(const Fe_SectionRecord* r, Fe_ColumnState* cs);
+// The same without the call for a column without an initial deformation.
+inline const double* fe_column_imperfection(const Fe_SectionRecord* r, Fe_ColumnState* cs)
+{
+    return cs && (cs->flags & 0x20) ? Fe_Column_Imperfection(r, cs) : nullptr;
+}
 // Carries the column's line loads, point loads and imposed displacements once
 // into the imperfect geometry of the element (in a second-order solution).
 void Fe_Transform_Loads_Imperfect(const Fe_SectionRecord* r, Fe_ColumnState* cs);

@@ -2,7 +2,9 @@
 #include "brellib/bondutil.h"
 
 #include <cmath>
+#include <cstring>
 #include <utility>
+#include <vector>
 
 #include "brelcalc/clcbrel.h"
 #include "brelcalc/fekernel.h"
@@ -149,6 +151,36 @@ int Support_Stiffness(const Support *support, double *vector, double *matrix) {
     return support_kernel(support, vector, matrix);
 }
 
+namespace {
+
+// The answer for one support as the last assembly got it: every assembly of
+// a calculation asks again for the same supports in the same order, and the
+// answer depends on nothing but the support's type, restraints and geometry
+// and the map of the node's components.
+struct NodeAnswer {
+    const Support *support;
+    int type;
+    double restraint[7];
+    double geometry[6];
+    int map[11];
+    int n;
+    int bits;
+    double vector[11];
+    double matrix[121];
+
+    bool same(const Support *s, const int *dof_map, int count) const {
+        return support == s && type == s->type && n == count &&
+               std::memcmp(restraint, s->restraint, sizeof restraint) == 0 &&
+               std::memcmp(geometry, s->geometry, sizeof geometry) == 0 &&
+               std::memcmp(map, dof_map, sizeof map) == 0;
+    }
+};
+
+std::vector<NodeAnswer> g_answers;
+size_t g_next_answer = 0;
+
+}  // namespace
+
 int Support_Node_Stiffness(const ClcBrel_SectionData *condition, const int *dof_map, int n,
                            double *vector, double *matrix) {
     if (vector) Clear_Vector(vector, n);
@@ -157,11 +189,45 @@ int Support_Node_Stiffness(const ClcBrel_SectionData *condition, const int *dof_
         !dof_map || n <= 0 || !vector || !matrix)
         return 0;
     const Support *s = static_cast<const Support *>(condition->bound_cond);
+    const size_t kept = n <= 11 ? g_answers.size() : 0;
+    for (size_t m = 0, k = g_next_answer < kept ? g_next_answer : 0; m < kept; ++m, k = k + 1 == kept ? 0 : k + 1) {
+        const NodeAnswer &a = g_answers[k];
+        if (a.support != s) continue;
+        if (!a.same(s, dof_map, n)) break;
+        g_next_answer = k + 1;
+        std::memcpy(vector, a.vector, sizeof(double) * size_t(n));
+        std::memcpy(matrix, a.matrix, sizeof(double) * size_t(n) * size_t(n));
+        return a.bits;
+    }
     double v11[11] = {}, m11[121] = {};
     int bits = support_kernel(s, v11, m11);
     // Components the element does not carry have map entries outside 0..n-1.
     if (bits & 2) Scatter_Add_Matrix(11, 11, dof_map, m11, n, n, matrix);
     if (bits & 1) Scatter_Add_Vector(11, dof_map, v11, n, vector);
+    // Kept for the next assembly (in place of an answer of this support
+    // that no longer holds; a long list of other supports is let go).
+    if (n > 11) return bits;
+    size_t at = kept;
+    for (size_t k = 0; k < kept; ++k)
+        if (g_answers[k].support == s) at = k;
+    if (at == kept) {
+        if (kept >= 4096) {
+            g_answers.clear();
+            at = 0;
+        }
+        g_answers.emplace_back();
+    }
+    NodeAnswer &a = g_answers[at];
+    a.support = s;
+    a.type = s->type;
+    std::memcpy(a.restraint, s->restraint, sizeof a.restraint);
+    std::memcpy(a.geometry, s->geometry, sizeof a.geometry);
+    std::memcpy(a.map, dof_map, sizeof a.map);
+    a.n = n;
+    a.bits = bits;
+    std::memcpy(a.vector, vector, sizeof(double) * size_t(n));
+    std::memcpy(a.matrix, matrix, sizeof(double) * size_t(n) * size_t(n));
+    g_next_answer = at + 1;
     return bits;
 }
 

@@ -21,11 +21,10 @@ struct Bound {
     int source[MEMBER_FEED_VALUES];
     double scale[MEMBER_FEED_VALUES];
     // The map read once for every row, in runs of neighbouring entries:
-    // from neighbouring places of the core's rows with one scale, or 0 where
-    // the core keeps no place (source -1).
+    // from neighbouring places of the core's rows (each entry with its own
+    // scale), or 0 where the core keeps no place (source -1).
     struct Run {
         int entry, source, length;
-        double scale;
     };
     int runs = 0;
     Run run[MEMBER_FEED_VALUES];
@@ -47,17 +46,15 @@ void Split_Map(Bound& b) {
     for (int k = 0; k < b.count; ++k) {
         const bool zero = b.source[k] < 0 || b.source[k] >= b.stride;
         const int source = zero ? -1 : b.source[k];
-        const double scale = zero ? 0.0 : b.scale[k];
         if (b.runs > 0) {
             Bound::Run& last = b.run[b.runs - 1];
-            const bool follows = zero ? last.source < 0 : last.source >= 0 && source == last.source + last.length &&
-                                                              scale == last.scale;
+            const bool follows = zero ? last.source < 0 : last.source >= 0 && source == last.source + last.length;
             if (follows) {
                 ++last.length;
                 continue;
             }
         }
-        b.run[b.runs++] = {k, source, 1, scale};
+        b.run[b.runs++] = {k, source, 1};
     }
 }
 
@@ -105,9 +102,11 @@ void Fill_Row(const Bound& b, const double* __restrict base, double* __restrict 
             for (int i = 0; i < r.length; ++i) to[i] = 0.0;
             continue;
         }
+        // Each value with the scale of its own entry: the runs follow the
+        // places of the core's rows alone, and are longer.
         const double* from = base + r.source;
-        const double scale = r.scale;
-        for (int i = 0; i < r.length; ++i) to[i] = from[i] * scale;
+        const double* scale = b.scale + r.entry;
+        for (int i = 0; i < r.length; ++i) to[i] = from[i] * scale[i];
     }
 }
 

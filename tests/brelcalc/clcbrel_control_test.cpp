@@ -310,6 +310,9 @@ TEST(EngineFamilies, ComponentIndicesAndLabels)
     EXPECT_EQ(ClcBrel_Get_Component_Index(11, 0), -1);
     EXPECT_EQ(ClcBrel_Extra_Index(0), 6 + 21);
     EXPECT_EQ(ClcBrel_Extra_Index(4), -1);
+    int at[6];
+    ClcBrel_Extra_Indices(at, 6);  // all at once: the same places
+    for (int a = 0; a < 6; ++a) EXPECT_EQ(at[a], ClcBrel_Extra_Index(a)) << a;
     EXPECT_EQ(ClcBrel_Dof_Component(2), 4);
     EXPECT_EQ(ClcBrel_Dof_Component(3), -1);
     EXPECT_EQ(ClcBrel_Dofs_Per_Node(), 3);

@@ -161,6 +161,25 @@ std::string to_text(int cls, int code, ...)
     return buf;
 }
 
+TEST(EngineLog, WantedOnlyWhereAMessageReachesSomeone)
+{
+    {
+        LogFile log;  // the log: the classes it selects
+        ASSERT_EQ(ClcBrel_Open_Log(4 | 2, log.path.c_str()), 1);
+        EXPECT_EQ(ClcBrel_Message_Wanted(16), 0);
+        EXPECT_EQ(ClcBrel_Message_Wanted(8), 0);
+        EXPECT_EQ(ClcBrel_Message_Wanted(4), 1);
+        ClcBrel_Close_Log();  // closed: nothing
+        EXPECT_EQ(ClcBrel_Message_Wanted(4), 0);
+        ASSERT_EQ(ClcBrel_Open_Log(16, log.path.c_str()), 1);
+        EXPECT_EQ(ClcBrel_Message_Wanted(16), 1);
+    }
+    EXPECT_EQ(ClcBrel_Message_Wanted(16), 0);  // no message function
+    ClcBrel_Set_Message_Function([](int, int, va_list) { return 1; });
+    EXPECT_EQ(ClcBrel_Message_Wanted(16), 1);  // someone else's: every class
+    ClcBrel_Set_Message_Function(nullptr);
+}
+
 TEST(EngineLog, LogThatCannotBeOpenedSelectsNothing)
 {
     LogFile log;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <cstring>
 
 #include "brelcalc/clcbrel.h"
@@ -450,6 +451,19 @@ TEST(BeamElementLoads, WrittenOutLineLoadVectorIsTheGeneralIntegration)
                 Fe_Integrate_Load_Vector(Fe_Line_Load_Integrand, &s->data, load[0], load[1], general);
                 Fe_Line_Load_Vector(&s->data, load[0], load[1], written);
                 EXPECT_EQ(std::memcmp(general, written, sizeof general), 0) << options << " at " << s->data.xa;
+            }
+            std::mt19937_64 rng(unsigned(options) * 7919u + unsigned(sections));
+            std::uniform_real_distribution<double> value(-20.0, 20.0);
+            for (int round = 0; round < 50; ++round) {  // random ordinates, some of them 0
+                double a[FE_NC], b[FE_NC];
+                for (int c = 0; c < FE_NC; ++c) {
+                    a[c] = rng() % 3 ? value(rng) : 0.0;
+                    b[c] = rng() % 3 ? value(rng) : -0.0;
+                }
+                double general[FE_NE], written[FE_NE];
+                Fe_Integrate_Load_Vector(Fe_Line_Load_Integrand, &s->data, a, b, general);
+                Fe_Line_Load_Vector(&s->data, a, b, written);
+                ASSERT_EQ(std::memcmp(general, written, sizeof general), 0) << options << " round " << round;
             }
             ++sections;
         }

@@ -6,9 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <random>
 #include <cstdarg>
 #include <vector>
+#include <cstdio>
+#include <string>
+#include <unistd.h>
 
 #include "brelcalc/clcbrel.h"
 #include "brelcalc/plncalc.h"
@@ -395,6 +400,114 @@ struct Column {
     }
 };
 
+// The convergence test of a section against the way it was first written
+// (kept here as the oracle): the same record and answer for random changes
+// with ties, zero tolerances and every or only some components active.
+int oracle_convergence(ClcBrel_SectionData* s, const Fe_ColumnState& cs, ClcBrel_ConvergenceRecord* rec)
+{
+    double ru = 0, rf = 0;
+    int gu = -1, gf = -1, nu = 0, nf = 0;
+    double du_best = 0, df_best = 0, tu_best = 0, tf_best = 0;
+    for (int p = 0; p < g_fe.d; ++p) {
+        const int c = g_fe.map[p];
+        const double a1 = std::fabs(cs.u[c] - cs.uprev[c]);
+        const double a2 = std::fabs(cs.u[FE_NC + c] - cs.uprev[FE_NC + c]);
+        const double b1 = std::fabs(cs.f[c] - cs.fprev[c]);
+        const double b2 = std::fabs(cs.f[FE_NC + c] - cs.fprev[FE_NC + c]);
+        const double du = std::max(a1, a2), df = std::max(b1, b2);
+        const double tu = g_fe.params.disp_tol[c], tf = g_fe.params.force_tol[c];
+        if (tu * ru < du) {
+            gu = p;
+            du_best = du;
+            tu_best = tu;
+            nu = a2 > a1 ? 1 : 0;
+            if (tu > 0) ru = du / tu;
+        }
+        if (tf * rf < df) {
+            gf = p;
+            df_best = df;
+            tf_best = tf;
+            nf = b2 > b1 ? 1 : 0;
+            if (tf > 0) rf = df / tf;
+        }
+    }
+    const char* lu = "???";
+    const char* lf = "???";
+    if (gu >= 0) ClcBrel_Dof_Label(gu, &lu);
+    if (gf >= 0) ClcBrel_Dof_Force_Label(gf, &lf);
+    rec->disp = {ru, du_best, tu_best, nu ? s->xe : s->xa, lu};
+    rec->force = {rf, df_best, tf_best, nf ? s->xe : s->xa, lf};
+    return ru <= 1.0 && rf <= 1.0;
+}
+
+TEST(BeamElement, ConvergenceTestAgainstItsFirstForm)
+{
+    std::mt19937_64 rng(11);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (int options : {FE_OPT_BENDING_XZ | FE_OPT_BENDING_XY | FE_OPT_TORSION | FE_OPT_AXIAL | FE_OPT_WARPING,
+                        FE_OPT_BENDING_XZ | FE_OPT_AXIAL, FE_OPT_BENDING_XY | FE_OPT_TORSION}) {
+        SCOPED_TRACE(options);
+        start(options, 5.0);
+        Fe_Max_Iterations(1);
+        Fe_SectionRecord r{};
+        r.state = 1;
+        r.states.resize(1, Fe_ColumnState{});
+        r.nstates = 1;
+        ClcBrel_SectionData sd{};
+        sd.work = &r;
+        sd.xa = 1.5;
+        sd.xe = 2.5;
+        Fe_ColumnState& cs = r.states[0];
+        const double pool[] = {0.0, -0.0, 1e-4, -1e-4, 2e-4, 0.5, -0.5, 3.0, 1e6};
+        auto pick = [&] { return pool[rng() % (sizeof pool / sizeof pool[0])]; };
+        for (int round = 0; round < 4000; ++round) {
+            Fe_Parameters p{};
+            p.max_passes = 10;
+            for (int c = 0; c < 11; ++c) {
+                p.disp_tol[c] = rng() % 5 ? 1e-4 * double(1 + rng() % 3) : 0.0;
+                p.force_tol[c] = rng() % 5 ? 0.5 * double(1 + rng() % 3) : 0.0;
+            }
+            Fe_Set_Parameters(&p);
+            for (int k = 0; k < FE_NE; ++k) {
+                cs.u[k] = pick();
+                cs.uprev[k] = pick();
+                cs.f[k] = pick();
+                cs.fprev[k] = pick();
+            }
+            if (round % 97 == 0) cs.f[rng() % FE_NE] = nan;
+            ClcBrel_ConvergenceRecord want{}, got{};
+            const int w = oracle_convergence(&sd, cs, &want);
+            ASSERT_EQ(Fe_Convergence_Test(&sd, &got), w) << round;
+            for (auto [a, b] : {std::pair{&want.disp, &got.disp}, std::pair{&want.force, &got.force}}) {
+                ASSERT_EQ(std::memcmp(&a->ratio, &b->ratio, sizeof(double)), 0) << round;
+                ASSERT_EQ(std::memcmp(&a->deviation, &b->deviation, sizeof(double)), 0) << round;
+                ASSERT_EQ(std::memcmp(&a->tolerance, &b->tolerance, sizeof(double)), 0) << round;
+                ASSERT_EQ(a->x, b->x) << round;
+                ASSERT_STREQ(a->name, b->name) << round;
+            }
+        }
+    }
+    Fe_Max_Iterations(0);
+}
+
+// The labels of the first node's equations, asked for by every convergence
+// test, are the ones of the full look-up.
+TEST(BeamElement, LabelsOfTheFirstNode)
+{
+    ClcBrel_Set_Iteration_Parameter(1);
+    Column col(1.0, 5.0);
+    ASSERT_EQ(Check_System_and_Loadcases(5), 1);
+    ASSERT_EQ(ClcBrel_Prepare_Single(0.5), 1);
+    for (int eq = -1; eq <= ClcBrel_Dofs_Per_Node(); ++eq) {
+        const char *a = nullptr, *b = nullptr, *fa = nullptr, *fb = nullptr;
+        double x;
+        EXPECT_EQ(ClcBrel_Dof_Label(eq, &a), ClcBrel_Dof_Place(eq, &x, &b)) << eq;
+        EXPECT_STREQ(a, b) << eq;
+        EXPECT_EQ(ClcBrel_Dof_Force_Label(eq, &fa), ClcBrel_Dof_Force_Place(eq, &x, &fb)) << eq;
+        EXPECT_STREQ(fa, fb) << eq;
+    }
+}
+
 TEST(BeamElement, SecondOrderPinnedColumn)
 {
     ClcBrel_Set_Iteration_Parameter(1);
@@ -414,6 +527,88 @@ TEST(BeamElement, SecondOrderPinnedColumn)
         EXPECT_NEAR(col.mid_moment(), exact, 0.01 * exact);
         EXPECT_GT(col.mid_moment(), 1.2 * q * L * L / 8);
     }
+}
+
+// The iteration's detail line of every section and pass reaches a message
+// function and a log that selects it, with the labels of the worst
+// components; a log without the class gets none of them.
+TEST(BeamElement, IterationDetailLinesOnlyWhereSelected)
+{
+    ClcBrel_Set_Iteration_Parameter(1);
+    const double L = 5.0, Ncr = M_PI * M_PI * kEd * kI / (L * L);
+    Column col(0.5 * Ncr, 5.0);
+    ASSERT_EQ(Check_System_and_Loadcases(5), 1);
+    ASSERT_EQ(ClcBrel_Prepare_Single(0.5), 1);
+    g_codes.clear();
+    ClcBrel_Set_Message_Function(record_message);
+    ASSERT_EQ(ClcBrel_Solve_Lastkollektiv(col.lk), 1);
+    int sections = 0;
+    for (ClcBrel_Section* s = ClcBrel_First_Section(); s && s->next; s = s->next) ++sections;
+    const long lines = std::count(g_codes.begin(), g_codes.end(), 8);
+    EXPECT_GE(lines, 2 * sections);  // every section, in every pass
+    EXPECT_EQ(lines % sections, 0);
+    char tmpl[] = "/tmp/plncalc_log_XXXXXX";
+    const std::string dir = mkdtemp(tmpl), path = dir + "/CMSG.JOX";
+    auto logged = [&](int classes) {
+        ClcBrel_Set_Message_Function(ClcBrel_Log_Message);
+        EXPECT_EQ(ClcBrel_Open_Log(classes, path.c_str()), 1);
+        EXPECT_EQ(ClcBrel_Solve_Lastkollektiv(col.lk), 1);
+        ClcBrel_Close_Log();
+        ClcBrel_Set_Message_Function(nullptr);
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        std::string text;
+        char buf[4096];
+        for (std::size_t n; f && (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+        if (f) std::fclose(f);
+        return text;
+    };
+    const std::string detail = logged(16);
+    EXPECT_NE(detail.find(" Iteration 1: xa = 0.00, xe = "), std::string::npos) << detail;
+    EXPECT_NE(detail.find(" Iteration 2: xa = "), std::string::npos) << detail;
+    EXPECT_NE(detail.find(": relerr uX = "), std::string::npos) << detail;
+    EXPECT_NE(detail.find(", relerr MY = "), std::string::npos) << detail;
+    EXPECT_EQ(logged(4 | 2).find("Iteration"), std::string::npos);
+    std::remove(path.c_str());
+    rmdir(dir.c_str());
+}
+
+// Collectives with loads above the axis, one with a point force and one with
+// a line load, solved in turns: each gives its own bits again, whatever was
+// solved before it (the load-height matrices start from 0 every time).
+TEST(BeamElement, LoadHeightsOfOneCollectiveDoNotReachTheNext)
+{
+    ClcBrel_Set_Iteration_Parameter(1);
+    const double L = 5.0, Ncr = M_PI * M_PI * kEd * kI / (L * L);
+    Column col(0.4 * Ncr, 0.0);
+    Lastfall* point = Add_New_Lastfall(col.act, 0, 3, 3, "P", 0, nullptr, nullptr);
+    Lastfall* line = Add_New_Lastfall(col.act, 0, 4, 4, "q", 0, nullptr, nullptr);
+    const double above[3] = {0.0, 0.0, -0.15};
+    double p[11] = {};
+    p[2] = 20.0;
+    Fe_Define_Point_Force(point, L / 2, 1, p, above);
+    Fe_Define_Line_Load(line, 0.0, L, qz(4.0), above, qz(4.0), above);
+    Lastkollektiv* with_point = Create_Lastkollektiv(0, 2, 2, "LK");
+    Lastkollektiv* with_line = Create_Lastkollektiv(0, 3, 3, "LK");
+    Add_LastkollektivTerm(with_point, 2, col.axial, 1.0, 1.0);
+    Add_LastkollektivTerm(with_point, 2, point, 1.0, 1.0);
+    Add_LastkollektivTerm(with_line, 2, col.axial, 1.0, 1.0);
+    Add_LastkollektivTerm(with_line, 2, line, 1.0, 1.0);
+    ASSERT_EQ(Check_System_and_Loadcases(5), 1);
+    ASSERT_EQ(ClcBrel_Prepare_Single(0.5), 1);
+    auto solve = [&](Lastkollektiv* lk) {
+        EXPECT_EQ(ClcBrel_Solve_Lastkollektiv(lk), 1);
+        Values v;
+        return std::vector<double>(v.val, v.val + std::size_t(v.places) * v.stride);
+    };
+    const std::vector<double> a = solve(with_point), b = solve(with_line);
+    EXPECT_GT(std::fabs(col.mid_moment()), 0.0);
+    EXPECT_EQ(solve(with_point), a);
+    EXPECT_EQ(solve(with_line), b);
+    EXPECT_EQ(solve(with_line), b);
+    EXPECT_EQ(solve(with_point), a);
+    EXPECT_NE(a, b);
+    Free_Lastkollektiv(with_point);
+    Free_Lastkollektiv(with_line);
 }
 
 TEST(BeamElement, RepeatedAndRedefinedSecondOrderSolutions)

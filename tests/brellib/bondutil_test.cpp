@@ -2,6 +2,8 @@
 // drawing views and the node stiffness of plain and eccentric supports.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <cmath>
 #include <string>
 
@@ -142,6 +144,54 @@ TEST(SupportStiffness, PlainSupportFillsTheVectorThroughTheMaps) {
     for (int i = 0; i < 121; ++i) EXPECT_EQ(r[i], 0.0);
     cond.bound_cond = nullptr;
     EXPECT_EQ(Support_Node_Stiffness(&cond, map, 11, q, r), 0);
+}
+
+// Asked again and again (every assembly), the answer of a support stays the
+// one worked out anew: also after its values, its type or the map changed
+// in between, and with other supports asked for in between.
+TEST(SupportStiffness, RepeatedQuestionsGetTheAnswersOfTheValuesAsTheyAre) {
+    Support a = make(3), b = make(1);
+    a.restraint[2] = 1000.0;
+    a.geometry[1] = 0.2;
+    b.restraint[0] = -1.0;
+    b.restraint[4] = 7.0;
+    ClcBrel_SectionData ca{}, cb{};
+    ca.bound_cond = &a;
+    cb.bound_cond = &b;
+    int map[11];
+    for (int i = 0; i < 11; ++i) map[i] = i < 7 ? i : -1;
+    auto fresh = [&](const Support& s, const int* m, int n, double* q, double* r) {
+        Support copy = s;  // a support never asked for: worked out anew
+        ClcBrel_SectionData c{};
+        c.bound_cond = &copy;
+        return Support_Node_Stiffness(&c, m, n, q, r);
+    };
+    auto check = [&](const ClcBrel_SectionData& c, const int* m, int n) {
+        double q1[11], r1[121], q2[11], r2[121];
+        const int b1 = Support_Node_Stiffness(&c, m, n, q1, r1);
+        const int b2 = fresh(*static_cast<const Support*>(c.bound_cond), m, n, q2, r2);
+        EXPECT_EQ(b1, b2);
+        EXPECT_EQ(std::memcmp(q1, q2, sizeof(double) * n), 0);
+        EXPECT_EQ(std::memcmp(r1, r2, sizeof(double) * n * n), 0);
+    };
+    for (int round = 0; round < 3; ++round) {
+        check(ca, map, 7);
+        check(cb, map, 7);
+    }
+    a.geometry[1] = 0.3;  // changed in place
+    check(ca, map, 7);
+    b.type = 3;
+    check(cb, map, 7);
+    b.restraint[4] = 0.0;
+    check(cb, map, 7);
+    map[2] = 5;
+    map[5] = 2;
+    check(ca, map, 7);
+    check(ca, map, 6);
+    double q[11], r[121];
+    Support_Node_Stiffness(&ca, map, 6, q, r);
+    EXPECT_EQ(q[5], 0.0);
+    EXPECT_NE(r[5 * 6 + 5], 0.0);  // the spring on w acts at place 5 now
 }
 
 TEST(SupportStiffness, EccentricSpringCouplesDisplacementAndTwist) {
