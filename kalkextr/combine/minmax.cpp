@@ -75,24 +75,9 @@ Recorder cells(Recorder::Mode m, const ExtrInfo* s, ExtrInfo* d)
 
 const Recorder k_none;
 
-// A row copied: the short rows of the kernels two values at a time in
-// place (a library call costs more than the copy), long ones by memcpy.
-inline void copy_values(double* d, const double* s, int n)
-{
-    if (n > 32) {
-        std::memcpy(d, s, sizeof(double) * size_t(n));
-        return;
-    }
-    int j = 0;
-#if defined(__x86_64__) || defined(__SSE2__)
-    for (; j + 2 <= n; j += 2) _mm_storeu_pd(d + j, _mm_loadu_pd(s + j));
-#endif
-    for (; j < n; ++j) d[j] = s[j];
-}
-
 inline void put(double* d, const double* s, int n, double f)
 {
-    if (f == 1.0) copy_values(d, s, n);
+    if (f == 1.0) std::memcpy(d, s, sizeof(double) * size_t(n));
     else for (int j = 0; j < n; ++j) d[j] = f * s[j];
 }
 
