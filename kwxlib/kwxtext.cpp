@@ -2,6 +2,8 @@
 #include "kwxlib/kwxtext.h"
 #include "kwxlib/scan.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -54,6 +56,90 @@ int read_quoted_body(FILE *f, char *buffer, int limit) {
   return n;
 }
 
+// What one line gives the keyword search.  The line is taken apart as fgets
+// takes it: pieces of at most n characters, the last one with the line end.
+// A piece shorter than n (a NUL in it, or the line ended) is no match and the
+// next piece follows in the same line; a full piece is compared, and the rest
+// of its line is passed over.
+enum class LineSearch { Found, End, Next };
+
+LineSearch search_line(const char *line, size_t length, bool has_end, const char *keyword, size_t n) {
+  for (size_t pos = 0; pos < length;) {
+    const size_t count = std::min(n, length - pos);
+    const char *piece = line + pos;
+    const char *nul = static_cast<const char *>(std::memchr(piece, '\0', count));
+    const size_t got = nul ? static_cast<size_t>(nul - piece) : count;
+    pos += count;
+    if (got < n || piece[n - 1] == '\n') {
+      // The file ran out while this piece was read (a last line without
+      // end, shorter than n): the search ends.
+      const bool at_end = pos == length && !has_end && count < n;
+      if ((got == 0 || piece[got - 1] != '\n') && at_end) return LineSearch::End;
+      continue;
+    }
+    return std::memcmp(piece, keyword, n) == 0 ? LineSearch::Found : LineSearch::Next;
+  }
+  return LineSearch::Next;
+}
+
+// The search over a stream without positions: whole lines at a time.
+int seek_by_lines(FILE *file, const char *keyword, size_t n) {
+  char *line = nullptr;
+  size_t capacity = 0;
+  LineSearch r = LineSearch::Next;
+  for (;;) {
+    const ssize_t read = getdelim(&line, &capacity, '\n', file);
+    if (read <= 0 || std::ferror(file)) break;
+    const size_t length = static_cast<size_t>(read);
+    r = search_line(line, length, line[length - 1] == '\n', keyword, n);
+    if (r != LineSearch::Next) break;
+  }
+  std::free(line);
+  return r == LineSearch::Found ? 1 : 0;
+}
+
+// The search over a file from position start: blocks read at a time, the
+// file put behind the found line at the end (at its end otherwise, as the
+// reads leave it).
+int seek_by_blocks(FILE *file, long start, const char *keyword, size_t n) {
+  char block[16384];
+  std::string pending;  // a line begun in an earlier block
+  long base = start;    // file position of the block's first character
+  for (;;) {
+    const size_t got = std::fread(block, 1, sizeof block, file);
+    if (got == 0) {
+      if (std::ferror(file) || pending.empty()) return 0;
+      // A last line without end: found, the file stays at its end.
+      return search_line(pending.data(), pending.size(), false, keyword, n) == LineSearch::Found ? 1 : 0;
+    }
+    const char *p = block, *end = block + got;
+    // Without a NUL in the block a line ending in it is one piece: too short
+    // (no match), or its first n characters are compared.
+    const bool clean = !std::memchr(block, '\0', got);
+    while (p < end) {
+      const char *nl = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
+      if (!nl) {
+        pending.append(p, size_t(end - p));
+        break;
+      }
+      LineSearch r;
+      const size_t length = size_t(nl + 1 - p);
+      if (pending.empty() && clean) {
+        r = length > n && p[0] == keyword[0] && std::memcmp(p, keyword, n) == 0 ? LineSearch::Found : LineSearch::Next;
+      } else if (pending.empty()) {
+        r = search_line(p, length, true, keyword, n);
+      } else {
+        pending.append(p, length);
+        r = search_line(pending.data(), pending.size(), true, keyword, n);
+        pending.clear();
+      }
+      p = nl + 1;
+      if (r == LineSearch::Found) return std::fseek(file, base + long(p - block), SEEK_SET) == 0 ? 1 : 0;
+    }
+    base += long(got);
+  }
+}
+
 }  // namespace
 
 int Find_Section_Keyword(const char *keyword, FILE *file, int *number) {
@@ -75,32 +161,8 @@ int Seek_Keyword_Line(FILE *file, const char *keyword, int rewind_first) {
   if (rewind_first) std::rewind(file);
   size_t n = std::strlen(keyword);
   if (n > 100) n = 100;
-  char buf[102];
-  // Line by line under one lock: the first n characters of a line (fewer
-  // when it ends before, as fgets takes them), then the rest of it.
-  Stream_Lock lock(file);
-  for (;;) {
-    size_t count = 0;
-    int c = 0;
-    while (count < n) {
-      c = getc_unlocked(file);
-      if (c == EOF) break;
-      buf[count++] = static_cast<char>(c);
-      if (c == '\n') break;
-    }
-    if (count == 0 || (c == EOF && ferror_unlocked(file))) return 0;
-    buf[count] = '\0';
-    // A NUL in the line ends what is compared, as it ends fgets's text.
-    const size_t got = std::strlen(buf);
-    if (got < n || buf[n - 1] == '\n') {
-      // The line ended before n characters (or the file did): no match here.
-      if ((got == 0 || buf[got - 1] != '\n') && feof_unlocked(file)) return 0;
-      continue;
-    }
-    do c = getc_unlocked(file);
-    while (c != EOF && c != '\n');
-    if (std::memcmp(buf, keyword, n) == 0) return 1;
-  }
+  const long start = std::ftell(file);
+  return start >= 0 ? seek_by_blocks(file, start, keyword, n) : seek_by_lines(file, keyword, n);
 }
 
 int Skip_Line(FILE *file) {

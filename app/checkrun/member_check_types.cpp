@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 #include <cstring>
 
@@ -61,13 +62,12 @@ int return_zero_handover(int, Nachweisdaten*, int, const double*, double*, ExtrI
 
 // Position (the first position float) of every window point, for the
 // level blocks.
-std::vector<double> window_positions(int n)
+// (Every value is written: the storage is not cleared before.)
+std::unique_ptr<double[]> window_positions(int n)
 {
-    std::vector<double> pos(static_cast<size_t>(n > 0 ? n : 0), 0.0);
-    for (int i = 0; i < n; ++i) {
-        const float* p = Get_Point_Position_Data(i);
-        pos[static_cast<size_t>(i)] = p ? p[0] : 0.0;
-    }
+    std::unique_ptr<double[]> pos(new double[static_cast<size_t>(n > 0 ? n : 1)]);
+    pos[0] = 0.0;
+    if (n > 0) Get_Point_Positions(n, 1, pos.get());
     return pos;
 }
 
@@ -108,10 +108,10 @@ void level_block(int level, int result_kind, const Nachweis* n, int code, void* 
     int count = 0;
     const SourceRef* map = nullptr;
     if (!n || !Member_Block_Columns(level, Get_Nachweis_Typ(n), &count, &map)) return;
-    const std::vector<double> pos = window_positions(n_pnt);
+    const std::unique_ptr<double[]> pos = window_positions(n_pnt);
     std::vector<double> copy;
     const ResultMatrixPair fibres = fibre_governing(checks, copy);
-    Create_Result_Block_From_Pairs(1, result_kind, n_pnt, 1, flags, 1, pos.data(), values, checks ? &fibres : nullptr,
+    Create_Result_Block_From_Pairs(1, result_kind, n_pnt, 1, flags, 1, pos.get(), values, checks ? &fibres : nullptr,
                                    map, count, code, check_number(n), object);
 }
 
@@ -130,15 +130,15 @@ int member_exit_lastkollektiv(Nachweisdaten* d, Nachweis* n, Lastkollektiv* k, L
     int count = 0;
     const SourceRef* map = nullptr;
     if (r && r->has_data && k && n && Member_Block_Columns(6, Get_Nachweis_Typ(n), &count, &map)) {
-        const std::vector<double> pos = window_positions(r->n_pnt);
+        const std::unique_ptr<double[]> pos = window_positions(r->n_pnt);
         // The collective's block is read again only when it is shown; like
         // the collective's second-order results it need not take memory
         // until then, so it is built where it is kept.
         if (Check_Run_Shortcuts())
-            Create_Spilled_Result_Block_From_Rows(1, 11, r->n_pnt, 1, r->flags, 1, pos.data(), &r->values,
+            Create_Spilled_Result_Block_From_Rows(1, 11, r->n_pnt, 1, r->flags, 1, pos.get(), &r->values,
                                                   &r->check_values, map, count, k->header.number, check_number(n), k);
         else
-            Create_Result_Block_From_Rows(1, 11, r->n_pnt, 1, r->flags, 1, pos.data(), &r->values, &r->check_values,
+            Create_Result_Block_From_Rows(1, 11, r->n_pnt, 1, r->flags, 1, pos.get(), &r->values, &r->check_values,
                                           map, count, k->header.number, check_number(n), k);
     }
     Release_Result_Block_Pages(g_collective_block);

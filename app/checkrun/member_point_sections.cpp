@@ -187,11 +187,9 @@ int Member_Point_Section_Provider(int mode, int section, const float* coords, vo
         return 0;
     }
     const float xr = coords ? coords[0] : 0.0f;
-    if (q == g_cached_type) {
-        if (!q->haunch || xr == g_cached_x) return 1;
-    } else {
-        clear_triple();
-    }
+    const bool same_type = q == g_cached_type;
+    if (same_type && (!q->haunch || xr == g_cached_x)) return 1;
+    // A kept triple replaces the whole triple: it is not cleared before.
     const bool keep = Check_Run_Shortcuts() != 0;
     if (keep)
         for (const KeptTriple& k : g_kept)
@@ -201,6 +199,7 @@ int Member_Point_Section_Provider(int mode, int section, const float* coords, vo
                 g_cached_x = xr;
                 return 1;
             }
+    if (!same_type) clear_triple();
     g_triple.section.grade = q->grade;
     g_triple.section.kind = CALC_SECTION_NONE;
     g_triple.section.shape_type = 4;

@@ -22,10 +22,7 @@ int check_number(const Nachweis* n) { return n ? n->header.number : 0; }
 std::vector<double> positions(int n, int per)
 {
     std::vector<double> pos(static_cast<size_t>(n > 0 ? n * per : 0), 0.0);
-    for (int i = 0; i < n; ++i) {
-        const float* p = Get_Point_Position_Data(i);
-        for (int k = 0; p && k < per; ++k) pos[static_cast<size_t>(i * per + k)] = p[k];
-    }
+    if (n > 0) Get_Point_Positions(n, per, pos.data());
     return pos;
 }
 

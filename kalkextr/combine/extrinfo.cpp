@@ -280,14 +280,6 @@ ExtrInfoCell* ExtrInfo_Get_Cell_2(const ExtrInfo* info, int point, int component
     return ExtrInfo_Get_Cell(info, point, component, sign);
 }
 
-ExtrInfoCell* ExtrInfo_Get_Extra_Cell(const ExtrInfo* info, int point, int extra)
-{
-    if (!info || !info->cells || point < 0 || point >= info->n_pnt || extra < 0 ||
-        extra >= info->n_extra)
-        return nullptr;
-    return info->cells + point * info->cells_per_point + 2 * info->n_comp + extra;
-}
-
 ExtrInfoCell* ExtrInfo_Get_Extra_Cell_2(const ExtrInfo* info, int point, int extra)
 {
     return ExtrInfo_Get_Extra_Cell(info, point, extra);

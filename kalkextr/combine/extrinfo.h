@@ -82,7 +82,13 @@ int ExtrInfo_Reset(ExtrInfo* info);
 // Cells; null out of range.  Sign 1 is the maximum, any other the minimum.
 ExtrInfoCell* ExtrInfo_Get_Cell(const ExtrInfo* info, int point, int component, int sign);
 ExtrInfoCell* ExtrInfo_Get_Cell_2(const ExtrInfo* info, int point, int component, int sign);
-ExtrInfoCell* ExtrInfo_Get_Extra_Cell(const ExtrInfo* info, int point, int extra);
+// (Inline: asked for every point of every collective.)
+inline ExtrInfoCell* ExtrInfo_Get_Extra_Cell(const ExtrInfo* info, int point, int extra)
+{
+    if (!info || !info->cells || point < 0 || point >= info->n_pnt || extra < 0 || extra >= info->n_extra)
+        return nullptr;
+    return info->cells + point * info->cells_per_point + 2 * info->n_comp + extra;
+}
 ExtrInfoCell* ExtrInfo_Get_Extra_Cell_2(const ExtrInfo* info, int point, int extra);
 
 // Terms; 1 on success, 0 on failure or null arguments.

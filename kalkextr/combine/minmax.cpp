@@ -86,6 +86,34 @@ inline void add(double* d, const double* s, int n, double f)
     for (int j = 0; j < n; ++j) d[j] += f * s[j];
 }
 
+// add over a whole block of rows, four values at a time where the processor
+// has AVX2: each value multiplied and then added as above (no fused
+// multiply-add), so the same bits.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+__attribute__((target("avx2"))) void add_block_avx2(double* d, const double* s, int n, double f)
+{
+    const __m256d fv = _mm256_set1_pd(f);
+    int j = 0;
+    for (; j + 4 <= n; j += 4)
+        _mm256_storeu_pd(d + j, _mm256_add_pd(_mm256_loadu_pd(d + j), _mm256_mul_pd(fv, _mm256_loadu_pd(s + j))));
+    for (; j < n; ++j) d[j] += f * s[j];
+}
+
+using AddBlockFn = void (*)(double*, const double*, int, double);
+AddBlockFn pick_add_block() { return __builtin_cpu_supports("avx2") ? add_block_avx2 : add; }
+const AddBlockFn add_block_fn = pick_add_block();
+
+void add_block(double* d, const double* s, int n, double f)
+{
+    // Blocks that overlap other than exactly go value by value in order.
+    const bool overlap = d != s && d < s + n && s < d + n;
+    if (overlap) add(d, s, n, f);
+    else add_block_fn(d, s, n, f);
+}
+#else
+void add_block(double* d, const double* s, int n, double f) { add(d, s, n, f); }
+#endif
+
 // Views that hold the rows, columns and planes the kernel will touch.
 bool fits_matrix(const ResultMatrix* m, int c, int n)
 {
@@ -131,7 +159,7 @@ int copy_or_add(const ResultMatrix* s, int c0, int n, ResultMatrix* d, int r0, i
         // Both views are whole contiguous blocks: one pass over all rows.
         const double* sv = s->data;
         double* dv = d->data + (long long)r0 * n;
-        if (adding) add(dv, sv, rows * n, f);
+        if (adding) add_block(dv, sv, rows * n, f);
         else put(dv, sv, rows * n, f);
         return 1;
     }

@@ -401,6 +401,25 @@ const float* Get_Point_Position_Data(int i)
     const ResultPointSet& s = Extr_Run_Context()->points;
     return in_window(s, i) ? s.position + size_t(i) * s.floats_per_item : nullptr;
 }
+void Get_Point_Positions(int n, int per, double* out)
+{
+    const ResultPointSet& s = Extr_Run_Context()->points;
+    if (per == 1 && s.position && n <= s.count) {
+        // The first float of every point, all of them in the window.
+        const size_t step = size_t(s.floats_per_item);
+        for (int i = 0; i < n; ++i) out[i] = s.position[size_t(i) * step];
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        double* o = out + size_t(i) * size_t(per);
+        if (in_window(s, i) && s.position) {
+            const float* p = s.position + size_t(i) * s.floats_per_item;
+            for (int k = 0; k < per; ++k) o[k] = p[k];
+        } else {
+            for (int k = 0; k < per; ++k) o[k] = 0.0;
+        }
+    }
+}
 const float* Get_Node_Position_Data(int i)
 {
     const ResultPointSet& s = Extr_Run_Context()->nodes;

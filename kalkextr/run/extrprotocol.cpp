@@ -142,6 +142,13 @@ int Select_Side_Section(int point, int mask) { return Side_Select_Section(channe
 
 int Print_Lastkollektiv_Heading(int point, Lastkollektiv* lk)
 {
+    // Without a side file no section is selected (called for every point of
+    // every collective).
+    ExtrRunContext* c = ctx();
+    if (!c->detail.side_file) {
+        c->detail.current = nullptr;
+        return 0;
+    }
     Select_Side_Section(point, 2);
     FILE* f = current();
     if (!f) return 0;

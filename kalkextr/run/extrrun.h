@@ -253,6 +253,10 @@ int Get_Node_Export_Number(int i);
 int Get_Point_Member(int i, int* member, const float** positions);
 int Get_Node_Member(int i, int* number, const float** positions);
 const float* Get_Point_Position_Data(int i);
+// The first per position floats of window points 0 .. n-1 into out (n * per
+// values), zeros for a point outside the window: Get_Point_Position_Data of
+// every point in one go.
+void Get_Point_Positions(int n, int per, double* out);
 const float* Get_Node_Position_Data(int i);
 void* Get_Point_User_Data(int i);
 void* Get_Node_User_Data(int i);

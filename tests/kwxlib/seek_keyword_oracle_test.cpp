@@ -84,4 +84,41 @@ TEST(KeywordTest, SeekKeywordLineIsTheFormerReader) {
   }
 }
 
+// Files far longer than one read of the reader: lines across its block
+// borders, a line longer than a block, keywords near the end.
+TEST(KeywordTest, SeekKeywordLineIsTheFormerReaderOnLongFiles) {
+  std::mt19937 rng(4711);
+  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  const std::string keywords[] = {"#NACHWEISE", "4DETAILPOINTS", "A", std::string(100, 'K')};
+  for (int file_no = 0; file_no < 40; ++file_no) {
+    std::string text;
+    const int lines = 200 + pick(3000);
+    for (int l = 0; l < lines; ++l) {
+      const std::string& k = keywords[pick(4)];
+      std::string line;
+      switch (pick(12)) {
+        case 0: line = k; break;
+        case 1: line = k.substr(0, pick(int(k.size()))); break;
+        case 2: line = std::string(pick(50) == 0 ? 20000 + pick(20000) : pick(300), 'x'); break;
+        case 3: line = k; line[pick(int(k.size()))] = '\0'; break;
+        default: line = "  " + std::to_string(pick(1000)) + "  1.3500  " + std::to_string(pick(100)) + ".0000";
+      }
+      if (pick(40) != 0 && line == k) line = "x" + line;  // keywords stay rare
+      text += line;
+      if (l + 1 < lines || pick(2)) text += '\n';
+    }
+    FILE *a = kwxtest::Stream_Of(text), *b = kwxtest::Stream_Of(text);
+    for (int seek = 0; seek < 8; ++seek) {
+      const std::string& k = keywords[pick(4)];
+      const int rewind_first = pick(4) == 0;
+      ASSERT_EQ(Seek_Keyword_Line(a, k.c_str(), rewind_first), Former_Seek_Keyword_Line(b, k.c_str(), rewind_first))
+          << "file " << file_no << " seek " << seek;
+      ASSERT_EQ(std::ftell(a), std::ftell(b)) << "file " << file_no << " seek " << seek;
+      ASSERT_EQ(std::feof(a) != 0, std::feof(b) != 0) << "file " << file_no << " seek " << seek;
+    }
+    std::fclose(a);
+    std::fclose(b);
+  }
+}
+
 }  // namespace

@@ -253,6 +253,52 @@ TEST(MinMaxKernels, PlainCopyAndAddOfColumnBlocks)
     EXPECT_EQ(whole.data, (V{1.5, 3, 4.5, 6, 7.5, 9}));
 }
 
+// Whole-block additions of random values and factors, for sizes around the
+// groups of four: the bits of a value-by-value multiply and add.
+TEST(MinMaxKernels, WholeBlockAdditionGivesTheBitsOfTheValueByValueSum)
+{
+    std::mt19937 rng(2024);
+    std::uniform_real_distribution<double> value(-1e6, 1e6);
+    for (int rows : {1, 2, 3, 7, 325}) {
+        for (int cols : {1, 3, 4, 5, 14}) {
+            const int n = rows * cols;
+            V src(static_cast<size_t>(n)), sum(static_cast<size_t>(n));
+            for (double& x : src) x = value(rng) * (rng() % 4 == 0 ? 1e-12 : 1.0);
+            for (double& x : sum) x = value(rng);
+            Matrix s(rows, cols, src), d(rows, cols, sum);
+            const double f = rng() % 3 == 0 ? -1.0 : value(rng) / 1e5;
+            V expected = sum;
+            for (int j = 0; j < n; ++j) {
+                const volatile double product = f * src[size_t(j)];
+                expected[size_t(j)] += product;
+            }
+            ASSERT_EQ(Matrix_Add_Factor(&s.view, 0, cols, &d.view, 0, 0, f), 1);
+            for (int j = 0; j < n; ++j)
+                ASSERT_EQ(std::memcmp(&d.data[size_t(j)], &expected[size_t(j)], sizeof(double)), 0)
+                    << rows << "x" << cols << " value " << j;
+        }
+    }
+}
+
+// Plain copies of column blocks into wider rows, for block widths around the
+// pairs of the short-row copy and past its length: every copied value and
+// nothing beside it.
+TEST(MinMaxKernels, PlainColumnCopiesOfEveryWidth)
+{
+    for (int n : {1, 2, 3, 13, 14, 31, 32, 33, 40}) {
+        const int rows = 3, cols = n + 2, wide = n + 5;
+        V src(static_cast<size_t>(rows * cols)), dst(static_cast<size_t>(rows * wide), -7.0);
+        for (size_t i = 0; i < src.size(); ++i) src[i] = 0.5 + double(i);
+        Matrix s(rows, cols, src), d(rows, wide, dst);
+        ASSERT_EQ(Matrix_Copy_Factor(&s.view, 1, n, &d.view, 0, 2, 1.0), 1);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < wide; ++c) {
+                const double want = c >= 2 && c < 2 + n ? src[size_t(r * cols + 1 + c - 2)] : -7.0;
+                ASSERT_EQ(d.data[size_t(r * wide + c)], want) << n << " " << r << " " << c;
+            }
+    }
+}
+
 // The update with a table of leading values against the plain update, over
 // random rows merged one after the other: the same extremes and the same
 // recorded origins, for an even and an odd number of components, fewer

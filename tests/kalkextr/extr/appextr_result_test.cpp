@@ -82,4 +82,30 @@ TEST(EngineResultRecords, OversizedGroupIsRefusedBeforeAllocating)
     EXPECT_EQ(Create_LastkollektivGruppe_Result(100000, 47, 47, 0, 0, 0), nullptr);
 }
 
+// Renewed in place without clearing the values: every check cell and flag
+// word is zero again, every value cell keeps its value; for one check value
+// up to many.
+TEST(EngineResultRecords, RenewedCollectiveKeepsValuesAndClearsChecks)
+{
+    for (int n_nw : {0, 1, 3, 4, 5, 9}) {
+        const int n_pnt = 7, n_lf = 5;
+        LastkollektivResult* r = Create_Lastkollektiv_Result(n_pnt, n_lf, n_nw, 0);
+        ASSERT_NE(r, nullptr);
+        const int stride = n_lf + n_nw;
+        for (int i = 0; i < n_pnt * stride; ++i) r->data[i] = 1.0 + i;
+        for (int i = 0; i < n_pnt; ++i) r->flags[i] = 7;
+        r->has_data = 1;
+        ASSERT_EQ(Renew_Lastkollektiv_Result(r, n_pnt, n_lf, n_nw, 0, 1, 0), r) << n_nw;
+        EXPECT_EQ(r->has_data, 0);
+        for (int p = 0; p < n_pnt; ++p) {
+            for (int k = 0; k < stride; ++k) {
+                const int i = p * stride + k;
+                EXPECT_EQ(r->data[i], k < n_lf ? 1.0 + i : 0.0) << n_nw << " " << p << " " << k;
+            }
+            EXPECT_EQ(r->flags[p], 0) << n_nw;
+        }
+        Free_Lastkollektiv_Result(r);
+    }
+}
+
 }  // namespace

@@ -201,6 +201,31 @@ TEST_F(RunFixture, PointWindowSelection)
     EXPECT_EQ(Get_Point_Position_Data(2), nullptr);
 }
 
+// The positions of all points at once are those of each point, zeros past
+// the window; for one and for several floats a point.
+TEST_F(RunFixture, PointPositionsOfTheWindowInOneGo)
+{
+    Image im;
+    im.i(4).i(10).i(0).i(0);
+    for (int k = 0; k < 10; ++k) im.i(1).f(float(k) + 0.25f);
+    im.i(0);
+    FILE* f = im.open();
+    ASSERT_EQ(Read_Result_Point_File(f), 1);
+    std::fclose(f);
+    const int fpi = Extr_Run_Context()->points.floats_per_item;
+    for (int first : {2, 7})  // wholly inside, past the end
+        for (int per : {1, fpi}) {
+            Select_Extr_Point_Window(first, 5);
+            std::vector<double> got(size_t(5 * per), -1.0);
+            Get_Point_Positions(5, per, got.data());
+            for (int i = 0; i < 5; ++i)
+                for (int k = 0; k < per; ++k) {
+                    const float* p = Get_Point_Position_Data(i);
+                    EXPECT_EQ(got[size_t(i * per + k)], p ? double(p[k]) : 0.0) << first << " " << per << " " << i;
+                }
+        }
+}
+
 TEST_F(RunFixture, ChannelIdListsAreSortedWithTheirSequenceNumbers)
 {
     // Three points with detail ids 7, 3, 9, one node with detail id 4 and
