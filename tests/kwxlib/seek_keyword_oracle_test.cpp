@@ -37,6 +37,26 @@ int Former_Seek_Keyword_Line(FILE *file, const char *keyword, int rewind_first) 
   return 0;
 }
 
+// Seeks with random keywords of `keywords` on two streams of the same text,
+// one through the reader, one through the former one: the same answers, and
+// both files at the same place after every seek.  A seek rewinds first in
+// one case of `rewind_odds`.
+template <class Pick>
+void Expect_Same_Seeks(const std::string& text, const std::string* keywords, int count, int seeks,
+                       int rewind_odds, Pick& pick, int file_no) {
+  FILE *a = kwxtest::Stream_Of(text), *b = kwxtest::Stream_Of(text);
+  for (int seek = 0; seek < seeks; ++seek) {
+    const std::string& k = keywords[pick(count)];
+    const int rewind_first = pick(rewind_odds) == 0;
+    ASSERT_EQ(Seek_Keyword_Line(a, k.c_str(), rewind_first), Former_Seek_Keyword_Line(b, k.c_str(), rewind_first))
+        << "file " << file_no << " seek " << seek;
+    ASSERT_EQ(std::ftell(a), std::ftell(b)) << "file " << file_no << " seek " << seek;
+    ASSERT_EQ(std::feof(a) != 0, std::feof(b) != 0) << "file " << file_no << " seek " << seek;
+  }
+  std::fclose(a);
+  std::fclose(b);
+}
+
 TEST(KeywordTest, SeekKeywordLineIsTheFormerReader) {
   std::mt19937 rng(31337);
   auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
@@ -70,17 +90,7 @@ TEST(KeywordTest, SeekKeywordLineIsTheFormerReader) {
       text += line;
       if (l + 1 < lines || pick(2)) text += '\n';
     }
-    FILE *a = kwxtest::Stream_Of(text), *b = kwxtest::Stream_Of(text);
-    for (int seek = 0; seek < 6; ++seek) {
-      const std::string& k = keywords[pick(6)];
-      const int rewind_first = pick(3) == 0;
-      ASSERT_EQ(Seek_Keyword_Line(a, k.c_str(), rewind_first), Former_Seek_Keyword_Line(b, k.c_str(), rewind_first))
-          << "file " << file_no << " seek " << seek;
-      ASSERT_EQ(std::ftell(a), std::ftell(b)) << "file " << file_no << " seek " << seek;
-      ASSERT_EQ(std::feof(a) != 0, std::feof(b) != 0) << "file " << file_no << " seek " << seek;
-    }
-    std::fclose(a);
-    std::fclose(b);
+    Expect_Same_Seeks(text, keywords, 6, 6, 3, pick, file_no);
   }
 }
 
@@ -107,17 +117,7 @@ TEST(KeywordTest, SeekKeywordLineIsTheFormerReaderOnLongFiles) {
       text += line;
       if (l + 1 < lines || pick(2)) text += '\n';
     }
-    FILE *a = kwxtest::Stream_Of(text), *b = kwxtest::Stream_Of(text);
-    for (int seek = 0; seek < 8; ++seek) {
-      const std::string& k = keywords[pick(4)];
-      const int rewind_first = pick(4) == 0;
-      ASSERT_EQ(Seek_Keyword_Line(a, k.c_str(), rewind_first), Former_Seek_Keyword_Line(b, k.c_str(), rewind_first))
-          << "file " << file_no << " seek " << seek;
-      ASSERT_EQ(std::ftell(a), std::ftell(b)) << "file " << file_no << " seek " << seek;
-      ASSERT_EQ(std::feof(a) != 0, std::feof(b) != 0) << "file " << file_no << " seek " << seek;
-    }
-    std::fclose(a);
-    std::fclose(b);
+    Expect_Same_Seeks(text, keywords, 4, 8, 4, pick, file_no);
   }
 }
 
