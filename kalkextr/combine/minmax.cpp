@@ -2,6 +2,7 @@
 // thin entry over one of a few row loops below; the recorder says what, if
 // anything, is written into the destination's ExtrInfo beside each row.
 #include "kalkextr/combine/minmax.h"
+#include "kwxlib/cpu_features.h"
 
 #include <cstdint>
 #include <cstring>
@@ -100,7 +101,7 @@ __attribute__((target("avx2"))) void add_block_avx2(double* d, const double* s, 
 }
 
 using AddBlockFn = void (*)(double*, const double*, int, double);
-AddBlockFn pick_add_block() { return __builtin_cpu_supports("avx2") ? add_block_avx2 : add; }
+AddBlockFn pick_add_block() { return Processor_Has_Avx2() ? add_block_avx2 : add; }
 const AddBlockFn add_block_fn = pick_add_block();
 
 void add_block(double* d, const double* s, int n, double f)

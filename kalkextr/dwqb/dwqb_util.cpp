@@ -1,6 +1,7 @@
 // dwqb_util.cpp - diagnostic writer, line interpolation, sort and callback
 // helpers of the thin-walled section analysis.
 #include "kalkextr/dwqb/dwqb_util.h"
+#include "kwxlib/cpu_features.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -30,13 +31,7 @@ bool g_allow_avx2 = true;
 void DWQB_Allow_Avx2(bool allow) { g_allow_avx2 = allow; }
 
 #if DWQB_AVX2
-bool DWQB_Has_Avx2() {
-  static const bool has = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-  }();
-  return has && g_allow_avx2;
-}
+bool DWQB_Has_Avx2() { return Processor_Has_Avx2() && g_allow_avx2; }
 #endif
 
 int DWQB_Compare_First_Int(const void* a, const void* b) {

@@ -19,6 +19,7 @@
 #include <cstddef>
 
 #include "kalkextr/dwqb/linienmodell.h"
+#include "kwxlib/cpu_features.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -565,13 +566,7 @@ LMSWEEP_TARGET_AVX2 void Sweep_4_Rows_Values(Linienmodell* lm, int n, const doub
   for (int a = 3; a < 9; ++a) lm->extreme_index[a] = -1;
 }
 
-bool Has_Avx2() {
-  static const bool has = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-  }();
-  return has;
-}
+bool Has_Avx2() { return Processor_Has_Avx2(); }
 #endif
 
 int g_width = 0;

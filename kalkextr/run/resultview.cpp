@@ -6,6 +6,7 @@
 #include "kalkextr/model/loadcase.h"
 #include "kalkextr/model/loadnchw.h"
 #include "kwxlib/msglist.h"
+#include "kwxlib/cpu_features.h"
 #include "kwxlib/workfile.h"
 
 #include <algorithm>
@@ -443,7 +444,7 @@ __attribute__((target("avx2"))) void clean_runs_avx2(double* __restrict out, con
 }
 
 using CleanRunsFn = void (*)(double*, const double*, const ColumnRun*, size_t);
-CleanRunsFn pick_clean_runs() { return __builtin_cpu_supports("avx2") ? clean_runs_avx2 : clean_runs_plain; }
+CleanRunsFn pick_clean_runs() { return Processor_Has_Avx2() ? clean_runs_avx2 : clean_runs_plain; }
 const CleanRunsFn clean_runs = pick_clean_runs();
 #else
 constexpr auto clean_runs = clean_runs_plain;

@@ -11,6 +11,7 @@
 #include "kalkextr/dwqb/linienmodell.h"
 #include "kalkextr/stabnw/ctlimits.h"
 #include "kalkextr/stabnw/ctlimits_tables.h"
+#include "kwxlib/cpu_features.h"
 
 namespace {
 
@@ -230,13 +231,7 @@ __attribute__((target("avx2"))) void Classify_AVX2(int c, const Kept& K, const d
   else Classify<2>(K, sigma, out);
 }
 
-bool Has_AVX2() {
-  static const bool has = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-  }();
-  return has;
-}
+bool Has_AVX2() { return Processor_Has_Avx2(); }
 #else
 #define CT_AVX2 0
 bool Has_AVX2() { return false; }

@@ -7,6 +7,7 @@
 
 #include "kalkextr/tsv/tsv.h"
 #include "kalkextr/tsv/tsv_plates.h"
+#include "kwxlib/cpu_features.h"
 
 #if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
 // The evaluations once more in the three-operand encoding of AVX, which
@@ -279,11 +280,7 @@ struct Roads {
 
 bool has_avx2() {
 #if TSV_AVX2
-  static const bool has = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-  }();
-  return has;
+  return Processor_Has_Avx2();
 #else
   return false;
 #endif
