@@ -103,6 +103,14 @@ void Close_All_Temp_Files(void) {
     if (slot.stream) Close_Temp_File(slot.stream);
 }
 
+char *Get_Temp_Directory(char *buffer, size_t size) {
+  if (!buffer) return nullptr;
+  const std::string dir = temp_directory();
+  if (dir.size() >= size) return nullptr;
+  std::memcpy(buffer, dir.c_str(), dir.size() + 1);
+  return buffer;
+}
+
 int Open_Unnamed_Temp_File(void) {
   const std::string dir = temp_directory();
   int fd = -1;

@@ -57,6 +57,9 @@ int Close_Temp_File(FILE *stream);
 // its last descriptor or mapping); a read-write descriptor, -1 when none can
 // be made.
 int Open_Unnamed_Temp_File(void);
+// The TEMP directory (without a closing slash) into the caller's buffer; the
+// buffer when it all fits, else null.
+char *Get_Temp_Directory(char *buffer, size_t size);
 
 // --- number-line readers --------------------------------------------------------
 // One line of at most 199 characters, up to count numbers; values not read
