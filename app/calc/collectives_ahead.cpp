@@ -160,10 +160,12 @@ int solve_in_worker(const Collectives_Ahead& a, size_t i, int* messaged)
     int messaged = 0;
     ClcBrel_Capture_Messages(&messaged);
     const size_t last = a.entries.size() - 1;  // solved by the driver
+    int pieces = 0;
     try {
         for (size_t i = k; i < last; i += workers) {
             std::atomic<int>& s = a.shared.state[i];
             if (s.load(std::memory_order_relaxed) != kPending) continue;
+            if (Worker_Lifetime() >= 0 && pieces++ >= Worker_Lifetime()) _exit(3);
             const int ok = solve_in_worker(a, i, &messaged);
             s.store(ok ? kDone : kDriver, std::memory_order_release);
             futex(&s, FUTEX_WAKE, 1, nullptr);

@@ -9,7 +9,8 @@ namespace {
 
 bool g_worker = false;
 int g_held = 0;
-int g_count = -1;  // -1: the default
+int g_count = -1;     // -1: the default
+int g_lifetime = -1;  // -1: a worker lives out its work
 
 }  // namespace
 
@@ -36,4 +37,12 @@ int Worker_Processes()
 
 void Set_Worker_Processes(int count) { g_count = count < 0 ? 0 : count; }
 
-void Reset_Worker_Processes() { g_count = -1; }
+void Reset_Worker_Processes()
+{
+    g_count = -1;
+    g_lifetime = -1;
+}
+
+void Set_Worker_Lifetime(int pieces) { g_lifetime = pieces < 0 ? -1 : pieces; }
+
+int Worker_Lifetime() { return g_lifetime; }

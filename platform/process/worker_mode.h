@@ -22,5 +22,9 @@ void Reset_Worker_Output_Count();
 // processors online, at most 7.
 int Worker_Processes();
 void Set_Worker_Processes(int count);
-// Back to the default above.
+// Back to the default above (and workers that live out their work).
 void Reset_Worker_Processes();
+// For tests: a worker leaves, as if it had died, after taking that many
+// pieces of work (Worker_Lifetime() then says so); negative: never.
+void Set_Worker_Lifetime(int pieces);
+int Worker_Lifetime();

@@ -308,3 +308,17 @@ TEST_F(CheckRunShortcuts, CollectivesWithMessagesAreSolvedInTheirPlace)
     EXPECT_GT(quick.ahead.taken, 0);
     EXPECT_LT(quick.ahead.taken, 13);
 }
+
+// Workers that leave halfway (as if they had died): the driver solves what
+// they left, and nothing differs.
+TEST_F(CheckRunShortcuts, CollectivesOfAWorkerThatDiedAreSolvedByTheDriver)
+{
+    std::mt19937 rng(11);
+    const std::string input = Generated(rng, 4, 12);
+    ASSERT_FALSE(input.empty());
+    Set_Worker_Lifetime(2);
+    Outcome quick;
+    Expect_Same("died", input, 0, &quick);
+    EXPECT_EQ(quick.ahead.workers, 3);
+    EXPECT_EQ(quick.ahead.taken, 6);
+}
