@@ -48,6 +48,7 @@ constexpr size_t kReserve = size_t(256) << 30;
 constexpr size_t kMaxPools = 8;
 
 struct Pool {
+    pid_t owner = 0;  // the process that made it: the only one to change it
     int fd = -1;
     dev_t device = 0;
     unsigned char* base = nullptr;
@@ -159,6 +160,7 @@ Pool* open_pool(size_t length)
         void* base = mmap(nullptr, reserve, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_NORESERVE, fd, 0);
         if (base != MAP_FAILED) {
             auto pool = std::make_unique<Pool>();
+            pool->owner = getpid();
             pool->fd = fd;
             pool->device = st.st_dev;
             pool->base = static_cast<unsigned char*>(base);
@@ -273,6 +275,13 @@ void give_back(Pool* p, size_t offset, size_t length)
     p->free.emplace(offset, length);
 }
 
+// 1 unless this process is a forked copy of the one that opened the pools.
+bool pool_owner()
+{
+    std::lock_guard<std::mutex> hold(g_lock);
+    return g_pools.empty() || g_pools.back()->owner == getpid();
+}
+
 void* map_pooled(const void* data, size_t bytes, size_t length)
 {
     Pool* pool = nullptr;
@@ -311,7 +320,9 @@ void* map_region(const void* data, size_t bytes)
         std::lock_guard<std::mutex> hold(g_lock);
         if (regions().size() >= kMaxRegions) return nullptr;
     }
-    if (Check_Run_Shortcuts()) return map_pooled(data, bytes, length);
+    // The pool's file is shared with forked processes; one of them that
+    // made regions in it would write into the ranges of its parent.
+    if (Check_Run_Shortcuts() && pool_owner()) return map_pooled(data, bytes, length);
     void* p = map_own_file(data, bytes, length);
     if (!p) return nullptr;
     std::lock_guard<std::mutex> hold(g_lock);
@@ -333,8 +344,9 @@ int Spill_Unmap(void* region)
     if (it == regions().end()) return 0;
     const Region r = it->second;
     regions().erase(it);
-    if (r.pool) give_back(r.pool, r.offset, r.length);
-    else munmap(region, r.length);
+    if (!r.pool) munmap(region, r.length);
+    else if (r.pool->owner == getpid()) give_back(r.pool, r.offset, r.length);
+    else madvise(region, r.length, MADV_DONTNEED);  // a forked copy leaves the file alone
     return 1;
 }
 

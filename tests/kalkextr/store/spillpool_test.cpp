@@ -162,7 +162,12 @@ TEST_F(SpillPool, WhatAForkedProcessWritesIntoARegionTheParentReads)
     ASSERT_GE(child, 0);
     if (child == 0) {
         for (int i = 0; i < 100000; ++i) p[i] += double(i);
-        _exit(0);
+        // What the copy frees or makes must not reach the parent's file.
+        int ok = Spill_Unmap(p) == 1;
+        auto* q = static_cast<double*>(Spill_Map_Zeroed(100000 * sizeof(double)));
+        ok = ok && q && q[5] == 0.0;
+        if (q) q[5] = -1.0;
+        _exit(ok ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
