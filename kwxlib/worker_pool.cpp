@@ -111,20 +111,23 @@ namespace {
 
     uint32_t seen = 0;
     for (;;) {
+        // A short spin for the next batch, then sleep until the parent
+        // wakes the workers (for a batch, or ahead of one).
         uint32_t b = batch->load(std::memory_order_acquire);
-        if (b == seen) {
+        while (b == seen) {
             const Clock::time_point until = Clock::now() + kSpin;
             for (int k = 1; (b = batch->load(std::memory_order_acquire)) == seen; ++k) {
                 pause_briefly();
                 if ((k & 63) == 0 && Clock::now() > until) break;
             }
-        }
-        while (b == seen) {
+            if (b != seen) break;
             sleepers->fetch_add(1);
             const timespec limit{0, kSleepNanoseconds};
             futex(batch, FUTEX_WAIT, seen, &limit);
             sleepers->fetch_sub(1);
             if (getppid() != parent) _exit(0);
+            // The parent wakes one worker, the first one up the others.
+            if (sleepers->load() > 0) futex(batch, FUTEX_WAKE, INT_MAX, nullptr);
             b = batch->load(std::memory_order_acquire);
         }
         seen = b;
@@ -194,8 +197,13 @@ uint32_t Worker_Pool::Begin_Batch()
     uint32_t b = control_->batch.load() + 1;
     if (b == 0) b = 1;
     control_->batch.store(b);
-    if (control_->sleepers.load() > 0) futex(&control_->batch, FUTEX_WAKE, INT_MAX, nullptr);
+    if (control_->sleepers.load() > 0) futex(&control_->batch, FUTEX_WAKE, 1, nullptr);
     return b;
+}
+
+void Worker_Pool::Wake()
+{
+    if (control_ && control_->sleepers.load() > 0) futex(&control_->batch, FUTEX_WAKE, 1, nullptr);
 }
 
 int Worker_Pool::Wait(double limit_seconds)

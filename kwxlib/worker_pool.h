@@ -48,6 +48,9 @@ public:
     int Alive_Count();
     // Wakes every worker for the next batch; its number (never 0).
     uint32_t Begin_Batch();
+    // Wakes the sleeping workers ahead of a batch: they wait for it a
+    // little while awake.
+    void Wake();
     // Waits until every live worker has finished the current batch, at most
     // `limit_seconds`; a worker still busy then is ended.  The number of
     // live workers afterwards.

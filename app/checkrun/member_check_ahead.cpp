@@ -37,7 +37,7 @@ constexpr double kDefaultLimit = 10.0;  // seconds a worker may take for one poi
 constexpr int kNameBytes = 64;
 // How long the parent waits for a point a worker has in hand before it
 // checks the point itself.
-constexpr int kWaitMicroseconds = 40;
+constexpr int kWaitMicroseconds = 10;
 
 // Entry states: the batch in the high word, in the low word the state and,
 // for a claim or an answer, the worker (bits 8 and up).
@@ -216,11 +216,11 @@ void worker_work(void* region, int w, uint32_t, void*)
     const Layout l = layout_of(region, g_worker_capacity);
     Header* h = l.header;
     const uint32_t b = word(h->batch).load(std::memory_order_acquire);
-    const int n = h->count;
+    const uint32_t n = uint32_t(h->count);
     for (;;) {
         if (word(h->batch).load(std::memory_order_relaxed) != b) return;
         const uint32_t i = word(h->next).fetch_add(1);
-        if (i >= uint32_t(n)) return;
+        if (i >= n) return;
         Entry& e = l.entries[i];
         uint64_t expected = state_of(b, kFree);
         const uint64_t claim = state_of(b, kClaimed, w);
@@ -276,7 +276,7 @@ uint64_t wait_for(Entry& e, uint64_t s)
 #if defined(__x86_64__) || defined(__i386__)
         __builtin_ia32_pause();
 #endif
-        if ((k & 31) == 0 && Clock::now() > until) {
+        if ((k & 7) == 0 && Clock::now() > until) {
             uint64_t expected = s;
             if (state.compare_exchange_strong(expected, state_of(batch_of(s), kParent), std::memory_order_acq_rel))
                 return state_of(batch_of(s), kParent);
@@ -378,6 +378,11 @@ bool Take_Member_Check_Answer(const Lastkollektiv* lk, int point, const MemberCh
     *flags = a.flags;
     ++g.answers;
     return true;
+}
+
+void Wake_Member_Check_Workers()
+{
+    if (g.pool.Running()) g.pool.Wake();
 }
 
 void End_Member_Check_Workers()

@@ -47,6 +47,9 @@ void Member_Check_Rows_Ahead(Nachweisdaten* nwdata, const ResultMatrix* rows, La
 // false: the caller checks the point itself.
 bool Take_Member_Check_Answer(const Lastkollektiv* lk, int point, const MemberCheckCall& call,
                               MemberCheckResults* r, int* flags);
+// Wakes the workers ahead of the next collective's points (when there are
+// workers).
+void Wake_Member_Check_Workers();
 // Ends the workers (at the end of a check and of the run, also when it is
 // left by an exception).
 void End_Member_Check_Workers();

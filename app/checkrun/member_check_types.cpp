@@ -125,6 +125,13 @@ int member_exit_extremierung(Nachweisdaten* d, Nachweis* n, Extremierung* e, Ext
                                                     : 1;
 }
 
+int member_init_lastkollektiv(Nachweisdaten* d, Nachweis* n, Lastkollektiv* k, void* u, int i)
+{
+    // The workers get up while the collective's values are combined.
+    Wake_Member_Check_Workers();
+    return Extr_Default_Callbacks.Init_Lastkollektiv ? Extr_Default_Callbacks.Init_Lastkollektiv(d, n, k, u, i) : 1;
+}
+
 int member_exit_lastkollektiv(Nachweisdaten* d, Nachweis* n, Lastkollektiv* k, LastkollektivResult* r,
                               void* u, int i)
 {
@@ -175,6 +182,7 @@ NachweisTyp_Callbacks make_callbacks()
     NachweisTyp_Callbacks c = Extr_Default_Callbacks;
     c.Init_Nachweis = Member_Init_Nachweis;
     c.Exit_Extremierung = member_exit_extremierung;
+    c.Init_Lastkollektiv = member_init_lastkollektiv;
     c.Exit_Lastkollektiv = member_exit_lastkollektiv;
     c.Exit_LastkollektivGruppe = member_exit_gruppe;
     c.Exit_Nachweis = member_exit_nachweis;
