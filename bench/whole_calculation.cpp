@@ -34,6 +34,7 @@
 
 #include "app/app_init.h"
 #include "app/calc/calc_driver.h"
+#include "app/calc/collectives_ahead.h"
 #include "app/checkrun/check_run.h"
 #include "app/options/global_options.h"
 #include "app/input/input_file.h"
@@ -207,6 +208,14 @@ double Cpu_Seconds()
     return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
 }
 
+// Processor time of the worker processes ended so far.
+double Children_Cpu_Seconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_CHILDREN, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + 1e-6 * double(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
+}
+
 // The anchor in processor time and in wall time.
 struct AnchorTime {
     double cpu, wall;
@@ -220,16 +229,20 @@ AnchorTime Timed_Anchor()
 }
 
 Clock::time_point g_analysed;
-double g_analysed_cpu = 0.0;
-double g_check_seconds = 0.0, g_check_cpu = 0.0;
+double g_analysed_cpu = 0.0, g_analysed_children = 0.0;
+double g_check_seconds = 0.0, g_check_cpu = 0.0, g_check_children = 0.0;
+Collectives_Ahead_Figures g_ahead{};
 
 void Timed_Finish()
 {
     g_analysed = Clock::now();
     g_analysed_cpu = Cpu_Seconds();
+    g_analysed_children = Children_Cpu_Seconds();
+    g_ahead = Last_Collectives_Ahead_Figures();
     Finish_Calculation();
     g_check_seconds = std::chrono::duration<double>(Clock::now() - g_analysed).count();
     g_check_cpu = Cpu_Seconds() - g_analysed_cpu;
+    g_check_children = Children_Cpu_Seconds() - g_analysed_children;
 }
 
 void Whole_Calculation(benchmark::State& state, int member_type)
@@ -265,6 +278,7 @@ void Whole_Calculation(benchmark::State& state, int member_type)
     const Calculation_Hooks hooks = {Setup_Beam_Engine, Solve_All, Timed_Finish, nullptr};
     double analysis = 0.0, checks = 0.0, anchor = 0.0;
     double analysis_cpu = 0.0, checks_cpu = 0.0, anchor_cpu = 0.0;
+    double analysis_workers_cpu = 0.0, checks_workers_cpu = 0.0;
     for (auto _ : state) {
         const AnchorTime a = Timed_Anchor();
         anchor += a.wall;
@@ -273,6 +287,7 @@ void Whole_Calculation(benchmark::State& state, int member_type)
         Set_Calculation_Hooks(&hooks);
         const auto start = Clock::now();
         const double start_cpu = Cpu_Seconds();
+        const double start_children = Children_Cpu_Seconds();
         int result = 0;
         Run_Fatal_Guarded([] { return Calculate_System(); }, &result);
         Close_Message_List();
@@ -280,6 +295,8 @@ void Whole_Calculation(benchmark::State& state, int member_type)
         analysis_cpu += g_analysed_cpu - start_cpu;
         checks += g_check_seconds;
         checks_cpu += g_check_cpu;
+        analysis_workers_cpu += g_analysed_children - start_children;
+        checks_workers_cpu += g_check_children;
         benchmark::DoNotOptimize(result);
     }
     state.counters["analysis_s"] = benchmark::Counter(analysis, benchmark::Counter::kAvgIterations);
@@ -289,11 +306,25 @@ void Whole_Calculation(benchmark::State& state, int member_type)
     state.counters["check_ratio"] = anchor > 0 ? checks / anchor : 0.0;
     state.counters["analysis_cpu_ratio"] = anchor_cpu > 0 ? analysis_cpu / anchor_cpu : 0.0;
     state.counters["check_cpu_ratio"] = anchor_cpu > 0 ? checks_cpu / anchor_cpu : 0.0;
+    // Processor time of this thread and of the worker processes together:
+    // what the calculation cost the machine, whatever it took on the clock.
+    state.counters["analysis_all_cpu_s"] =
+        benchmark::Counter(analysis_cpu + analysis_workers_cpu, benchmark::Counter::kAvgIterations);
+    state.counters["check_all_cpu_s"] =
+        benchmark::Counter(checks_cpu + checks_workers_cpu, benchmark::Counter::kAvgIterations);
+    state.counters["ahead_taken"] = g_ahead.taken;
+    state.counters["workers"] = g_ahead.workers;
+    state.counters["worker_own_MiB"] = double(g_ahead.worker_private_kib) / 1024.0;
     state.counters["messages"] = Get_Message_List_Kinds();
     // The process's peak so far (the runs before this one included).
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_MiB"] = double(usage.ru_maxrss) / 1024.0;
+    // While the workers ran: the program's resident memory and the pages
+    // each worker had of its own (the rest of a worker's memory it shares
+    // with the program); the larger of that and the program's own peak.
+    const double with_workers = double(g_ahead.program_kib + g_ahead.workers_private_kib) / 1024.0;
+    state.counters["peak_with_workers_MiB"] = std::max(double(usage.ru_maxrss) / 1024.0, with_workers);
     std::string cmd = std::string("rm -rf '") + dir + "'";
     (void)!system(cmd.c_str());
 }

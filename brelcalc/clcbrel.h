@@ -303,6 +303,11 @@ int ClcBrel_Message(int cls, int code, ...);
 // the calculation log, which has not selected the class): its arguments
 // need not be gathered.
 int ClcBrel_Message_Wanted(int cls);
+// While `flag` is set, a message that the message function would take is
+// not delivered but sets *flag to 1 (a worker process solving ahead of the
+// driver, which must write nothing); null delivers again.  What is worked
+// out, including ClcBrel_Message_Wanted, is the same either way.
+void ClcBrel_Capture_Messages(int* flag);
 int ClcBrel_Format_Message(const char* prefix, char* buffer, int size, int code, va_list args);
 int ClcBrel_Log_Message(int cls, int code, va_list args);
 int ClcBrel_Message_To_Text(char* buffer, int size, int cls, int code, va_list args);

@@ -20,6 +20,7 @@ struct LogState {
 };
 
 LogState g_log;
+int* g_capture = nullptr;  // see ClcBrel_Capture_Messages
 
 // Appends printf output at *pos, never past size - 1.
 void append(char* buf, int size, int* pos, const char* fmt, ...)
@@ -100,6 +101,8 @@ void mark_header()
 
 }  // namespace
 
+void ClcBrel_Capture_Messages(int* flag) { g_capture = flag; }
+
 void ClcBrel_Set_Message_Function(ClcBrel_MessageFn fn)
 {
     g_clc.message = fn;
@@ -108,6 +111,10 @@ void ClcBrel_Set_Message_Function(ClcBrel_MessageFn fn)
 int ClcBrel_Message(int cls, int code, ...)
 {
     if (!g_clc.message) return 0;
+    if (g_capture) {
+        if (ClcBrel_Message_Wanted(cls)) *g_capture = 1;
+        return 0;
+    }
     va_list ap;
     va_start(ap, code);
     int r = g_clc.message(cls, code, ap);

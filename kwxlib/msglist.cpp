@@ -9,6 +9,7 @@
 
 #include "kwxlib/kwxui.h"
 #include "kwxlib/workfile.h"
+#include "platform/process/worker_mode.h"
 
 namespace {
 
@@ -28,6 +29,10 @@ int g_kinds = 0;
 
 // Writes one row; the result of the last write, negative on failure.
 int write_row(int code, int severity, const char *format, va_list args) {
+  if (In_Worker_Mode()) {
+    Note_Worker_Output();
+    return 1;
+  }
   if (g_state == LIST_NOT_OPENED) {
     g_stream = Open_Workfile(kListName, "w");
     if (!g_stream) return -1;

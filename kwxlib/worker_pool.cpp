@@ -4,6 +4,8 @@
 // batch number), and the parent's wake, wait with a limit and end.
 #include "kwxlib/worker_pool.h"
 
+#include "platform/process/worker_mode.h"
+
 #include <dirent.h>
 #include <linux/futex.h>
 #include <signal.h>
@@ -103,6 +105,8 @@ namespace {
     for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGCHLD})
         signal(sig, SIG_DFL);
     g_in_worker = 1;
+    // Messages, the error list and message boxes are held back (and counted).
+    Enter_Worker_Mode();
     if (!open_sink()) _exit(0);
     static int inherited[4096];
     const int n_inherited = open_descriptors(inherited, 4096);

@@ -7,6 +7,8 @@
 // does nothing but compute: what it prints goes into a memory stream of its
 // own (Worker_Pool_Printed tells how much), the descriptors it inherited are
 // closed once its start function has run, and it leaves with _exit.  The
+// workers are in worker mode (platform/process/worker_mode.h: messages and
+// message boxes are held back and counted).  The
 // pool ends its workers when it is ended or destroyed (also when a batch is
 // left by an exception), and a worker ends by itself when the parent dies.
 #pragma once

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/calc/calc_driver.h"
+#include "app/calc/collectives_ahead.h"
 #include "app/calc/lk_result_feed.h"
 #include "brelcalc/clcbrel.h"
 #include "kalkextr/extr/extrprogress.h"
@@ -101,24 +102,28 @@ namespace {
 // once before the walk rather than counted anew for each collective.
 struct Walk_Columns {
     std::vector<int> column;
+    std::vector<Lastkollektiv*> collective;
     size_t at = 0;
+    Collectives_Ahead* ahead = nullptr;  // workers solving ahead, if any
 };
 
 Walk_Columns Columns_Of_Walk() {
     Walk_Columns w;
-    std::vector<int> ids;
     Lkom_Walk_Family family{1, 0,
                             [](Lastkollektiv* lk, void* user) {
-                                static_cast<std::vector<int>*>(user)->push_back(lk->header.id);
+                                static_cast<std::vector<Lastkollektiv*>*>(user)->push_back(lk);
                                 return 1;
                             },
-                            &ids};
+                            &w.collective};
     Lkom_Walk walk{1, &family};
-    if (!Walk_Nachweisgruppe_Lastkollektive(nullptr, &walk, Current_Nachweisgruppe, Is_Second_Order_Type))
+    if (!Walk_Nachweisgruppe_Lastkollektive(nullptr, &walk, Current_Nachweisgruppe, Is_Second_Order_Type)) {
+        w.collective.clear();
         return w;
+    }
     std::unordered_map<int, int> first;
-    w.column.reserve(ids.size());
-    for (size_t i = 0; i < ids.size(); ++i) w.column.push_back(first.try_emplace(ids[i], int(i)).first->second);
+    w.column.reserve(w.collective.size());
+    for (size_t i = 0; i < w.collective.size(); ++i)
+        w.column.push_back(first.try_emplace(w.collective[i]->header.id, int(i)).first->second);
     return w;
 }
 
@@ -127,9 +132,21 @@ int Collective_Column(Lastkollektiv* collective, Walk_Columns* walk) {
     return Index_of_Nachweisgruppe_Lastkollektiv(Current_Nachweisgruppe, Is_Second_Order_Type, collective);
 }
 
+void Set_Case(ResultBlock* block, int column, int number) {
+    block->case_number[column] = number;
+    block->case_owner[column] = 0;
+}
+
 int Solve_And_Store(Lastkollektiv* collective, Walk_Columns* walk) {
     // The slot is the walk's next one whether the collective is solved or not.
+    const size_t index = walk ? walk->at : 0;
     const int column = Collective_Column(collective, walk);
+    if (walk && walk->ahead && Take_Collective_Ahead(walk->ahead, int(index), collective)) {
+        // A worker has written both slots' rows.
+        Set_Case(g_member_block, column, collective->header.number);
+        Set_Case(g_support_block, column, collective->header.number);
+        return 1;
+    }
     if (!ClcBrel_Solve_Lastkollektiv(collective)) {
         Bind_Member_Result_Matrix(nullptr);
         Bind_Support_Result_Matrix(nullptr);
@@ -174,6 +191,18 @@ int Calc_LoadCollective_Results() {
         Kept() { Keep_Point_Section_Values(1); }
         ~Kept() { Keep_Point_Section_Values(0); }
     } kept;
+    // The workers start from the model as it is now; they are ended however
+    // the walk ends.
+    std::vector<Ahead_Entry> entries;
+    if (Check_Run_Shortcuts() && columns.column.size() == columns.collective.size()) {
+        entries.resize(columns.column.size());
+        for (size_t i = 0; i < entries.size(); ++i) entries[i] = {columns.collective[i], columns.column[i]};
+    }
+    columns.ahead = Start_Collectives_Ahead(entries.data(), int(entries.size()), g_member_block, g_support_block);
+    struct Ended {
+        Collectives_Ahead*& ahead;
+        ~Ended() { End_Collectives_Ahead(ahead); ahead = nullptr; }
+    } ended{columns.ahead};
     const int result =
         Walk_Nachweisgruppe_Lastkollektive(nullptr, &walk, Current_Nachweisgruppe, Is_Second_Order_Type);
     Bind_Member_Result_Matrix(nullptr);

@@ -25,6 +25,7 @@
 #include "kalkextr/run/extrrun.h"
 #include "kalkextr/stabnw/membsel.h"
 #include "kwxlib/worker_pool.h"
+#include "platform/process/worker_mode.h"
 
 namespace {
 
@@ -191,6 +192,7 @@ int g_worker_capacity = 0;
 uint32_t answer(Nachweisdaten* nwdata, const Entry& e, Answer& a)
 {
     const long printed = Worker_Pool_Printed();
+    const int held = Worker_Output_Count();
     MemberCheckCall call{};
     if (!Member_Check_Call_Of(nwdata, e.point, e.forces, e.situation_flags, &call)) return kNoCheck;
     if (!call.section || !call.values || !keep_name(call.name, a.name)) return kDeclined;
@@ -198,9 +200,9 @@ uint32_t answer(Nachweisdaten* nwdata, const Entry& e, Answer& a)
     a.values = *call.values;
     MemberCheckResults r{};
     const int flags = Member_Check_Compute(call, g_worker_section_file, &r);
-    // What the check printed would have gone to the parent's output: the
-    // parent checks such a point itself.
-    if (Worker_Pool_Printed() != printed) return kDeclined;
+    // What the check printed, or a message it gave, would have gone to the
+    // parent's output: the parent checks such a point itself.
+    if (Worker_Pool_Printed() != printed || Worker_Output_Count() != held) return kDeclined;
     a.call = call;
     a.r = r;
     a.flags = flags;
@@ -242,11 +244,6 @@ void worker_work(void* region, int w, uint32_t, void*)
 }
 
 // ---- the parent's side ----------------------------------------------------------
-int default_workers()
-{
-    const long online = sysconf(_SC_NPROCESSORS_ONLN);
-    return static_cast<int>(std::clamp(online - 1, 0L, 7L));
-}
 
 bool same_call(const MemberCheckCall& a, const Answer& e)
 {
@@ -302,7 +299,7 @@ bool ensure_pool(Nachweisdaten* nwdata, int count, int n_pnt)
     if (g.pool.Running()) return true;
     if (g.failed_for == nwdata) return false;
     const int capacity = std::max(count, n_pnt);
-    const int workers = g.workers < 0 ? default_workers() : g.workers;
+    const int workers = g.workers < 0 ? Worker_Processes() : g.workers;
     g_worker_claims = 0;
     g_worker_capacity = capacity;
     g.capacity = capacity;
@@ -321,7 +318,8 @@ bool ensure_pool(Nachweisdaten* nwdata, int count, int n_pnt)
 void Member_Check_Rows_Ahead(Nachweisdaten* nwdata, const ResultMatrix* rows, Lastkollektiv* lk)
 {
     g.lk = nullptr;
-    if (!nwdata || !rows || !rows->data || !lk || g.workers == 0 || Get_Keep_Line_Results()) return;
+    if (!nwdata || !rows || !rows->data || !lk || Get_Keep_Line_Results()) return;
+    if (g.workers == 0 || (g.workers < 0 && Worker_Processes() <= 0)) return;
     const int n = rows->rows;
     int count = 0;
     for (int i = 0; i < n; ++i) count += Nachweis_Point_Takes_Part(nwdata, i) ? 1 : 0;

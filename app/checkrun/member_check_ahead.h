@@ -54,8 +54,8 @@ void Wake_Member_Check_Workers();
 // left by an exception).
 void End_Member_Check_Workers();
 
-// Workers of a pool: -1 (default) one less than the processors online, at
-// most 7; 0 works serially.  `min_points`: fewest points of a collective for
+// Workers of a pool: -1 (default) as many as Worker_Processes() (one less
+// than the processors online, at most 7, unless set); 0 works serially.  `min_points`: fewest points of a collective for
 // which workers are used (-1: the default).
 void Set_Member_Check_Workers(int workers, int min_points = -1);
 // Answers taken from workers since the program started.

@@ -10,6 +10,7 @@
 #include "kalkextr/extr/nchwprot.h"
 #include "kwxlib/kwxui.h"
 #include "kwxlib/workfile.h"
+#include "platform/process/worker_mode.h"
 
 #include <cerrno>
 #include <cstdarg>
@@ -127,6 +128,10 @@ int Copy_Into_NWDP(FILE* file, const char* prefix)
 
 int Write_Error_List(const char* format, ...)
 {
+    if (In_Worker_Mode()) {
+        Note_Worker_Output();
+        return 0;
+    }
     if (g_err_state < 0 || g_err_state == 2 || !format) return 0;
     if (g_err_state == 0) {
         g_err_file = Open_Workfile(error_list_name(), "w");

@@ -1,5 +1,6 @@
 // Message boxes, built as small property sheets.
 #include "platform/ui_runtime/message.h"
+#include "platform/process/worker_mode.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -51,6 +52,11 @@ void Draw_Lines(int x0, int y0) {
 }
 
 int Run_Box(bool question, int default_yes) {
+  if (In_Worker_Mode()) {
+    // A worker has no window of its own: the box is held back.
+    Note_Worker_Output();
+    return question ? (default_yes ? 1 : 0) : 1;
+  }
   Log_Box();
   int x0, y0, x1, y1;
   Box_Rect(1, &x0, &y0, &x1, &y1);

@@ -21,6 +21,7 @@
 
 #include "app/app_init.h"
 #include "app/calc/calc_driver.h"
+#include "app/calc/collectives_ahead.h"
 #include "app/input/input_file.h"
 #include "app/options/global_options.h"
 #include "brelcalc/clcbrel.h"
@@ -35,6 +36,7 @@
 #include "kwxlib/msglist.h"
 #include "kwxlib/workfile.h"
 #include "app/app_test_start.h"
+#include "platform/process/worker_mode.h"
 
 namespace {
 
@@ -148,6 +150,7 @@ struct Outcome {
     std::map<std::string, std::string> files;
     std::vector<std::string> blocks;
     int messages = 0;
+    Collectives_Ahead_Figures ahead{};
     long answers_ahead = 0;  // member checks answered by workers
 };
 
@@ -169,7 +172,7 @@ int add_block(ResultBlock* b, void* user)
     return 1;
 }
 
-Outcome Calculate(const std::string& dir, const std::string& input, bool shortcuts)
+Outcome Calculate(const std::string& dir, const std::string& input, bool shortcuts, int max_passes = 0)
 {
     Outcome o;
     fs::create_directories(dir);
@@ -182,11 +185,19 @@ Outcome Calculate(const std::string& dir, const std::string& input, bool shortcu
     EXPECT_TRUE(f && Read_Input_File(f) == 0);
     if (f) std::fclose(f);
     Global_Options().maxResultPointDistance = 0.5;
+    if (max_passes > 0) {
+        // Two passes and tight bounds: some
+        // collectives converge, some do not.
+        Global_Options().iteration.maxIterations = max_passes;
+        for (double& t : Global_Options().iteration.disp_tol) t = 1e-12;
+        for (double& t : Global_Options().iteration.force_tol) t = 1e-12;
+    }
     Reset_Message_List();
     Install_Calculation_Hooks();
     int result = 0;
     Run_Fatal_Guarded([] { return Calculate_System(); }, &result);
     o.messages = Get_Message_List_Kinds();
+    o.ahead = Last_Collectives_Ahead_Figures();
     Close_Message_List();
     Iterate_Result_Blocks(add_block, &o.blocks);
     o.answers_ahead = Member_Check_Answers_Ahead() - answers;
@@ -210,9 +221,12 @@ protected:
         setenv("DATA", (Root() + "/data/data").c_str(), 1);
         setenv("EXEC", (Root() + "/data/exec").c_str(), 1);
         Init_Application();
+        // Workers solve the collectives ahead also on a small machine.
+        Set_Worker_Processes(3);
     }
     void TearDown() override
     {
+        Reset_Worker_Processes();
         Set_Check_Run_Shortcuts(1);
         Set_Member_Check_Worker_Fault(0, 0, 0.0);
         Set_Member_Check_Workers(-1);
@@ -231,12 +245,14 @@ protected:
             else unsetenv(v.name);
     }
 
-    // `answers`: the answers taken from workers in the run with the shortcuts.
-    void Expect_Same(const std::string& name, const std::string& input, long* answers)
+    // `out`, when given, receives the quick run's outcome.
+    void Expect_Same(const std::string& name, const std::string& input, int max_passes = 0,
+                     Outcome* out = nullptr)
     {
-        const Outcome fresh = Calculate(dir_ + "/" + name + "-fresh", input, false);
-        const Outcome quick = Calculate(dir_ + "/" + name + "-quick", input, true);
-        *answers = quick.answers_ahead;
+        const Outcome fresh = Calculate(dir_ + "/" + name + "-fresh", input, false, max_passes);
+        const Outcome quick = Calculate(dir_ + "/" + name + "-quick", input, true, max_passes);
+        if (out) *out = quick;
+        EXPECT_EQ(fresh.ahead.workers, 0) << name;
         EXPECT_EQ(fresh.answers_ahead, 0) << name;
         EXPECT_EQ(fresh.messages, quick.messages) << name;
         ASSERT_EQ(fresh.blocks.size(), quick.blocks.size()) << name;
@@ -271,9 +287,9 @@ TEST_F(CheckRunShortcuts, BundledExamplesGiveTheSameFilesAndBlocks)
         for (const auto& e : fs::directory_iterator(folder))
             if (e.path().extension() == ".INP") inp = Read(e.path());
         ASSERT_FALSE(inp.empty()) << name;
-        long taken = 0;
-        Expect_Same(name, inp, &taken);
-        answers += taken;
+        Outcome quick;
+        Expect_Same(name, inp, 0, &quick);
+        answers += quick.answers_ahead;
     }
     EXPECT_GT(answers, 0);
 }
@@ -284,23 +300,58 @@ TEST_F(CheckRunShortcuts, GeneratedComponentsGiveTheSameFilesAndBlocks)
     for (int k = 0; k < 3; ++k) {
         const std::string input = Generated(rng, 2 + k * 2, 6 + 5 * k);
         ASSERT_FALSE(input.empty());
-        long taken = 0;
-        Expect_Same("generated-" + std::to_string(k), input, &taken);
-        EXPECT_GT(taken, 0) << k;
+        Outcome quick;
+        Expect_Same("generated-" + std::to_string(k), input, 0, &quick);
+        // Every collective but the last one came from a worker.
+        EXPECT_EQ(quick.ahead.workers, 3);
+        EXPECT_EQ(quick.ahead.taken, 6 + 5 * k - 1);
+        EXPECT_GT(quick.answers_ahead, 0) << k;
     }
 }
 
-TEST_F(CheckRunShortcuts, AWorkerThatDiesOrHangsLeavesTheSameFilesAndBlocks)
+// A worker of the member checks that ends itself, or stops answering, with
+// its fifth point in hand: the parent checks that point and the worker's
+// later ones.
+TEST_F(CheckRunShortcuts, AMemberCheckWorkerThatDiesOrHangsLeavesTheSameFilesAndBlocks)
 {
     std::mt19937 rng(46);
     const std::string input = Generated(rng, 4, 8);
     ASSERT_FALSE(input.empty());
-    // The first worker ends itself, or stops answering, with its fifth point
-    // in hand: the parent checks that point and the worker's later ones.
     for (int kind : {1, 2}) {
         Set_Member_Check_Worker_Fault(kind, 5, 0.2);
-        long taken = 0;
-        Expect_Same("fault-" + std::to_string(kind), input, &taken);
-        EXPECT_GT(taken, 0) << kind;
+        Outcome quick;
+        Expect_Same("fault-" + std::to_string(kind), input, 0, &quick);
+        EXPECT_GT(quick.answers_ahead, 0) << kind;
     }
+}
+
+// Collectives that do not converge within the passes allowed write their
+// message into the calculation log: the driver solves those itself, in
+// their place among the others, and takes the rest from the workers.
+TEST_F(CheckRunShortcuts, CollectivesWithMessagesAreSolvedInTheirPlace)
+{
+    std::mt19937 rng(7);
+    const std::string input = Generated(rng, 5, 14);
+    ASSERT_FALSE(input.empty());
+    Outcome quick;
+    Expect_Same("messages", input, 2, &quick);
+    const auto log = quick.files.find("B0099CMSG.JOX");
+    ASSERT_NE(log, quick.files.end());
+    EXPECT_NE(log->second.find("Keine ausreichende Konvergenz"), std::string::npos) << log->second;
+    EXPECT_GT(quick.ahead.taken, 0);
+    EXPECT_LT(quick.ahead.taken, 13);
+}
+
+// Workers that leave halfway (as if they had died): the driver solves what
+// they left, and nothing differs.
+TEST_F(CheckRunShortcuts, CollectivesOfAWorkerThatDiedAreSolvedByTheDriver)
+{
+    std::mt19937 rng(11);
+    const std::string input = Generated(rng, 4, 12);
+    ASSERT_FALSE(input.empty());
+    Set_Worker_Lifetime(2);
+    Outcome quick;
+    Expect_Same("died", input, 0, &quick);
+    EXPECT_EQ(quick.ahead.workers, 3);
+    EXPECT_EQ(quick.ahead.taken, 6);
 }

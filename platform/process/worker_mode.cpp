@@ -1,0 +1,48 @@
+// worker_mode.cpp - the worker-process state and the size of a pool.
+#include "platform/process/worker_mode.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace {
+
+bool g_worker = false;
+int g_held = 0;
+int g_count = -1;     // -1: the default
+int g_lifetime = -1;  // -1: a worker lives out its work
+
+}  // namespace
+
+void Enter_Worker_Mode()
+{
+    g_worker = true;
+    g_held = 0;
+}
+
+int In_Worker_Mode() { return g_worker ? 1 : 0; }
+
+void Note_Worker_Output() { ++g_held; }
+
+int Worker_Output_Count() { return g_held; }
+
+void Reset_Worker_Output_Count() { g_held = 0; }
+
+int Worker_Processes()
+{
+    if (g_count >= 0) return g_count;
+    const long online = sysconf(_SC_NPROCESSORS_ONLN);
+    return online > 1 ? int(std::min<long>(online - 1, 7)) : 0;
+}
+
+void Set_Worker_Processes(int count) { g_count = count < 0 ? 0 : count; }
+
+void Reset_Worker_Processes()
+{
+    g_count = -1;
+    g_lifetime = -1;
+}
+
+void Set_Worker_Lifetime(int pieces) { g_lifetime = pieces < 0 ? -1 : pieces; }
+
+int Worker_Lifetime() { return g_lifetime; }
