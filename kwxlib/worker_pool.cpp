@@ -28,8 +28,10 @@
 namespace {
 
 constexpr int kMaxWorkers = 64;
-// A worker spins this long for the next batch before it sleeps.
-constexpr auto kSpin = std::chrono::microseconds(150);
+// A worker spins this long for the next batch before it sleeps, and this
+// long when it was woken ahead of a batch.
+constexpr auto kSpin = std::chrono::microseconds(20);
+constexpr auto kSpinAhead = std::chrono::microseconds(300);
 // A sleeping worker looks whether its parent is still there this often.
 constexpr long kSleepNanoseconds = 250L * 1000 * 1000;
 
@@ -118,8 +120,9 @@ namespace {
         // A short spin for the next batch, then sleep until the parent
         // wakes the workers (for a batch, or ahead of one).
         uint32_t b = batch->load(std::memory_order_acquire);
+        auto spin = kSpin;
         while (b == seen) {
-            const Clock::time_point until = Clock::now() + kSpin;
+            const Clock::time_point until = Clock::now() + spin;
             for (int k = 1; (b = batch->load(std::memory_order_acquire)) == seen; ++k) {
                 pause_briefly();
                 if ((k & 63) == 0 && Clock::now() > until) break;
@@ -133,6 +136,7 @@ namespace {
             // The parent wakes one worker, the first one up the others.
             if (sleepers->load() > 0) futex(batch, FUTEX_WAKE, INT_MAX, nullptr);
             b = batch->load(std::memory_order_acquire);
+            spin = kSpinAhead;
         }
         seen = b;
         work(region, w, b, user);
