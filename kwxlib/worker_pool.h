@@ -6,11 +6,11 @@
 // function once on the region and then waits for the next batch.  A worker
 // does nothing but compute: what it prints goes into a memory stream of its
 // own (Worker_Pool_Printed tells how much), the descriptors it inherited are
-// closed once its start function has run, and it leaves with _exit.  The
-// workers are in worker mode (platform/process/worker_mode.h: messages and
-// message boxes are held back and counted).  The
-// pool ends its workers when it is ended or destroyed (also when a batch is
-// left by an exception), and a worker ends by itself when the parent dies.
+// closed once its start function has run, it is in worker mode
+// (platform/process/worker_mode.h: messages and message boxes are held back
+// and counted), and it leaves with _exit.  The pool ends its workers when it
+// is ended or destroyed (also when a batch is left by an exception), and a
+// worker ends by itself when the parent dies.
 #pragma once
 
 #include <sys/types.h>
@@ -58,8 +58,8 @@ public:
     // live workers afterwards.
     int Wait(double limit_seconds);
     // Ends the workers that have been in one batch for longer than
-    // `limit_seconds` (as far as the calls of this seen); the number of live
-    // workers afterwards.  Cheap enough to be called for every batch.
+    // `limit_seconds` (as far as the calls of this one have seen); the number
+    // of workers not ended.  Cheap enough to be called for every batch.
     int End_Lagging(double limit_seconds);
     // Ends worker `w` (killed and reaped).
     void End_Worker(int w);

@@ -11,8 +11,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
-#include <ctime>
-#include <new>
 #include <vector>
 
 #include "app/checkrun/member_check_run.h"

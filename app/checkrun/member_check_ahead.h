@@ -62,5 +62,6 @@ void Set_Member_Check_Workers(int workers, int min_points = -1);
 long Member_Check_Answers_Ahead();
 // For tests: the first worker of every pool ends itself (kind 1) or stops
 // answering (kind 2) when it has the `claims`-th point in hand; a worker
-// that has not answered after `limit_seconds` is ended.  Kind 0: no fault.
+// that has been in one collective for `limit_seconds` is ended (default
+// 10 s).  Kind 0: no fault.
 void Set_Member_Check_Worker_Fault(int kind, int claims, double limit_seconds);
