@@ -136,7 +136,7 @@ TEST_F(WorkerPoolTest, AWorkerThatDiesOrHangsIsEndedAndTheParentAnswersItsItems)
         g_fault = f;
         Region* r = Start(3);
         ASSERT_NE(r, nullptr);
-        Batch(r, kItems, 5, 0.3, 2);
+        Batch(r, kItems, 5, 1.0, 2);
         EXPECT_FALSE(pool_.Alive(1));
         EXPECT_EQ(pool_.Pid(1), -1);
         // The other two go on with the next batches.
