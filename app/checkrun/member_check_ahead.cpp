@@ -34,6 +34,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kDefaultMinPoints = 48;
 constexpr double kDefaultLimit = 10.0;  // seconds a worker may take for one point
 constexpr int kNameBytes = 64;
+constexpr int kTriples = 32;  // records a worker keeps; beyond, the parent checks
 // How long the parent waits for a point a worker has in hand before it
 // checks the point itself.
 constexpr int kWaitMicroseconds = 10;
@@ -65,13 +66,21 @@ struct alignas(64) Entry {
     double forces[8];
 };
 
+// The records behind a call's three pointers, as a worker had them.  Each
+// worker keeps a list of those it has met (written once, never changed
+// while the pool lives); its answers name one by its place in the list, so
+// that the parent compares the records once per list place, not per point.
+struct alignas(64) Triple {
+    CalcSection section;
+    CalcSectionValues values;
+    char name[kNameBytes];
+};
+
 // A worker's answer for one entry (each worker has its own row of them):
 // what it was given, and what the check gave.
 struct alignas(64) Answer {
     MemberCheckCall call;
-    CalcSection section;
-    CalcSectionValues values;
-    char name[kNameBytes];
+    int triple;  // place in the worker's list
     MemberCheckResults r;
     int flags;
 };
@@ -85,22 +94,27 @@ struct Layout {
     Header* header;
     Entry* entries;
     Answer* answers;  // capacity per worker
+    Triple* triples;  // kTriples per worker
     int capacity;
     Answer& answer(int worker, int entry) const { return answers[size_t(worker) * size_t(capacity) + size_t(entry)]; }
+    Triple& triple(int worker, int k) const { return triples[size_t(worker) * kTriples + size_t(k)]; }
 };
 
 size_t region_bytes(int capacity, int workers)
 {
-    return kHeaderBytes + size_t(capacity) * sizeof(Entry) + size_t(capacity) * size_t(workers) * sizeof(Answer);
+    return kHeaderBytes + size_t(capacity) * sizeof(Entry) + size_t(capacity) * size_t(workers) * sizeof(Answer) +
+           size_t(workers) * kTriples * sizeof(Triple);
 }
 
-Layout layout_of(void* region, int capacity)
+Layout layout_of(void* region, int capacity, int workers)
 {
     char* p = static_cast<char*>(region);
     Layout l;
     l.header = reinterpret_cast<Header*>(p);
     l.entries = reinterpret_cast<Entry*>(p + kHeaderBytes);
     l.answers = reinterpret_cast<Answer*>(p + kHeaderBytes + size_t(capacity) * sizeof(Entry));
+    l.triples = reinterpret_cast<Triple*>(reinterpret_cast<char*>(l.answers) +
+                                          size_t(capacity) * size_t(workers) * sizeof(Answer));
     l.capacity = capacity;
     return l;
 }
@@ -150,8 +164,13 @@ struct Ahead {
     long answers = 0;
     uint32_t batch = 0;
     int batches = 0;  // of the pool
+    int workers_forked = 0;
+    // The parent's copies of the workers' records it has read (per worker
+    // and list place), and whether it has.
+    std::vector<Triple> known;
+    std::vector<char> have;
 
-    Layout layout() const { return layout_of(pool.Region(), capacity); }
+    Layout layout() const { return layout_of(pool.Region(), capacity, workers_forked); }
 };
 
 Ahead g;
@@ -185,17 +204,36 @@ bool keep_name(const char* name, char* out)
     return true;
 }
 
-int g_worker_capacity = 0;
+int g_worker_capacity = 0, g_worker_workers = 0;
+int g_triples_used = 0, g_last_triple = -1;
 
-uint32_t answer(Nachweisdaten* nwdata, const Entry& e, Answer& a)
+// The place of the call's records in this worker's list (-1: the list is
+// full).
+int triple_of(const Layout& l, int w, const MemberCheckCall& call)
+{
+    Triple t;
+    std::memset(&t, 0, sizeof t);
+    t.section = *call.section;
+    t.values = *call.values;
+    if (!keep_name(call.name, t.name)) return -1;
+    if (g_last_triple >= 0 && std::memcmp(&t, &l.triple(w, g_last_triple), sizeof t) == 0) return g_last_triple;
+    for (int k = 0; k < g_triples_used; ++k)
+        if (std::memcmp(&t, &l.triple(w, k), sizeof t) == 0) return g_last_triple = k;
+    if (g_triples_used >= kTriples) return -1;
+    std::memcpy(&l.triple(w, g_triples_used), &t, sizeof t);
+    return g_last_triple = g_triples_used++;
+}
+
+uint32_t answer(Nachweisdaten* nwdata, const Entry& e, const Layout& l, int w, Answer& a)
 {
     const long printed = Worker_Pool_Printed();
     const int held = Worker_Output_Count();
     MemberCheckCall call{};
     if (!Member_Check_Call_Of(nwdata, e.point, e.forces, e.situation_flags, &call)) return kNoCheck;
-    if (!call.section || !call.values || !keep_name(call.name, a.name)) return kDeclined;
-    a.section = *call.section;
-    a.values = *call.values;
+    if (!call.section || !call.values) return kDeclined;
+    const int triple = triple_of(l, w, call);
+    if (triple < 0) return kDeclined;
+    a.triple = triple;
     MemberCheckResults r{};
     const int flags = Member_Check_Compute(call, g_worker_section_file, &r);
     // What the check printed, or a message it gave, would have gone to the
@@ -213,7 +251,7 @@ uint32_t answer(Nachweisdaten* nwdata, const Entry& e, Answer& a)
 // over) finds the entry no longer as it claimed it and drops its answer.
 void worker_work(void* region, int w, uint32_t, void*)
 {
-    const Layout l = layout_of(region, g_worker_capacity);
+    const Layout l = layout_of(region, g_worker_capacity, g_worker_workers);
     Header* h = l.header;
     const uint32_t b = word(h->batch).load(std::memory_order_acquire);
     const uint32_t n = uint32_t(h->count);
@@ -231,7 +269,7 @@ void worker_work(void* region, int w, uint32_t, void*)
         }
         uint32_t kind = kDeclined;
         try {
-            kind = answer(h->nwdata, e, l.answer(w, int(i)));
+            kind = answer(h->nwdata, e, l, w, l.answer(w, int(i)));
         } catch (...) {
             // The check's own state may be half-made: this worker stops.
             _exit(4);
@@ -243,7 +281,7 @@ void worker_work(void* region, int w, uint32_t, void*)
 
 // ---- the parent's side ----------------------------------------------------------
 
-bool same_call(const MemberCheckCall& a, const Answer& e)
+bool same_call(const MemberCheckCall& a, const Answer& e, int w)
 {
     const MemberCheckCall& b = e.call;
     if (std::memcmp(a.forces, b.forces, sizeof a.forces) != 0 || std::memcmp(&a.gamma, &b.gamma, sizeof a.gamma) != 0)
@@ -252,11 +290,19 @@ bool same_call(const MemberCheckCall& a, const Answer& e)
         return false;
     if (a.section != b.section || a.values != b.values || a.name != b.name) return false;
     // The records behind the pointers as the worker had them.
-    if (!a.section || !a.values || std::memcmp(a.section, &e.section, sizeof e.section) != 0 ||
-        std::memcmp(a.values, &e.values, sizeof e.values) != 0)
+    if (!a.section || !a.values || e.triple < 0 || e.triple >= kTriples) return false;
+    const size_t k = size_t(w) * kTriples + size_t(e.triple);
+    if (k >= g.known.size()) return false;
+    Triple& t = g.known[k];
+    if (!g.have[k]) {
+        t = g.layout().triple(w, e.triple);
+        g.have[k] = 1;
+    }
+    if (std::memcmp(a.section, &t.section, sizeof t.section) != 0 ||
+        std::memcmp(a.values, &t.values, sizeof t.values) != 0)
         return false;
     char name[kNameBytes];
-    return keep_name(a.name, name) && std::memcmp(name, e.name, kNameBytes) == 0;
+    return keep_name(a.name, name) && std::memcmp(name, t.name, kNameBytes) == 0;
 }
 
 // Waits a little for the worker that has entry `e` in hand; the entry's
@@ -288,6 +334,9 @@ void end_pool()
     g.lk = nullptr;
     g.capacity = 0;
     g.batches = 0;
+    g.workers_forked = 0;
+    g.known.clear();
+    g.have.clear();
 }
 
 bool ensure_pool(Nachweisdaten* nwdata, int count, int n_pnt)
@@ -300,13 +349,19 @@ bool ensure_pool(Nachweisdaten* nwdata, int count, int n_pnt)
     const int workers = g.workers < 0 ? Worker_Processes() : g.workers;
     g_worker_claims = 0;
     g_worker_capacity = capacity;
+    g_worker_workers = workers;
+    g_triples_used = 0;
+    g_last_triple = -1;
     g.capacity = capacity;
+    g.workers_forked = workers;
     if (workers <= 0 ||
         g.pool.Start(workers, region_bytes(capacity, workers), worker_start, worker_work, nullptr) <= 0) {
         end_pool();
         g.failed_for = nwdata;
         return false;
     }
+    g.known.assign(size_t(workers) * kTriples, Triple{});
+    g.have.assign(size_t(workers) * kTriples, 0);
     g.settings = now;
     return true;
 }
@@ -369,7 +424,7 @@ bool Take_Member_Check_Answer(const Lastkollektiv* lk, int point, const MemberCh
     if (kind_of(s) == kClaimed) s = wait_for(l.entries[i], s);
     if (batch_of(s) != g.batch || kind_of(s) != kDone) return false;
     const Answer& a = l.answer(worker_of(s), i);
-    if (!same_call(call, a)) return false;
+    if (!same_call(call, a, worker_of(s))) return false;
     *r = a.r;
     *flags = a.flags;
     ++g.answers;
