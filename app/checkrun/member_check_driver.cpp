@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "app/checkrun/check_run.h"
+#include "app/checkrun/member_check_ahead.h"
 #include "app/checkrun/member_detail_tables.h"
 #include "kalkextr/extr/appextr_engine.h"
 #include "kalkextr/store/appresult.h"
@@ -99,7 +100,7 @@ void Run_Member_Check_Group()
         // The selection of a section's checks is the same for all its
         // points and collectives, whether the member is checked as spatial
         // the same for all points: kept over the run (also when it is
-        // stopped).
+        // stopped).  The workers of the point checks end with the run.
         struct Kept {
             Kept()
             {
@@ -108,6 +109,7 @@ void Run_Member_Check_Group()
             }
             ~Kept()
             {
+                End_Member_Check_Workers();
                 Keep_Member_Check_Selections(0);
                 Keep_Member_Check_Spatial(0);
             }

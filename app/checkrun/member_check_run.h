@@ -121,6 +121,7 @@ struct ResultView;
 ResultView* Member_Plane_A();
 ResultView* Member_Plane_B();
 void Set_Member_Section_File(FILE* file);
+FILE* Member_Section_File();
 // The block of the second-order collectives the run reads: its pages are
 // let go once a collective is done (null: none).
 void Set_Member_Collective_Block(const ResultBlock* block);

@@ -5,6 +5,7 @@
 #include "app/checkrun/member_check_run.h"
 
 #include "app/checkrun/check_export.h"
+#include "app/checkrun/member_check_ahead.h"
 #include "app/options/material_factors.h"
 #include "app/checkrun/member_detail_tables.h"
 #include "brelcalc/clcbrel.h"
@@ -124,6 +125,13 @@ int member_exit_extremierung(Nachweisdaten* d, Nachweis* n, Extremierung* e, Ext
                                                     : 1;
 }
 
+int member_init_lastkollektiv(Nachweisdaten* d, Nachweis* n, Lastkollektiv* k, void* u, int i)
+{
+    // The workers get up while the collective's values are combined.
+    Wake_Member_Check_Workers();
+    return Extr_Default_Callbacks.Init_Lastkollektiv ? Extr_Default_Callbacks.Init_Lastkollektiv(d, n, k, u, i) : 1;
+}
+
 int member_exit_lastkollektiv(Nachweisdaten* d, Nachweis* n, Lastkollektiv* k, LastkollektivResult* r,
                               void* u, int i)
 {
@@ -158,6 +166,8 @@ int member_exit_gruppe(Nachweisdaten* d, Nachweis* n, Lastkollektivgruppe* g, La
 
 int member_exit_nachweis(Nachweisdaten* d, Nachweis* n, NachweisResult* r, void* u, int i)
 {
+    // The check's collectives are done, and with them its workers.
+    End_Member_Check_Workers();
     if (r && r->has_data && n) {
         level_block(15, 15, n, n->header.number, n, r->n_pnt, r->flags, &r->extremes, &r->check_extremes);
         for (int p = 0; p < r->n_pnt; ++p)
@@ -172,6 +182,7 @@ NachweisTyp_Callbacks make_callbacks()
     NachweisTyp_Callbacks c = Extr_Default_Callbacks;
     c.Init_Nachweis = Member_Init_Nachweis;
     c.Exit_Extremierung = member_exit_extremierung;
+    c.Init_Lastkollektiv = member_init_lastkollektiv;
     c.Exit_Lastkollektiv = member_exit_lastkollektiv;
     c.Exit_LastkollektivGruppe = member_exit_gruppe;
     c.Exit_Nachweis = member_exit_nachweis;
@@ -184,10 +195,10 @@ const NachweisTyp_GetResult kTwoPlanes = {MEMBER_VALUES, plane_a_matrix, plane_b
                                           nullptr, nullptr, nullptr, nullptr};
 const NachweisTyp_PointCallbacks kChecked = {MEMBER_CHECK_VALUES, nullptr, Member_Check_Point_Extremierung,
                                              Member_Check_Point_Lastkollektiv, Member_Summary_Handover,
-                                             nullptr, nullptr};
+                                             nullptr, nullptr, Member_Check_Rows_Ahead};
 const NachweisTyp_PointCallbacks kOutput = {0, nullptr, Member_Output_Point_Extremierung,
                                             Member_Output_Point_Lastkollektiv, return_zero_handover,
-                                            nullptr, nullptr};
+                                            nullptr, nullptr, nullptr};
 
 NachweisTyp_Callbacks g_callbacks;
 NachweisTyp g_types[4];
@@ -235,24 +246,21 @@ bool checked_type(int typ) { return typ == 11 || typ == 12 || typ == 211 || typ 
 bool replaces(double held, double v) { return v < 0.0 || (held >= 0.0 && v > held); }
 
 // progress: the point is set on the progress bar after its check (the
-// collective's point has been set by the output of its row before).
-int run_check(Nachweisdaten* nwdata, int point, const double* row, double* c, int situation_flags, bool progress)
+// collective's point has been set by the output of its row before).  `lk`:
+// the collective whose row pass it is, when an answer worked out ahead may
+// be taken.
+int run_check(Nachweisdaten* nwdata, int point, const double* row, double* c, int situation_flags, bool progress,
+              const Lastkollektiv* lk)
 {
-    double gamma = 1.0;
-    const int situation = Member_Situation(nwdata, situation_flags, &gamma);
-    void *section = nullptr, *values = nullptr, *extra = nullptr;
-    Member_Point_Section_Data(point, &section, &values, &extra);
-    const auto* sec = static_cast<const CalcSection*>(section);
-    if (!sec || sec->role != 2) return 0;
-    MemberCheckPair pair = Get_Member_Check_Flags(nwdata);
-    pair.situation |= situation;
-    const double forces[8] = {row[7], row[8], row[9], row[14], row[11], row[12], row[15], row[13]};
+    double forces[8];
+    Member_Check_Forces(row, forces);
+    MemberCheckCall call{};
+    if (!Member_Check_Call_Of(nwdata, point, forces, situation_flags, &call)) return 0;
     MemberCheckResults r{};
-    const int spatial = g_spatial >= 0 ? g_spatial : Member_Check_Spatial();
-    const int flags = Print_Member_Check_Point(&pair, forces, sec, static_cast<const char*>(extra),
-                                               static_cast<CalcSectionValues*>(values), gamma, &r, 0, spatial,
-                                               g_section_file, nullptr);
-    if (spatial && (flags & 0x700) == 0x700) Member_Outer_Fibre_Stresses(&r, forces[4]);
+    int flags = 0;
+    if (!lk || !Take_Member_Check_Answer(lk, point, call, &r, &flags))
+        flags = Member_Check_Compute(call, g_section_file, &r);
+    if (call.spatial && (flags & 0x700) == 0x700) Member_Outer_Fibre_Stresses(&r, call.forces[4]);
     Member_Store_Check_Row(&r, flags, c);
     Print_Max_Ausnutzung_Ex(point, c[9]);
     if (progress) Set_Progress_Point(point);
@@ -260,6 +268,39 @@ int run_check(Nachweisdaten* nwdata, int point, const double* row, double* c, in
 }
 
 }  // namespace
+
+void Member_Check_Forces(const double* row, double* forces)
+{
+    const int from[8] = {7, 8, 9, 14, 11, 12, 15, 13};
+    for (int k = 0; k < 8; ++k) forces[k] = row[from[k]];
+}
+
+bool Member_Check_Call_Of(Nachweisdaten* nwdata, int point, const double* forces, int situation_flags,
+                          MemberCheckCall* call)
+{
+    double gamma = 1.0;
+    const int situation = Member_Situation(nwdata, situation_flags, &gamma);
+    void *section = nullptr, *values = nullptr, *extra = nullptr;
+    Member_Point_Section_Data(point, &section, &values, &extra);
+    const auto* sec = static_cast<const CalcSection*>(section);
+    if (!sec || sec->role != 2) return false;
+    *call = MemberCheckCall{};
+    call->pair = Get_Member_Check_Flags(nwdata);
+    call->pair.situation |= situation;
+    std::copy(forces, forces + 8, call->forces);
+    call->gamma = gamma;
+    call->spatial = g_spatial >= 0 ? g_spatial : Member_Check_Spatial();
+    call->section = sec;
+    call->values = static_cast<CalcSectionValues*>(values);
+    call->name = static_cast<const char*>(extra);
+    return true;
+}
+
+int Member_Check_Compute(const MemberCheckCall& call, FILE* section_file, MemberCheckResults* r)
+{
+    return Print_Member_Check_Point(&call.pair, call.forces, call.section, call.name, call.values, call.gamma, r, 0,
+                                    call.spatial, section_file, nullptr);
+}
 
 int Member_Check_Spatial()
 {
@@ -378,7 +419,7 @@ int Member_Check_Point_Lastkollektiv(Nachweisdaten* nwdata, int point, const dou
     // The output of the collective's row has set the progress to the point.
     Member_Output_Point_Lastkollektiv(nwdata, point, row, c, lk, cell);
     Print_Lastkollektiv_Heading(point, lk);
-    return run_check(nwdata, point, row, c, lk ? lk->header.type : 0, false);
+    return run_check(nwdata, point, row, c, lk ? lk->header.type : 0, false, lk);
 }
 
 int Member_Check_Point_Extremierung(Nachweisdaten* nwdata, int point, int r, int side, const double* row,
@@ -387,7 +428,7 @@ int Member_Check_Point_Extremierung(Nachweisdaten* nwdata, int point, int r, int
     Member_Output_Point_Extremierung(nwdata, point, r, side, row, c, ex, cell);
     if (r < 7 || r > 23) return 0;
     Print_Extremierung_Heading(point, r, side, ex);
-    return run_check(nwdata, point, row, c, ex ? ex->header.type : 0, true);
+    return run_check(nwdata, point, row, c, ex ? ex->header.type : 0, true, nullptr);
 }
 
 int Member_Output_Point_Lastkollektiv(Nachweisdaten*, int point, const double* row, double*, Lastkollektiv* lk,
@@ -448,4 +489,5 @@ int Member_Point_Section_Data(int point, void** section, void** values, void** e
 ResultView* Member_Plane_A() { return &g_plane_a; }
 ResultView* Member_Plane_B() { return &g_plane_b; }
 void Set_Member_Section_File(FILE* file) { g_section_file = file; }
+FILE* Member_Section_File() { return g_section_file; }
 void Set_Member_Collective_Block(const ResultBlock* block) { g_collective_block = block; }

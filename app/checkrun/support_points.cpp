@@ -108,7 +108,7 @@ const NachweisTyp_GetResult kOnePlane = {SUPPORT_VALUES, plane_a_matrix, nullptr
 const NachweisTyp_GetResult kTwoPlanes = {SUPPORT_VALUES, plane_a_matrix, plane_b_matrix, nullptr,
                                           nullptr, nullptr, nullptr, nullptr};
 const NachweisTyp_PointCallbacks kPoints = {0, nullptr, output_extremisation, output_collective,
-                                            no_handover, nullptr, nullptr};
+                                            no_handover, nullptr, nullptr, nullptr};
 NachweisTyp_Callbacks g_callbacks;
 NachweisTyp g_types[2];
 bool g_ready = false;

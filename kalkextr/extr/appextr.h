@@ -54,6 +54,11 @@ using Nachweis_HandOver_Fn = int (*)(int first, Nachweisdaten* nwdata, int point
 using Nachweis_Value_Fn = int (*)(Nachweisdaten* nwdata, int point, int* flags, const double* row);
 using Nachweis_Point_Fn = int (*)(Nachweisdaten* nwdata, int point, int* flags, int n,
                                   const double* min_block, const double* max_block);
+// Called with all rows of a collective (one per point) before its row pass:
+// the type may work out the points' check values ahead.  The row callback
+// still comes for every point that takes part, in order, and does all that
+// is seen; what was worked out ahead only saves it the work.
+using Nachweis_Rows_Fn = void (*)(Nachweisdaten* nwdata, const ResultMatrix* rows, Lastkollektiv* lk);
 
 struct NachweisTyp_PointCallbacks {
     int n_comp;                      // check values per point (0: none)
@@ -63,6 +68,7 @@ struct NachweisTyp_PointCallbacks {
     Nachweis_HandOver_Fn hand_over;
     Nachweis_Value_Fn per_value;
     Nachweis_Point_Fn per_point;
+    Nachweis_Rows_Fn rows_ahead;     // or null
 };
 
 // ---- level hooks (each may be null; 0 means failure) ------------------------

@@ -252,6 +252,7 @@ int Calc_Lastkollektiv_Nachweis_Result(Nachweis* check, Lastkollektiv* lk, Nachw
     req.share_chains = Check_Run_Shortcuts();
     int rc = Calc_Lastkollektiv_Result(lk, &req) ? 1 : 0;
     if (req.filled && index == -1 && s.pc && s.pc->row) {
+        if (s.pc->rows_ahead && Check_Run_Shortcuts()) s.pc->rows_ahead(s.nwdata, &r->values, lk);
         for (int i = 0; i < r->n_pnt; ++i) {
             if (!Nachweis_Point_Takes_Part(s.nwdata, i)) continue;
             const double* vals = Matrix_Row(&r->values, i);
@@ -309,6 +310,10 @@ int group_collective_pass(const CheckSetup& s, Nachweis* check, Lastkollektivgru
         }
         const ExtrInfoCombination comb{nullptr, j, -1, lk, nullptr, lgrp, nullptr};
         const ExtrInfoTerm term{0x68000000, 1.0f, 1.0f, &comb, -1};
+        if (s.pc->rows_ahead && Check_Run_Shortcuts()) {
+            const ResultMatrix rows{r->lk_values.data + size_t(j) * s.n_lf, r->n_pnt, s.n_lf, r->lk_values.stride};
+            s.pc->rows_ahead(s.nwdata, &rows, lk);
+        }
         for (int i = 0; i < r->n_pnt; ++i) {
             if (!Nachweis_Point_Takes_Part(s.nwdata, i)) continue;
             double* vals = r->lk_values.data + size_t(i) * r->lk_values.stride + size_t(j) * s.n_lf;

@@ -2,7 +2,10 @@
 // the bundled examples and on generated components (random spans, loads and
 // second-order collectives, a member and a support check): every file the
 // run writes (check protocols, pages, result-point files, export) and every
-// result block (flags, values, case numbers) the same to the byte.
+// result block (flags, values, case numbers) the same to the byte.  With the
+// shortcuts the member checks of every collective are worked out ahead by
+// worker processes (here for collectives of any size), also when a worker
+// dies or hangs.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -26,6 +29,7 @@
 #include "brellib/loadcalc.h"
 #include "viewer/restable_value.h"
 #include "app/checkrun/check_run.h"
+#include "app/checkrun/member_check_ahead.h"
 #include "nachweise/nchwdef.h"
 #include "kalkextr/extr/shortcuts.h"
 #include "kalkextr/store/appresult.h"
@@ -147,6 +151,7 @@ struct Outcome {
     std::vector<std::string> blocks;
     int messages = 0;
     Collectives_Ahead_Figures ahead{};
+    long answers_ahead = 0;  // member checks answered by workers
 };
 
 int add_block(ResultBlock* b, void* user)
@@ -173,6 +178,8 @@ Outcome Calculate(const std::string& dir, const std::string& input, bool shortcu
     fs::create_directories(dir);
     Set_Workfile_Prefix((dir + "/B0099").c_str());
     Set_Check_Run_Shortcuts(shortcuts ? 1 : 0);
+    Set_Member_Check_Workers(-1, 1);
+    const long answers = Member_Check_Answers_Ahead();
     std::string text = input;
     FILE* f = fmemopen(text.data(), text.size(), "r");
     EXPECT_TRUE(f && Read_Input_File(f) == 0);
@@ -193,7 +200,9 @@ Outcome Calculate(const std::string& dir, const std::string& input, bool shortcu
     o.ahead = Last_Collectives_Ahead_Figures();
     Close_Message_List();
     Iterate_Result_Blocks(add_block, &o.blocks);
+    o.answers_ahead = Member_Check_Answers_Ahead() - answers;
     Set_Check_Run_Shortcuts(1);
+    Set_Member_Check_Workers(-1);
     for (const auto& e : fs::directory_iterator(dir))
         if (e.is_regular_file()) o.files[e.path().filename().string()] = Read(e.path());
     return o;
@@ -219,6 +228,8 @@ protected:
     {
         Reset_Worker_Processes();
         Set_Check_Run_Shortcuts(1);
+        Set_Member_Check_Worker_Fault(0, 0, 0.0);
+        Set_Member_Check_Workers(-1);
         Set_Result_Table_Context(nullptr);
         Clear_Calc_Results();
         ClcBrel_Free_Sections();
@@ -242,6 +253,7 @@ protected:
         const Outcome quick = Calculate(dir_ + "/" + name + "-quick", input, true, max_passes);
         if (out) *out = quick;
         EXPECT_EQ(fresh.ahead.workers, 0) << name;
+        EXPECT_EQ(fresh.answers_ahead, 0) << name;
         EXPECT_EQ(fresh.messages, quick.messages) << name;
         ASSERT_EQ(fresh.blocks.size(), quick.blocks.size()) << name;
         EXPECT_GT(fresh.blocks.size(), 0u) << name;
@@ -268,14 +280,18 @@ protected:
 
 TEST_F(CheckRunShortcuts, BundledExamplesGiveTheSameFilesAndBlocks)
 {
+    long answers = 0;
     for (const char* name : {"two-span", "two-span-din", "three-span", "three-span-design"}) {
         const fs::path folder = fs::path(Root()) / "examples" / name;
         std::string inp;
         for (const auto& e : fs::directory_iterator(folder))
             if (e.path().extension() == ".INP") inp = Read(e.path());
         ASSERT_FALSE(inp.empty()) << name;
-        Expect_Same(name, inp);
+        Outcome quick;
+        Expect_Same(name, inp, 0, &quick);
+        answers += quick.answers_ahead;
     }
+    EXPECT_GT(answers, 0);
 }
 
 TEST_F(CheckRunShortcuts, GeneratedComponentsGiveTheSameFilesAndBlocks)
@@ -289,6 +305,23 @@ TEST_F(CheckRunShortcuts, GeneratedComponentsGiveTheSameFilesAndBlocks)
         // Every collective but the last one came from a worker.
         EXPECT_EQ(quick.ahead.workers, 3);
         EXPECT_EQ(quick.ahead.taken, 6 + 5 * k - 1);
+        EXPECT_GT(quick.answers_ahead, 0) << k;
+    }
+}
+
+// A worker of the member checks that ends itself, or stops answering, with
+// its fifth point in hand: the parent checks that point and the worker's
+// later ones.
+TEST_F(CheckRunShortcuts, AMemberCheckWorkerThatDiesOrHangsLeavesTheSameFilesAndBlocks)
+{
+    std::mt19937 rng(46);
+    const std::string input = Generated(rng, 4, 8);
+    ASSERT_FALSE(input.empty());
+    for (int kind : {1, 2}) {
+        Set_Member_Check_Worker_Fault(kind, 5, 0.2);
+        Outcome quick;
+        Expect_Same("fault-" + std::to_string(kind), input, 0, &quick);
+        EXPECT_GT(quick.answers_ahead, 0) << kind;
     }
 }
 

@@ -121,8 +121,8 @@ struct Engine : ::testing::Test {
     Nachweisgruppe* checks = Create_Nachweisgruppe_Empty();
     NachweisTyp_GetResult getter{kComp, lastfall_getter, nullptr, nullptr, node_lastfall_getter,
                                  nullptr, nullptr, nullptr};
-    NachweisTyp_PointCallbacks direct{1, nullptr, extreme_row, row_cb, nullptr, nullptr, nullptr};
-    NachweisTyp_PointCallbacks node{1, node_cb, nullptr, nullptr, nullptr, nullptr, nullptr};
+    NachweisTyp_PointCallbacks direct{1, nullptr, extreme_row, row_cb, nullptr, nullptr, nullptr, nullptr};
+    NachweisTyp_PointCallbacks node{1, node_cb, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
     NachweisTyp_Callbacks hooks{};
     NachweisTyp typ{kPoints, nullptr, 0, nullptr, nullptr, &getter, &direct, &hooks, 0, nullptr};
     Nachweis* check = nullptr;
