@@ -325,7 +325,10 @@ void Set_Progress_Value(int bar, float value)
         if (g_open) {
             Transcript_Printf("progress", "bar %d %g", bar, double(value));
             g_pending.any = true;
-            paint_when_due();
+            // The clock is asked at every 16th growth only: in a check run
+            // a bar grows every few microseconds, a paint is due every 40 ms.
+            static unsigned growths = 0;
+            if ((growths++ & 15u) == 0) paint_when_due();
         }
     }
     Poll_Abort_Key();

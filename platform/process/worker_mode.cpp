@@ -31,8 +31,10 @@ void Reset_Worker_Output_Count() { g_held = 0; }
 int Worker_Processes()
 {
     if (g_count >= 0) return g_count;
-    const long online = sysconf(_SC_NPROCESSORS_ONLN);
-    return online > 1 ? int(std::min<long>(online - 1, 7)) : 0;
+    // Reading the processors online costs a file read each time: once is
+    // enough for a program run.
+    static const int online = int(std::min<long>(sysconf(_SC_NPROCESSORS_ONLN), 8));
+    return online > 1 ? online - 1 : 0;
 }
 
 void Set_Worker_Processes(int count) { g_count = count < 0 ? 0 : count; }
