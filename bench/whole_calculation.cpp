@@ -312,6 +312,8 @@ void Whole_Calculation(benchmark::State& state, int member_type)
         benchmark::Counter(analysis_cpu + analysis_workers_cpu, benchmark::Counter::kAvgIterations);
     state.counters["check_all_cpu_s"] =
         benchmark::Counter(checks_cpu + checks_workers_cpu, benchmark::Counter::kAvgIterations);
+    // The program's own thread alone in the check run.
+    state.counters["check_cpu_s"] = benchmark::Counter(checks_cpu, benchmark::Counter::kAvgIterations);
     state.counters["ahead_taken"] = g_ahead.taken;
     state.counters["workers"] = g_ahead.workers;
     state.counters["worker_own_MiB"] = double(g_ahead.worker_private_kib) / 1024.0;

@@ -10,11 +10,13 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
 #include "app/checkrun/member_check_run.h"
 #include "kalkextr/extr/appextr.h"
+#include "kalkextr/extr/appextr_engine.h"
 #include "kalkextr/extr/shortcuts.h"
 #include "kalkextr/model/loadnchw.h"
 #include "kalkextr/profil/lmbuild.h"
@@ -38,6 +40,10 @@ constexpr int kTriples = 32;  // records a worker keeps; beyond, the parent chec
 // How long the parent waits for a point a worker has in hand before it
 // checks the point itself.
 constexpr int kWaitMicroseconds = 10;
+// The workers work on the check's collectives in the engine's order up to
+// this many ahead of the row pass, in units of this many points.
+constexpr int kRing = 12;
+constexpr int kUnitPoints = 32;
 
 // Entry states: the batch in the high word, in the low word the state and,
 // for a claim or an answer, the worker (bits 8 and up).
@@ -87,6 +93,31 @@ struct alignas(64) Answer {
 
 constexpr size_t kHeaderBytes = (sizeof(Header) + 63) / 64 * 64;
 
+// The collectives worked out ahead: the workers form a collective's value
+// rows themselves (their copy of the check as it was at the fork) and put
+// the answers into the ring place of the collective.  The parent lets them
+// work on the collectives before `limit` and reads collective j's place
+// only while it is at j; a place's entry is given to a later collective
+// only when no worker has it in hand.
+struct RingHeader {
+    alignas(64) uint32_t next;  // the next unit to claim
+    alignas(64) uint32_t limit;  // collectives before this one may be worked on
+    Nachweis* check;  // null: no ring
+    Nachweisdaten* nwdata;
+    int index;  // the point set
+    int first, end;  // the collectives of the ring
+    int count;  // entries per collective
+    int n_pnt, n_lf;
+};
+
+constexpr size_t kRingHeaderBytes = (sizeof(RingHeader) + 63) / 64 * 64;
+
+// The state's high word: the collective's index plus one.
+struct alignas(64) RingEntry {
+    uint64_t state;
+    Answer answer;
+};
+
 std::atomic_ref<uint32_t> word(uint32_t& w) { return std::atomic_ref<uint32_t>(w); }
 std::atomic_ref<uint64_t> word(uint64_t& w) { return std::atomic_ref<uint64_t>(w); }
 
@@ -95,7 +126,13 @@ struct Layout {
     Entry* entries;
     Answer* answers;  // capacity per worker
     Triple* triples;  // kTriples per worker
+    RingHeader* ring;
+    RingEntry* ring_entries;  // capacity per ring place
     int capacity;
+    RingEntry& ring_entry(int collective, int k) const
+    {
+        return ring_entries[size_t(collective % kRing) * size_t(capacity) + size_t(k)];
+    }
     Answer& answer(int worker, int entry) const { return answers[size_t(worker) * size_t(capacity) + size_t(entry)]; }
     Triple& triple(int worker, int k) const { return triples[size_t(worker) * kTriples + size_t(k)]; }
 };
@@ -103,7 +140,8 @@ struct Layout {
 size_t region_bytes(int capacity, int workers)
 {
     return kHeaderBytes + size_t(capacity) * sizeof(Entry) + size_t(capacity) * size_t(workers) * sizeof(Answer) +
-           size_t(workers) * kTriples * sizeof(Triple);
+           size_t(workers) * kTriples * sizeof(Triple) + kRingHeaderBytes +
+           size_t(kRing) * size_t(capacity) * sizeof(RingEntry);
 }
 
 Layout layout_of(void* region, int capacity, int workers)
@@ -115,6 +153,9 @@ Layout layout_of(void* region, int capacity, int workers)
     l.answers = reinterpret_cast<Answer*>(p + kHeaderBytes + size_t(capacity) * sizeof(Entry));
     l.triples = reinterpret_cast<Triple*>(reinterpret_cast<char*>(l.answers) +
                                           size_t(capacity) * size_t(workers) * sizeof(Answer));
+    l.ring = reinterpret_cast<RingHeader*>(reinterpret_cast<char*>(l.triples) +
+                                           size_t(workers) * kTriples * sizeof(Triple));
+    l.ring_entries = reinterpret_cast<RingEntry*>(reinterpret_cast<char*>(l.ring) + kRingHeaderBytes);
     l.capacity = capacity;
     return l;
 }
@@ -169,6 +210,14 @@ struct Ahead {
     // and list place), and whether it has.
     std::vector<Triple> known;
     std::vector<char> have;
+    // The collective the row pass is at, when its answers are in the ring
+    // (-1: none), and every ring entry's point and every point's entry.
+    int ring_at = -1;
+    std::vector<int> ring_points, ring_slot;
+    // The collective of the check that begins next, as the engine told.
+    const Nachweis* note_check = nullptr;
+    const Lastkollektiv* note_lk = nullptr;
+    int note_index = 0, note_at = -1;
 
     Layout layout() const { return layout_of(pool.Region(), capacity, workers_forked); }
 };
@@ -255,6 +304,7 @@ void worker_work(void* region, int w, uint32_t, void*)
     Header* h = l.header;
     const uint32_t b = word(h->batch).load(std::memory_order_acquire);
     const uint32_t n = uint32_t(h->count);
+    if (n == 0) return;
     for (;;) {
         if (word(h->batch).load(std::memory_order_relaxed) != b) return;
         const uint32_t i = word(h->next).fetch_add(1);
@@ -263,7 +313,7 @@ void worker_work(void* region, int w, uint32_t, void*)
         uint64_t expected = state_of(b, kFree);
         const uint64_t claim = state_of(b, kClaimed, w);
         if (!word(e.state).compare_exchange_strong(expected, claim)) continue;
-        if (w == 0 && g.fault.kind && ++g_worker_claims == g.fault.claims) {
+        if (w == 0 && (g.fault.kind == 1 || g.fault.kind == 2) && ++g_worker_claims == g.fault.claims) {
             if (g.fault.kind == 1) _exit(3);
             for (;;) pause();
         }
@@ -277,6 +327,96 @@ void worker_work(void* region, int w, uint32_t, void*)
         expected = claim;
         word(e.state).compare_exchange_strong(expected, state_of(b, kind, w), std::memory_order_release);
     }
+}
+
+
+
+// The value rows of the collective this worker formed last.
+std::vector<double> g_rows;
+int g_rows_of = -1;
+bool g_rows_ok = false;
+
+bool form_rows(const RingHeader* h, int j, int w)
+{
+    if (g_rows_of == j) return g_rows_ok;
+    g_rows_of = j;
+    g_rows_ok = false;
+    Lastkollektiv* lk = Get_Lastkollektiv(h->check, j);
+    if (!lk || h->n_pnt <= 0 || h->n_lf <= 0) return false;
+    g_rows.assign(size_t(h->n_pnt) * size_t(h->n_lf), 0.0);
+    ResultMatrix rows{g_rows.data(), h->n_pnt, h->n_lf, h->n_lf};
+    const long printed = Worker_Pool_Printed();
+    const int held = Worker_Output_Count();
+    const int ok = Form_Lastkollektiv_Nachweis_Rows(h->check, lk, h->index, &rows);
+    g_rows_ok = ok && Worker_Pool_Printed() == printed && Worker_Output_Count() == held;
+    if (g_rows_ok && w == 0 && g.fault.kind == 3)
+        for (int i = 0; i < h->n_pnt; ++i) {
+            double& v = g_rows[size_t(i) * size_t(h->n_lf) + size_t(std::min(h->n_lf - 1, 11))];
+            v = std::nextafter(v, 1e300);
+        }
+    return g_rows_ok;
+}
+
+// The entries of unit `unit` of collective j that no one has taken.
+void ring_unit(const Layout& l, int w, int j, int unit)
+{
+    const RingHeader* h = l.ring;
+    if (!form_rows(h, j, w)) return;
+    Lastkollektiv* lk = Get_Lastkollektiv(h->check, j);
+    const uint32_t gen = uint32_t(j) + 1;
+    const int end = std::min(h->count, (unit + 1) * kUnitPoints);
+    for (int k = unit * kUnitPoints; k < end; ++k) {
+        // The row pass has gone past the collective: what is left is its.
+        if (j + kRing < int(word(l.ring->limit).load(std::memory_order_relaxed))) return;
+        RingEntry& e = l.ring_entry(j, k);
+        uint64_t s = word(e.state).load(std::memory_order_acquire);
+        // Taken for this collective already, or still in the hand of a
+        // worker late with an earlier one.
+        if (batch_of(s) >= gen || kind_of(s) == kClaimed) continue;
+        const uint64_t claim = state_of(gen, kClaimed, w);
+        if (!word(e.state).compare_exchange_strong(s, claim, std::memory_order_acq_rel)) continue;
+        if (w == 0 && (g.fault.kind == 1 || g.fault.kind == 2) && ++g_worker_claims == g.fault.claims) {
+            if (g.fault.kind == 1) _exit(3);
+            for (;;) pause();
+        }
+        Entry in{};
+        in.point = g.ring_points[size_t(k)];
+        in.situation_flags = lk->header.type;
+        Member_Check_Forces(g_rows.data() + size_t(in.point) * size_t(h->n_lf), in.forces);
+        uint32_t kind = kDeclined;
+        try {
+            kind = answer(h->nwdata, in, l, w, e.answer);
+        } catch (...) {
+            _exit(4);
+        }
+        word(e.state).store(state_of(gen, kind, w), std::memory_order_release);
+    }
+}
+
+// The worker's share of the ring: units of the collectives the row pass
+// lets it work on, in the engine's order.
+void ring_work(const Layout& l, int w)
+{
+    RingHeader* h = l.ring;
+    if (!h->check || h->count <= 0) return;
+    const uint32_t units = uint32_t((h->count + kUnitPoints - 1) / kUnitPoints);
+    for (;;) {
+        uint32_t u = word(h->next).load(std::memory_order_relaxed);
+        int j = 0;
+        do {
+            const int limit = std::min(int(word(h->limit).load(std::memory_order_acquire)), h->end);
+            j = h->first + int(u / units);
+            if (j >= limit) return;
+        } while (!word(h->next).compare_exchange_weak(u, u + 1));
+        ring_unit(l, w, j, int(u % units));
+    }
+}
+
+// A batch: what the parent posted, then the ring.
+void worker_all(void* region, int w, uint32_t batch, void* user)
+{
+    worker_work(region, w, batch, user);
+    ring_work(layout_of(region, g_worker_capacity, g_worker_workers), w);
 }
 
 // ---- the parent's side ----------------------------------------------------------
@@ -337,9 +477,19 @@ void end_pool()
     g.workers_forked = 0;
     g.known.clear();
     g.have.clear();
+    g.ring_at = -1;
+    g.ring_points.clear();
+    g.ring_slot.clear();
 }
 
-bool ensure_pool(Nachweisdaten* nwdata, int count, int n_pnt)
+// The collectives of the check from `first` on go to the ring of the pool
+// forked now (their points are those of `rows`).
+struct RingPlan {
+    const Nachweis* check = nullptr;
+    int index = 0, first = 0, n_lf = 0;
+};
+
+bool ensure_pool(Nachweisdaten* nwdata, int count, int n_pnt, const RingPlan& plan)
 {
     const Settings now = current_settings(nwdata);
     if (g.pool.Running() && (!(now == g.settings) || count > g.capacity)) end_pool();
@@ -354,8 +504,17 @@ bool ensure_pool(Nachweisdaten* nwdata, int count, int n_pnt)
     g_last_triple = -1;
     g.capacity = capacity;
     g.workers_forked = workers;
+    g.ring_points.clear();
+    g.ring_slot.assign(size_t(n_pnt), -1);
+    if (plan.check)
+        for (int i = 0; i < n_pnt; ++i)
+            if (Nachweis_Point_Takes_Part(nwdata, i)) {
+                g.ring_slot[size_t(i)] = int(g.ring_points.size());
+                g.ring_points.push_back(i);
+            }
+    g_rows_of = -1;
     if (workers <= 0 ||
-        g.pool.Start(workers, region_bytes(capacity, workers), worker_start, worker_work, nullptr) <= 0) {
+        g.pool.Start(workers, region_bytes(capacity, workers), worker_start, worker_all, nullptr) <= 0) {
         end_pool();
         g.failed_for = nwdata;
         return false;
@@ -363,10 +522,95 @@ bool ensure_pool(Nachweisdaten* nwdata, int count, int n_pnt)
     g.known.assign(size_t(workers) * kTriples, Triple{});
     g.have.assign(size_t(workers) * kTriples, 0);
     g.settings = now;
+    if (plan.check && int(g.ring_points.size()) == count) {
+        RingHeader* h = g.layout().ring;
+        h->check = const_cast<Nachweis*>(plan.check);
+        h->nwdata = nwdata;
+        h->index = plan.index;
+        h->first = plan.first;
+        h->end = Count_Lastkollektive(plan.check);
+        h->count = count;
+        h->n_pnt = n_pnt;
+        h->n_lf = plan.n_lf;
+        word(h->next).store(0, std::memory_order_relaxed);
+        word(h->limit).store(uint32_t(plan.first), std::memory_order_release);
+    }
+    return true;
+}
+
+// Posts an empty batch: the workers go on with the ring.
+void post_nothing(uint32_t b)
+{
+    const Layout l = g.layout();
+    word(l.header->batch).store(b, std::memory_order_relaxed);
+    l.header->count = 0;
+    word(l.header->next).store(0, std::memory_order_relaxed);
+    word(l.header->batch).store(b, std::memory_order_release);
+}
+
+// Whether collective `at` of the pool's ring can be taken from it: the same
+// check, and its points as those of the ring.
+bool ring_covers(Nachweisdaten* nwdata, const ResultMatrix* rows, int at)
+{
+    const RingHeader* h = g.layout().ring;
+    if (!h->check || h->check != g.note_check || h->nwdata != nwdata || h->index != g.note_index ||
+        at < h->first || at >= h->end || rows->rows != h->n_pnt || rows->cols != h->n_lf)
+        return false;
+    for (int i = 0; i < rows->rows; ++i)
+        if ((g.ring_slot[size_t(i)] >= 0) != (Nachweis_Point_Takes_Part(nwdata, i) != 0)) return false;
+    return true;
+}
+
+// The answer of the ring for `point` of the collective the row pass is at.
+bool take_from_ring(int point, const MemberCheckCall& call, MemberCheckResults* r, int* flags)
+{
+    if (size_t(point) >= g.ring_slot.size() || g.ring_slot[size_t(point)] < 0) return false;
+    const Layout l = g.layout();
+    RingEntry& e = l.ring_entry(g.ring_at, g.ring_slot[size_t(point)]);
+    std::atomic_ref<uint64_t> state = word(e.state);
+    const uint32_t gen = uint32_t(g.ring_at) + 1;
+    uint64_t s = state.load(std::memory_order_acquire);
+    // No worker has it: none is to take it any more.
+    if (batch_of(s) < gen && kind_of(s) != kClaimed &&
+        state.compare_exchange_strong(s, state_of(gen, kParent), std::memory_order_acq_rel))
+        return false;
+    if (batch_of(s) != gen) return false;
+    if (kind_of(s) == kClaimed) {
+        // The worker is at it: a short wait, then the parent checks the
+        // point itself (the worker's answer is left where it is).
+        const Clock::time_point until = Clock::now() + std::chrono::microseconds(kWaitMicroseconds);
+        for (const uint64_t held = s; (s = state.load(std::memory_order_acquire)) == held;) {
+#if defined(__x86_64__) || defined(__i386__)
+            __builtin_ia32_pause();
+#endif
+            if (Clock::now() > until) return false;
+        }
+    }
+    if (batch_of(s) != gen || kind_of(s) != kDone) return false;
+    const Answer& a = e.answer;
+    if (!same_call(call, a, worker_of(s))) return false;
+    *r = a.r;
+    *flags = a.flags;
+    ++g.answers;
     return true;
 }
 
 }  // namespace
+
+void Note_Member_Check_Collective(const Nachweis* check, const Lastkollektiv* lk, int index)
+{
+    int at = -1;
+    const int n = check ? Count_Lastkollektive(check) : 0;
+    // Mostly the one after the last.
+    if (check == g.note_check && g.note_at + 1 < n && Get_Lastkollektiv(check, g.note_at + 1) == lk)
+        at = g.note_at + 1;
+    for (int j = 0; at < 0 && j < n; ++j)
+        if (Get_Lastkollektiv(check, j) == lk) at = j;
+    g.note_check = check;
+    g.note_lk = at >= 0 ? lk : nullptr;
+    g.note_index = index;
+    g.note_at = at;
+}
 
 void Member_Check_Rows_Ahead(Nachweisdaten* nwdata, const ResultMatrix* rows, Lastkollektiv* lk)
 {
@@ -376,7 +620,13 @@ void Member_Check_Rows_Ahead(Nachweisdaten* nwdata, const ResultMatrix* rows, La
     const int n = rows->rows;
     int count = 0;
     for (int i = 0; i < n; ++i) count += Nachweis_Point_Takes_Part(nwdata, i) ? 1 : 0;
-    if (count <= 0 || count < g.min_points || !ensure_pool(nwdata, count, n)) return;
+    // One of the check's own collectives, in the engine's order: the
+    // workers can go on with the ones after it.
+    RingPlan plan;
+    const int at = g.note_lk == lk ? g.note_at : -1;
+    g.note_lk = nullptr;
+    if (at >= 0) plan = RingPlan{g.note_check, g.note_index, at, rows->cols};
+    if (count <= 0 || count < g.min_points || !ensure_pool(nwdata, count, n, plan)) return;
     // Workers that hang are ended; without any left the check goes on
     // serially.
     if (g.pool.End_Lagging(g.fault.limit) <= 0 || (++g.batches % 64 == 0 && g.pool.Alive_Count() <= 0)) {
@@ -386,6 +636,17 @@ void Member_Check_Rows_Ahead(Nachweisdaten* nwdata, const ResultMatrix* rows, La
     }
     const Layout l = g.layout();
     const uint32_t b = ++g.batch == 0 ? ++g.batch : g.batch;
+    g.ring_at = -1;
+    if (at >= 0 && ring_covers(nwdata, rows, at)) {
+        // The answers of the collectives before this one are not read any
+        // more: their places go to the ones further on.
+        word(l.ring->limit).store(uint32_t(at + kRing), std::memory_order_release);
+        post_nothing(b);
+        g.ring_at = at;
+        g.lk = lk;
+        g.pool.Begin_Batch();
+        return;
+    }
     // A worker still in the last batch takes nothing from here on.
     word(l.header->batch).store(b, std::memory_order_relaxed);
     g.slot.assign(size_t(n), -1);
@@ -410,11 +671,11 @@ void Member_Check_Rows_Ahead(Nachweisdaten* nwdata, const ResultMatrix* rows, La
 bool Take_Member_Check_Answer(const Lastkollektiv* lk, int point, const MemberCheckCall& call,
                               MemberCheckResults* r, int* flags)
 {
-    if (!lk || lk != g.lk || !g.pool.Running() || point < 0 || size_t(point) >= g.slot.size() ||
-        g.slot[size_t(point)] < 0)
-        return false;
+    if (!lk || lk != g.lk || !g.pool.Running() || point < 0) return false;
     // A point with check text is checked here, where the text goes.
     if (Extr_Run_Context()->detail.current) return false;
+    if (g.ring_at >= 0) return take_from_ring(point, call, r, flags);
+    if (size_t(point) >= g.slot.size() || g.slot[size_t(point)] < 0) return false;
     const Layout l = g.layout();
     const int i = g.slot[size_t(point)];
     std::atomic_ref<uint64_t> state = word(l.entries[i].state);

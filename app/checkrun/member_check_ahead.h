@@ -17,6 +17,7 @@
 
 struct Nachweisdaten;
 struct Lastkollektiv;
+struct Nachweis;
 
 // One member check as the point check makes it.
 struct MemberCheckCall {
@@ -38,6 +39,10 @@ void Member_Check_Forces(const double* row, double* forces);
 // The check itself (the section file given for imported sections).
 int Member_Check_Compute(const MemberCheckCall& call, FILE* section_file, MemberCheckResults* r);
 
+// The collective of `check` whose row pass comes next (point set `index`):
+// when it is one of the check's own, the workers go on with the ones after
+// it in the engine's order.
+void Note_Member_Check_Collective(const Nachweis* check, const Lastkollektiv* lk, int index);
 // The row-pass hook of the checked types: hands the points of `rows` that
 // take part to the workers (forked at the first collective of a check that
 // has enough points).
@@ -63,5 +68,6 @@ long Member_Check_Answers_Ahead();
 // For tests: the first worker of every pool ends itself (kind 1) or stops
 // answering (kind 2) when it has the `claims`-th point in hand; a worker
 // that has been in one collective for `limit_seconds` is ended (default
-// 10 s).  Kind 0: no fault.
+// 10 s).  Kind 3: the first worker forms the value rows of the collectives
+// it works on ahead with one force a little off.  Kind 0: no fault.
 void Set_Member_Check_Worker_Fault(int kind, int claims, double limit_seconds);

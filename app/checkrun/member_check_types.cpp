@@ -128,6 +128,7 @@ int member_exit_extremierung(Nachweisdaten* d, Nachweis* n, Extremierung* e, Ext
 int member_init_lastkollektiv(Nachweisdaten* d, Nachweis* n, Lastkollektiv* k, void* u, int i)
 {
     // The workers get up while the collective's values are combined.
+    Note_Member_Check_Collective(n, k, i);
     Wake_Member_Check_Workers();
     return Extr_Default_Callbacks.Init_Lastkollektiv ? Extr_Default_Callbacks.Init_Lastkollektiv(d, n, k, u, i) : 1;
 }

@@ -278,6 +278,25 @@ int Calc_Lastkollektiv_Nachweis_Result(Nachweis* check, Lastkollektiv* lk, Nachw
     return rc;
 }
 
+int Form_Lastkollektiv_Nachweis_Rows(Nachweis* check, Lastkollektiv* lk, int index, ResultMatrix* rows)
+{
+    CheckSetup s;
+    if (!setup(check, index, &s) || !lk || !rows || !rows->data || !s.getter || rows->rows != s.n_pnt ||
+        rows->cols != s.n_lf || rows->stride < rows->cols)
+        return 0;
+    // The request of the collective's row pass, without the record of
+    // combinations (it does not change a value).
+    Result_Getter_Call call{s.getter, index, 0};
+    const bool direct = s.getter->lastkollektiv != nullptr;
+    LastkollektivResultRequest req{};
+    req.lastfall_result = (!direct && s.getter->lastfall) ? Call_Lastfall_Result_Getter : nullptr;
+    req.lastkollektiv_result = direct ? Call_Lastkollektiv_Result_Getter : nullptr;
+    req.user = &call;
+    req.result = *rows;
+    req.stale = 1;
+    return Calc_Lastkollektiv_Result(lk, &req) && req.filled && req.result.data == rows->data ? 1 : 0;
+}
+
 namespace {
 
 // The per-collective pass of a generation rule: the check values of every

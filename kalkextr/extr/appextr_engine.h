@@ -25,6 +25,10 @@ int Calc_Extremierung_Nachweis_Result(Nachweis* check, Extremierung* ex, Nachwei
                                       int index);
 int Calc_Lastkollektiv_Nachweis_Result(Nachweis* check, Lastkollektiv* lk, NachweisResult* result,
                                        int index);
+// The value rows the row pass of collective `lk` of `check` works on, into
+// `rows` (the caller's storage: one row per point, a column per result
+// component of the check's getter); 0 when the collective has none.
+int Form_Lastkollektiv_Nachweis_Rows(Nachweis* check, Lastkollektiv* lk, int index, ResultMatrix* rows);
 int Calc_LastkollektivGruppe_Nachweis_Result(Nachweis* check, Lastkollektivgruppe* lgrp,
                                              NachweisResult* result, int index);
 // The level's result goes to *out (the caller frees it); merged into

@@ -5,7 +5,7 @@
 // result block (flags, values, case numbers) the same to the byte.  With the
 // shortcuts the member checks of every collective are worked out ahead by
 // worker processes (here for collectives of any size), also when a worker
-// dies or hangs.
+// dies or hangs, or forms a collective's values otherwise.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -323,6 +323,33 @@ TEST_F(CheckRunShortcuts, AMemberCheckWorkerThatDiesOrHangsLeavesTheSameFilesAnd
         Expect_Same("fault-" + std::to_string(kind), input, 0, &quick);
         EXPECT_GT(quick.answers_ahead, 0) << kind;
     }
+}
+
+// More collectives than the workers may be ahead of the row pass: the
+// places of the answers are taken again and again, and a worker late with
+// a collective the row pass has left behind must not put its answer where
+// a later one's goes.
+TEST_F(CheckRunShortcuts, ManyCollectivesWorkedOutAheadGiveTheSameFilesAndBlocks)
+{
+    std::mt19937 rng(47);
+    const std::string input = Generated(rng, 3, 60);
+    ASSERT_FALSE(input.empty());
+    Outcome quick;
+    Expect_Same("many", input, 0, &quick);
+    EXPECT_GT(quick.answers_ahead, 0);
+}
+
+// A worker that forms a collective's value rows not quite as the row pass
+// has them: its answers are for other calls and are not taken.
+TEST_F(CheckRunShortcuts, AWorkerWithOtherValueRowsLeavesTheSameFilesAndBlocks)
+{
+    std::mt19937 rng(48);
+    const std::string input = Generated(rng, 4, 20);
+    ASSERT_FALSE(input.empty());
+    Set_Member_Check_Worker_Fault(3, 0, 0.0);
+    Outcome quick;
+    Expect_Same("other-rows", input, 0, &quick);
+    EXPECT_GT(quick.answers_ahead, 0);
 }
 
 // Collectives that do not converge within the passes allowed write their
