@@ -1,8 +1,10 @@
 // member_check_ahead.cpp - the member checks of a collective worked out
 // ahead: the shared batch (one entry per point: what the parent hands over,
-// what the worker was given, its answer), the worker's share, the parent's
-// claim of the points it reaches first and its wait for the others, and the
-// pool's life over one check.
+// what the worker was given, its answer), the ring of the check's next
+// collectives (the workers' units of points, their own value rows, one
+// answer per entry), the worker's share, the parent's claim of the points
+// it reaches first and its wait for the others, and the pool's life over
+// one check.
 #include "app/checkrun/member_check_ahead.h"
 
 #include <unistd.h>

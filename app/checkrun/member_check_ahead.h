@@ -1,9 +1,11 @@
 // member_check_ahead.h - the member checks of a collective's points worked
-// out ahead by worker processes.  Before the row pass of a collective the
-// points that take part go to a pool of forked workers (each with its own
-// copy of the check's caches and settings as they were at the fork); the
-// parent takes a share itself as its row pass reaches points no worker has
-// taken.  The row pass calls the point check as before: it takes a worked-out
+// out ahead by worker processes.  A pool of forked workers (each with its
+// own copy of the check's caches and settings as they were at the fork)
+// works on the check's own collectives in the engine's order, each forming
+// a collective's value rows itself, up to a dozen collectives ahead of the
+// row pass; the points of any other collective (of a generation rule) go
+// to the workers right before its row pass.  The parent takes a point
+// itself as its row pass reaches one no worker has taken.  The row pass calls the point check as before: it takes a worked-out
 // answer only when the worker was given the same call to the bit, and checks
 // the point itself otherwise.  Protocol text, exports and progress stay with
 // the row pass.
