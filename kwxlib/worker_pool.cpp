@@ -112,7 +112,13 @@ namespace {
     if (!open_sink()) _exit(0);
     static int inherited[4096];
     const int n_inherited = open_descriptors(inherited, 4096);
-    if (start && !start(w, user)) _exit(0);
+    // An exception must not leave a worker: above this frame lies the
+    // parent's code, as it was at the fork.
+    try {
+        if (start && !start(w, user)) _exit(0);
+    } catch (...) {
+        _exit(5);
+    }
     for (int k = 0; k < n_inherited; ++k) close(inherited[k]);
 
     uint32_t seen = 0;
@@ -139,7 +145,11 @@ namespace {
             spin = kSpinAhead;
         }
         seen = b;
-        work(region, w, b, user);
+        try {
+            work(region, w, b, user);
+        } catch (...) {
+            _exit(5);
+        }
         done->store(b, std::memory_order_release);
     }
 }

@@ -8,7 +8,8 @@
 // own (Worker_Pool_Printed tells how much), the descriptors it inherited are
 // closed once its start function has run, it is in worker mode
 // (platform/process/worker_mode.h: messages and message boxes are held back
-// and counted), and it leaves with _exit.  The pool ends its workers when it
+// and counted), and it leaves with _exit (also when its start or work
+// function throws).  The pool ends its workers when it
 // is ended or destroyed (also when a batch is left by an exception), and a
 // worker ends by itself when the parent dies.
 #pragma once

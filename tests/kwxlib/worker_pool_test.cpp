@@ -1,6 +1,6 @@
 // The worker pool: workers take items of a batch from the shared region and
 // answer them as the parent would; a worker that is killed or hangs in a
-// batch is ended and its items are left to the parent; what a worker
+// batch, or throws, is ended and its items are left to the parent; what a worker
 // prints stays in the worker; no worker outlives the pool.
 #include "kwxlib/worker_pool.h"
 
@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -29,6 +30,7 @@ struct Region {
     uint32_t fault_taken;  // the faulty worker has an item in hand
     int descriptor_open_at_start[8];
     int descriptor_open_in_batch[8];
+    uint32_t escaped;  // a worker came back out of the pool's start
 };
 
 // What every item is answered with: something that takes a while.
@@ -39,7 +41,7 @@ double answer(int x)
     return v;
 }
 
-enum Fault { kNone, kDies, kHangs, kPrints };
+enum Fault { kNone, kDies, kHangs, kThrows, kPrints };
 Fault g_fault = kNone;
 int g_pipe[2] = {-1, -1};
 
@@ -56,7 +58,7 @@ void work(void* region, int w, uint32_t, void*)
     auto* r = static_cast<Region*>(region);
     r->descriptor_open_at_start[w] = g_open_at_start;
     r->descriptor_open_in_batch[w] = fcntl(g_pipe[0], F_GETFD) >= 0 ? 1 : 0;
-    const bool faulty = g_fault == kDies || g_fault == kHangs;
+    const bool faulty = g_fault == kDies || g_fault == kHangs || g_fault == kThrows;
     // The others start when the faulty worker has taken its item.
     if (faulty && w != 1)
         for (int k = 0; k < 5000 && !std::atomic_ref<uint32_t>(r->fault_taken).load(); ++k) usleep(1000);
@@ -68,6 +70,7 @@ void work(void* region, int w, uint32_t, void*)
         if (w == 1 && faulty) {
             std::atomic_ref<uint32_t>(r->fault_taken).store(1);
             if (g_fault == kDies) _exit(1);
+            if (g_fault == kThrows) throw std::runtime_error("worker");
             for (;;) pause();
         }
         if (g_fault == kPrints) std::printf("item %u\n", i);
@@ -92,8 +95,18 @@ protected:
     }
     Region* Start(int workers, Worker_Pool::Start_Fn with = nullptr)
     {
-        if (pool_.Start(workers, sizeof(Region), with, work, nullptr) != workers) return nullptr;
-        return static_cast<Region*>(pool_.Region());
+        int forked = 0;
+        try {
+            forked = pool_.Start(workers, sizeof(Region), with, work, nullptr);
+        } catch (...) {
+        }
+        auto* r = static_cast<Region*>(pool_.Region());
+        if (Worker_Pool_In_Worker()) {
+            // Only a worker whose exception was let out gets here.
+            if (r) std::atomic_ref<uint32_t>(r->escaped).store(1);
+            _exit(0);
+        }
+        return forked == workers ? r : nullptr;
     }
     // One batch of `n` items from `seed`; the parent answers what no worker
     // answered and the answers are compared with the serial ones.
@@ -132,13 +145,14 @@ TEST_F(WorkerPoolTest, WorkersAnswerEveryBatchAsTheParentWould)
 
 TEST_F(WorkerPoolTest, AWorkerThatDiesOrHangsIsEndedAndTheParentAnswersItsItems)
 {
-    for (Fault f : {kDies, kHangs}) {
+    for (Fault f : {kDies, kHangs, kThrows}) {
         g_fault = f;
         Region* r = Start(3);
         ASSERT_NE(r, nullptr);
         Batch(r, kItems, 5, 1.0, 2);
         EXPECT_FALSE(pool_.Alive(1));
         EXPECT_EQ(pool_.Pid(1), -1);
+        EXPECT_EQ(std::atomic_ref<uint32_t>(r->escaped).load(), 0u) << f;
         // The other two go on with the next batches.
         for (int b = 0; b < 3; ++b) Batch(r, kItems, 100 + b, 10.0, 2);
         pool_.End();
