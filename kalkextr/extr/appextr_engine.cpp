@@ -213,6 +213,25 @@ int Calc_Extremierung_Nachweis_Result(Nachweis* check, Extremierung* ex, Nachwei
     return rc;
 }
 
+namespace {
+
+// The request for a collective's value rows into `result`: straight from
+// the collective's getter when the check type has one, else combined from
+// the load cases; `call` must live as long as the request.
+LastkollektivResultRequest collective_request(const CheckSetup& s, Result_Getter_Call* call, const ResultMatrix& result)
+{
+    const bool direct = s.getter->lastkollektiv != nullptr;
+    LastkollektivResultRequest req{};
+    req.lastfall_result = (!direct && s.getter->lastfall) ? Call_Lastfall_Result_Getter : nullptr;
+    req.lastkollektiv_result = direct ? Call_Lastkollektiv_Result_Getter : nullptr;
+    req.user = call;
+    req.result = result;
+    req.stale = 1;
+    return req;
+}
+
+}  // namespace
+
 int Calc_Lastkollektiv_Nachweis_Result(Nachweis* check, Lastkollektiv* lk, NachweisResult* result,
                                        int index)
 {
@@ -240,13 +259,8 @@ int Calc_Lastkollektiv_Nachweis_Result(Nachweis* check, Lastkollektiv* lk, Nachw
     }
     Result_Getter_Call call{s.getter, index, 0};
     const bool direct = s.getter->lastkollektiv != nullptr;
-    LastkollektivResultRequest req{};
-    req.lastfall_result = (!direct && s.getter->lastfall) ? Call_Lastfall_Result_Getter : nullptr;
-    req.lastkollektiv_result = direct ? Call_Lastkollektiv_Result_Getter : nullptr;
-    req.user = &call;
-    req.result = r->values;
+    LastkollektivResultRequest req = collective_request(s, &call, r->values);
     req.info = r->info;
-    req.stale = 1;
     // The record is read by the point checks and the merge, and prefixed by
     // the collective's reference below, until the next collective resets it.
     req.share_chains = Check_Run_Shortcuts();
@@ -287,13 +301,7 @@ int Form_Lastkollektiv_Nachweis_Rows(Nachweis* check, Lastkollektiv* lk, int ind
     // The request of the collective's row pass, without the record of
     // combinations (it does not change a value).
     Result_Getter_Call call{s.getter, index, 0};
-    const bool direct = s.getter->lastkollektiv != nullptr;
-    LastkollektivResultRequest req{};
-    req.lastfall_result = (!direct && s.getter->lastfall) ? Call_Lastfall_Result_Getter : nullptr;
-    req.lastkollektiv_result = direct ? Call_Lastkollektiv_Result_Getter : nullptr;
-    req.user = &call;
-    req.result = *rows;
-    req.stale = 1;
+    LastkollektivResultRequest req = collective_request(s, &call, *rows);
     return Calc_Lastkollektiv_Result(lk, &req) && req.filled && req.result.data == rows->data ? 1 : 0;
 }
 

@@ -325,31 +325,28 @@ TEST_F(CheckRunShortcuts, AMemberCheckWorkerThatDiesOrHangsLeavesTheSameFilesAnd
     }
 }
 
-// More collectives than the workers may be ahead of the row pass: the
-// places of the answers are taken again and again, and a worker late with
-// a collective the row pass has left behind must not put its answer where
-// a later one's goes.
-TEST_F(CheckRunShortcuts, ManyCollectivesWorkedOutAheadGiveTheSameFilesAndBlocks)
+// The member checks' workers ahead of the row pass: with more collectives
+// than they may be ahead (the places of the answers are taken again and
+// again, and a worker late with a collective the row pass has left behind
+// must not put its answer where a later one's goes), and with a worker that
+// forms a collective's value rows not quite as the row pass has them (its
+// answers are for other calls and are not taken).
+TEST_F(CheckRunShortcuts, CollectivesWorkedOutAheadGiveTheSameFilesAndBlocks)
 {
-    std::mt19937 rng(47);
-    const std::string input = Generated(rng, 3, 60);
-    ASSERT_FALSE(input.empty());
-    Outcome quick;
-    Expect_Same("many", input, 0, &quick);
-    EXPECT_GT(quick.answers_ahead, 0);
-}
-
-// A worker that forms a collective's value rows not quite as the row pass
-// has them: its answers are for other calls and are not taken.
-TEST_F(CheckRunShortcuts, AWorkerWithOtherValueRowsLeavesTheSameFilesAndBlocks)
-{
-    std::mt19937 rng(48);
-    const std::string input = Generated(rng, 4, 20);
-    ASSERT_FALSE(input.empty());
-    Set_Member_Check_Worker_Fault(3, 0, 0.0);
-    Outcome quick;
-    Expect_Same("other-rows", input, 0, &quick);
-    EXPECT_GT(quick.answers_ahead, 0);
+    struct Case {
+        const char* name;
+        unsigned seed;
+        int spans, collectives, fault;
+    };
+    for (const Case& c : {Case{"many", 47, 3, 60, 0}, Case{"other-rows", 48, 4, 20, 3}}) {
+        std::mt19937 rng(c.seed);
+        const std::string input = Generated(rng, c.spans, c.collectives);
+        ASSERT_FALSE(input.empty()) << c.name;
+        Set_Member_Check_Worker_Fault(c.fault, 0, 0.0);
+        Outcome quick;
+        Expect_Same(c.name, input, 0, &quick);
+        EXPECT_GT(quick.answers_ahead, 0) << c.name;
+    }
 }
 
 // Collectives that do not converge within the passes allowed write their
