@@ -28,6 +28,7 @@
 #include "kalkextr/store/appresult.h"
 #include "kalkextr/store/blockspill.h"
 #include "platform/process/worker_mode.h"
+#include "platform/ui_runtime/transcript.h"
 
 namespace {
 
@@ -328,6 +329,8 @@ void End_Collectives_Ahead(Collectives_Ahead* a)
     g_figures.worker_private_kib = most;
     g_figures.workers_private_kib = all;
     g_figures.program_kib = resident_kib();
+    Transcript_Printf("workers", "collectives: %d of %d from %d workers", a->taken, int(a->entries.size()),
+                      g_figures.workers);
     if (a->shared.base) munmap(a->shared.base, a->shared.bytes);
     delete a;
 }

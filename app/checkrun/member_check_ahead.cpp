@@ -28,6 +28,7 @@
 #include "kalkextr/stabnw/membsel.h"
 #include "kwxlib/worker_pool.h"
 #include "platform/process/worker_mode.h"
+#include "platform/ui_runtime/transcript.h"
 
 namespace {
 
@@ -205,6 +206,7 @@ struct Ahead {
     int workers = -1, min_points = kDefaultMinPoints;
     Fault fault;
     long answers = 0;
+    long answers_at_start = 0;  // `answers` when the pool was started
     uint32_t batch = 0;
     int batches = 0;  // of the pool
     int workers_forked = 0;
@@ -471,6 +473,9 @@ uint64_t wait_for(Entry& e, uint64_t s)
 
 void end_pool()
 {
+    if (g.pool.Running())
+        Transcript_Printf("workers", "member checks: %ld answers from %d workers", g.answers - g.answers_at_start,
+                          g.workers_forked);
     g.pool.End();
     g.slot.clear();
     g.lk = nullptr;
@@ -524,6 +529,7 @@ bool ensure_pool(Nachweisdaten* nwdata, int count, int n_pnt, const RingPlan& pl
     g.known.assign(size_t(workers) * kTriples, Triple{});
     g.have.assign(size_t(workers) * kTriples, 0);
     g.settings = now;
+    g.answers_at_start = g.answers;
     if (plan.check && int(g.ring_points.size()) == count) {
         RingHeader* h = g.layout().ring;
         h->check = const_cast<Nachweis*>(plan.check);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -28,12 +29,29 @@ int Worker_Output_Count() { return g_held; }
 
 void Reset_Worker_Output_Count() { g_held = 0; }
 
+namespace {
+
+// The setting BREL_WORKERS: a single digit 0 to 7 sets the number of
+// workers for the program run (0: none); anything else is not taken.
+int setting()
+{
+    const char* v = std::getenv("BREL_WORKERS");
+    if (!v || v[0] < '0' || v[0] > '7' || v[1] != 0) return -1;
+    return v[0] - '0';
+}
+
+}  // namespace
+
 int Worker_Processes()
 {
     if (g_count >= 0) return g_count;
     // Reading the processors online costs a file read each time: once is
     // enough for a program run.
-    static const int online = int(std::min<long>(sysconf(_SC_NPROCESSORS_ONLN), 8));
+    static const int online = [] {
+        const int set = setting();
+        if (set >= 0) return set + 1;
+        return int(std::min<long>(sysconf(_SC_NPROCESSORS_ONLN), 8));
+    }();
     return online > 1 ? online - 1 : 0;
 }
 

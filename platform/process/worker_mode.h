@@ -18,8 +18,9 @@ int Worker_Output_Count();
 void Reset_Worker_Output_Count();
 
 // Processes a pool of workers may take: set by Set_Worker_Processes
-// (0 = do everything in the program itself), else one less than the
-// processors online, at most 7.
+// (0 = do everything in the program itself), else by the setting
+// BREL_WORKERS (one digit, 0 to 7), else one less than the processors
+// online, at most 7.
 int Worker_Processes();
 void Set_Worker_Processes(int count);
 // Back to the default above (and workers that live out their work).
