@@ -7,26 +7,13 @@
 #include "kalkextr/dwqb/dwqb.h"
 #include "kalkextr/dwqb/dwqb_calc.h"
 #include "anchor.h"
+// The test sections, so that the bench times the very section the tests check.
+#include "tests/kalkextr/dwqb_section_fixture.h"
 
 namespace {
 
-void Build_Cells(int cells) {
-  DWQB_Reset_Section();
-  const double w = 12.0, h = 40.0;
-  for (int i = 0; i <= cells; ++i) {
-    DWQB_Define_Node(100 + i, i * w, 0.0);
-    DWQB_Define_Node(200 + i, i * w, h);
-  }
-  int n = 1;
-  for (int i = 0; i < cells; ++i) {
-    DWQB_Define_Straight_Line(n++, 100 + i, 100 + i + 1, 1.2);
-    DWQB_Define_Straight_Line(n++, 200 + i + 1, 200 + i, 1.2);
-  }
-  for (int i = 0; i <= cells; ++i) DWQB_Define_Straight_Line(n++, 100 + i, 200 + i, 0.8);
-}
-
 void BM_MultiCellSectionValues(benchmark::State& state) {
-  Build_Cells(13);
+  Define_Cells(13, 12.0, 40.0);
   for (auto _ : state) {
     // A fresh calculation every time: the section is taken as changed.
     DWQB_Get_Section()->status = 0;
@@ -65,7 +52,7 @@ void Edit_Section(long step) {
 // calculation of the section as it stands: the ratio stays near 1 when the
 // calculation does its whole work again after an edit.
 void BM_MultiCellSectionEdited(benchmark::State& state) {
-  Build_Cells(13);
+  Define_Cells(13, 12.0, 40.0);
   long step = 0;
   Run_Against_Anchor(
       state,
