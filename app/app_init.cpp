@@ -112,6 +112,14 @@ int Init_Application() {
     load_hooks.request_redraw = Request_Redraw;
     load_hooks.mark_changed = Mark_Model_Changed;
     load_hooks.is_relayout = Is_Relayout;
+    // The load lanes hold copies of the loads of the expanded load cases;
+    // the calculation makes those anew, so the lanes drop back to the level
+    // below their copies and the system view is drawn again afterwards (the
+    // new copies then get their pick areas).
+    load_hooks.expanded_loads_renewed = [] {
+        Layout_System_View(1);
+        Request_Redraw(0);
+    };
     load_hooks.remove_pick_area = Remove_Pick_Area;
     load_hooks.remove_activity = [](Activity* entry) { Remove_Activity(entry); };
     load_hooks.tree_forget_object = [](void* object) { Tree_Forget_Object(object); };

@@ -8,7 +8,6 @@
 #include "brelcalc/plncalc.h"
 #include "brellib/bondutil.h"
 #include "brellib/ctrlpts.h"
-#include "brellib/drawsys.h"
 #include "brellib/loadutil.h"
 #include "brellib/system0.h"
 #include "kalkextr/model/kalknchw.h"
@@ -117,13 +116,11 @@ int Calculate_System(void) {
     for (BeamSection *n = Get_First_Section(); n; n = n->next) Define_Springs_To_Engine(n);
     Define_CtrlPt_Cuts();
     Einwirkungsgruppe *set = Current_Einwirkungsgruppe;
-    // The load lanes hold copies of the loads of the expanded load cases and
-    // of the special action, which are freed and made anew here: the next
-    // drawing builds the lanes again from what this calculation leaves, and
-    // the system view is painted so that the new copies get their pick areas.
-    Layout_System_View(1);
-    if (const Load_Shell_Hooks *shell = Get_Load_Shell_Hooks(); shell && shell->request_redraw)
-        shell->request_redraw(0);
+    // The loads of the expanded load cases and of the special action are
+    // freed and made anew here: the window is told first, so that it lets go
+    // of what it holds of them and draws them again after the calculation.
+    if (const Load_Shell_Hooks *shell = Get_Load_Shell_Hooks(); shell && shell->expanded_loads_renewed)
+        shell->expanded_loads_renewed();
     Walk_Lastfaelle(set, Prepare_LoadCase_Callback, nullptr);
     Free_Summe_Staendige_Lasten(set);
     Walk_Lastfaelle_Ex(set, Normalise_Trapezoid_Callback, nullptr, 15);

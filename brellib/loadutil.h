@@ -61,6 +61,10 @@ struct Load_Shell_Hooks {
     void (*request_redraw)(int code);
     void (*mark_changed)(void);                       // system must be rebuilt, results stale
     int (*is_relayout)(void);                         // 1 while the window is laid out anew
+    // The loads of the expanded load cases are about to be freed and made
+    // anew by a calculation: drawing copies of them must go, and the window
+    // is drawn again when the calculation is over.
+    void (*expanded_loads_renewed)(void);
 };
 void Set_Load_Shell_Hooks(const Load_Shell_Hooks *hooks);  // null: none
 const Load_Shell_Hooks *Get_Load_Shell_Hooks(void);

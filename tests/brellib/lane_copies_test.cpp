@@ -45,6 +45,9 @@ int Setup_Core() {
 }
 int Solve_Nothing() { return 1; }
 void Finish_Nothing() {}
+// What the window does when a calculation renews the expanded load cases:
+// the lanes let go of their copies of them.
+void Drop_Lane_Copies() { Layout_System_View(1); }
 
 }  // namespace
 
@@ -107,6 +110,9 @@ TEST_F(LaneCopies, PiecesOfASpanWiseCaseFollowTheCalculation) {
     Set_DrawnSystem_Hooks(&h);
     const Calculation_Hooks calc = {Setup_Core, Solve_Nothing, Finish_Nothing, nullptr};
     Set_Calculation_Hooks(&calc);
+    Load_Shell_Hooks shell{};
+    shell.expanded_loads_renewed = Drop_Lane_Copies;
+    Set_Load_Shell_Hooks(&shell);
 
     ASSERT_NE(Calculate_System(), 0);
     Rebuild_System(2);
@@ -148,4 +154,5 @@ TEST_F(LaneCopies, PiecesOfASpanWiseCaseFollowTheCalculation) {
     Clear_Calc_Results();
     ClcBrel_Free_Sections();
     Set_Calculation_Hooks(nullptr);
+    Set_Load_Shell_Hooks(nullptr);
 }
