@@ -12,8 +12,8 @@
 
 #include "app/window/palette.h"
 #include "app/objtree/selection.h"
-#include "brellib/loadedit.h"
-#include "brellib/system0.h"
+#include "brellib/loads/loadedit.h"
+#include "brellib/system/system0.h"
 #include "kalkextr/model/kalknchw_xchg.h"
 #include "app/calc/calc_driver.h"
 #include "app/outlist/outlist_print.h"

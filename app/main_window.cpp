@@ -17,8 +17,8 @@
 #include "app/objtree/selection.h"
 #include "app/window/shell_state.h"
 #include "app/window/view_panels.h"
-#include "brellib/drawsys.h"
-#include "brellib/load.h"
+#include "brellib/drawing/drawsys.h"
+#include "brellib/loads/load.h"
 #include "platform/ui_runtime/kwxui.h"
 
 namespace {

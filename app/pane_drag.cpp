@@ -5,8 +5,8 @@
 
 #include "app/window/palette.h"
 #include "app/window/shell_state.h"
-#include "brellib/drawsys.h"
-#include "brellib/nsearch.h"
+#include "brellib/drawing/drawsys.h"
+#include "brellib/drawing/nsearch.h"
 #include "platform/ui_runtime/kwxui.h"
 #include "ui/uiutil.h"
 

@@ -19,7 +19,7 @@
 #include "app/wizard/setup_wizard.h"
 #include "app/window/shell_state.h"
 #include "app/ui_hooks.h"
-#include "brellib/system0.h"
+#include "brellib/system/system0.h"
 #include "graftool/qujoxprn.h"
 #include "kalkextr/profil/profil.h"
 #include "kwxlib/workfile.h"

@@ -6,12 +6,12 @@
 #include "app/options/scale_settings.h"
 #include "app/window/shell_state.h"
 #include "app/view_hooks.h"
-#include "brellib/bands.h"
-#include "brellib/drawsys.h"
-#include "brellib/load.h"
-#include "brellib/loaddraw.h"
-#include "brellib/nsearch.h"
-#include "brellib/result_item.h"
+#include "brellib/drawing/bands.h"
+#include "brellib/drawing/drawsys.h"
+#include "brellib/loads/load.h"
+#include "brellib/drawing/loaddraw.h"
+#include "brellib/drawing/nsearch.h"
+#include "brellib/results/result_item.h"
 
 namespace {
 

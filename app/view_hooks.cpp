@@ -2,8 +2,8 @@
 #include "app/view_hooks.h"
 
 #include "brelcalc/sectdata.h"
-#include "brellib/bondutil.h"
-#include "brellib/system0.h"
+#include "brellib/supports/bondutil.h"
+#include "brellib/system/system0.h"
 
 int View_Kind_Of(int view) {
     switch (view) {

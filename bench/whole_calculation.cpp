@@ -39,7 +39,7 @@
 #include "app/options/global_options.h"
 #include "app/input/input_file.h"
 #include "app/window/shell_state.h"
-#include "brellib/loadcalc.h"
+#include "brellib/loads/loadcalc.h"
 #include "kalkextr/model/kalknchw.h"
 #include "kwxlib/msglist.h"
 #include "kwxlib/workfile.h"

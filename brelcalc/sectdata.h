@@ -4,7 +4,7 @@
 // through which the rest of the program reaches the cross-section record.
 //
 // The support record is defined here because every section record embeds one;
-// its operations live with the supports (brellib/bondutil.h).  Positions along
+// its operations live with the supports (brellib/supports/bondutil.h).  Positions along
 // a span are relative (0 start, 1 end); eccentricities and cross-section
 // coordinates are in cm, angles in rad.  Every operation accepts a null record
 // and then answers 0 or does nothing.
@@ -16,7 +16,7 @@ struct BeamSection;
 struct SpringSet;
 struct SectionData;
 
-// Support of a section node (operations in brellib/bondutil.h).
+// Support of a section node (operations in brellib/supports/bondutil.h).
 struct Support {
     int type;              // 0 none, 1 first and third of each triple exchanged, else standard
     double restraint[7];   // x, y, z, rot x, rot y, rot z, warping: 0 free, -1 rigid, > 0 spring

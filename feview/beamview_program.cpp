@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "brelcalc/clcbrel.h"
-#include "brellib/resultpts.h"
-#include "brellib/system0.h"
+#include "brellib/results/resultpts.h"
+#include "brellib/system/system0.h"
 #include "feview/beamview_program.h"
 #include "kwxlib/workfile.h"
 #include "feview/tabformat.h"

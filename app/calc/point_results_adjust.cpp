@@ -7,8 +7,8 @@
 #include "brelcalc/clcbrel.h"
 #include "brelcalc/plncalc.h"
 #include "brelcalc/sectdata.h"
-#include "brellib/system0.h"
-#include "brellib/resultpts.h"
+#include "brellib/system/system0.h"
+#include "brellib/results/resultpts.h"
 #include "kalkextr/extr/shortcuts.h"
 #include "kalkextr/profil/lmstress.h"
 

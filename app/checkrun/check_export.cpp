@@ -4,7 +4,7 @@
 // its keys and values before it is written.
 #include "app/checkrun/check_export.h"
 
-#include "brellib/loadutil.h"
+#include "brellib/loads/loadutil.h"
 #include "kalkextr/run/detailpts.h"
 #include "kalkextr/dwqb/calcsection.h"
 #include "kalkextr/combine/extrinfo.h"

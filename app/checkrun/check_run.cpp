@@ -10,7 +10,7 @@
 #include "app/checkrun/member_check_run.h"
 #include "app/checkrun/support_check_run.h"
 #include "brelcalc/clcbrel.h"
-#include "brellib/ctrlpts.h"
+#include "brellib/system/ctrlpts.h"
 #include "kalkextr/extr/appextr_engine.h"
 #include "kalkextr/extr/shortcuts.h"
 #include "kalkextr/store/appresult.h"
@@ -24,7 +24,7 @@
 #include "kalkextr/stabnw/membtext.h"
 #include "kwxlib/msglist.h"
 #include "kwxlib/workfile.h"
-#include "nachweise/nchwdef.h"
+#include "nachweise/model/nchwdef.h"
 
 #include <cstdint>
 #include <new>

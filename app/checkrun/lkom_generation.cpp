@@ -17,10 +17,10 @@
 #include "kalkextr/model/loadnchw.h"
 #include "kalkextr/model/nchwsect.h"
 #include "kwxlib/workfile.h"
-#include "nachweise/nchwsect.h"
-#include "nachweise/nchwsetup.h"
-#include "nachweise/nchwupdate.h"
-#include "nachweise/xeinw.h"
+#include "nachweise/checks/nchwsect.h"
+#include "nachweise/checks/nchwsetup.h"
+#include "nachweise/checks/nchwupdate.h"
+#include "nachweise/actions/xeinw.h"
 
 namespace {
 

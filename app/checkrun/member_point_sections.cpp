@@ -12,8 +12,8 @@
 
 #include "app/options/global_options.h"
 #include "brelcalc/clcbrel.h"
-#include "brellib/resultpts.h"
-#include "brellib/system0.h"
+#include "brellib/results/resultpts.h"
+#include "brellib/system/system0.h"
 #include "kalkextr/dwqb/calcsection.h"
 #include "kalkextr/extr/shortcuts.h"
 #include "kalkextr/run/pointsect.h"

@@ -6,9 +6,9 @@
 
 #include "brelcalc/clcbrel.h"
 #include "brelcalc/sectdata.h"
-#include "brellib/ctrlpts.h"
-#include "brellib/resultpts.h"
-#include "brellib/system0.h"
+#include "brellib/system/ctrlpts.h"
+#include "brellib/results/resultpts.h"
+#include "brellib/system/system0.h"
 #include "kalkextr/store/resultfile.h"
 
 #include <cmath>

@@ -5,10 +5,10 @@
 
 #include "app/input/input_file.h"
 #include "app/window/shell_state.h"
-#include "brellib/load.h"
+#include "brellib/loads/load.h"
 #include "kalkextr/model/kalknchw_xchg.h"
-#include "nachweise/xeinw.h"
-#include "nachweise/xeinw_wizard.h"
+#include "nachweise/actions/xeinw.h"
+#include "nachweise/actions/xeinw_wizard.h"
 
 namespace {
 

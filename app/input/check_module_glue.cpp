@@ -4,7 +4,7 @@
 
 #include "app/checkrun/check_run.h"
 #include "app/input/input_file.h"
-#include "brellib/load.h"
+#include "brellib/loads/load.h"
 #include "kalkextr/model/kalknchw.h"
 #include "kalkextr/model/kalknchw_xchg.h"
 

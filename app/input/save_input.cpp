@@ -12,7 +12,7 @@
 #include "app/input/input_file.h"
 #include "app/outlist/outlist_print.h"
 #include "app/window/shell_state.h"
-#include "brellib/drawsys.h"
+#include "brellib/drawing/drawsys.h"
 #include "kwxlib/history.h"
 #include "kwxlib/workfile.h"
 

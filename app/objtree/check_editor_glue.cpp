@@ -6,8 +6,8 @@
 #include "app/window/shell_state.h"
 #include "kalkextr/model/kalknchw.h"
 #include "kalkextr/model/kalknchw_xchg.h"
-#include "nachweise/nchwedit.h"
-#include "nachweise/nchwsect.h"
+#include "nachweise/editor/nchwedit.h"
+#include "nachweise/checks/nchwsect.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include "app/objtree/selection.h"
 #include "app/window/shell_state.h"
 #include "brelcalc/sectdata.h"
-#include "brellib/imperfdlg.h"
-#include "brellib/loaddlg.h"
-#include "brellib/loadedit.h"
-#include "brellib/loadutil.h"
-#include "brellib/supportdlg.h"
-#include "brellib/system0.h"
+#include "brellib/imperfections/imperfdlg.h"
+#include "brellib/loads/loaddlg.h"
+#include "brellib/loads/loadedit.h"
+#include "brellib/loads/loadutil.h"
+#include "brellib/supports/supportdlg.h"
+#include "brellib/system/system0.h"
 
 namespace {
 

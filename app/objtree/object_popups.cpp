@@ -8,8 +8,8 @@
 #include "app/objtree/objtree.h"
 #include "app/objtree/selection.h"
 #include "app/window/shell_state.h"
-#include "brellib/loadedit.h"
-#include "brellib/system0.h"
+#include "brellib/loads/loadedit.h"
+#include "brellib/system/system0.h"
 #include "platform/ui_runtime/kwxui.h"
 #include "ui/uiutil.h"
 

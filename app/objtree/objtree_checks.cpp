@@ -13,13 +13,13 @@
 #include "app/objtree/objtree.h"
 #include "app/window/shell_state.h"
 #include "app/options/design_code.h"
-#include "brellib/loadutil.h"
+#include "brellib/loads/loadutil.h"
 #include "kalkextr/model/kalknchw.h"
 #include "kalkextr/model/kalknchw_xchg.h"
 #include "kalkextr/model/loadcase.h"
 #include "kalkextr/model/loadnchw.h"
 #include "kwxlib/ptrarr.h"
-#include "nachweise/nchwdef.h"
+#include "nachweise/model/nchwdef.h"
 #include "platform/graphics_tools/treeview.h"
 
 namespace {

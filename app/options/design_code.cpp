@@ -2,10 +2,10 @@
 #include "app/options/design_code.h"
 
 #include "app/options/global_options.h"
-#include "brellib/system0.h"
-#include "brellib/usersteel.h"
+#include "brellib/system/system0.h"
+#include "brellib/system/usersteel.h"
 #include "kalkextr/qtyp/qtyp.h"
-#include "nachweise/nchwdef.h"
+#include "nachweise/model/nchwdef.h"
 #include "kalkextr/tsv/tsv_ex.h"
 #include "kalkextr/model/kalknchw.h"
 #include "kalkextr/model/loadnchw.h"

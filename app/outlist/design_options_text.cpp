@@ -4,8 +4,8 @@
 
 #include "app/options/global_options.h"
 #include "app/outlist/outsel_chapter.h"
-#include "brellib/system0.h"
-#include "brellib/usersteel.h"
+#include "brellib/system/system0.h"
+#include "brellib/system/usersteel.h"
 #include "graftool/qujoxprn.h"
 #include "kalkextr/model/kalknchw.h"
 #include "kalkextr/model/loadnchw.h"

@@ -10,12 +10,12 @@
 #include "kalkextr/model/kalknchw.h"
 #include "kalkextr/model/kalknchw_xchg.h"
 #include "kalkextr/model/loadnchw.h"
-#include "nachweise/nchwprint.h"
-#include "nachweise/nchwsect.h"
-#include "nachweise/xeinw.h"
-#include "nachweise/xeinw_editor.h"
-#include "nachweise/xeinw_wizard.h"
-#include "nachweise/xeinw_print.h"
+#include "nachweise/checks/nchwprint.h"
+#include "nachweise/checks/nchwsect.h"
+#include "nachweise/actions/xeinw.h"
+#include "nachweise/actions/xeinw_editor.h"
+#include "nachweise/actions/xeinw_wizard.h"
+#include "nachweise/actions/xeinw_print.h"
 
 namespace {
 

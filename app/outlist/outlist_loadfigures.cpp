@@ -9,11 +9,11 @@
 #include <string>
 
 #include "app/outlist/outlist_loadsketch.h"
-#include "brellib/lload.h"
-#include "brellib/loadcalc.h"
-#include "brellib/loaddraw.h"
-#include "brellib/loadutil.h"
-#include "brellib/sload.h"
+#include "brellib/loads/lload.h"
+#include "brellib/loads/loadcalc.h"
+#include "brellib/drawing/loaddraw.h"
+#include "brellib/loads/loadutil.h"
+#include "brellib/loads/sload.h"
 #include "kalkextr/model/loadcase.h"
 #include "platform/ui_runtime/numfmt.h"
 

@@ -8,8 +8,8 @@
 #include "app/outlist/outsel.h"
 #include "app/outlist/outsel_chapter.h"
 #include "brelcalc/beambond.h"
-#include "brellib/bondutil.h"
-#include "brellib/system0.h"
+#include "brellib/supports/bondutil.h"
+#include "brellib/system/system0.h"
 #include "platform/ui_runtime/environment.h"
 
 namespace {

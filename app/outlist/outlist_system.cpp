@@ -8,7 +8,7 @@
 #include "app/outlist/outsel.h"
 #include "app/outlist/outsel_chapter.h"
 #include "brelcalc/beambond.h"
-#include "brellib/system0.h"
+#include "brellib/system/system0.h"
 #include "kalkextr/profil/qimport_print.h"
 #include "kalkextr/qtyp/qtyp.h"
 #include "kalkextr/grades/stguete.h"

@@ -10,10 +10,10 @@
 
 #include "app/options/scale_settings.h"
 #include "brelcalc/clcbrel.h"
-#include "brellib/beamdraw.h"
-#include "brellib/drawsys.h"
-#include "brellib/loaddraw.h"
-#include "brellib/system0.h"
+#include "brellib/drawing/beamdraw.h"
+#include "brellib/drawing/drawsys.h"
+#include "brellib/drawing/loaddraw.h"
+#include "brellib/system/system0.h"
 #include "platform/graphics_tools/xyplot.h"
 #include "platform/ui_runtime/kwxui.h"
 

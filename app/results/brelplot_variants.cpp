@@ -6,8 +6,8 @@
 #include "app/results/brelplot.h"
 #include "brelcalc/clcbrel.h"
 #include "brelcalc/clcbrelx.h"
-#include "brellib/beamdraw.h"
-#include "brellib/load.h"
+#include "brellib/drawing/beamdraw.h"
+#include "brellib/loads/load.h"
 #include "platform/graphics_tools/xyplot.h"
 #include "platform/ui_runtime/rotation.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/results/result_panels.h"
-#include "brellib/loadlabel.h"
+#include "brellib/loads/loadlabel.h"
 #include "viewer/restables.h"
 #include "kalkextr/store/appresult.h"
 #include "kalkextr/model/loadcase.h"

@@ -11,8 +11,8 @@
 #include "app/results/brelplot.h"
 #include "app/checkrun/member_check_run.h"
 #include "app/results/result_panels.h"
-#include "brellib/load.h"
-#include "brellib/result_item.h"
+#include "brellib/loads/load.h"
+#include "brellib/results/result_item.h"
 #include "kalkextr/store/appresult.h"
 
 namespace {

@@ -10,9 +10,9 @@
 
 #include "app/results/result_panels.h"
 #include "app/window/shell_state.h"
-#include "brellib/load.h"
-#include "brellib/loadlabel.h"
-#include "brellib/result_item.h"
+#include "brellib/loads/load.h"
+#include "brellib/loads/loadlabel.h"
+#include "brellib/results/result_item.h"
 #include "kalkextr/store/appresult.h"
 #include "kalkextr/model/loadcase.h"
 #include "kalkextr/model/loadnchw.h"

@@ -10,8 +10,8 @@
 #include "app/results/brelplot.h"
 #include "app/results/result_panels.h"
 #include "app/checkrun/support_check_run.h"
-#include "brellib/load.h"
-#include "brellib/result_item.h"
+#include "brellib/loads/load.h"
+#include "brellib/results/result_item.h"
 #include "kalkextr/store/appresult.h"
 
 namespace {

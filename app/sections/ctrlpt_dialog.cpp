@@ -8,7 +8,7 @@
 #include <deque>
 
 #include "app/window/shell_state.h"
-#include "brellib/ctrlpts.h"
+#include "brellib/system/ctrlpts.h"
 #include "platform/ui_runtime/kwxui.h"
 #include "ui/rowtable.h"
 #include "ui/viewarea.h"

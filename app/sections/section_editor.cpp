@@ -14,7 +14,7 @@
 #include "app/sections/section_spring_pages.h"
 #include "app/sections/section_subdivision.h"
 #include "brelcalc/sectdata.h"
-#include "brellib/system0.h"
+#include "brellib/system/system0.h"
 #include "kalkextr/dwqb/linienmodell.h"
 #include "kalkextr/profil/qimport.h"
 #include "kalkextr/qtyp/qtyp.h"

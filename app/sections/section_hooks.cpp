@@ -2,8 +2,8 @@
 // application's side of the section list and of the "Abschnitte" block.
 #include "app/sections/section_hooks.h"
 
-#include "brellib/bondutil.h"
-#include "brellib/system0.h"
+#include "brellib/supports/bondutil.h"
+#include "brellib/system/system0.h"
 #include "brelcalc/sectdata.h"
 #include "kwxlib/kwxmem.h"
 

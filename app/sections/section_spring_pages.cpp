@@ -7,7 +7,7 @@
 
 #include "brelcalc/beambond.h"
 #include "brelcalc/sectdata.h"
-#include "brellib/springrows.h"
+#include "brellib/supports/springrows.h"
 #include "kwxlib/ptrarr.h"
 #include "platform/ui_runtime/kwxui.h"
 #include "ui/rowtable.h"

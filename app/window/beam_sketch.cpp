@@ -6,10 +6,10 @@
 
 #include "brelcalc/beambond.h"
 #include "brelcalc/sectdata.h"
-#include "brellib/beamdraw.h"
-#include "brellib/ctrlpts.h"
-#include "brellib/drawsys.h"
-#include "brellib/system0.h"
+#include "brellib/drawing/beamdraw.h"
+#include "brellib/system/ctrlpts.h"
+#include "brellib/drawing/drawsys.h"
+#include "brellib/system/system0.h"
 #include "kwxlib/ptrarr.h"
 #include "platform/ui_runtime/kwxui.h"
 

@@ -5,9 +5,9 @@
 #include "app/window/beam_sketch.h"
 #include "app/window/palette.h"
 #include "app/window/shell_state.h"
-#include "brellib/bands.h"
-#include "brellib/drawsys.h"
-#include "brellib/sysview.h"
+#include "brellib/drawing/bands.h"
+#include "brellib/drawing/drawsys.h"
+#include "brellib/drawing/sysview.h"
 #include "platform/ui_runtime/kwxui.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "app/options/design_code.h"
 #include "app/options/global_options.h"
 #include "app/input/input_file.h"
-#include "brellib/loadutil.h"
+#include "brellib/loads/loadutil.h"
 #include "kalkextr/model/kalknchw.h"
 #include "kalkextr/model/kalknchw_xchg.h"
 #include "kalkextr/model/loadcase.h"

@@ -11,7 +11,7 @@
 #include "app/calc/calc_driver.h"
 #include "brelcalc/clcbrel.h"
 #include "brelcalc/plncalc.h"
-#include "brellib/loadcalc.h"
+#include "brellib/loads/loadcalc.h"
 #include "viewer/restable_value.h"
 #include "kwxlib/workfile.h"
 #include "app_test_start.h"

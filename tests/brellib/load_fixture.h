@@ -6,8 +6,8 @@
 
 #include <initializer_list>
 
-#include "brellib/load.h"
-#include "brellib/system0.h"
+#include "brellib/loads/load.h"
+#include "brellib/system/system0.h"
 #include "kalkextr/model/kalknchw.h"
 
 class LoadBeam : public ::testing::Test {

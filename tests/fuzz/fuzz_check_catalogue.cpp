@@ -4,8 +4,8 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "nachweise/nchwdef.h"
-#include "nachweise/nchwval.h"
+#include "nachweise/model/nchwdef.h"
+#include "nachweise/model/nchwval.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "fuzz_support.h"
-#include "nachweise/xeinw.h"
-#include "nachweise/xeinw_editor.h"
+#include "nachweise/actions/xeinw.h"
+#include "nachweise/actions/xeinw_editor.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

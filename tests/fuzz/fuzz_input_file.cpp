@@ -2,9 +2,9 @@
 // at start.
 #include "app/input/input_file.h"
 #include "app/window/shell_state.h"
-#include "brellib/ctrlpts.h"
-#include "brellib/load.h"
-#include "brellib/system0.h"
+#include "brellib/system/ctrlpts.h"
+#include "brellib/loads/load.h"
+#include "brellib/system/system0.h"
 #include "fuzz_support.h"
 #include "kalkextr/model/kalknchw.h"
 #include "kwxlib/workfile.h"

@@ -6,8 +6,8 @@
 // and a last type without its characteristic factor, which is not counted.
 #pragma once
 
-#include "nachweise/nchwdef.h"
-#include "support.h"
+#include "nachweise/model/nchwdef.h"
+#include "nachweise/support.h"
 
 #include <cstdlib>
 #include <string>

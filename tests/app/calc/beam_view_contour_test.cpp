@@ -16,7 +16,7 @@
 #include "brelcalc/beam_services.h"
 #include "brelcalc/clcbrel.h"
 #include "brelcalc/plncalc.h"
-#include "brellib/loadcalc.h"
+#include "brellib/loads/loadcalc.h"
 #include "feview/beamview_program.h"
 #include "viewer/restable_value.h"
 #include "viewer/restables.h"

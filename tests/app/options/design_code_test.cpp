@@ -9,7 +9,7 @@
 #include "app/sections/qtyp_ops.h"
 #include "app/sections/section_hooks.h"
 #include "brelcalc/sectdata.h"
-#include "brellib/system0.h"
+#include "brellib/system/system0.h"
 #include "kalkextr/qtyp/qtyp.h"
 #include "kalkextr/model/kalknchw.h"
 #include "kalkextr/model/loadnchw.h"

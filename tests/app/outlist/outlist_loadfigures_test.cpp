@@ -8,8 +8,8 @@
 #include <string>
 
 #include "app/outlist/outlist_loadsketch.h"
-#include "brellib/lload.h"
-#include "brellib/loadutil.h"
+#include "brellib/loads/lload.h"
+#include "brellib/loads/loadutil.h"
 #include "kalkextr/model/loadcase.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/results/brelplot.h"
-#include "brellib/system0.h"
+#include "brellib/system/system0.h"
 #include "platform/graphics_tools/xyplot.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "app/sections/section_hooks.h"
 #include "app/view_hooks.h"
 #include "brelcalc/fake_section.h"
-#include "brellib/system0.h"
+#include "brellib/system/system0.h"
 
 TEST(SectionExtents, CachedInMetresAndShownPerView) {
     FakeSectionScope scope;

@@ -7,7 +7,7 @@
 #include "app/sections/section_preview.h"
 #include "brelcalc/beambond.h"
 #include "brelcalc/sectdata.h"
-#include "brellib/numring.h"
+#include "brellib/system/numring.h"
 #include "kwxlib/ptrarr.h"
 #include "platform/graphics_tools/infotext.h"
 

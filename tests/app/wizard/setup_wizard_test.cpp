@@ -12,7 +12,7 @@
 #include "app/app_init.h"
 #include "app/input/input_file.h"
 #include "app/wizard/setup_wizard.h"
-#include "brellib/system0.h"
+#include "brellib/system/system0.h"
 #include "kalkextr/model/kalknchw.h"
 #include "kalkextr/model/loadcase.h"
 #include "kalkextr/model/loadnchw.h"

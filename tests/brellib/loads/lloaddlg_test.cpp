@@ -1,0 +1,105 @@
+// The line-load sheet driven by a script: a new load, shapes and kinds read
+// and written, the value memories, temperature entry, the accept checks.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "brellib/loads/loaddlg.h"
+#include "brellib/load_fixture.h"
+#include "brellib/sheet_session.h"
+
+namespace {
+
+class LineSheet : public LoadBeam {
+protected:
+    void SetUp() override {
+        LoadBeam::SetUp();
+        ASSERT_NO_FATAL_FAILURE(ui_.open());
+        beam({4.0, 6.0});
+        lf_ = loadcase(action(1, 1), 1);
+    }
+    void TearDown() override {
+        ui_.close();
+        LoadBeam::TearDown();
+    }
+    int run(LineLoad *g, int mode, const std::string &script) {
+        KWXUI_Use_Script_Text(script.c_str());
+        return Edit_Line_Load_Dialog(g, mode);
+    }
+    LineLoad *stored(int kind, double s, double e) {
+        LineLoad *g = line(lf_);
+        g->first = 0;
+        g->end = 2;
+        g->values->kind = kind;
+        g->values->start[0] = s;
+        g->values->end[0] = e;
+        return g;
+    }
+    SheetSession ui_;
+    Lastfall *lf_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(LineSheet, KindsOfShapes) {
+    EXPECT_EQ(Line_Load_Kind_Of(2, 4), 27);
+    EXPECT_EQ(Line_Load_Kind_Of(1, 5), 38);
+    EXPECT_EQ(Line_Load_Kind_Of(1, 9), 32);
+    EXPECT_EQ(Line_Load_Kind_Of(0, 0), 41);
+    EXPECT_EQ(Line_Load_Kind_Of(6, 0), 43);
+    EXPECT_EQ(Line_Load_Kind_Of(9, 0), 23);
+}
+
+TEST_F(LineSheet, NewLoadOverTheFirstSection) {
+    LineLoad *g = LLoad_New(nullptr);
+    ASSERT_NE(LineLoadValues_New(g), nullptr);
+    EXPECT_EQ(run(g, 1, "press #32\n"), 1);
+    EXPECT_TRUE(ui_.logged("sheet: Neue Linienlast erzeugen"));
+    EXPECT_EQ(g->values->kind, 23);
+    EXPECT_DOUBLE_EQ(g->values->start[0], 10.0);
+    EXPECT_DOUBLE_EQ(g->values->end[0], 10.0);
+    EXPECT_EQ(g->first, 0);
+    EXPECT_EQ(g->end, 1);
+    EXPECT_DOUBLE_EQ(g->length, 4.0);
+    EXPECT_EQ(g->extent, 5);
+    EXPECT_EQ(g->lastfall, lf_);
+    LLoad_Free(g);
+}
+
+TEST_F(LineSheet, StoredShapesOpenAndAreWrittenBack) {
+    // an older variant of the linear Z load opens as shape 5 and is written as 29
+    LineLoad *g = stored(28, 2.0, 3.0);
+    EXPECT_EQ(run(g, 0, "press #32\n"), 1);
+    EXPECT_EQ(g->values->kind, 29);
+    EXPECT_DOUBLE_EQ(g->values->end[0], 3.0);
+    // shape 3 (kind 26) opens with the end ordinate 0 and no offsets
+    g->values->kind = 26;
+    g->a = 0.5;
+    EXPECT_EQ(run(g, 0, "press #32\n"), 1);
+    EXPECT_DOUBLE_EQ(g->values->end[0], 0.0);
+    EXPECT_DOUBLE_EQ(g->a, 0.0);
+    EXPECT_DOUBLE_EQ(g->length, 10.0);
+}
+
+TEST_F(LineSheet, AcceptChecks) {
+    // linear (kind 24, shape 1) with ordinates of opposite signs is refused
+    LineLoad *g = stored(24, -5.0, 5.0);
+    EXPECT_EQ(run(g, 0, "press #32\npress #33\n"), 0);
+    EXPECT_TRUE(ui_.logged("line: das gleiche Vorzeichen haben!"));
+    g->values->end[0] = 0.0;
+    EXPECT_EQ(run(g, 0, "press #32\n"), 1);
+    // equal anchors: no length
+    g->end = 0;
+    EXPECT_EQ(run(g, 0, "press #32\npress #33\n"), 0);
+    EXPECT_TRUE(ui_.logged("line: muss größer als 0 sein!"));
+}
+
+TEST_F(LineSheet, TemperatureInFaceValues) {
+    LineLoad *g = stored(43, 15.0, 10.0);
+    g->values->start[6] = g->values->start[7] = 0.3;
+    // to t+ / t-: 20 and 10; the record keeps mean and difference
+    EXPECT_EQ(run(g, 0, "press t+ / t-\npress #32\n"), 1);
+    EXPECT_DOUBLE_EQ(g->values->start[0], 15.0);
+    EXPECT_DOUBLE_EQ(g->values->end[0], 10.0);
+    EXPECT_DOUBLE_EQ(g->values->start[6], 0.3);
+}
