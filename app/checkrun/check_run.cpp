@@ -25,6 +25,7 @@
 #include "kwxlib/msglist.h"
 #include "kwxlib/workfile.h"
 #include "nachweise/model/nchwdef.h"
+#include "kalkextr/model/code_family.h"
 
 #include <cstdint>
 #include <new>
@@ -43,8 +44,6 @@ bool g_catalogue_failed = false; // the catalogue could not be read in this calc
 
 void* loadcase_at(int index) { return ClcBrel_Get_Loadcase(index); }
 int loadcase_index(const void* loadcase) { return ClcBrel_Loadcase_Index(loadcase); }
-
-bool checked_type(int typ) { return typ == 11 || typ == 12 || typ == 211 || typ == 212; }
 
 template <typename T, T* (*Find)(const Nachweis*, int)>
 int rebind_level(Nachweis* n, int*, void* user)
@@ -117,7 +116,7 @@ int Is_Check_Active_Hook(Nachweis* check, void*) { return Is_Nachweis_Active(che
 int Protocol_Heading_Code(int level, Nachweisdaten* data)
 {
     if (!data) return 0;
-    const bool member = checked_type(data->typ);
+    const bool member = Is_Steel_Member_Check_Type(data->typ);
     switch (level) {
     case 0: return 5;
     case 1: return member ? 207 : 7;

@@ -22,6 +22,7 @@
 #include "kalkextr/run/resultview.h"
 #include "kalkextr/stabnw/membcheck.h"
 #include "kwxlib/msglist.h"
+#include "kalkextr/model/code_family.h"
 
 #include <algorithm>
 #include <cmath>
@@ -240,8 +241,6 @@ struct ColumnTables {
 };
 const ColumnTables kColumns;
 
-bool checked_type(int typ) { return typ == 11 || typ == 12 || typ == 211 || typ == 212; }
-
 // A summary value replaces the held one when it is negative, or when the held
 // one is not negative and the new one is larger.
 bool replaces(double held, double v) { return v < 0.0 || (held >= 0.0 && v > held); }
@@ -339,10 +338,10 @@ int Member_Block_Columns(int level, int typ, int* count, const SourceRef** map)
     if (level == 8) {
         table = kColumns.summary;
         n = 5;
-    } else if (level == 6 && (checked_type(typ) || output)) {
+    } else if (level == 6 && (Is_Steel_Member_Check_Type(typ) || output)) {
         table = kColumns.collective;
         n = output ? MEMBER_EXTREME_SET : 49;
-    } else if ((level == 7 || level == 14 || level == 15) && (checked_type(typ) || output)) {
+    } else if ((level == 7 || level == 14 || level == 15) && (Is_Steel_Member_Check_Type(typ) || output)) {
         table = kColumns.level;
         n = output ? 2 * MEMBER_EXTREME_SET : 88;
     }

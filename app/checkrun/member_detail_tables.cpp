@@ -30,6 +30,7 @@
 #include "kalkextr/stabnw/membtext.h"
 #include "kwxlib/ptrarr.h"
 #include "platform/graphics_tools/jox_layout.h"
+#include "app/options/design_code.h"
 
 namespace {
 
@@ -133,8 +134,6 @@ bool steel_section(int point)
     const auto* s = static_cast<const CalcSection*>(section);
     return s && s->role == 2;
 }
-
-bool detailed_type(int typ) { return typ == 11 || typ == 12 || typ == 211 || typ == 212; }
 
 int count(const PtrArr* a) { return a ? Get_PtrArr_Count(a) : 0; }
 
@@ -367,7 +366,7 @@ int Write_Member_Section_Description(int point)
     if (!f || !flag(r, 1)) return 0;
     std::fputs("\n#SHOWTABLE\n1 0 0\n Querschnittsbeschreibung\n0 0 -1 -1\n", f);
     if (steel_section(point)) {
-        const MemberCheckPair pair{Global_Options().normId == 1 ? MCHK_CODE_EN1993 : MCHK_CODE_DIN, 0};
+        const MemberCheckPair pair{Steel_Check_Family(Active_Design_Code()), 0};
         Print_Section_Material_Text(&pair, point, Member_Check_Spatial());
     }
     std::fputs("#END_OF_TEXT\n", f);
@@ -381,7 +380,7 @@ int Write_Member_Check_Heading(int point, Nachweisdaten* data, Nachweis* check, 
     if (!f || !check || (!s.summary && !s.layout.columns)) return 0;
     std::fprintf(f, "\n#SHOWTABLE\n1 0 0\n Nachweis %d:  %s\n0 0 -1 -1\n", check->header.number,
                  check->header.name ? check->header.name : "");
-    if (detailed_type(check->typ)) Print_Spatial_Check_Detail(point, data, check, 0, 0);
+    if (Is_Steel_Member_Check_Type(check->typ)) Print_Spatial_Check_Detail(point, data, check, 0, 0);
     std::fputs("#END_OF_TEXT\n", f);
     return 1;
 }

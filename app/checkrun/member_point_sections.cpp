@@ -23,6 +23,7 @@
 #include "kalkextr/tsv/plo.h"
 #include "kalkextr/tsv/tsv.h"
 #include "kalkextr/tsv/tsv_ex.h"
+#include "app/options/design_code.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ void choose_method()
     const CheckOptions& o = g.check;
     CalcSectionValues& v = g_triple.values;
     const int m = o.checkMethod;
-    const bool ec = g.normId == 1;
+    const bool ec = Eurocode_In_Force();
     v.check_options[1] = method_code(o.limitCt ? 1 : 0);
     if (ec) {
         v.check_options[2] = method_code(4);

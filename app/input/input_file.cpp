@@ -161,8 +161,8 @@ int Read_Global_Data(FILE* f) {
     Global_Options() = opt;
     if (v >= 8) Apply_Design_Code_Settings();
     if (v >= 2) Apply_Plastic_Method_Options();
-    g_editor_code = opt.normId == 1 ? 1 : 2;
-    Load_Steel_Grade_Table(opt.normId);
+    g_editor_code = Design_Code_Editor_Number(Active_Design_Code());
+    Load_Steel_Grade_Table(static_cast<short>(Active_Design_Code_Number()));
     return 0;
 }
 

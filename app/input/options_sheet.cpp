@@ -48,7 +48,7 @@ struct Work {
 
 Work From_Options(const GlobalOptions& o) {
     Work w{};
-    w.norm = o.normId == 1 ? 1 : 0;
+    w.norm = Active_Design_Code_Number();
     w.gravity = o.gravityChoice;
     for (int k = 0; k < 3; ++k) w.g[k] = o.gravityVector[k];
     w.warping = (o.calcFlags & CALC_WARPING) ? 1 : 0;
@@ -115,7 +115,7 @@ void Take_Over(const Work& w, int old_norm) {
     c.iterationAccuracy = w.accuracy;
     c.plasticMethodWord = w.method;
     c.checkMethod = w.check_kind == 1 ? 0 : w.method;
-    c.exAccuracy = Default_Check_Options(o.normId).exAccuracy;
+    c.exAccuracy = Default_Check_Options(Active_Design_Code_Number()).exAccuracy;
     Apply_Plastic_Method_Options();
     o.autoDivision = 1;
     o.maxElementLength = 1.0, o.warpingLengthFactor = 1.0, o.elasticLengthFactor = 1.0;
@@ -381,7 +381,7 @@ void Vector_Tool(Sheet& s) {
 
 int Edit_Global_Options() {
     const GlobalOptions& o = Global_Options();
-    const int old_norm = o.normId == 1 ? 1 : 0;
+    const int old_norm = Active_Design_Code_Number();
     Sheet s;
     s.w = From_Options(o);
     Work& w = s.w;

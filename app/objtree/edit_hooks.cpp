@@ -13,6 +13,7 @@
 #include "brellib/loads/loadutil.h"
 #include "brellib/supports/supportdlg.h"
 #include "brellib/system/system0.h"
+#include "app/options/design_code.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ namespace {
 const int kEurocodeImperfectionKinds[2] = {5, 4};
 
 LoadDialogArgs Imperfection_Args() {
-    if (Global_Options().normId == 1) return {kEurocodeImperfectionKinds, 2};
+    if (Eurocode_In_Force()) return {kEurocodeImperfectionKinds, 2};
     return {nullptr, 0};
 }
 

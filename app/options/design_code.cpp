@@ -17,16 +17,17 @@ namespace {
 int g_check_flags = CHECK_FLAGS_INITIAL;
 DesignCodeSettings g_settings = {"NACH0134.INI", "NACH0134.DEF", nullptr, 5};
 
-void Select(int normId) {
-    bool ec = normId == 1;
+void Select(DesignCode code) {
+    const bool ec = code == DesignCode::Eurocode;
+    const int number = Design_Code_Number(code);
     g_settings.check_defaults_file = ec ? "NACH0134.INI" : "NACH0034.INI";
     g_settings.catalogue_file = ec ? "NACH0134.DEF" : "NACH0034.DEF";
-    g_settings.default_options = &Default_Check_Options(normId);
+    g_settings.default_options = &Default_Check_Options(number);
     g_settings.editor_code = 5;
     g_check_flags |= 0x20;
     Free_NachweisTypen();
     Set_NachweisDef_Name(g_settings.catalogue_file);
-    Load_Steel_Grade_Table(static_cast<short>(normId));
+    Load_Steel_Grade_Table(static_cast<short>(number));
 }
 
 int Walk_Keep(Nachweis* check, int*, void* user) {
@@ -34,6 +35,8 @@ int Walk_Keep(Nachweis* check, int*, void* user) {
 }
 
 }  // namespace
+
+DesignCode Active_Design_Code() { return Design_Code_Of_Number(Global_Options().normId); }
 
 int& Check_Flags() { return g_check_flags; }
 
@@ -44,21 +47,21 @@ const DesignCodeSettings& Design_Code_Settings() {
 
 
 int Apply_Design_Code_Settings() {
-    Select(Global_Options().normId);
+    Select(Active_Design_Code());
     return 0;
 }
 
 int Keep_Checks_Of_Design_Code(Nachweis* check, int* new_code) {
-    int t = Get_Nachweis_Typ(check);
-    if (new_code && *new_code == 1) return t == 11 || t == 12 ? -1 : 1;
-    return t == 211 || t == 212 ? -1 : 1;
+    const int t = Get_Nachweis_Typ(check);
+    const DesignCode code = new_code ? Design_Code_Of_Number(*new_code) : DesignCode::DIN18800;
+    return Is_Steel_Member_Check_Type(t) && Check_Type_Family(t) != Steel_Check_Family(code) ? -1 : 1;
 }
 
 int Set_Design_Code(int old_code, int new_code, int ask) {
     GlobalOptions& o = Global_Options();
     if (old_code == new_code) {
         o.normId = old_code;
-        Select(o.normId);
+        Select(Active_Design_Code());
         return 1;
     }
     if (ask) {
@@ -71,7 +74,7 @@ int Set_Design_Code(int old_code, int new_code, int ask) {
         Set_Message_Symbol(2, 1, 2, 3);
         if (!Answer_is_Yes(1)) {
             o.normId = old_code;
-            Select(o.normId);
+            Select(Active_Design_Code());
             return 1;
         }
     }
@@ -81,7 +84,7 @@ int Set_Design_Code(int old_code, int new_code, int ask) {
     if (Current_Nachweisgruppe) Walk_Nachweise(Current_Nachweisgruppe, Walk_Keep, &code);
 
     CheckOptions& c = o.check;
-    const bool ec = new_code == 1;
+    const bool ec = Design_Code_Of_Number(new_code) == DesignCode::Eurocode;
     c.checkMethod = m > 0 ? (ec ? 3 : 1) : 0;
     c.dinNormalStress = ec ? 0 : 1;
     c.dinShearStress = ec ? 0 : 1;
@@ -106,14 +109,14 @@ int Set_Design_Code(int old_code, int new_code, int ask) {
         q->gamma = ec ? 100 : 110;
         q->grade = (q->grade & 0xFFFF) | (ec ? 0x10000 : 0);
     }
-    Select(o.normId);
+    Select(Active_Design_Code());
     return 1;
 }
 
 int Make_Steel_Grade_Key(int grade) {
     int g = grade & 0xFFFF;
     if (!(g & 0x8000) && g > 43) g = 5;
-    return Global_Options().normId * 65536 + g;
+    return Active_Design_Code_Number() * 65536 + g;
 }
 
 void Apply_Plastic_Method_Options() {

@@ -1,8 +1,39 @@
 // design_code.h - the design code in force (DIN 18800 or the Eurocode) and
-// what hangs on it: the default file of the check definitions, the check-type
-// catalogue, the default check options, the steel-grade keys; the change of
-// code by the user or the new-component wizard.
+// what hangs on it: the one accessor the options, the checks and the texts
+// ask, with the numbers each of them keeps the code in; the default file of
+// the check definitions, the check-type catalogue, the default check options,
+// the steel-grade keys; the change of code by the user or the new-component
+// wizard.
 #pragma once
+
+#include "kalkextr/model/code_family.h"
+
+// The design code a component is designed to.  The options keep it as
+// normId (0 DIN 18800, 1 Eurocode); read it through Active_Design_Code.
+enum class DesignCode : int { DIN18800 = 0, Eurocode = 1 };
+
+DesignCode Active_Design_Code();
+inline bool Eurocode_In_Force() { return Active_Design_Code() == DesignCode::Eurocode; }
+
+// The code's number in the options, the input file and the sheets
+// (0 DIN 18800, 1 Eurocode), and the code of such a number (1 is the
+// Eurocode, anything else DIN 18800).
+constexpr int Design_Code_Number(DesignCode code) { return code == DesignCode::Eurocode ? 1 : 0; }
+constexpr DesignCode Design_Code_Of_Number(int number) {
+    return number == 1 ? DesignCode::Eurocode : DesignCode::DIN18800;
+}
+inline int Active_Design_Code_Number() { return Design_Code_Number(Active_Design_Code()); }
+
+// The code's number in the check editor and its line of the input file
+// (1 Eurocode, 2 DIN 18800).
+constexpr int Design_Code_Editor_Number(DesignCode code) { return code == DesignCode::Eurocode ? 1 : 2; }
+
+// The family of the code's steel checks (the member check's check code):
+// EN 1993 under the Eurocode, DIN 18800 otherwise.  Aluminium checks are
+// EN 1999 whatever the code in force (Check_Type_Family).
+constexpr int Steel_Check_Family(DesignCode code) {
+    return code == DesignCode::Eurocode ? CODE_EN1993 : CODE_DIN18800;
+}
 
 struct Nachweis;
 struct CheckOptions;
@@ -24,7 +55,7 @@ constexpr int CHECK_FLAGS_INITIAL = 107;
 
 const DesignCodeSettings& Design_Code_Settings();
 
-// Selects the settings of the current normId: files, default options, bit 5
+// Selects the settings of the design code in force: files, default options, bit 5
 // of the check flags, the steel-grade table of the code, and the check
 // editor's catalogue (freed and renamed).
 int Apply_Design_Code_Settings();
@@ -37,7 +68,7 @@ int Set_Design_Code(int old_code, int new_code, int ask);
 // code (types 11/12 under the Eurocode, 211/212 under DIN 18800), else 1.
 int Keep_Checks_Of_Design_Code(Nachweis* check, int* new_code);
 
-// normId * 65536 + the low 16 bits of the grade number; built-in grades
+// The code's number * 65536 + the low 16 bits of the grade number; built-in grades
 // above 43 become grade 5.
 int Make_Steel_Grade_Key(int grade);
 

@@ -2,6 +2,7 @@
 #include "app/options/global_lines.h"
 
 #include "app/options/global_options.h"
+#include "app/options/design_code.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ int Read_Global_Option_Lines(FILE* f, int v, GlobalOptions* opt, int* editor_cod
     if (v >= 8) {
         int code = 0;
         if (std::fscanf(f, " %d", &code) != 1) return 1;
-        o.normId = code == 1 ? 1 : 0;
+        o.normId = Design_Code_Number(Design_Code_Of_Number(code));
     }
     if (v >= 5 && between && !between(f, user)) return 1;
     if (v >= 4 && std::fscanf(f, " %d", &editor) != 1) return 1;
@@ -115,9 +116,9 @@ int Write_Global_Option_Lines(FILE* f, const GlobalOptions* opt, int (*between)(
     const GlobalOptions& o = *opt;
     const CheckOptions& c = o.check;
     const IterationSettings& it = o.iteration;
-    if (std::fprintf(f, "%d\n", o.normId == 1 ? 1 : 0) < 0) return 1;
+    if (std::fprintf(f, "%d\n", Design_Code_Number(Design_Code_Of_Number(o.normId))) < 0) return 1;
     if (between && !between(f, user)) return 1;
-    if (std::fprintf(f, "%d\n", o.normId == 1 ? 1 : 2) < 0) return 1;
+    if (std::fprintf(f, "%d\n", Design_Code_Editor_Number(Design_Code_Of_Number(o.normId))) < 0) return 1;
     if (std::fprintf(f, "%d %.6E %.6E %.6E\n", o.gravityChoice, o.gravityVector[0], o.gravityVector[1],
                      o.gravityVector[2]) < 0)
         return 1;

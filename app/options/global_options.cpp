@@ -36,7 +36,7 @@ const IterationSettings& Iteration_Template() {
     return t;
 }
 
-const CheckOptions& Default_Check_Options(int normId) { return normId == 1 ? kEcDefaults : kDinDefaults; }
+const CheckOptions& Default_Check_Options(int code_number) { return code_number == 1 ? kEcDefaults : kDinDefaults; }
 
 GlobalOptions& Global_Options() { return g_options; }
 

@@ -57,7 +57,7 @@ void Reset_Global_Options();
 // The built-in iteration template (50 passes, 1e-7 and 1e-4).
 const IterationSettings& Iteration_Template();
 // The check-option default table of a design code (1 Eurocode, else DIN 18800).
-const CheckOptions& Default_Check_Options(int normId);
+const CheckOptions& Default_Check_Options(int code_number);
 
 // Sets every member of a tolerance group (0..2 displacements, 3..5
 // rotations, 6 twist; force groups alike) the way the input file stores them:

@@ -18,6 +18,7 @@
 #include "nad/nad_active.h"
 #include "nad/nad_ec3.h"
 #include "nad/nad_normen.h"
+#include "app/options/design_code.h"
 
 namespace {
 
@@ -188,7 +189,7 @@ int Write_Check_Options_Chapter(FILE* file) {
   const CheckOptions& c = g.check;
   QJOX_beginText();
   Heading(file, "Nachweisoptionen\n");
-  if (g.normId == 0) {
+  if (!Eurocode_In_Force()) {
     if (c.limitCt) {
       QJOX_printText(file, "%s", "Es werden die Grenzwerte grenz (c/t) nach DIN 18800 Tabelle 12-14, 15 und 18 nachgewiesen.\n");
       QJOX_printText(file, "%s", "Au\xE1\x65rdem");
@@ -306,7 +307,7 @@ void Write_Design_Options_Text(FILE* file) {
   int ec3_chapter = 0;
   if (checks > 0 && Begin_Output_Chapter(file, 1002)) ec3_chapter = Write_Check_Options_Chapter(file);
   (void)ec3_chapter;
-  if (checks > 0 && Global_Options().normId == 1 && Get_NAD_EC3() && Begin_Output_Chapter(file, 1010))
+  if (checks > 0 && Eurocode_In_Force() && Get_NAD_EC3() && Begin_Output_Chapter(file, 1010))
     Write_EC3_Parameters(file);
   if (Begin_Output_Chapter(file, 1012)) Print_User_Steel_Grades(file);
 }

@@ -20,6 +20,7 @@
 #include "kalkextr/qtyp/qtyp.h"
 #include "platform/ui_runtime/kwxui.h"
 #include "ui/viewarea.h"
+#include "app/options/design_code.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ int Edit_Section_Data(const char* title, SectionData* data, SectionEditContext* 
     if (g_page == 6 && !has_cut_page) g_page = 1;
     if (g_page < 1 || g_page > 7) g_page = 1;
 
-    MaterialPageContext mctx{&factor, &grade, &type, Global_Options().normId == 1 ? 1 : 0};
+    MaterialPageContext mctx{&factor, &grade, &type, Active_Design_Code_Number()};
     const int esc1 = Add_Escape_Area_to_PS(x0 + 15, y0 + 70, x0 + 700, y0 + 465, 0, 101);
     const int area1 = Create_Scrollable_View_Area(x0 + 15, y0 + 70, x0 + 700, y0 + 465, 0, 0);
     Set_View_Area_Activity(area1, 0);

@@ -282,7 +282,7 @@ void Build_Wizard_Page(int area, int page) {
 
 int Setup_New_Component() {
     WizardState& w = g_wizard;
-    w.norm = Global_Options().normId == 1 ? 1 : 0;
+    w.norm = Active_Design_Code_Number();
     Set_NAD(nullptr);
     Reset_Wizard_Restraints();
     Load_Imported_Section_Store();
@@ -297,7 +297,7 @@ int Setup_New_Component() {
     Set_Windows_Break_Button(2);
     Activate_Prop_Sheet();
     int last_norm = w.norm;
-    Set_Design_Code(Global_Options().normId, w.norm, 0);
+    Set_Design_Code(Active_Design_Code_Number(), w.norm, 0);
     int page = 1;
     g_nav = 0, g_slot_hot = -1, g_chooser = 0, g_actions = 0, g_nad_button = 0;
     Build_Wizard_Page(area, page);
@@ -348,8 +348,8 @@ int Setup_New_Component() {
     }
     Close_View_Area(area);
     Undefine_Prop_Sheet();
-    Set_Design_Code(Global_Options().normId, w.norm, 0);
-    Editor_Display_Code() = w.norm == 1 ? 1 : 2;
+    Set_Design_Code(Active_Design_Code_Number(), w.norm, 0);
+    Editor_Display_Code() = Design_Code_Editor_Number(Design_Code_Of_Number(w.norm));
     if (!finished) return 0;
     char path[KWX_MAX_PATH + 1];
     if (!Make_Workfile_Name(path, "-.INP", sizeof path)) return 0;

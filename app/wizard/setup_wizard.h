@@ -19,7 +19,7 @@ struct Nachweisdaten;
 constexpr int WIZARD_MAX_SPANS = 25;
 
 // The wizard's answers; they live for the run, so a second set-up starts
-// from the previous ones (restraints reset, design code from normId).
+// from the previous ones (restraints reset, the design code in force).
 struct WizardState {
     int norm;                              // 0 DIN 18800, 1 Eurocode
     double spans;                          // 1 .. 25

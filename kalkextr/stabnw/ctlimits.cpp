@@ -9,6 +9,7 @@
 #include "kalkextr/dwqb/linienmodell.h"
 #include "kalkextr/stabnw/ctlimits_tables.h"
 #include "kalkextr/profil/lmstress.h"
+#include "kalkextr/model/code_family.h"
 
 namespace {
 
@@ -150,9 +151,9 @@ void Part_Limits(const CTPartInput& in, double material_eps, CTPartResult* out) 
     default: k = 1.0; break;
   }
   double L[3] = {0, 0, 0};
-  if (code == 0) Limits_DIN(type, eps, ep, alpha, psi, k, L, &alpha);
-  else if (code == 1) Limits_EN1993(type, eps, ep, alpha, psi, k, L);
-  else if (code == 2) Limits_EN1999(type, in.options, eps, ep, psi, L);
+  if (code == CODE_DIN18800) Limits_DIN(type, eps, ep, alpha, psi, k, L, &alpha);
+  else if (code == CODE_EN1993) Limits_EN1993(type, eps, ep, alpha, psi, k, L);
+  else if (code == CODE_EN1999) Limits_EN1999(type, in.options, eps, ep, psi, L);
   out->eps = eps;
   out->eps_prime = ep;
   out->alpha = alpha;

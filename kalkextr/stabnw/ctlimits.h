@@ -27,7 +27,7 @@ enum {
 };
 
 struct CTPartInput {
-  int code;     // 0 DIN 18800, 1 EN 1993-1-1, 2 EN 1999-1-1 (low 16 bits)
+  int code;     // CodeFamily: 0 DIN 18800, 1 EN 1993-1-1, 2 EN 1999-1-1 (low 16 bits)
   int options;
   int type;
   double f;     // f_y or f_o

@@ -20,12 +20,6 @@ double g_en1999_c = 1.2;
 int g_keep_lines = 0;
 void* g_kept[2] = {nullptr, nullptr};
 
-int Check_Code_Of(int typ) {
-  if (typ >= 211 && typ <= 214) return MCHK_CODE_EN1993;
-  if (typ == 261 || typ == 262 || typ == 264) return MCHK_CODE_EN1999;
-  return MCHK_CODE_DIN;
-}
-
 int Option(const Nachweisdaten* d, int i) {
   return (d->ints && d->n_int > i) ? d->ints[i] : 0;
 }
@@ -119,7 +113,7 @@ void Keep_Member_Check_Selections(int on) {
 MemberCheckPair Get_Member_Check_Flags(const Nachweisdaten* d) {
   MemberCheckPair p{0, 0};
   if (!d) return p;
-  const int code = Check_Code_Of(d->typ);
+  const int code = Check_Type_Family(d->typ);
   if (code == MCHK_CODE_DIN) return p;
   p.flags = code;
   const int t = d->typ;

@@ -6,16 +6,18 @@
 #pragma once
 
 #include "kalkextr/dwqb/calcsection.h"
+#include "kalkextr/model/code_family.h"
 
 struct Nachweis;
 struct Nachweisdaten;
 
-// Check flag word: low 16 bits the check code (0 DIN 18800, 1 steel after
-// EN 1993, 2 aluminium after EN 1999), and the three option flags.
+// Check flag word: low 16 bits the check code (the CodeFamily of the check:
+// 0 DIN 18800, 1 steel after EN 1993, 2 aluminium after EN 1999), and the
+// three option flags.
 enum {
-  MCHK_CODE_DIN = 0,
-  MCHK_CODE_EN1993 = 1,
-  MCHK_CODE_EN1999 = 2,
+  MCHK_CODE_DIN = CODE_DIN18800,
+  MCHK_CODE_EN1993 = CODE_EN1993,
+  MCHK_CODE_EN1999 = CODE_EN1999,
   MCHK_OPT1 = 0x10000,  // no first flexural buckling check
   MCHK_OPT2 = 0x20000,  // no cross-section check
   MCHK_OPT3 = 0x40000,  // no buckling check at all
