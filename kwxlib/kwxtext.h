@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 // Opening and closing guillemet of quoted texts.
 constexpr char KWX_QUOTE_OPEN = '\xAE';
@@ -43,6 +44,13 @@ int Copy_String_Fixed(const char *text, char *buffer, int size, int flags);  // 
 // The text without its surrounding blanks, cut to fit the buffer (null is empty).
 void Copy_Trimmed(const char *text, char *buffer, size_t size);
 char *Trim_Blanks(const char *text);
+// The text without the characters of `chars` at both ends, or at its end
+// alone (null is empty).
+std::string Trimmed(const char *text, const char *chars = " ");
+std::string Trimmed(const std::string &text, const char *chars = " ");
+std::string Trimmed_End(const char *text, const char *chars = " ");
+// The characters of isspace in the C locale, for the `chars` above.
+extern const char KWX_WHITE_SPACE[];
 int Get_Trimmed_Length(const char *text);
 char *Pad_Text(const char *text, int width);
 

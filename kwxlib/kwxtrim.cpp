@@ -5,6 +5,7 @@
 
 #include "kwxlib/kwxtext.h"
 #include "kwxlib/kwxui.h"
+#include "platform/text_trim.h"
 
 namespace {
 
@@ -188,4 +189,16 @@ int Check_File_Name(const char *name, int show_message) {
     return 0;
   }
   return 1;
+}
+
+const char KWX_WHITE_SPACE[] = " \t\n\v\f\r";
+
+std::string Trimmed(const char *text, const char *chars) {
+  return text ? kwxtrim::Trim_Chars(text, chars) : std::string();
+}
+
+std::string Trimmed(const std::string &text, const char *chars) { return kwxtrim::Trim_Chars(text, chars); }
+
+std::string Trimmed_End(const char *text, const char *chars) {
+  return text ? kwxtrim::Trim_Chars(text, chars, false) : std::string();
 }

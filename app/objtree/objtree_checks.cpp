@@ -21,6 +21,7 @@
 #include "kwxlib/ptrarr.h"
 #include "nachweise/model/nchwdef.h"
 #include "platform/graphics_tools/treeview.h"
+#include "kwxlib/kwxtext.h"
 
 namespace {
 
@@ -32,14 +33,6 @@ TreeViewItem* Add(TreeView* t, TreeViewItem* parent, void* object, const char* t
 
 bool Placeholder(TreeView* t, TreeViewItem* parent) { return Add(t, parent, nullptr, "", 0x8018, 0x8000) != nullptr; }
 
-std::string Trimmed(const char* s) {
-    if (!s) return {};
-    const char* a = s;
-    while (*a == ' ' || *a == '\t') ++a;
-    size_t n = std::strlen(a);
-    while (n > 0 && (a[n - 1] == ' ' || a[n - 1] == '\t')) --n;
-    return std::string(a, n);
-}
 
 std::string Format(const char* format, double a, double b = 0.0) {
     char buf[80];
@@ -71,7 +64,7 @@ int Describe_Term_Object(int type, const void* object, char* out, int size) {
         return -1;
     }
     text = buf;
-    const std::string name = Trimmed(h->name);
+    const std::string name = Trimmed(h->name, " \t");
     if (!name.empty()) text += ": " + name;
     std::snprintf(out, size_t(size), "%s", text.c_str());
     return result;

@@ -23,6 +23,7 @@
 #include "kalkextr/grades/stguete.h"
 #include "platform/ui_runtime/kwxui.h"
 #include "ui/viewarea.h"
+#include "kwxlib/kwxtext.h"
 
 namespace {
 
@@ -98,13 +99,6 @@ int Type_Index_Of(int type) {
     return 0;
 }
 
-std::string Trim(const char* s) {
-    std::string t = s ? s : "";
-    while (!t.empty() && t.back() == ' ') t.pop_back();
-    size_t k = 0;
-    while (k < t.size() && t[k] == ' ') ++k;
-    return t.substr(k);
-}
 
 bool Has_Family(const Page& p) { return kTypes[p.type_index].family != 0; }
 bool Always_Parametric(int type) { return type == 7 || type == 8 || type == 9 || type == 12; }
@@ -189,7 +183,7 @@ void Choose_Profile(Page& p) {
     const char filter[2] = {family, 0};
     Set_Profilmanager_Filter(filter);
     if (const char* chosen = Run_Profilmanager(1)) {
-        const std::string name = Trim(chosen);
+        const std::string name = Trimmed(chosen);
         if (!name.empty()) p.name = name;
     }
     Fill_Names(p);
@@ -297,7 +291,7 @@ int Init_Material_Page(int area, SectionData* data, MaterialPageContext* context
         QTyp_Get_Profile_Dimensions(q, &s, &e);
         for (int k = 0; k < 10; ++k) p.start[k] = s.d[k], p.end[k] = e.d[k];
         p.mode = q->parametric ? 2 : 1;
-        p.name = Trim(q->name);
+        p.name = Trimmed(q->name);
         p.type_index = Type_Index_Of(q->type);
         if (q->type == 10 && p.mode == 1) p.turned = q->turned != 0;
     }
@@ -404,7 +398,7 @@ int Draw_Material_Page(int area, SectionData* data, MaterialPageContext* context
         Button(p, area, 300, y - 12, 1, 2, "9T-MOLT\naufrufen", true);
         Text(area, 12, y + 56, "aktuell gew\x84hlt:");
         if (p.import)
-            Text(area, 150, y + 56, Trim(Get_Imported_Section_Name(p.import)).c_str());
+            Text(area, 150, y + 56, Trimmed(Get_Imported_Section_Name(p.import)).c_str());
         else
             Text(area, 150, y + 56, "-kein Querschnitt gew\x84hlt-", RED_CI);
         Show_View_Area(area);

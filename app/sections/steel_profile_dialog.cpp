@@ -18,6 +18,7 @@
 #include "kalkextr/qtyp/qtyp.h"
 #include "kalkextr/qtyp/qtyp_calc.h"
 #include "platform/ui_runtime/kwxui.h"
+#include "kwxlib/kwxtext.h"
 
 namespace {
 
@@ -27,13 +28,6 @@ char g_buffer[50];      // the designation field, blank padded
 std::string g_kept;     // its trimmed copy
 int g_cx = -1, g_cy = -1;
 
-std::string Trim(const char* s) {
-    std::string t = s ? s : "";
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\0')) t.pop_back();
-    size_t k = 0;
-    while (k < t.size() && t[k] == ' ') ++k;
-    return t.substr(k);
-}
 
 void Fill_Buffer(const std::string& text) {
     std::memset(g_buffer, ' ', sizeof g_buffer - 1);
@@ -131,12 +125,12 @@ const char* Profile_Designation_Buffer() { return g_kept.c_str(); }
 char* Profile_Designation_Field() { return g_buffer; }
 
 void Set_Profile_Designation_Field(const char* designation) {
-    g_kept = Trim(designation);
+    g_kept = Trimmed(designation);
     Fill_Buffer(g_kept);
 }
 
 void Remember_Profile_Designation(int type, const char* designation) {
-    const std::string d = Trim(designation);
+    const std::string d = Trimmed(designation);
     g_kept = d;
     if (type < 0 || type > 6) return;
     std::memset(g_defaults[type], 0, sizeof g_defaults[type]);
@@ -144,7 +138,7 @@ void Remember_Profile_Designation(int type, const char* designation) {
 }
 
 void Prepare_Profile_Designation(int type, const char* designation) {
-    const std::string d = Trim(designation);
+    const std::string d = Trimmed(designation);
     const std::string chosen = Group_Of(d) == type ? d : (type >= 0 && type <= 6 ? g_defaults[type] : "");
     Fill_Buffer(chosen);
     g_kept = chosen;
@@ -260,7 +254,7 @@ void Edit_Steel_Profile(int type, QTyp* q) {
             Set_Profilmanager_Filter(Filter_Of(family));
             const char* chosen = Run_Profilmanager(1);
             if (!chosen) continue;
-            const std::string d = Trim(chosen);
+            const std::string d = Trimmed(chosen);
             const int found = Family_Of(d);
             if (!found) {
                 Init_Message();
@@ -290,7 +284,7 @@ void Edit_Steel_Profile(int type, QTyp* q) {
         q->series = family;
         q->haunch = haunch;
         q->series_index = 0x10000;
-        const std::string d = Trim(g_buffer);
+        const std::string d = Trimmed(g_buffer);
         std::memset(q->name, 0, sizeof q->name);
         std::strncpy(q->name, d.c_str(), QTYP_NAME_SIZE - 1);
         std::memset(g_defaults[type], 0, sizeof g_defaults[type]);

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "kalkextr/profil/profgen.h"
+#include "kwxlib/kwxtext.h"
 
 namespace {
 
@@ -18,18 +19,12 @@ bool Fail(std::string* err, const std::string& why) {
   return false;
 }
 
-std::string Trim(const std::string& s) {
-  size_t a = 0, b = s.size();
-  while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
-  while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
-  return s.substr(a, b - a);
-}
 
 std::vector<std::string> Split(const std::string& line) {
   std::vector<std::string> cells;
   std::string cell;
   std::istringstream in(line);
-  while (std::getline(in, cell, ',')) cells.push_back(Trim(cell));
+  while (std::getline(in, cell, ',')) cells.push_back(Trimmed(cell, KWX_WHITE_SPACE));
   if (!line.empty() && line.back() == ',') cells.push_back("");
   return cells;
 }
@@ -58,7 +53,7 @@ bool Profgen_Read_Csv(const std::string& path, std::vector<ProfilDims>& out, std
   while (std::getline(in, line)) {
     ++lineno;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::string t = Trim(line);
+    std::string t = Trimmed(line, KWX_WHITE_SPACE);
     if (t.empty() || t[0] == '#') continue;
     std::vector<std::string> cells = Split(t);
     if (header.empty()) {

@@ -3,6 +3,7 @@
 #include "kalkextr/store/appresult.h"
 
 #include "kalkextr/model/loadnchw.h"
+#include "kwxlib/kwxtext.h"
 
 #include <cstdio>
 #include <cstring>
@@ -10,13 +11,6 @@
 
 namespace {
 
-std::string trimmed(const char* s)
-{
-    std::string t = s ? s : "";
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\n' || t.back() == '\r'))
-        t.pop_back();
-    return t;
-}
 
 std::string num(const char* fmt, int v)
 {
@@ -28,7 +22,7 @@ std::string num(const char* fmt, int v)
 // Appends ": name" (or the name alone to an empty text); nothing for a blank name.
 void append_name(std::string& s, const char* name)
 {
-    const std::string n = trimmed(name);
+    const std::string n = Trimmed_End(name, " \t\n\r");
     if (n.empty()) return;
     if (!s.empty() && s.back() != ' ') s += ": ";
     s += n;
@@ -91,7 +85,7 @@ int Format_Result_Long_Name(char* buffer, int length, int flags, int kind, const
             if (flags & 0x20) append_name(own, lf->header.name);
         } else if (is_imperfection_action(e)) {
             if (flags & 0x10) own = num("Imperfektion %d", imperfection_number(lf));
-            else if (flags & 0x20) own = trimmed(lf->header.name);
+            else if (flags & 0x20) own = Trimmed_End(lf->header.name, " \t\n\r");
             else return 0;
         } else {
             if (!(flags & 0x30)) return 0;

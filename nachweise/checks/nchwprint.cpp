@@ -22,6 +22,7 @@
 #include "ui/toollaunch.h"
 #include "nad/nad_ec5.h"
 #include "platform/graphics_tools/jox_layout.h"
+#include "kwxlib/kwxtext.h"
 
 namespace {
 
@@ -35,12 +36,6 @@ struct PrintSwitches {
 };
 PrintSwitches g_print;
 
-std::string Trimmed(const char* text) {
-  std::string s = text ? text : "";
-  const size_t a = s.find_first_not_of(' ');
-  if (a == std::string::npos) return "";
-  return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
 
 bool In_Group_S(int typ) { return typ == 31 || typ == 39; }
 bool In_Group_T(int typ) { return typ == 121 || typ == 125 || typ == 221 || typ == 225; }

@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "platform/joxview/jox_document.h"
+#include "platform/text_trim.h"
 
 namespace joxview {
 namespace {
@@ -24,13 +25,7 @@ const char* const kDirectives[] = {"#SHOWTABLE", "#SHOWGRAFIC", "#STRIPEGRAFIC",
 constexpr int kMaxIncludeDepth = 8;
 constexpr int kMaxCount = 100000;   // sanity bound of any count read from a list
 
-std::string trim(const std::string& s)
-{
-    size_t a = s.find_first_not_of(" \t\r");
-    if (a == std::string::npos) return {};
-    size_t b = s.find_last_not_of(" \t\r");
-    return s.substr(a, b - a + 1);
-}
+std::string trim(const std::string& s) { return kwxtrim::Trim_Chars(s, " \t\r"); }
 
 bool isDirective(const std::string& line)
 {

@@ -23,6 +23,7 @@
 #include "platform/joxview/jox_table.h"
 #include "platform/joxview/jox_text.h"
 #include "platform/joxview/jox_xyplot.h"
+#include "platform/text_trim.h"
 
 namespace joxview {
 namespace {
@@ -47,12 +48,7 @@ std::string upper(std::string s)
     return s;
 }
 
-std::string trimmed(const std::string& s)
-{
-    const size_t a = s.find_first_not_of(" \t\r");
-    if (a == std::string::npos) return "";
-    return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
-}
+std::string trimmed(const std::string& s) { return kwxtrim::Trim_Chars(s, " \t\r"); }
 
 bool endsWithNoCase(const std::string& s, const std::string& end)
 {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/joxview/jox_lines.h"
+#include "platform/text_trim.h"
 
 namespace joxview {
 namespace {
@@ -22,12 +23,7 @@ struct Rgb {
 // for the screen's yellow, which would not show on paper.
 const Rgb kCurveColours[5] = {{0.85, 0, 0}, {0, 0, 0.85}, {0, 0.6, 0}, {0.35, 0.35, 0.35}, {0.9, 0.55, 0}};
 
-std::string trimmed(const std::string& s)
-{
-    const size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return "";
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
+std::string trimmed(const std::string& s) { return kwxtrim::Trim_Chars(s, " "); }
 
 // The caption of a group: its own header texts, else those of its only
 // curve, the lines joined.

@@ -9,6 +9,7 @@
 #include "platform/cp850.h"
 #include "platform/ui_runtime/events_internal.h"
 #include "platform/ui_runtime/transcript.h"
+#include "platform/text_trim.h"
 
 namespace kwxui {
 namespace {
@@ -71,10 +72,7 @@ bool Next_Word(std::string& rest, std::string* word) {
 }
 
 std::string Trim(const std::string& s) {
-  size_t a = 0, b = s.size();
-  while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
-  while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
-  std::string t = s.substr(a, b - a);
+  std::string t = kwxtrim::Trim_Chars(s, kwxtrim::kWhiteSpace);
   if (t.size() >= 2 && t.front() == '"' && t.back() == '"') t = t.substr(1, t.size() - 2);
   return t;
 }

@@ -13,6 +13,7 @@
 #include "platform/ui_runtime/font.h"
 #include "platform/ui_runtime/screen.h"
 #include "platform/ui_runtime/transcript.h"
+#include "platform/text_trim.h"
 
 int LAST_SHEET_EDIT_KEY = 0;
 
@@ -94,12 +95,7 @@ int run_edit(int x, int y, int width, std::string* text, size_t limit, bool* cha
   }
 }
 
-std::string trimmed(const std::string& s) {
-  size_t a = s.find_first_not_of(' ');
-  if (a == std::string::npos) return "";
-  size_t b = s.find_last_not_of(' ');
-  return s.substr(a, b - a + 1);
-}
+std::string trimmed(const std::string& s) { return kwxtrim::Trim_Chars(s, " "); }
 
 }  // namespace
 

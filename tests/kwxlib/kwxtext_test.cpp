@@ -332,6 +332,28 @@ TEST(TrimTest, FixedWidthCopiesAndPadding) {
   EXPECT_EQ(std::strlen(Pad_Text("x", 600)), 511u);
 }
 
+// Trimmed and Trimmed_End: which characters go, from which end, and texts
+// that are nothing but them.
+TEST(TrimmedTest, GivenCharactersLeaveTheEndsOnly) {
+  struct Case { const char* text; const char* chars; bool both; const char* expected; };
+  const Case cases[] = {
+      {"  a b \t  ", " ", true, "a b \t"},
+      {"\t a b \t\r\n", KWX_WHITE_SPACE, true, "a b"},
+      {" \t a\t", " \t", true, "a"},
+      {"   ", " ", true, ""},
+      {"", " ", true, ""},
+      {nullptr, " ", true, ""},
+      {"  a b \r\n", " \t\n\r", false, "  a b"},
+      {" \n ", " \t\n\r", false, ""},
+      {nullptr, " ", false, ""},
+  };
+  for (const Case& c : cases) {
+    const std::string got = c.both ? Trimmed(c.text, c.chars) : Trimmed_End(c.text, c.chars);
+    EXPECT_EQ(got, c.expected) << (c.text ? c.text : "(null)") << (c.both ? " both" : " end");
+  }
+  EXPECT_EQ(Trimmed(std::string("  x\0y  ", 7)), std::string("x\0y", 3));
+}
+
 TEST(ConversionTest, CodePagesHtmlAndMasks) {
   EXPECT_STREQ(Convert_Ansi_To_CP850("\xC4\xD6\xDC\xDF\xE4\xF6\xFCx"), "\x8E\x99\x9A\xE1\x84\x94\x81x");
   EXPECT_STREQ(Convert_CP850_To_Ansi("\x8E\x99\x9A\xE1\x84\x94\x81x"), "\xC4\xD6\xDC\xDF\xE4\xF6\xFCx");

@@ -39,8 +39,6 @@ int read_model(const std::string& text)
     return r;
 }
 
-std::string trimmed(const char* name) { return Trim_Blanks(name); }
-
 XEinw_Einwirkung* action(const char* name, int category, int type)
 {
     XEinw_Einwirkung* e = New_XEinw_Einwirkung();
@@ -258,7 +256,7 @@ TEST_F(XEinwSection, RoundTripThroughTheCalculationSide)
 
     const XEinw_State& m = XEinw_Model();
     ASSERT_EQ(m.ew_count, 2);
-    EXPECT_EQ(trimmed(m.ew_first->name), "St\x84ndig");
+    EXPECT_EQ(Trimmed(m.ew_first->name), "St\x84ndig");
     EXPECT_EQ(m.ew_first->category, 1);
     EXPECT_EQ(m.ew_last->category, 2);
     EXPECT_EQ(m.ew_last->action_type, 7);
@@ -276,15 +274,15 @@ TEST_F(XEinwSection, RoundTripThroughTheCalculationSide)
     for (auto* l = m.lf_first; l; l = l->next)
         if (l->action) {
             ++with_action;
-            ASSERT_NE(l->folder, nullptr) << trimmed(l->name);
+            ASSERT_NE(l->folder, nullptr) << Trimmed(l->name);
             EXPECT_EQ(l->folder->action, l->action);
         }
     EXPECT_EQ(with_action, 4);
     const XEinw_Lastfall* a = nullptr;
     for (auto* l = m.lf_first; l; l = l->next)
-        if (trimmed(l->name) == "Ausbau A") a = l;
+        if (Trimmed(l->name) == "Ausbau A") a = l;
     ASSERT_NE(a, nullptr);
-    EXPECT_EQ(trimmed(a->folder->name), "Alternativ");
+    EXPECT_EQ(Trimmed(a->folder->name), "Alternativ");
     ASSERT_EQ(m.im_count, 1);
     EXPECT_EQ(m.im_first->kind, 2);
     ASSERT_EQ(m.im_first->member_count, 2);
