@@ -11,20 +11,14 @@
 #include "platform/ui_runtime/font.h"
 #include "platform/ui_runtime/propsheet.h"
 #include "ui/viewarea.h"
+#include "platform/ui_runtime/pixel_box.h"
 
 namespace {
 
 // Blank pixels a label keeps from a field or button beside it, at least.
 constexpr int kClearance = 5;
 
-struct Box {
-  int x0, y0, x1, y1;
-  bool empty() const { return x1 < x0; }
-};
-
-bool Overlap(const Box &a, const Box &b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
-
-Box Inner(const Box &b) { return {b.x0 + 1, b.y0 + 1, b.x1 - 1, b.y1 - 1}; }
+using Box = PixelBox;
 
 // The box of a label's ink: its characters without leading and trailing
 // blanks, left end of the base line at (x, y).
@@ -118,9 +112,7 @@ std::string Describe(const View_Area_Item *it, const Box &b) {
   const bool labelled = it->type == VIEW_ITEM_TEXT || it->type == VIEW_ITEM_TEXT_BUTTON ||
                         it->type == VIEW_ITEM_CHECKBOX || it->type == VIEW_ITEM_RADIO_BUTTON;
   if (labelled && it->text) out += " \"" + std::string(it->text) + "\"";
-  char buf[64];
-  std::snprintf(buf, sizeof buf, " (%d,%d)-(%d,%d)", b.x0, b.y0, b.x1, b.y1);
-  return out + buf;
+  return out + Box_Text(b);
 }
 
 // The part of the content the user can bring into view: the visible frame,
@@ -133,7 +125,7 @@ Box Reachable(const Scrollable_View_Area *a) {
 }
 
 bool Cut(const Box &b, const Box &area) {
-  return !b.empty() && Overlap(b, area) && (b.x0 < area.x0 || b.y0 < area.y0 || b.x1 > area.x1 || b.y1 > area.y1);
+  return !b.empty() && Boxes_Overlap(b, area) && (b.x0 < area.x0 || b.y0 < area.y0 || b.x1 > area.x1 || b.y1 > area.y1);
 }
 
 }  // namespace
@@ -164,11 +156,11 @@ void Check_View_Area_Layout(const Scrollable_View_Area *a) {
       if (c.control.empty()) continue;
       if (!l.label.empty()) {
         const Box near{l.label.x0 - kClearance, l.label.y0, l.label.x1 + kClearance, l.label.y1};
-        if (Overlap(near, c.control))
+        if (Boxes_Overlap(near, c.control))
           report(Describe(l.item, l.label) + " runs into " + Describe(c.item, c.control));
       }
       // fields of a table may share a frame line
-      if (i < j && !l.control.empty() && Overlap(Inner(l.control), Inner(c.control)))
+      if (i < j && !l.control.empty() && Boxes_Overlap(Box_Inner(l.control), Box_Inner(c.control)))
         report(Describe(l.item, l.control) + " overlaps " + Describe(c.item, c.control));
     }
 }

@@ -309,13 +309,14 @@ void Build_Calculation_Area(Sheet& s) {
     constexpr int kSmall = 4096 | 2;
     Add_Text_to_View_Area(a, 20, 20, "Die Berechnung erfolgt unter Ber\x81" "cksichtigung folgender", kSmall, BLACK_CI, 0);
     Add_Text_to_View_Area(a, 20, 34, "Systemeigenschaften:", kSmall, BLACK_CI, 0);
-    struct Box {
+    // A check box with the lines that explain it.
+    struct ExplainedBox {
         const char* label;
         int* value;
         int y;
         std::vector<const char*> lines;
     };
-    const Box boxes[3] = {
+    const ExplainedBox boxes[3] = {
         {"W\x94lbkrafttorsion", &s.w.warping, 54,
          {"Die W\x94lbkrafttorsion ber\x81" "cksichtigt die Eigenschaft eines",
           "allgemeinen Querschnittes, sich bei Torsion partiell auch",
@@ -329,7 +330,7 @@ void Build_Calculation_Area(Sheet& s) {
         {"Darstellung der Verformungen", &s.w.imperfect, 238,
          {"Die in den Ergebnissen ausgewiesenen Verformungen ", "enthalten die Imperfektionen."}},
     };
-    for (const Box& b : boxes) {
+    for (const ExplainedBox& b : boxes) {
         Add_Checkbox_to_View_Area(a, 35, b.y, b.label, 4096 | VIEW_FONT_BOLD, BLACK_CI, b.value, nullptr);
         int y = b.y + 16;
         for (const char* line : b.lines) {

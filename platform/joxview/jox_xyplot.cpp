@@ -51,9 +51,10 @@ std::string labelText(double v)
     return s;
 }
 
-struct Box {
+// A label's room on the page, in points; touching edges do not overlap.
+struct LabelRoom {
     double x0, y0, x1, y1;
-    bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    bool overlaps(const LabelRoom& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
 };
 
 bool finite(double v) { return std::isfinite(v); }
@@ -174,7 +175,7 @@ void drawXYPanel(cairo_t* cr, const XYPlot& p, size_t group, double left, double
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_select_font_face(cr, kFace, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, kLabelSize);
-    std::vector<Box> placed;
+    std::vector<LabelRoom> placed;
     for (const Label& l : labels) {
         const std::string t = labelText(l.e.v);
         cairo_text_extents_t e;
@@ -183,8 +184,8 @@ void drawXYPanel(cairo_t* cr, const XYPlot& p, size_t group, double left, double
         const double x = std::clamp(X(l.e.x) - w / 2, fx, fx + fw - w);
         const double py = std::clamp(Y(l.e.v), fy, fy + fh);
         const double base = l.high ? py - 1.5 : py + 1.5 + kLabelSize * 0.78;
-        const Box box{x - 1, base - kLabelSize * 0.78, x + w + 1, base + kLabelSize * 0.22};
-        if (std::any_of(placed.begin(), placed.end(), [&](const Box& b) { return b.overlaps(box); })) continue;
+        const LabelRoom box{x - 1, base - kLabelSize * 0.78, x + w + 1, base + kLabelSize * 0.22};
+        if (std::any_of(placed.begin(), placed.end(), [&](const LabelRoom& b) { return b.overlaps(box); })) continue;
         placed.push_back(box);
         cairo_move_to(cr, x, base);
         cairo_show_text(cr, t.c_str());

@@ -13,6 +13,7 @@
 #include "platform/ui_runtime/events_internal.h"
 #include "platform/ui_runtime/screen.h"
 #include "platform/ui_runtime/transcript.h"
+#include "platform/ui_runtime/pixel_box.h"
 
 int M_XPOS = 0, M_YPOS = 0, M_LEFT = 0, M_RIGHT = 0, M_SCROLL = 0, DOUBLE_CLICK = 0;
 
@@ -34,8 +35,7 @@ void (*g_on_resize)(int, int) = nullptr;
 int (*g_on_close)() = nullptr;
 void (*g_exit)(int) = nullptr;
 std::string g_title;
-struct Box { int x0, y0, x1, y1; };
-std::vector<Box> g_restrict;
+std::vector<PixelBox> g_restrict;
 
 void Add(const UIEvent& e) { g_queue.push_back(e); }
 
@@ -93,7 +93,7 @@ void Choose_Source() {
 
 void Clamp_Mouse() {
   if (g_restrict.empty()) return;
-  const Box& b = g_restrict.back();
+  const PixelBox& b = g_restrict.back();
   if (M_XPOS < b.x0) M_XPOS = b.x0;
   if (M_XPOS > b.x1) M_XPOS = b.x1;
   if (M_YPOS < b.y0) M_YPOS = b.y0;

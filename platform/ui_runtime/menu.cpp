@@ -12,14 +12,13 @@
 #include "platform/ui_runtime/propsheet.h"
 #include "platform/ui_runtime/screen.h"
 #include "platform/ui_runtime/transcript.h"
+#include "platform/ui_runtime/pixel_box.h"
 
 namespace {
 
 constexpr int kRow = 16;
 
-struct Box {
-  int x0, y0, x1, y1;
-};
+using Box = PixelBox;
 
 Box place(const MEN_HEAD_t* m, int x, int y) {
   Pop_RFont(4096);

@@ -15,6 +15,7 @@
 #include "platform/ui_runtime/screen.h"
 #include "platform/ui_runtime/screen_internal.h"
 #include "platform/ui_runtime/transcript.h"
+#include "platform/ui_runtime/pixel_box.h"
 
 namespace kwxui {
 namespace {
@@ -22,17 +23,7 @@ namespace {
 constexpr int kMark = 14;       // width of a drop-down's mark right of its rows
 constexpr int kMaxOpenRows = 12;
 
-struct Box {
-  int x0, y0, x1, y1;
-};
-
-bool Overlap(const Box& a, const Box& b) {
-  return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
-}
-
-bool Inside(const Box& inner, const Box& outer) {
-  return inner.x0 >= outer.x0 && inner.y0 >= outer.y0 && inner.x1 <= outer.x1 && inner.y1 <= outer.y1;
-}
+using Box = PixelBox;
 
 // Items that show something on the face (escape and mouse areas do not).
 bool Drawn(const Item& it) {
@@ -80,21 +71,16 @@ std::string Describe(const Item& it) {
   std::string label = Item_Label(it);
   for (char& c : label)
     if (c == '\n') c = ' ';
-  char buf[96];
-  Box b = Face_Box(it);
-  std::snprintf(buf, sizeof buf, " #%d (%d,%d)-(%d,%d)", it.code, b.x0, b.y0, b.x1, b.y1);
   std::string out = kinds[int(it.kind)];
   if (!label.empty()) out += " \"" + label + "\"";
-  return out + buf;
+  return out + " #" + std::to_string(it.code) + Box_Text(Face_Box(it));
 }
 
 std::string Describe(const Decoration_Box& d) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, " (%d,%d)-(%d,%d)", d.x0, d.y0, d.x1, d.y1);
   std::string label = d.label;
   for (char& c : label)
     if (c == '\n') c = ' ';
-  return (d.text ? "caption \"" + label + "\"" : std::string("box")) + buf;
+  return (d.text ? "caption \"" + label + "\"" : std::string("box")) + Box_Text({d.x0, d.y0, d.x1, d.y1});
 }
 
 void Report(Sheet& s, const std::string& what) {
@@ -153,7 +139,7 @@ void Note_Decoration_Box(bool text, int x0, int y0, int x1, int y1, const std::s
   if (covers)
     boxes.erase(std::remove_if(boxes.begin(), boxes.end(),
                                [&](const Decoration_Box& e) {
-                                 return Inside({e.x0, e.y0, e.x1, e.y1}, {d.x0, d.y0, d.x1, d.y1}) &&
+                                 return Box_Inside({e.x0, e.y0, e.x1, e.y1}, {d.x0, d.y0, d.x1, d.y1}) &&
                                         !(e.x0 == d.x0 && e.y0 == d.y0 && e.x1 == d.x1 && e.y1 == d.y1);
                                }),
                 boxes.end());
@@ -200,7 +186,7 @@ int Caption_Font(const Sheet& s, int x, int y, const std::string& text, int font
     if (b.x0 <= x || b.y0 >= line.y1 - 1 || line.y0 + 1 >= b.y1) continue;
     // an item in a gap between the caption's words leaves it as it is
     bool in_gap = true;
-    for (const Box& w : words) in_gap = in_gap && !Overlap(w, b);
+    for (const Box& w : words) in_gap = in_gap && !Boxes_Overlap(w, b);
     if (in_gap && b.x1 < line.x1) continue;
     limit = std::min(limit, b.x0 - 2);
   }
@@ -242,7 +228,7 @@ void Fit_Text_Buttons(Sheet& s) {
     for (auto& q : s.items) {
       const Item& other = *q;
       if (&other == &it || !Drawn(other) || other.x0 <= it.x0 + 8) continue;
-      if (!Overlap(Face_Box(it), Face_Box(other))) continue;
+      if (!Boxes_Overlap(Face_Box(it), Face_Box(other))) continue;
       const int x1 = other.x0 - 2;
       if (x1 - it.x0 + 1 >= Least_Button_Width(it)) it.x1 = std::min(it.x1, x1);
     }
@@ -268,9 +254,9 @@ void Make_Dropdown(Sheet& s, Item& it) {
   it.y1 = it.y0 + Row_Step(it) + 3;
   // the mark goes right of the field where there is room, else into it
   const Box marked = Face_Box(it);
-  bool room_right = Inside(marked, Room(s));
+  bool room_right = Box_Inside(marked, Room(s));
   for (auto& q : s.items)
-    if (room_right && q.get() != &it && Drawn(*q) && Overlap(marked, Face_Box(*q))) room_right = false;
+    if (room_right && q.get() != &it && Drawn(*q) && Boxes_Overlap(marked, Face_Box(*q))) room_right = false;
   it.mark_inside = !room_right;
 }
 
@@ -281,7 +267,7 @@ void Close_Rows_Under(Sheet& s, const Box& b, bool text) {
     Item& it = *p;
     if (it.kind != ItemKind::List || !it.settled || it.dropdown || it.open || !Shown(it)) continue;
     const Box was{it.x0, it.y0, it.x1, it.y1};
-    if (!Overlap(was, b) || (!text && Inside(was, b))) continue;
+    if (!Boxes_Overlap(was, b) || (!text && Box_Inside(was, b))) continue;
     Make_Dropdown(s, it);
     const int fg = pxFgc(s.frame ? Sheet_Style().face : GetKWXColor(-1));
     pxRect(was.x0, was.y0, was.x1, was.y1);
@@ -295,7 +281,7 @@ void Close_Rows_Under(Sheet& s, const Box& b, bool text) {
 bool Words_Overlap(const Decoration_Box& d, const Box& b, bool shrink) {
   for (const auto& w : d.words) {
     const Box wb{w[0], w[1], w[2], w[3]};
-    if (Overlap(shrink ? Shrunk(wb) : wb, b)) return true;
+    if (Boxes_Overlap(shrink ? Shrunk(wb) : wb, b)) return true;
   }
   return false;
 }
@@ -303,7 +289,7 @@ bool Words_Overlap(const Decoration_Box& d, const Box& b, bool shrink) {
 // A caption drawn wholly onto a button without a text of its own is that
 // button's label (a picture button with its name beside the symbol).
 bool Label_Of_Picture_Button(const Decoration_Box& d, const Item& it) {
-  return it.kind == ItemKind::Button && it.text.empty() && Inside({d.x0, d.y0, d.x1, d.y1}, Face_Box(it));
+  return it.kind == ItemKind::Button && it.text.empty() && Box_Inside({d.x0, d.y0, d.x1, d.y1}, Face_Box(it));
 }
 
 }  // namespace
@@ -316,19 +302,19 @@ void Settle_Lists(Sheet& s) {
     if (it.kind != ItemKind::List || it.settled) continue;
     it.settled = true;
     const Box open{it.x0, it.y0, it.x1, it.y1};
-    bool fits = it.rows > 1 && Inside(open, room);
+    bool fits = it.rows > 1 && Box_Inside(open, room);
     for (auto& q : s.items) {
       if (!fits) break;
       const Item& other = *q;
       if (&other == &it || !Drawn(other)) continue;
       // lists in the same place take turns (pages of a sheet)
       if (other.kind == ItemKind::List && other.x0 == it.x0 && other.y0 == it.y0) continue;
-      if (Overlap(open, Face_Box(other))) fits = false;
+      if (Boxes_Overlap(open, Face_Box(other))) fits = false;
     }
     // nor may they cover captions, or reach across the edge of a panel box
     for (const auto& d : s.decoration_boxes) {
       const Box db{d.x0, d.y0, d.x1, d.y1};
-      if (fits && Overlap(open, db) && (d.text || !Inside(open, db))) fits = false;
+      if (fits && Boxes_Overlap(open, db) && (d.text || !Box_Inside(open, db))) fits = false;
     }
     if (!fits) Make_Dropdown(s, it);
   }
@@ -341,7 +327,7 @@ void Check_Sheet_Layout(Sheet& s) {
   for (auto& p : s.items)
     if (Shown(*p)) shown.push_back(p.get());
   for (const Item* it : shown) {
-    if (!Inside(Face_Box(*it), room)) {
+    if (!Box_Inside(Face_Box(*it), room)) {
       char buf[64];
       std::snprintf(buf, sizeof buf, " (%d,%d)-(%d,%d)", room.x0, room.y0, room.x1, room.y1);
       Report(s, Describe(*it) + " leaves the sheet" + buf);
@@ -351,13 +337,13 @@ void Check_Sheet_Layout(Sheet& s) {
     for (size_t j = i + 1; j < shown.size(); ++j) {
       const Item& a = *shown[i];
       const Item& b = *shown[j];
-      if (Belong_Together(a, b) || !Overlap(Face_Box(a), Face_Box(b))) continue;
+      if (Belong_Together(a, b) || !Boxes_Overlap(Face_Box(a), Face_Box(b))) continue;
       Report(s, Describe(a) + " overlaps " + Describe(b));
     }
   for (size_t i = 0; i < s.decoration_boxes.size(); ++i) {
     const Decoration_Box& d = s.decoration_boxes[i];
     const Box db{d.x0, d.y0, d.x1, d.y1};
-    if (!Inside(db, {s.x0, s.y0, s.x1, s.y1})) Report(s, Describe(d) + " leaves the sheet");
+    if (!Box_Inside(db, {s.x0, s.y0, s.x1, s.y1})) Report(s, Describe(d) + " leaves the sheet");
     if (!d.text) continue;
     for (const Item* it : shown)
       if (!Label_Of_Picture_Button(d, *it) && Words_Overlap(d, Face_Box(*it), true))
