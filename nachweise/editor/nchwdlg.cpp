@@ -406,6 +406,24 @@ NchwTyp* Select_NchwTyp_Dialog()
     return result;
 }
 
+namespace {
+
+// The standard rows of a check's rule of extremes and the factor choices
+// that come with them; the partial-factor choice of the editor's settings.
+void Take_Standard_Rows(NchwNachweis* check, NchwExtremierung* e)
+{
+    int count = 0, rule = 0, basis = 0, ls = 0, comb = 0;
+    e->rows = Get_Standard_Extremierung(check, &count, &rule, &basis, &ls, &comb);
+    e->row_count = e->rows ? count : 0;
+    e->param[0] = e->param[1] = rule;
+    e->param[2] = e->param[3] = basis;
+    e->param[4] = e->param[5] = ls;
+    e->param[6] = e->param[7] = comb;
+    e->param[8] = e->param[9] = Nchw_Settings.gamma_choice - 1;
+}
+
+}  // namespace
+
 void New_Nachweis_Dialog()
 {
     NchwSheet& s = Nchw_Sheet();
@@ -446,14 +464,7 @@ void New_Nachweis_Dialog()
             e->factor_mode = 1;
             e->auto_kind = 0;
             Set_Bridge_Design_Situation(0);
-            int count = 0, rule = 0, basis = 0, ls = 0, comb = 0;
-            e->rows = Get_Standard_Extremierung(n, &count, &rule, &basis, &ls, &comb);
-            e->row_count = e->rows ? count : 0;
-            e->param[0] = e->param[1] = rule;
-            e->param[2] = e->param[3] = basis;
-            e->param[4] = e->param[5] = ls;
-            e->param[6] = e->param[7] = comb;
-            e->param[8] = e->param[9] = Nchw_Settings.gamma_choice - 1;
+            Take_Standard_Rows(n, e);
             n->n_extr++;
         }
     } else if (Get_Auto_Lkom_Generation()) {
@@ -484,14 +495,7 @@ void Add_NchwExtremierung_Dialog()
     e->number = static_cast<int>(number);
     e->auto_kind = 0;
     e->factor_mode = Nchw_Settings.auto_mask ? 2 : 1;
-    int count = 0, rule = 0, basis = 0, ls = 0, comb = 0;
-    e->rows = Get_Standard_Extremierung(c, &count, &rule, &basis, &ls, &comb);
-    e->row_count = e->rows ? count : 0;
-    e->param[0] = e->param[1] = rule;
-    e->param[2] = e->param[3] = basis;
-    e->param[4] = e->param[5] = ls;
-    e->param[6] = e->param[7] = comb;
-    e->param[8] = e->param[9] = Nchw_Settings.gamma_choice - 1;
+    Take_Standard_Rows(c, e);
     c->n_extr++;
     Clear_Nchw_Tree(0);
     Sort_Nchw_Extremierungen(c);
@@ -528,6 +532,30 @@ void Add_NchwLastkollektiv_Dialog()
     Show_NchwLastkollektiv_Panel(l);
 }
 
+namespace {
+
+// Asks whether the current object of a check (a rule of extremes, a load
+// collective or a generation rule) goes; on yes frees it and shows its
+// neighbour, else the check that held it, else the empty panel.
+template <typename T>
+void Delete_Check_Child(T* object, const char* question, void (*hide_panel)(), void (*free_object)(T*), int kind)
+{
+    Init_Message();
+    Fill_Message(question);
+    if (!Answer_is_Yes(0)) return;
+    Clear_Nchw_Tree(0);
+    hide_panel();
+    NchwNachweis* owner = object->check;
+    T* next = object->next ? object->next : object->prev;
+    free_object(object);
+    Nchw_Refresh_Tree(next ? static_cast<void*>(next) : static_cast<void*>(owner));
+    if (next) Nchw_Show_Object(next, kind);
+    else if (owner && owner->tree_item) Show_NchwNachweis_Panel(owner);
+    else Show_Nchw_Empty_Panel();
+}
+
+}  // namespace
+
 void Delete_Current_Nchw_Object()
 {
     if (NchwNachweis* n = Cur_NchwNachweis) {
@@ -543,45 +571,13 @@ void Delete_Current_Nchw_Object()
         else Show_Nchw_Empty_Panel();
         return;
     }
-    auto after = [](NchwNachweis* owner, void* next, int kind) {
-        Nchw_Refresh_Tree(next ? next : owner);
-        if (next) Nchw_Show_Object(next, kind);
-        else if (owner && owner->tree_item) Show_NchwNachweis_Panel(owner);
-        else Show_Nchw_Empty_Panel();
-    };
-    if (NchwExtremierung* e = Cur_NchwExtremierung) {
-        Init_Message();
-        Fill_Message("aktuelle Extremalbildungsvorschrift l\x94schen?");
-        if (!Answer_is_Yes(0)) return;
-        Clear_Nchw_Tree(0);
-        Hide_NchwExtremierung_Panel();
-        NchwNachweis* owner = e->check;
-        NchwExtremierung* next = e->next ? e->next : e->prev;
-        Free_Extr(e);
-        after(owner, next, NCHW_ITEM_EXTR);
-        return;
-    }
-    if (NchwLastkollektiv* l = Cur_NchwLastkollektiv) {
-        Init_Message();
-        Fill_Message("aktuelles Lastkollektiv l\x94schen?");
-        if (!Answer_is_Yes(0)) return;
-        Clear_Nchw_Tree(0);
-        Hide_NchwLastkollektiv_Panel();
-        NchwNachweis* owner = l->check;
-        NchwLastkollektiv* next = l->next ? l->next : l->prev;
-        Free_NchwLastkollektiv(l);
-        after(owner, next, NCHW_ITEM_LKOM);
-        return;
-    }
-    if (NchwLkomRule* r = Cur_NchwLkomRule) {
-        Init_Message();
-        Fill_Message("aktuelle Lastkollektiv-Generierungsvorschrift l\x94schen?");
-        if (!Answer_is_Yes(0)) return;
-        Clear_Nchw_Tree(0);
-        Hide_NchwLkomRule_Panel();
-        NchwNachweis* owner = r->check;
-        NchwLkomRule* next = r->next ? r->next : r->prev;
-        Free_NchwLkomRule(r);
-        after(owner, next, NCHW_ITEM_RULE);
-    }
+    if (NchwExtremierung* e = Cur_NchwExtremierung)
+        Delete_Check_Child(e, "aktuelle Extremalbildungsvorschrift l\x94schen?", Hide_NchwExtremierung_Panel,
+                           Free_Extr, NCHW_ITEM_EXTR);
+    else if (NchwLastkollektiv* l = Cur_NchwLastkollektiv)
+        Delete_Check_Child(l, "aktuelles Lastkollektiv l\x94schen?", Hide_NchwLastkollektiv_Panel,
+                           Free_NchwLastkollektiv, NCHW_ITEM_LKOM);
+    else if (NchwLkomRule* r = Cur_NchwLkomRule)
+        Delete_Check_Child(r, "aktuelle Lastkollektiv-Generierungsvorschrift l\x94schen?", Hide_NchwLkomRule_Panel,
+                           Free_NchwLkomRule, NCHW_ITEM_RULE);
 }
