@@ -99,16 +99,10 @@ int Write_Export_Node_Header(int node)
     const ResultPointSet& s = c->nodes;
     const int id = in_window(s, node) ? s.export_id[node] : -1;
     if (!c->export_.section_file || id < 0) return 0;
-    char label[100] = "";
-    int number = -1;
-    const float* pos = Get_Node_Position_Data(node);
-    if (!Get_Node_Member(node, &number, nullptr)) number = -1;
-    const int dims = std::min(std::min(c->node_position_dims, 3), s.floats_per_item);
-    if (c->hooks.node_label) c->hooks.node_label(label, 100, node, id, number, pos);
-    else Side_Node_Coordinates("Knoten", number, pos, dims, label, sizeof label);
+    const SideNodeLabel l = Side_Node_Label(node, id, "Knoten");
     Begin_Protocol_Section(c->export_.section_file, -3, c->export_.part, 101);
-    return write_node_object(id, Get_Node_Number(node), number, pos, dims, label, Find_Node_Record(node)->slot[22],
-                             false, node);
+    return write_node_object(id, Get_Node_Number(node), l.member, l.pos, l.dims, l.text,
+                             Find_Node_Record(node)->slot[22], false, node);
 }
 
 int Write_Support_Point_Header(int point)

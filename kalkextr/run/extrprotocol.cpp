@@ -61,6 +61,18 @@ int detail_id(int point) { return Side_Point_Id(channel(), point); }
 
 FILE* current() { return ctx()->detail.current; }
 
+// Opens the detail section of a point (kind 100) or node (kind 101) under
+// its heading label; a point without a label gets no section.
+int write_heading(int id, const char* label, int kind)
+{
+    ExtrRunContext* c = ctx();
+    if (label[0]) {
+        Open_Section(c->detail.section_file, id, 0, kind);
+        std::fprintf(c->detail.section_file, "\n#CONTENTS\n %s\n", label);
+    }
+    return 1;
+}
+
 }  // namespace
 
 int Write_Detail_Point_Heading(int point)
@@ -69,11 +81,7 @@ int Write_Detail_Point_Heading(int point)
     const int id = detail_id(point);
     if (!c->detail.section_file || id < 0) return 0;
     const SidePointLabel label = Side_Point_Label(point, id, "Detailnachweispunkt %d:  Stab %d bei s = %.2f m\n");
-    if (label.text[0]) {
-        Open_Section(c->detail.section_file, id, 0, 100);
-        std::fprintf(c->detail.section_file, "\n#CONTENTS\n %s\n", label.text);
-    }
-    return 1;
+    return write_heading(id, label.text, 100);
 }
 
 int Write_Detail_Node_Heading(int node)
@@ -82,21 +90,7 @@ int Write_Detail_Node_Heading(int node)
     const ResultPointSet& s = c->nodes;
     const int id = in_window(s, node) ? s.detail_id[node] : -1;
     if (!c->detail.section_file || id < 0) return 0;
-    char label[100] = "";
-    int number = -1;
-    const float* pos = Get_Node_Position_Data(node);
-    if (!Get_Node_Member(node, &number, nullptr)) number = -1;
-    if (c->hooks.node_label) {
-        c->hooks.node_label(label, 100, node, id, number, pos);
-    } else {
-        const int dims = std::min(std::min(c->node_position_dims, 3), s.floats_per_item);
-        Side_Node_Coordinates("Detailnachweisknoten", number, pos, dims, label, sizeof label);
-    }
-    if (label[0]) {
-        Open_Section(c->detail.section_file, id, 0, 101);
-        std::fprintf(c->detail.section_file, "\n#CONTENTS\n %s\n", label);
-    }
-    return 1;
+    return write_heading(id, Side_Node_Label(node, id, "Detailnachweisknoten").text, 101);
 }
 
 int Start_Detail_Point_Check(int point, Nachweisdaten* nwdata, Nachweis* nachw, void* user, int index)

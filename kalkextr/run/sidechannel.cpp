@@ -7,6 +7,7 @@
 #include "kalkextr/extr/nchwprot.h"
 #include "kwxlib/workfile.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -160,6 +161,21 @@ SidePointLabel Side_Point_Label(int point, int id, const char* fallback_format)
         c->hooks.point_label(l.text, sizeof l.text, point, id, l.member, l.pos);
     else
         std::snprintf(l.text, sizeof l.text, fallback_format, id, l.member, l.pos ? l.pos[0] : 0.0f);
+    return l;
+}
+
+SideNodeLabel Side_Node_Label(int node, int id, const char* what)
+{
+    ExtrRunContext* c = ctx();
+    SideNodeLabel l{};
+    l.member = -1;
+    l.pos = Get_Node_Position_Data(node);
+    if (!Get_Node_Member(node, &l.member, nullptr)) l.member = -1;
+    l.dims = std::min(std::min(c->node_position_dims, 3), c->nodes.floats_per_item);
+    if (c->hooks.node_label)
+        c->hooks.node_label(l.text, sizeof l.text, node, id, l.member, l.pos);
+    else
+        Side_Node_Coordinates(what, l.member, l.pos, l.dims, l.text, sizeof l.text);
     return l;
 }
 

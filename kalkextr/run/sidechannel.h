@@ -54,6 +54,16 @@ struct SidePointLabel {
     const float* pos;
 };
 SidePointLabel Side_Point_Label(int point, int id, const char* fallback_format);
+// The heading label of a node: the run's label hook, or else "<what>" with
+// the node's member and its coordinates (Side_Node_Coordinates), with the
+// member (-1 when it has none), the positions and how many of them count.
+struct SideNodeLabel {
+    char text[100];
+    int member;
+    const float* pos;
+    int dims;
+};
+SideNodeLabel Side_Node_Label(int node, int id, const char* what);
 // "<what> <number> bei x = … m, y = … m, z = … m" with the first dims
 // positions, cut to the label's size.
 void Side_Node_Coordinates(const char* what, int number, const float* pos, int dims, char* label, int size);
