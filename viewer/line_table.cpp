@@ -469,13 +469,7 @@ int writeLineTable(FILE* out, TableFormat* format, const TableValueList& values,
         fillPartNameHeader(format, part);
     }
     fillResultLabelHeader(format);
-    int group = 2, entry = 1;
-    if (format->placeholder(2, &group, &entry)) {
-        if (a > 0 || b > 0)
-            format->formatHeaderText(group, entry, double(a), double(b));
-        else
-            format->clearHeaderText(group, entry);
-    }
+    fillThresholdHeader(format, a, b);
     const bool abscissa = !(settings && (settings->tableFlags & 0x1));
     const int m = abscissa ? n + 1 : n;
     std::vector<float> zeros(static_cast<size_t>(m), 0.0f);

@@ -159,6 +159,16 @@ void fillResultLabelHeader(TableFormat* format)
         format->clearHeaderText(group, entry);
 }
 
+void fillThresholdHeader(TableFormat* format, float a, float b)
+{
+    int group = 2, entry = 1;
+    if (!format || !format->placeholder(2, &group, &entry)) return;
+    if (a > 0 || b > 0)
+        format->formatHeaderText(group, entry, double(a), double(b));
+    else
+        format->clearHeaderText(group, entry);
+}
+
 Point* pointOfObject(Geometric* element)
 {
     return element && element->isKindOf(Point::classDesc()) ? static_cast<Point*>(element->castTo(Point::classDesc()))
@@ -288,13 +298,7 @@ int writePointTable(FILE* out, TableFormat* format, const TableValueList& values
     Ranges ranges(n);
     fillPartNameHeader(format, part);
     fillResultLabelHeader(format);
-    int group = 2, entry = 1;
-    if (format->placeholder(2, &group, &entry)) {
-        if (a > 0 || b > 0)
-            format->formatHeaderText(group, entry, double(a), double(b));
-        else
-            format->clearHeaderText(group, entry);
-    }
+    fillThresholdHeader(format, a, b);
     std::vector<float> zeros(static_cast<size_t>(n + 2), 0.0f);
     formatFooterMinMax(format, n + 2, zeros.data(), zeros.data());
     format->writeShowTableHeader(out, false);

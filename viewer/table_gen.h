@@ -51,6 +51,9 @@ void formatFooterRanges(TableFormat* format, int n, const Box3D& box, const floa
 void fillPartNameHeader(TableFormat* format, Geometric* part);
 // Header placeholder 1: the result-set label slot, emptied.
 void fillResultLabelHeader(TableFormat* format);
+// Header placeholder 2 of line and point tables: the relative and absolute
+// thresholds a and b, or emptied when neither is positive.
+void fillThresholdHeader(TableFormat* format, float a, float b);
 
 // Object table: one row per element (groups included) with its own values.
 int writeObjectTable(FILE* out, TableFormat* format, const TableValueList& values, int n, GeoGroup* part,

@@ -1,6 +1,6 @@
 // Small helpers shared by the test programs: a scratch directory that is
-// removed with everything in it, whole-file reads, and a stream that
-// collects what is written into a string.
+// removed with everything in it, whole-file reads, and a stream or a
+// temporary file that collects what is written into a string.
 #pragma once
 
 #include <cstdio>
@@ -85,5 +85,19 @@ private:
     size_t size_ = 0;
     FILE* file_ = nullptr;
 };
+
+// What fn writes into a temporary file (one that may seek and read back).
+template <class Fn> std::string writtenBy(Fn fn)
+{
+    FILE* f = std::tmpfile();
+    if (!f) return {};
+    fn(f);
+    std::string text;
+    std::rewind(f);
+    for (int c; (c = std::fgetc(f)) != EOF;)
+        text += char(c);
+    std::fclose(f);
+    return text;
+}
 
 }  // namespace testsupport

@@ -12,6 +12,7 @@
 #include "geometry/geogroup.h"
 #include "feview/tabformat.h"
 #include "viewer/table_gen.h"
+#include "support/scratch.h"
 #include "viewer/table_props.h"
 
 namespace {
@@ -66,17 +67,7 @@ TableFormat* readFormat(const std::string& text)
     return nullptr;
 }
 
-template <class Fn> std::string written(Fn fn)
-{
-    FILE* f = std::tmpfile();
-    fn(f);
-    std::string text;
-    std::rewind(f);
-    for (int c; (c = std::fgetc(f)) != EOF;)
-        text += char(c);
-    std::fclose(f);
-    return text;
-}
+using testsupport::writtenBy;
 
 const char* const kGridFormat = "#FIX_AREA1\n"
                                 "1 1 2 2 3 13\n Raster\n\x03\x03 %s %s\n\x03\x03 %s\n"
@@ -124,7 +115,7 @@ TEST(AreaTables, GridTableSamplesTheCellsAtTheLatticePoints)
     Scene scene;
     const TableValueList values{kColumns, 2};
     const Box2D window(0, 0, 2, 1, false);
-    std::string table = written([&](FILE* out) {
+    std::string table = writtenBy([&](FILE* out) {
         EXPECT_EQ(writeGridTable(out, f.grid, values, 2, &scene, window, Vec2(1, 1), Vec2(0, 0), sampleAreaElementAt,
                                  elementBox2D),
                   1);
@@ -133,7 +124,7 @@ TEST(AreaTables, GridTableSamplesTheCellsAtTheLatticePoints)
 
     // A raster that starts half a metre in: only the lattice points inside
     // a cell are written, numbered from the first lattice point.
-    std::string shifted = written([&](FILE* out) {
+    std::string shifted = writtenBy([&](FILE* out) {
         writeGridTable(out, f.grid, values, 2, &scene, window, Vec2(1, 1), Vec2(0.5f, 0.5f), sampleAreaElementAt,
                        elementBox2D);
     });
@@ -142,14 +133,14 @@ TEST(AreaTables, GridTableSamplesTheCellsAtTheLatticePoints)
 
     // A column without values at a lattice point skips nothing but is filled.
     const int withNone[2] = {7, 8};
-    std::string filled = written([&](FILE* out) {
+    std::string filled = writtenBy([&](FILE* out) {
         writeGridTable(out, f.grid, TableValueList{withNone, 2}, 2, &scene, window, Vec2(2, 1), Vec2(0, 0),
                        sampleAreaElementAt, elementBox2D);
     });
     EXPECT_NE(filled.find("\n 1 1 0.0 0.0   0.0   ---\n 2 1 2.0 0.0  20.0   ---\n"), std::string::npos) << filled;
 
     // Missing pieces write nothing.
-    EXPECT_EQ(written([&](FILE* out) {
+    EXPECT_EQ(writtenBy([&](FILE* out) {
                   EXPECT_EQ(writeGridTable(out, f.grid, values, 2, &scene, window, Vec2(1, 1), Vec2(0, 0), nullptr,
                                            elementBox2D),
                             0);
@@ -163,7 +154,7 @@ TEST(AreaTables, CellTableHoldsTheRangeOfEveryCell)
     ASSERT_NE(f.cell, nullptr);
     Scene scene;
     const Box2D window(0, 0, 2, 1, false);
-    std::string table = written([&](FILE* out) {
+    std::string table = writtenBy([&](FILE* out) {
         EXPECT_EQ(writeCellTable(out, f.cell, TableValueList{kColumns, 2}, 2, &scene, window, Vec2(1, 1), Vec2(0, 0),
                                  rasterAreaElement, elementBox2D),
                   1);
@@ -189,7 +180,7 @@ TEST(AreaTables, TablePropertiesWriteTheLayoutsThroughTheirFormats)
         props.areaMinX = props.areaMinY = 0;
         props.areaMaxX = 2, props.areaMaxY = 1;
         props.spacing[0] = props.spacing[1] = 1;
-        std::string table = written([&](FILE* out) { EXPECT_EQ(props.writeTable(out, &row), 1); });
+        std::string table = writtenBy([&](FILE* out) { EXPECT_EQ(props.writeTable(out, &row), 1); });
         EXPECT_EQ(table, layout == 1 ? head("Raster", "Raster 1.0 x 1.0 ab (0.0, 0.0)") + kGridRows + kGridFoot
                                      : head("Zellen", "Raster 1.0 x 1.0 ab (0.0, 0.0)") + kCellRows + kCellFoot);
     }

@@ -11,6 +11,7 @@
 #include "viewer/line_table.h"
 #include "feview/tabformat.h"
 #include "viewer/table_gen.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -28,18 +29,7 @@ struct Format {
     TableFormat* format;
 };
 
-// Writes through fn into a temporary file and answers the text.
-template <class Fn> std::string written(Fn fn)
-{
-    FILE* f = std::tmpfile();
-    fn(f);
-    std::string text;
-    std::rewind(f);
-    for (int c; (c = std::fgetc(f)) != EOF;)
-        text += char(c);
-    std::fclose(f);
-    return text;
-}
+using testsupport::writtenBy;
 
 const char* const kRowOnly = "0 0 0\n0 0\n0 0\n0\n-1 0 1 0 0 0 0\n";
 
@@ -102,13 +92,13 @@ TEST(TableRows, FillsHighlightsAndRefusals)
     const float reals[4] = {1.5f, 2.25f, 3, 4};
     // No value (8) fills with "-", no bits at all with "?".
     const uint32_t st[4] = {VALUE_NONE, VALUE_DEFINED | ROW_HIGHLIGHT, 0, ROW_BLANK_FILL};
-    std::string row = written([&](FILE* out) { EXPECT_TRUE(writeTableRow(out, f.format, 0, &n, 1, reals, 4, st)); });
+    std::string row = writtenBy([&](FILE* out) { EXPECT_TRUE(writeTableRow(out, f.format, 0, &n, 1, reals, 4, st)); });
     EXPECT_EQ(row, "   7|   -----|\xCE(\xCEu   2.2\xCE)|????|     \n");
     // A description that does not fit its value is refused, never printed.
     const char* hostile[] = {" %n %f\n", " %s\n", " %100000d\n", " %p\n", " %*d\n"};
     for (const char* t : hostile) {
         Format h(std::string(kRowOnly) + t);
-        std::string out = written([&](FILE* o) { EXPECT_FALSE(writeTableRow(o, h.format, 0, &n, 1, reals, 1, nullptr)) << t; });
+        std::string out = writtenBy([&](FILE* o) { EXPECT_FALSE(writeTableRow(o, h.format, 0, &n, 1, reals, 1, nullptr)) << t; });
         EXPECT_EQ(out.find("%n"), std::string::npos);
     }
 }
@@ -119,7 +109,7 @@ TEST(TableGenerators, ObjectTableOfTheSupportNodes)
     ASSERT_NE(scene.view, nullptr);
     Format f("1 0 0\n Lager\n0 0\n0 2\n\x03\x03 min %.1f %.1f\n\x03\x03 max %.1f %.1f\n0\n-1 0 1 0 0 0 0\n  %c %5.1f %5.1f\n");
     const int columns[2] = {1000, 1007};
-    std::string table = written([&](FILE* out) {
+    std::string table = writtenBy([&](FILE* out) {
         EXPECT_EQ(writeObjectTable(out, f.format, TableValueList{columns, 2}, 2, scene.view,
                                    [](Geometric* g, int) { return g->isKindOf(BREL3DNode::classDesc()); }, 0, 0),
                   1);
@@ -135,7 +125,7 @@ TEST(TableGenerators, PointTableWithThresholds)
     Format f("0 0 0\n0 0\n0 2\n\x03\x03 %.0f %.0f %.0f\n\x03\x03 %.0f %.0f %.0f\n0\n-1 0 1 0 0 0 0\n %d %.0f %.0f %.0f\n");
     const int columns[1] = {1007};
     const Box2D window(Vec2(-1, -1), Vec2(2.5f, 1));
-    std::string table = written([&](FILE* out) {
+    std::string table = writtenBy([&](FILE* out) {
         EXPECT_EQ(writePointTable(out, f.format, TableValueList{columns, 1}, 1, scene.view,
                                   [](Geometric* g) -> Point* {
                                       return g->isKindOf(BREL3DNode::classDesc()) ? pointOfObject(g) : nullptr;
@@ -158,7 +148,7 @@ TEST(TableGenerators, LineTableSamplesAtTheSegmentEnds)
     const int columns[3] = {2000, 2003, 2011};
     // Without settings every sample is written; two segments meeting at a
     // point give one row for it; the column without values is filled.
-    std::string all = written([&](FILE* out) {
+    std::string all = writtenBy([&](FILE* out) {
         EXPECT_EQ(writeLineTable(out, f.format, TableValueList{columns, 3}, 3, group, pointOfObject, nullptr,
                                  nullptr, 0),
                   1);
@@ -171,7 +161,7 @@ TEST(TableGenerators, LineTableSamplesAtTheSegmentEnds)
                    " 0.0 0.0 0.0 11.0\n 4.0 50.0 0.0 61.0\n#END_OF_TEXT\n");
     // Nodes only.
     LineTableSettings nodes{0x1, 0, nullptr, 0, 0, 0, 0, 0, 0};
-    std::string marked = written([&](FILE* out) {
+    std::string marked = writtenBy([&](FILE* out) {
         writeLineTable(out, f.format, TableValueList{columns, 3}, 3, group, pointOfObject, &nodes, nullptr, 0);
     });
     EXPECT_EQ(marked.find("1.0  10.0"), std::string::npos) << marked;
