@@ -12,9 +12,13 @@
 
 namespace {
 
-int g_cached[2] = {6, 6};
-int g_strip0 = -100000, g_strip1 = 100000;   // strip of a scrolled pane that is redrawn
-ViewPanelSet *g_result_set = nullptr;
+// The state of the module: what the two panes' columns were laid out for.
+struct PanelState {
+  int cached[2] = {6, 6};                       // extent each pane was laid out for
+  int strip0 = -100000, strip1 = 100000;        // strip of a scrolled pane that is redrawn
+  ViewPanelSet *result_set = nullptr;           // the result window's panel set
+};
+PanelState g_panels;
 
 void Draw_System(int x0, int y0, int x1, int y1) { Draw_System_Panel(x0, y0, x1, y1); }
 
@@ -55,9 +59,9 @@ void Draw_Set(int pane, ViewPanelSet *set, int y0, int y1) {
         return;
     }
     Layout_View_Panels(pane, set->count, set->panels);
-    g_strip0 = y0, g_strip1 = y1;
+    g_panels.strip0 = y0, g_panels.strip1 = y1;
     Draw_View_Panels(set->count, set->panels, *Scroll_Of(pane), r[0], r[1], r[2], r[3]);
-    g_strip0 = -100000, g_strip1 = 100000;
+    g_panels.strip0 = -100000, g_panels.strip1 = 100000;
     if (set->after) set->after(set, *Scroll_Of(pane), r[0], y0, r[2], y1);
 }
 
@@ -90,10 +94,10 @@ void Scroll_Pane(int pane, int scroll_y, int x0, int y0, int x1, int y1) {
 }  // namespace
 
 ViewPanelSet *System_View_Panels(void) { return &g_system_set; }
-void Set_Result_Window_Panels(ViewPanelSet *set) { g_result_set = set; }
-ViewPanelSet *Result_Window_Panels(void) { return g_result_set; }
-void Forget_View_Extents(void) { g_cached[0] = g_cached[1] = 6; }
-int Cached_View_Extent(int pane) { return pane == 0 || pane == 1 ? g_cached[pane] : 0; }
+void Set_Result_Window_Panels(ViewPanelSet *set) { g_panels.result_set = set; }
+ViewPanelSet *Result_Window_Panels(void) { return g_panels.result_set; }
+void Forget_View_Extents(void) { g_panels.cached[0] = g_panels.cached[1] = 6; }
+int Cached_View_Extent(int pane) { return pane == 0 || pane == 1 ? g_panels.cached[pane] : 0; }
 
 void Layout_View_Panels(int pane, int count, ViewPanel *panels) {
     int p = VIEW_PANEL_GAP;
@@ -108,7 +112,7 @@ void Layout_View_Panels(int pane, int count, ViewPanel *panels) {
         v.end = p + v.extent;
         if (v.extent > 0) p = v.end + VIEW_PANEL_GAP;
     }
-    if (pane < 0 || pane > 1 || p == g_cached[pane]) return;
+    if (pane < 0 || pane > 1 || p == g_panels.cached[pane]) return;
     ShellState &s = Shell_State();
     const int *r = Rect_Of(pane);
     const int height = r[3] - r[1];
@@ -122,7 +126,7 @@ void Layout_View_Panels(int pane, int count, ViewPanel *panels) {
         Set_Scrollable_Area_PS(area, 0, *scroll);
     }
     if (slider > 0) Change_Activity_PS(slider, height < p ? 1 : -1);
-    g_cached[pane] = p;
+    g_panels.cached[pane] = p;
 }
 
 void Draw_View_Panels(int count, ViewPanel *panels, int scroll, int x0, int y0, int x1, int y1) {
@@ -130,8 +134,8 @@ void Draw_View_Panels(int count, ViewPanel *panels, int scroll, int x0, int y0, 
     int cx0, cy0, cx1, cy1;
     pxQVwp(&cx0, &cy0, &cx1, &cy1);
     const int origin = y0 - scroll;
-    if (g_strip0 > y0) y0 = g_strip0;
-    if (g_strip1 < y1) y1 = g_strip1;
+    if (g_panels.strip0 > y0) y0 = g_panels.strip0;
+    if (g_panels.strip1 < y1) y1 = g_panels.strip1;
     pxView(x0, y0, x1, y1);
     const int old = pxFgc(BACKGROUND_CI);
     pxRect(x0, y0, x1, y1);

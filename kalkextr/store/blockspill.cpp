@@ -67,14 +67,19 @@ struct Region {
     size_t length;
 };
 
-std::mutex g_lock;
-std::vector<std::unique_ptr<Pool>> g_pools;  // the last one takes new regions
-std::string g_pool_dir;                       // TEMP as last found on its disk
+// The state of the module: the pools, the regions handed out, and the lock
+// over both.
+struct SpillState {
+    std::mutex lock;
+    std::vector<std::unique_ptr<Pool>> pools;  // the last one takes new regions
+    std::string pool_dir;                       // TEMP as last found on its disk
+    std::map<void*, Region> regions;
+};
 
-std::map<void*, Region>& regions()
+SpillState& spill()
 {
-    static std::map<void*, Region> r;
-    return r;
+    static SpillState s;
+    return s;
 }
 
 size_t page_size()
@@ -139,13 +144,14 @@ void close_pool(Pool* pool)
 {
     munmap(pool->base, pool->reserve);
     close(pool->fd);
-    g_pools.erase(std::find_if(g_pools.begin(), g_pools.end(),
-                               [pool](const std::unique_ptr<Pool>& p) { return p.get() == pool; }));
+    auto& pools = spill().pools;
+    pools.erase(std::find_if(pools.begin(), pools.end(),
+                             [pool](const std::unique_ptr<Pool>& p) { return p.get() == pool; }));
 }
 
 Pool* open_pool(size_t length)
 {
-    if (g_pools.size() >= kMaxPools) return nullptr;
+    if (spill().pools.size() >= kMaxPools) return nullptr;
     const int fd = Open_Unnamed_Temp_File();
     struct stat st;
     if (fd < 0 || fstat(fd, &st) != 0) {
@@ -165,8 +171,8 @@ Pool* open_pool(size_t length)
             pool->device = st.st_dev;
             pool->base = static_cast<unsigned char*>(base);
             pool->reserve = reserve;
-            g_pools.push_back(std::move(pool));
-            return g_pools.back().get();
+            spill().pools.push_back(std::move(pool));
+            return spill().pools.back().get();
         }
         if (reserve == need) break;
     }
@@ -186,12 +192,12 @@ Pool* pool_for(size_t length)
 {
     char dir[KWX_MAX_PATH + 1];
     if (!Get_Temp_Directory(dir, sizeof dir)) return nullptr;
-    Pool* current = g_pools.empty() ? nullptr : g_pools.back().get();
-    if (current && g_pool_dir != dir) {
+    Pool* current = spill().pools.empty() ? nullptr : spill().pools.back().get();
+    if (current && spill().pool_dir != dir) {
         struct stat st;
         if (stat(dir, &st) == 0 && S_ISDIR(st.st_mode) && st.st_dev == current->device &&
             access(dir, W_OK | X_OK) == 0)
-            g_pool_dir = dir;
+            spill().pool_dir = dir;
         else
             current = nullptr;
     }
@@ -199,7 +205,7 @@ Pool* pool_for(size_t length)
     Pool* fresh = open_pool(length);
     if (!fresh) return nullptr;
     if (current && current->live == 0) close_pool(current);
-    g_pool_dir = dir;
+    spill().pool_dir = dir;
     return fresh;
 }
 
@@ -241,7 +247,7 @@ void give_back(Pool* p, size_t offset, size_t length)
 {
     --p->live;
     if (p->live == 0) {
-        if (p != g_pools.back().get()) {
+        if (p != spill().pools.back().get()) {
             close_pool(p);
             return;
         }
@@ -278,8 +284,8 @@ void give_back(Pool* p, size_t offset, size_t length)
 // 1 unless this process is a forked copy of the one that opened the pools.
 bool pool_owner()
 {
-    std::lock_guard<std::mutex> hold(g_lock);
-    return g_pools.empty() || g_pools.back()->owner == getpid();
+    std::lock_guard<std::mutex> hold(spill().lock);
+    return spill().pools.empty() || spill().pools.back()->owner == getpid();
 }
 
 void* map_pooled(const void* data, size_t bytes, size_t length)
@@ -287,7 +293,7 @@ void* map_pooled(const void* data, size_t bytes, size_t length)
     Pool* pool = nullptr;
     size_t offset = 0, zero_end = 0;
     {
-        std::lock_guard<std::mutex> hold(g_lock);
+        std::lock_guard<std::mutex> hold(spill().lock);
         pool = pool_for(length);
         if (!pool) return nullptr;
         offset = place(*pool, length);
@@ -299,13 +305,13 @@ void* map_pooled(const void* data, size_t bytes, size_t length)
     }
     // The range is this region's alone: it is written without the lock.
     const bool done = write_range(pool->fd, offset, data, data ? bytes : 0, zero_end);
-    std::lock_guard<std::mutex> hold(g_lock);
+    std::lock_guard<std::mutex> hold(spill().lock);
     if (!done) {
         give_back(pool, offset, length);
         return nullptr;
     }
     void* p = pool->base + offset;
-    regions()[p] = Region{pool, offset, length};
+    spill().regions[p] = Region{pool, offset, length};
     return p;
 }
 
@@ -317,16 +323,16 @@ void* map_region(const void* data, size_t bytes)
     const size_t length = rounded(bytes, page_size());
     if (length < bytes || length > size_t(INT64_MAX) / 2) return nullptr;
     {
-        std::lock_guard<std::mutex> hold(g_lock);
-        if (regions().size() >= kMaxRegions) return nullptr;
+        std::lock_guard<std::mutex> hold(spill().lock);
+        if (spill().regions.size() >= kMaxRegions) return nullptr;
     }
     // The pool's file is shared with forked processes; one of them that
     // made regions in it would write into the ranges of its parent.
     if (Check_Run_Shortcuts() && pool_owner()) return map_pooled(data, bytes, length);
     void* p = map_own_file(data, bytes, length);
     if (!p) return nullptr;
-    std::lock_guard<std::mutex> hold(g_lock);
-    regions()[p] = Region{nullptr, 0, length};
+    std::lock_guard<std::mutex> hold(spill().lock);
+    spill().regions[p] = Region{nullptr, 0, length};
     return p;
 }
 
@@ -339,11 +345,11 @@ void* Spill_Map_Copy(const void* data, size_t bytes) { return data ? map_region(
 int Spill_Unmap(void* region)
 {
     if (!region) return 0;
-    std::lock_guard<std::mutex> hold(g_lock);
-    auto it = regions().find(region);
-    if (it == regions().end()) return 0;
+    std::lock_guard<std::mutex> hold(spill().lock);
+    auto it = spill().regions.find(region);
+    if (it == spill().regions.end()) return 0;
     const Region r = it->second;
-    regions().erase(it);
+    spill().regions.erase(it);
     if (!r.pool) munmap(region, r.length);
     else if (r.pool->owner == getpid()) give_back(r.pool, r.offset, r.length);
     else madvise(region, r.length, MADV_DONTNEED);  // a forked copy leaves the file alone
@@ -352,17 +358,17 @@ int Spill_Unmap(void* region)
 
 int Is_Spill_Region(const void* region)
 {
-    std::lock_guard<std::mutex> hold(g_lock);
-    return regions().count(const_cast<void*>(region)) ? 1 : 0;
+    std::lock_guard<std::mutex> hold(spill().lock);
+    return spill().regions.count(const_cast<void*>(region)) ? 1 : 0;
 }
 
 void Spill_Release_Pages(void* region)
 {
     size_t length = 0;
     {
-        std::lock_guard<std::mutex> hold(g_lock);
-        auto it = regions().find(region);
-        if (it == regions().end()) return;
+        std::lock_guard<std::mutex> hold(spill().lock);
+        auto it = spill().regions.find(region);
+        if (it == spill().regions.end()) return;
         length = it->second.length;
     }
     // A shared mapping of a file keeps what was written in the file; the
@@ -372,6 +378,6 @@ void Spill_Release_Pages(void* region)
 
 int Spill_Region_Count()
 {
-    std::lock_guard<std::mutex> hold(g_lock);
-    return int(regions().size());
+    std::lock_guard<std::mutex> hold(spill().lock);
+    return int(spill().regions.size());
 }

@@ -21,31 +21,35 @@
 
 namespace kwxui {
 namespace {
-SDL_Window* g_window = nullptr;
-// The shown screen as an SDL surface over the front surface's pixels.
-SDL_Surface* g_source = nullptr;
-const void* g_source_px = nullptr;
-int g_source_w = 0, g_source_h = 0;
-// The part of the screen changed since the window last showed it.
-int g_pend_x0 = 1, g_pend_y0 = 1, g_pend_x1 = 0, g_pend_y1 = 0;
-Uint64 g_last_present = 0;   // performance counter at the last present
-Uint64 g_frame_ticks = 0;    // one frame of the display in counter ticks
+// The state of the module: the window and what it shows.
+struct WindowState {
+  SDL_Window* window = nullptr;
+  // The shown screen as an SDL surface over the front surface's pixels.
+  SDL_Surface* source = nullptr;
+  const void* source_px = nullptr;
+  int source_w = 0, source_h = 0;
+  // The part of the screen changed since the window last showed it.
+  int pend_x0 = 1, pend_y0 = 1, pend_x1 = 0, pend_y1 = 0;
+  Uint64 last_present = 0;   // performance counter at the last present
+  Uint64 frame_ticks = 0;    // one frame of the display in counter ticks
+};
+WindowState g_win;
 
 void Pending_All() {
-  g_pend_x0 = 0;
-  g_pend_y0 = 0;
-  g_pend_x1 = 1 << 20;
-  g_pend_y1 = 1 << 20;
+  g_win.pend_x0 = 0;
+  g_win.pend_y0 = 0;
+  g_win.pend_x1 = 1 << 20;
+  g_win.pend_y1 = 1 << 20;
 }
 
 // One frame of the display the window is on (60 Hz when it does not say).
 void Measure_Frame() {
   int rate = 0;
   SDL_DisplayMode mode;
-  int display = SDL_GetWindowDisplayIndex(g_window);
+  int display = SDL_GetWindowDisplayIndex(g_win.window);
   if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) rate = mode.refresh_rate;
   if (rate < 20 || rate > 500) rate = 60;
-  g_frame_ticks = SDL_GetPerformanceFrequency() / Uint64(rate);
+  g_win.frame_ticks = SDL_GetPerformanceFrequency() / Uint64(rate);
 }
 
 // The window size when no screen size is set: the default screen, cut to the
@@ -56,17 +60,17 @@ void Fit_To_Display() {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
   int top = 0, left = 0, bottom = 0, right = 0;
-  if (SDL_GetWindowBordersSize(g_window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+  if (SDL_GetWindowBordersSize(g_win.window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
   int w = std::min(NPIXEL_X, usable.w - left - right);
   int h = std::min(NPIXEL_Y, usable.h - top - bottom);
   w = std::max(w, 320);
   h = std::max(h, 200);
   if (w == NPIXEL_X && h == NPIXEL_Y) return;
   Screen_Resize(w, h);
-  SDL_SetWindowSize(g_window, NPIXEL_X, NPIXEL_Y);
+  SDL_SetWindowSize(g_win.window, NPIXEL_X, NPIXEL_Y);
   // The window was placed for its first size; without a window manager it
   // would stay there, partly above the display.
-  SDL_SetWindowPosition(g_window, usable.x + left + (usable.w - left - right - NPIXEL_X) / 2,
+  SDL_SetWindowPosition(g_win.window, usable.x + left + (usable.w - left - right - NPIXEL_X) / 2,
                         usable.y + top + (usable.h - top - bottom - NPIXEL_Y) / 2);
 }
 
@@ -163,23 +167,23 @@ void Convert(const SDL_Event& s, void (*add)(const UIEvent&)) {
 }  // namespace
 
 bool Window_Open() {
-  if (g_window) return true;
+  if (g_win.window) return true;
   Ensure_Screen();
   // The window's own surface is sent to the X server as it is; the default
   // (a GL texture behind the surface) costs a software GL pass per frame.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  g_window = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, NPIXEL_X, NPIXEL_Y,
+  g_win.window = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, NPIXEL_X, NPIXEL_Y,
                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
-  if (!g_window) {
+  if (!g_win.window) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
   Fit_To_Display();
-  SDL_ShowWindow(g_window);
-  if (!SDL_GetWindowSurface(g_window)) {
-    SDL_DestroyWindow(g_window);
-    g_window = nullptr;
+  SDL_ShowWindow(g_win.window);
+  if (!SDL_GetWindowSurface(g_win.window)) {
+    SDL_DestroyWindow(g_win.window);
+    g_win.window = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
@@ -191,61 +195,61 @@ bool Window_Open() {
 }
 
 void Window_Close() {
-  if (!g_window) return;
-  if (g_source) SDL_FreeSurface(g_source);
-  g_source = nullptr;
-  g_source_px = nullptr;
-  SDL_DestroyWindow(g_window);
-  g_window = nullptr;
+  if (!g_win.window) return;
+  if (g_win.source) SDL_FreeSurface(g_win.source);
+  g_win.source = nullptr;
+  g_win.source_px = nullptr;
+  SDL_DestroyWindow(g_win.window);
+  g_win.window = nullptr;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   SDL_Quit();
 }
 
-bool Window_Is_Open() { return g_window != nullptr; }
+bool Window_Is_Open() { return g_win.window != nullptr; }
 
 void Window_Changed(int x0, int y0, int x1, int y1) {
-  if (!g_window) return;
-  if (g_pend_x0 > g_pend_x1) {
-    g_pend_x0 = x0; g_pend_y0 = y0; g_pend_x1 = x1; g_pend_y1 = y1;
+  if (!g_win.window) return;
+  if (g_win.pend_x0 > g_win.pend_x1) {
+    g_win.pend_x0 = x0; g_win.pend_y0 = y0; g_win.pend_x1 = x1; g_win.pend_y1 = y1;
   } else {
-    g_pend_x0 = std::min(g_pend_x0, x0);
-    g_pend_y0 = std::min(g_pend_y0, y0);
-    g_pend_x1 = std::max(g_pend_x1, x1);
-    g_pend_y1 = std::max(g_pend_y1, y1);
+    g_win.pend_x0 = std::min(g_win.pend_x0, x0);
+    g_win.pend_y0 = std::min(g_win.pend_y0, y0);
+    g_win.pend_x1 = std::max(g_win.pend_x1, x1);
+    g_win.pend_y1 = std::max(g_win.pend_y1, y1);
   }
-  if (SDL_GetPerformanceCounter() - g_last_present >= g_frame_ticks) Window_Present();
+  if (SDL_GetPerformanceCounter() - g_win.last_present >= g_win.frame_ticks) Window_Present();
 }
 
 void Window_Present() {
-  if (!g_window || g_pend_x0 > g_pend_x1) return;
+  if (!g_win.window || g_win.pend_x0 > g_win.pend_x1) return;
   Canvas& c = Screen();
   Sync_Front();
   cairo_surface_flush(c.front);
   void* px = cairo_image_surface_get_data(c.front);
-  if (!g_source || g_source_px != px || g_source_w != c.width || g_source_h != c.height) {
-    if (g_source) SDL_FreeSurface(g_source);
-    g_source = SDL_CreateRGBSurfaceWithFormatFrom(px, c.width, c.height, 32, cairo_image_surface_get_stride(c.front),
+  if (!g_win.source || g_win.source_px != px || g_win.source_w != c.width || g_win.source_h != c.height) {
+    if (g_win.source) SDL_FreeSurface(g_win.source);
+    g_win.source = SDL_CreateRGBSurfaceWithFormatFrom(px, c.width, c.height, 32, cairo_image_surface_get_stride(c.front),
                                                   SDL_PIXELFORMAT_RGB888);
-    g_source_px = px;
-    g_source_w = c.width;
-    g_source_h = c.height;
+    g_win.source_px = px;
+    g_win.source_w = c.width;
+    g_win.source_h = c.height;
     Pending_All();
-    if (!g_source) return;
+    if (!g_win.source) return;
   }
-  SDL_Surface* shown = SDL_GetWindowSurface(g_window);
+  SDL_Surface* shown = SDL_GetWindowSurface(g_win.window);
   if (!shown) return;
   SDL_Rect r;
-  r.x = std::max(0, g_pend_x0);
-  r.y = std::max(0, g_pend_y0);
-  r.w = std::min({g_pend_x1, c.width - 1, shown->w - 1}) - r.x + 1;
-  r.h = std::min({g_pend_y1, c.height - 1, shown->h - 1}) - r.y + 1;
-  g_pend_x0 = 1;
-  g_pend_x1 = 0;
-  g_last_present = SDL_GetPerformanceCounter();
+  r.x = std::max(0, g_win.pend_x0);
+  r.y = std::max(0, g_win.pend_y0);
+  r.w = std::min({g_win.pend_x1, c.width - 1, shown->w - 1}) - r.x + 1;
+  r.h = std::min({g_win.pend_y1, c.height - 1, shown->h - 1}) - r.y + 1;
+  g_win.pend_x0 = 1;
+  g_win.pend_x1 = 0;
+  g_win.last_present = SDL_GetPerformanceCounter();
   if (r.w <= 0 || r.h <= 0) return;
   SDL_Rect to = r;
-  SDL_BlitSurface(g_source, &r, shown, &to);
-  SDL_UpdateWindowSurfaceRects(g_window, &r, 1);
+  SDL_BlitSurface(g_win.source, &r, shown, &to);
+  SDL_UpdateWindowSurfaceRects(g_win.window, &r, 1);
 }
 
 // SDL counts the clicks of a double click by the time it takes a press from
@@ -255,7 +259,7 @@ void Window_Present() {
 // second click whenever the user made it in time.  The events wait in SDL's
 // queue for Window_Poll.
 void Window_Take_Input() {
-  if (!g_window) return;
+  if (!g_win.window) return;
   static Uint64 last = 0;
   const Uint64 now = SDL_GetPerformanceCounter();
   if (now - last < SDL_GetPerformanceFrequency() / 200) return;
@@ -264,12 +268,12 @@ void Window_Take_Input() {
 }
 
 bool Window_Poll(int timeout_ms, void (*add)(const UIEvent&)) {
-  if (!g_window) return false;
+  if (!g_win.window) return false;
   // Before the program waits, the window shows everything drawn so far;
   // a quick look for input between two steps of work shows it when a frame
   // of the display has passed.
   const Uint64 now = SDL_GetPerformanceCounter();
-  if (timeout_ms > 0 || now - g_last_present >= g_frame_ticks) Window_Present();
+  if (timeout_ms > 0 || now - g_win.last_present >= g_win.frame_ticks) Window_Present();
   // A working program part looks for keys between its steps, often many
   // thousand times a second: the display is asked at most every 2 ms.
   static Uint64 last_look = 0;
@@ -286,21 +290,21 @@ bool Window_Poll(int timeout_ms, void (*add)(const UIEvent&)) {
 }
 
 void Window_Set_Title(const char* utf8) {
-  if (g_window) SDL_SetWindowTitle(g_window, utf8 ? utf8 : "");
+  if (g_win.window) SDL_SetWindowTitle(g_win.window, utf8 ? utf8 : "");
 }
 
-void* Window_Handle() { return g_window; }
+void* Window_Handle() { return g_win.window; }
 
 void Window_Set_Min_Max(int min_w, int min_h, int max_w, int max_h) {
-  if (!g_window) return;
-  SDL_SetWindowMinimumSize(g_window, std::max(1, min_w), std::max(1, min_h));
-  SDL_SetWindowMaximumSize(g_window, max_w > 0 ? max_w : 8192, max_h > 0 ? max_h : 8192);
+  if (!g_win.window) return;
+  SDL_SetWindowMinimumSize(g_win.window, std::max(1, min_w), std::max(1, min_h));
+  SDL_SetWindowMaximumSize(g_win.window, max_w > 0 ? max_w : 8192, max_h > 0 ? max_h : 8192);
 }
 
 bool Window_Pixel(int x, int y, unsigned* rgb) {
-  if (!g_window) return false;
+  if (!g_win.window) return false;
   Window_Present();
-  SDL_Surface* shown = SDL_GetWindowSurface(g_window);
+  SDL_Surface* shown = SDL_GetWindowSurface(g_win.window);
   if (!shown || shown->format->BytesPerPixel != 4 || x < 0 || y < 0 || x >= shown->w || y >= shown->h)
     return false;
   if (SDL_MUSTLOCK(shown)) SDL_LockSurface(shown);
