@@ -102,7 +102,7 @@ void apply_slot() {
 }
 
 void run_action_editor() {
-    Editor_Display_Code() = g_wizard.norm == 1 ? 1 : 2;
+    Editor_Display_Code() = Design_Code_Editor_Number(Design_Code_Of_Number(g_wizard.norm));
     if (!Current_Einwirkungsgruppe) Current_Einwirkungsgruppe = Create_Einwirkungsgruppe();
     Edit_Einwirkungen_External();
     rebuild_case_list();

@@ -104,7 +104,7 @@ bool write_sections(FILE* f, const WizardState& w, double* total) {
     if (auto* q = static_cast<QTyp*>(sd.cross_section)) {
         Apply_Wizard_Slot(q, w.slot);
         q->gamma = w.norm == 1 ? 100 : 110;
-        q->grade = ((w.norm == 1 ? 1 : 0) << 16) | (q->grade & 0xFFFF);
+        q->grade = (Design_Code_Number(Design_Code_Of_Number(w.norm)) << 16) | (q->grade & 0xFFFF);
         SectionData_Refresh(&sd);
     }
     const int spans = int(w.spans);

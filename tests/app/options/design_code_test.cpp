@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/options/design_code.h"
+#include "app/options/global_lines.h"
 #include "app/options/global_options.h"
 #include "app/sections/qtyp_ops.h"
 #include "app/sections/section_hooks.h"
@@ -16,6 +17,7 @@
 #include "kalkextr/model/nchwdata.h"
 #include "kalkextr/tsv/tsv_ex.h"
 #include "platform/ui_fixture.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -139,5 +141,43 @@ TEST(PlasticMethodOptions, KindFromTheOptionBitsAndTheAccuracy) {
         Apply_Plastic_Method_Options();
         EXPECT_EQ(Get_TSV_Ex_Kind(), k.kind) << std::hex << k.word;
         EXPECT_EQ(Get_TSV_Ex_Accuracy(), k.expect_accuracy) << std::hex << k.word;
+    }
+}
+
+// The code in force read through the one accessor, in each form the program
+// keeps it: the option lines of the input file (code, then editor code), the
+// check editor's number and the family of the steel member checks.
+TEST(ActiveDesignCode, EveryFormFollowsTheOptions) {
+    const struct { int normId; DesignCode code; const char* lines; int editor, family; } cases[] = {
+        {0, DesignCode::DIN18800, "0\n2\n", 2, CODE_DIN18800},
+        {1, DesignCode::Eurocode, "1\n1\n", 1, CODE_EN1993},
+    };
+    for (const auto& c : cases) {
+        Reset_Global_Options();
+        Global_Options().normId = c.normId;
+        EXPECT_EQ(Active_Design_Code(), c.code);
+        EXPECT_EQ(Active_Design_Code_Number(), c.normId);
+        EXPECT_EQ(Eurocode_In_Force(), c.normId == 1);
+        EXPECT_EQ(Design_Code_Editor_Number(Active_Design_Code()), c.editor);
+        EXPECT_EQ(Steel_Check_Family(Active_Design_Code()), c.family);
+        const std::string text = testsupport::writtenBy(
+            [](FILE* f) { Write_Global_Option_Lines(f, &Global_Options(), nullptr, nullptr); });
+        EXPECT_EQ(text.substr(0, 4), c.lines) << c.normId;
+    }
+    Reset_Global_Options();
+}
+
+// The family of a check follows its type whatever the code in force: the
+// aluminium checks are EN 1999 under either code.
+TEST(CheckTypeFamily, StandsByTheCheckType) {
+    const struct { int type, family; bool steel_member; } cases[] = {
+        {11, CODE_DIN18800, true}, {12, CODE_DIN18800, true}, {211, CODE_EN1993, true},
+        {212, CODE_EN1993, true}, {213, CODE_EN1993, false}, {214, CODE_EN1993, false},
+        {261, CODE_EN1999, false}, {262, CODE_EN1999, false}, {263, CODE_DIN18800, false},
+        {264, CODE_EN1999, false}, {998, CODE_DIN18800, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Check_Type_Family(c.type), c.family) << c.type;
+        EXPECT_EQ(Is_Steel_Member_Check_Type(c.type), c.steel_member) << c.type;
     }
 }
