@@ -12,6 +12,7 @@
 
 #include "app/app_init.h"
 #include "app/calc/calc_driver.h"
+#include "app/component_lock.h"
 #include "app/input/input_file.h"
 #include "app/main_window.h"
 #include "app/window/palette.h"
@@ -85,8 +86,12 @@ int Init_Application_State() {
 }
 
 int Load_Input_File() {
-    Remove_Stale_Input_Temp();
-    Remove_Interrupted_Calculation_Files();
+    // What a killed session left is removed only by the instance that holds
+    // the component: anything else may be another instance's work.
+    if (Component_Lock_Held()) {
+        Remove_Stale_Input_Temp();
+        Remove_Interrupted_Calculation_Files();
+    }
     char own[KWX_MAX_PATH + 1];
     if (!Make_Workfile_Name(own, "-.INP", sizeof own)) {
         PrintMessage("Die Bauteilkennung\n%s\nist zu lang !!!", Get_Workfile_Prefix());
@@ -155,6 +160,12 @@ int Program_Start(int argc, char** argv) {
     // names no file of the component.
     if (std::strlen(argv[1]) + std::strlen("-.INP") > static_cast<size_t>(KWX_MAX_PATH)) {
         PrintMessage("Die Bauteilkennung\n%s\nist zu lang !!!", argv[1]);
+        return 1;
+    }
+    // A component open in another instance is left alone: this one ends
+    // before it touches any of its files.
+    if (Lock_Component() == ComponentLock::InUse) {
+        PrintMessage("Das Bauteil\n%s\nwird bereits von einem anderen Programm\nbearbeitet !!!", argv[1]);
         return 1;
     }
     // The application's settings, with the pick types of the drawn system

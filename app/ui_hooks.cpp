@@ -1,7 +1,9 @@
 // ui_hooks.cpp - the environment library's screen calls, filled with the
-// UI runtime's functions at start-up.
+// UI runtime's functions at start-up, and the program's say in the status
+// the runtime ends it with.
 #include "app/ui_hooks.h"
 
+#include "app/window/shell_state.h"
 #include "kwxlib/kwxui.h"
 #include "platform/graphics_tools/joxtable.h"
 #include "platform/ui_runtime/kwxui.h"
@@ -41,9 +43,15 @@ int Show_Table(FILE* stream, const char* title, const int frame[12]) {
     return shown;
 }
 
+// A save, list or protocol that could not be written was reported; the
+// status tells the caller too, also when the runtime ends the program (the
+// window's close box, a script used up).
+int Exit_Status(int status) { return status == 0 && Write_Failure_Noted() ? 1 : status; }
+
 }  // namespace
 
 void Install_KWX_UI_Hooks() {
+    KWXUI_Set_Exit_Status_Filter(Exit_Status);
     KWXUIHooks h{};
     h.show_message_box = Show_Message_Box;
     h.print_message = Print_Message;

@@ -312,6 +312,8 @@ int ClcBrel_Format_Message(const char* prefix, char* buffer, int size, int code,
 int ClcBrel_Log_Message(int cls, int code, va_list args);
 int ClcBrel_Message_To_Text(char* buffer, int size, int cls, int code, va_list args);
 int ClcBrel_Open_Log(int classes, const char* path);
+// 0 when the log was written whole and closed, EOF when a write or the close
+// failed (errno tells why).
 int ClcBrel_Close_Log();
 int ClcBrel_Show_Log(int classes, const char* path, const char* title);
 int ClcBrel_Log_Flags();

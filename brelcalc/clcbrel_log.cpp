@@ -276,9 +276,11 @@ int ClcBrel_Close_Log()
 {
     if (!g_log.file) return 0;
     std::fputs("#END_OF_TEXT\n", g_log.file);
+    // A write lost on the way (a full disk) counts as a failed close.
+    const bool lost = std::fflush(g_log.file) != 0 || std::ferror(g_log.file);
     int r = std::fclose(g_log.file);
     g_log.file = nullptr;
-    return r;
+    return lost ? EOF : r;
 }
 
 int ClcBrel_Show_Log(int classes, const char* path, const char* title)

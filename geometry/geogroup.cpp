@@ -120,8 +120,14 @@ GeoGroup* GeoGroup::constructFromBinary(std::streambuf& in) { return newFromBina
 // readers start from an empty group).
 void GeoGroup::dropChildrenRead()
 {
-    for (int i = children.count(); i-- > 0;)
-        delete geo(children.at(i));
+    // What a failed read made is no one's, down to the children of the
+    // groups among it (a group does not own its children otherwise).
+    for (int i = children.count(); i-- > 0;) {
+        Geometric* g = geo(children.at(i));
+        if (GeoGroup* group = g ? g->tryCastTo<GeoGroup>() : nullptr)
+            group->dropChildrenRead();
+        delete g;
+    }
     children.clear();
 }
 

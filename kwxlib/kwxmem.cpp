@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <new>
 
 #include "kwxlib/kwxui.h"
 
@@ -30,7 +32,32 @@ char *KWXStrdup(const char *, int, const char *, const char *text) {
 
 void KWXFree(const char *, int, const char *, void *block) { std::free(block); }
 
+namespace {
+void (*g_cleanup)(void) = nullptr;
+
+[[noreturn]] void On_Terminate() {
+  if (std::exception_ptr e = std::current_exception()) {
+    try {
+      std::rethrow_exception(e);
+    } catch (const std::bad_alloc &) {
+      Abort_Out_Of_Memory();
+    } catch (...) {
+    }
+  }
+  std::abort();
+}
+}  // namespace
+
+void Install_Out_Of_Memory_End(void (*cleanup)(void)) {
+  g_cleanup = cleanup;
+  std::set_terminate(On_Terminate);
+}
+
 void Abort_Out_Of_Memory(void) {
+  if (void (*cleanup)(void) = g_cleanup) {
+    g_cleanup = nullptr;
+    cleanup();
+  }
   static const char *const lines[3] = {
       "Die Aktion erfordert eine Speicherkapazit\x84t, die",
       "vom Rechner zur Zeit nicht zur Verf\x81gung gestellt",

@@ -14,6 +14,11 @@ void *KWXRealloc(const char *file, int line, const char *type, void *block, size
 char *KWXStrdup(const char *file, int line, const char *type, const char *text);
 void KWXFree(const char *file, int line, const char *type, void *block);
 
-// Shows the three-line out-of-memory message, waits until the user closes it
-// and ends the program with exit status 0.
+// Runs the clean-up (see below), shows the three-line out-of-memory message,
+// waits until the user closes it and ends the program with exit status 255.
 [[noreturn]] void Abort_Out_Of_Memory(void);
+// The program's clean-up before the out-of-memory end (the work files of a
+// calculation); it runs once, also when it runs out of memory itself.  From
+// here on a std::bad_alloc that nothing catches ends the program the same
+// way instead of aborting it.
+void Install_Out_Of_Memory_End(void (*cleanup)(void));

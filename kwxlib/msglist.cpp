@@ -96,8 +96,17 @@ int Add_Message_to_List(int code, int severity, const char *format, ...) {
 void Close_Message_List(void) {
   if (g_stream) {
     std::fputs("#END_OF_TEXT\n", g_stream);
-    std::fclose(g_stream);
+    const bool lost = std::fflush(g_stream) != 0 || std::ferror(g_stream);
+    if (std::fclose(g_stream) != 0 || lost) g_state = LIST_WRITE_FAILED;
     g_stream = nullptr;
+  }
+  if (g_state == LIST_WRITE_FAILED) {
+    // A list that lost rows would pass for the whole one; the failure was
+    // reported at the row.
+    Remove_Workfile(kListName);
+    g_kinds = 0;
+    Note_Workfile_Write_Failure();
+    return;
   }
   if (g_kinds) {
     const char *path = Workfile_Name(kListName);

@@ -123,6 +123,13 @@ int Exists_Workfile(const char *name) {
   return stat(path.c_str(), &st) == 0 ? 1 : 0;
 }
 
+namespace {
+int g_write_failures = 0;
+}  // namespace
+
+void Note_Workfile_Write_Failure(void) { ++g_write_failures; }
+int Workfile_Write_Failures(void) { return g_write_failures; }
+
 int Remove_Workfile(const char *name) {
   std::string path;
   if (!build_path(name, path)) return -1;

@@ -37,6 +37,12 @@ int Rename_Workfile(const char *old_name, const char *new_name);      // 1 on su
 // without regard to case); the number counted, -1 when the name is too long.
 int Remove_Workfiles(const char *pattern);
 
+// A file of user data or a protocol that could not be written whole was
+// reported to the user; the count lets the program end with a failure
+// status however it ends.
+void Note_Workfile_Write_Failure(void);
+int Workfile_Write_Failures(void);
+
 // 1 when a name read from a file is a plain file name: no folder separator
 // (slash, backslash, drive colon) and no "..", so that it stays in the folder
 // it is joined to.  The empty name is plain.

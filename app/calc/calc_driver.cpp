@@ -8,12 +8,14 @@
 #include "app/checkrun/support_check_run.h"
 
 #include <initializer_list>
+#include <cerrno>
 #include <cstring>
 
 #include "app/checkrun/check_run.h"
 #include "app/options/global_options.h"
 #include "app/options/material_factors.h"
 #include "app/results/result_items.h"
+#include "app/window/shell_state.h"
 #include "brelcalc/clcbrel.h"
 #include "brelcalc/clcbrelx.h"
 #include "brelcalc/plncalc.h"
@@ -28,6 +30,7 @@
 #include "kalkextr/model/kalknchw.h"
 #include "kalkextr/store/nwin.h"
 #include "kalkextr/store/resultfile.h"
+#include "kwxlib/kwxmem.h"
 #include "kwxlib/msglist.h"
 #include "kwxlib/workfile.h"
 #include "platform/ui_runtime/message.h"
@@ -145,19 +148,37 @@ int Solve_All() {
 }
 
 void Finish_Calculation() {
-    ClcBrel_Close_Log();
+    errno = 0;
+    if (ClcBrel_Close_Log() != 0) {
+        // A cut log would pass for the whole one in the output list.
+        const int error = errno;
+        Remove_Workfile(kLogFile);
+        PrintMessage("Fehler beim Schreiben\nder Druckliste %s !!!\n%s", kLogFile, error > 0 ? std::strerror(error) : "");
+        Note_Write_Failure();
+    }
     const char* log = Workfile_Name(kLogFile);
-    if (log) ClcBrel_Show_Log(kLogMask, log, "Berechnung");
+    if (log && Exists_Workfile(kLogFile)) ClcBrel_Show_Log(kLogMask, log, "Berechnung");
     // The design checks need the results of a solved system.
     if (g_solved) Run_Design_Checks();
     Close_Extr_Progress();
     Init_ResultItem_Table();
 }
 
+// Before the out-of-memory end: the check run's protocols are not written
+// at exit from a cut-off run, and its work files go.
+void Clean_Up_Cut_Off_Calculation() {
+    Abandon_Extr_Run();
+    Close_All_Files();
+    Remove_Result_Lists();
+    Remove_Workfile(kLogFile);
+    Remove_Interrupted_Calculation_Files();
+}
+
 void Install_Calculation_Hooks() {
     static const Calculation_Hooks hooks = {Setup_Beam_Engine, Solve_All, Finish_Calculation,
                                             Build_List_Of_Results};
     Set_Calculation_Hooks(&hooks);
+    Install_Out_Of_Memory_End(Clean_Up_Cut_Off_Calculation);
 }
 
 int Run_Calculation_Guarded() {
@@ -200,7 +221,14 @@ int Explain_Calculation_Impossible() {
 }
 
 void Remove_Interrupted_Calculation_Files() {
-    for (const char* name : {"NWIN.TMP", "NWDP.TMP", "NWEP.TMP", "NWND.TMP", "EXND.TMP"}) Remove_Workfile(name);
+    // Each by its full name: a pattern would also take the files of a
+    // component whose identifier begins with this one's.
+    static const char* const kNames[] = {
+        "NWIN.TMP", "NWDP.TMP", "NWEP.TMP", "NWND.TMP", "EXND.TMP", "LGRP.TMP", "sys2.xtr", "sys4.xtr",
+        "NWLB.JOX.~tmp", ".EX2.~tmp", "1KWX.JOX.TMP", "2KWX.JOX.TMP", "3KWX.JOX.TMP", "4KWX.JOX.TMP",
+        "_KWX.JOX.TMP", "_ERG.JOX.TMP", "-.JOX.TMP", "VIEW.JOX", "VIEW.JOX.TMP", "_PSL.TMP",
+        "NWIN.TMP.~tmp", "sys2.xtr.~tmp", "sys4.xtr.~tmp"};
+    for (const char* name : kNames) Remove_Workfile(name);
 }
 
 int Run_Calculation() {

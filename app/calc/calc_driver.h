@@ -12,8 +12,9 @@ int Run_Calculation();
 // When the component cannot be calculated (a beam without length, no load
 // at all), tells the user why in a message box and answers 1; else 0.
 int Explain_Calculation_Impossible();
-// Deletes the work files that a calculation leaves only when it was cut off
-// (check input, protocols, side files of the check run).
+// Deletes the work files that a calculation, a print or a save leaves only
+// when it was cut off (check input, protocols, side files and result-point
+// files of the check run, the temporary files of the lists).
 void Remove_Interrupted_Calculation_Files();
 // Calculate_System under the guard; 0 after a fatal error.
 int Run_Calculation_Guarded();

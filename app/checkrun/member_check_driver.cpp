@@ -24,6 +24,7 @@
 #include "kwxlib/kwxtext.h"
 #include "kwxlib/msglist.h"
 #include "kwxlib/workfile.h"
+#include "platform/ui_runtime/message.h"
 
 namespace {
 
@@ -136,7 +137,10 @@ void Run_Member_Checks(int)
         Build_Member_Extremes_Block();
         Run_Member_Check_Group();
     } else {
-        Add_Message_to_List(0, 3, "Fehler beim Lesen der Nachweisinformationen !!!");
+        // A full disk: the file is named, and the status tells it too.
+        // (in a box: the message list may be what the disk has no room for)
+        PrintMessage("Fehler beim Schreiben\nder Nachweisinformationen %s !!!", "sys2.xtr");
+        Note_Workfile_Write_Failure();
     }
     Free_Point_Section_Data();
     Set_Extr_Output_Flags(flags);

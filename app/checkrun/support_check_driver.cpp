@@ -19,6 +19,7 @@
 #include "kwxlib/kwxtext.h"
 #include "kwxlib/msglist.h"
 #include "kwxlib/workfile.h"
+#include "platform/ui_runtime/message.h"
 
 namespace {
 
@@ -91,7 +92,10 @@ void Run_Support_Checks(int)
         Build_Support_Extremes_Block();
         Run_Support_Check_Group();
     } else {
-        fail_reading();
+        // A full disk: the file is named, and the status tells it too.
+        // (in a box: the message list may be what the disk has no room for)
+        PrintMessage("Fehler beim Schreiben\nder Nachweisinformationen %s !!!", "sys4.xtr");
+        Note_Workfile_Write_Failure();
     }
     Set_Extr_Output_Flags(flags);
     Free_Check_Result_Data();

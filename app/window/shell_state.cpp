@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "kwxlib/workfile.h"
+
 namespace {
 ShellState g_shell;
 int g_last_edit_activity = 0;   // 0: nothing remembered
@@ -10,7 +12,9 @@ int g_write_failures = 0;
 }  // namespace
 
 void Note_Write_Failure() { ++g_write_failures; }
-int Write_Failure_Noted() { return g_write_failures; }
+// The libraries below the shell (the check run's protocols) note theirs in
+// the work-file module.
+int Write_Failure_Noted() { return g_write_failures + Workfile_Write_Failures(); }
 
 ShellState& Shell_State() { return g_shell; }
 

@@ -5,7 +5,10 @@
 
 #include <cblas.h>
 #include <dlfcn.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -24,8 +27,26 @@ int g_product = 1;
 // ever gains.  Without the library the callers take the collective loop.
 using Dgemm_Fn = decltype(&cblas_dgemm);
 
+// Address space the library takes: its mapping when it is loaded, and the
+// work buffer its first product maps (128 MiB and a page in the installed
+// version, kept for every later product).  Where that cannot be mapped, the
+// library does not fail but tries again for ever; so the room is asked for
+// first, and without it the program ends as on any failed allocation.  A
+// library that is not installed leaves the collective loop instead.
+constexpr size_t kLibraryRoom = size_t(64) << 20;
+constexpr size_t kBufferRoom = size_t(160) << 20;
+
+bool address_space_free(size_t bytes)
+{
+    void* p = mmap(nullptr, bytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (p == MAP_FAILED) return false;
+    munmap(p, bytes);
+    return true;
+}
+
 Dgemm_Fn load_dgemm()
 {
+    if (!address_space_free(kLibraryRoom)) Abort_Out_Of_Memory();
     const char* name = "OPENBLAS_NUM_THREADS";
     const char* had = std::getenv(name);
     const std::string before = had ? had : "";
@@ -33,7 +54,10 @@ Dgemm_Fn load_dgemm()
     void* lib = dlopen("libopenblas.so.0", RTLD_NOW | RTLD_LOCAL);
     if (had) setenv(name, before.c_str(), 1);
     else unsetenv(name);
-    if (!lib) return nullptr;
+    if (!lib) {
+        if (!address_space_free(kLibraryRoom)) Abort_Out_Of_Memory();
+        return nullptr;
+    }
     return reinterpret_cast<Dgemm_Fn>(dlsym(lib, "cblas_dgemm"));
 }
 
@@ -41,6 +65,35 @@ Dgemm_Fn blas_dgemm()
 {
     static const Dgemm_Fn fn = load_dgemm();
     return fn;
+}
+
+// The process's mapped address space in bytes (0 when it cannot be read).
+size_t mapped_bytes()
+{
+    size_t pages = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%zu", &pages) != 1) pages = 0;
+        std::fclose(f);
+    }
+    return pages * size_t(sysconf(_SC_PAGESIZE));
+}
+
+// One product; until the library has mapped its buffer (a small product may
+// be formed without it) the room for it is asked for before each.
+bool g_buffer_mapped = false;
+
+void product(Dgemm_Fn dgemm, int m, int n, int k, const double* a, int lda, const double* b, int ldb, double* c,
+             int ldc)
+{
+    if (g_buffer_mapped) {
+        dgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, m, n, k, 1.0, a, lda, b, ldb, 0.0, c, ldc);
+        return;
+    }
+    if (!address_space_free(kBufferRoom)) Abort_Out_Of_Memory();
+    const size_t before = mapped_bytes();
+    dgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, m, n, k, 1.0, a, lda, b, ldb, 0.0, c, ldc);
+    const size_t after = mapped_bytes();
+    g_buffer_mapped = before == 0 || after >= before + (kBufferRoom >> 1);
 }
 
 // Bytes of one block of collective values the scan works on: small enough to
@@ -199,8 +252,7 @@ int Envelope_Lastkollektive_Product(const LkEnvelopeRequest* q)
     for (int r0 = 0; r0 < R; r0 += P) {
         const int pr = R - r0 < P ? R - r0 : P;
         const size_t j0 = size_t(r0) * C, nb = size_t(pr) * C;
-        dgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, K, int(nb), L, 1.0, F.p, L, S.p + j0, int(N), 0.0,
-                    out.p, int(nb));
+        product(dgemm, K, int(nb), L, F.p, L, S.p + j0, int(N), out.p, int(nb));
         double* vmx = mxv.data() + j0;
         double* vmn = mnv.data() + j0;
         int* imx = mxi.data() + j0;

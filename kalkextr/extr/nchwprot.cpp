@@ -121,6 +121,9 @@ int Append_Nachweis_Protocol(FILE* file, const char* prefix)
 int Copy_Protocol_Section(FILE* from, FILE* to, int a, int b, int c)
 {
     if (!from || !to) return 0;
+    // A source that lost a write has no whole section to give; its error
+    // stays for the next reader (rewind would clear it).
+    if (std::fflush(from) != 0 || std::ferror(from)) return 0;
     // At most the first 20 characters of each tag are compared.
     const std::string begin = std::string(Format_Protocol_Tag(a, b, c, 1)).substr(0, 20);
     const std::string end = std::string(Format_Protocol_Tag(a, b, c, 2)).substr(0, 20);

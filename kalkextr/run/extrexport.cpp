@@ -5,6 +5,7 @@
 #include "kalkextr/run/extrexport.h"
 
 #include "kalkextr/run/detailpts.h"
+#include "kalkextr/run/protocol_output.h"
 #include "kalkextr/model/nchwdata.h"
 #include "kalkextr/extr/nchwprot.h"
 #include "kalkextr/run/sidechannel.h"
@@ -164,47 +165,42 @@ int Write_EX2_Export_File()
         const char* name = ch.output_name ? ch.output_name : ".EX2";
         const bool append = ch.output_name || c->append;
         // Written beside the export file and renamed over it once complete;
-        // in append mode the earlier content is copied in first.
-        const std::string temp = std::string(name) + ".~tmp";
-        FILE* out = Open_Workfile(temp.c_str(), "wb");
-        bool ok = out != nullptr;
-        if (ok && append)
-            if (FILE* old = Open_Workfile(name, "rb")) {
-                char buf[4096];
-                size_t n;
-                while ((n = std::fread(buf, 1, sizeof buf, old)) > 0)
-                    if (std::fwrite(buf, 1, n, out) != n) ok = false;
-                std::fclose(old);
-            }
-        if (ok) {
+        // in append mode the earlier content is copied in first.  A protocol
+        // that lost a write gives no export file.
+        ProtocolOutput po;
+        if (Open_Protocol_Output(po, name, "Fehler beim Schreiben\nder Exportdatei", append)) {
+            FILE* out = po.file;
+            bool ok = Protocol_Source_Whole(src);
             KWXExportObject* head = Create_KWXExportObject_Header();
-            ok = Write_KWXExport_Block(out, 1) && head && Write_KWXExportObject_Header(out, head) &&
+            ok = ok && Write_KWXExport_Block(out, 1) && head && Write_KWXExportObject_Header(out, head) &&
                  Write_KWXExport_Block_End(out, 1);
             Free_KWXExportObject(head);
             ok = ok && Write_KWXExport_Block(out, 2) && Write_KWXExport_Loadcases(out, c->actions, c->checks) &&
                  Write_KWXExport_Block_End(out, 2);
             ok = ok && Write_KWXExport_Block(out, 3);
             if (ch.protocol_mode) {
-                for (int k = 0; k < ch.n_sections; ++k)
+                for (int k = 0; k < ch.n_sections && ok; ++k)
                     if (ch.sections[k].id == -3)
-                        Copy_Protocol_Section(src, out, -3, ch.sections[k].part, ch.sections[k].kind);
+                        ok = Copy_Protocol_Section(src, out, -3, ch.sections[k].part, ch.sections[k].kind) != 0;
             } else {
-                if (c->points.n_export > 0) Copy_Protocol_Section(src, out, -3, ch.part, 100);
-                if (c->nodes.n_export > 0) Copy_Protocol_Section(src, out, -3, ch.part, 101);
+                if (ok && c->points.n_export > 0) ok = Copy_Protocol_Section(src, out, -3, ch.part, 100) != 0;
+                if (ok && c->nodes.n_export > 0) ok = Copy_Protocol_Section(src, out, -3, ch.part, 101) != 0;
             }
             ok = ok && Write_KWXExport_Block_End(out, 3) && Write_KWXExport_Block(out, 4);
             if (ch.protocol_mode) {
-                for (int k = 0; k < ch.n_sections; ++k)
+                for (int k = 0; k < ch.n_sections && ok; ++k)
                     if (ch.sections[k].id != -3)
-                        Copy_Protocol_Section(src, out, ch.sections[k].id, ch.sections[k].part, ch.sections[k].kind);
+                        ok = Copy_Protocol_Section(src, out, ch.sections[k].id, ch.sections[k].part,
+                                                   ch.sections[k].kind) != 0;
             } else {
-                for (int k = 0; k < ch.n_point_ids; ++k) Copy_Protocol_Section(src, out, ch.point_ids[k], ch.part, 100);
-                for (int k = 0; k < ch.n_node_ids; ++k) Copy_Protocol_Section(src, out, ch.node_ids[k], ch.part, 101);
+                for (int k = 0; k < ch.n_point_ids && ok; ++k)
+                    ok = Copy_Protocol_Section(src, out, ch.point_ids[k], ch.part, 100) != 0;
+                for (int k = 0; k < ch.n_node_ids && ok; ++k)
+                    ok = Copy_Protocol_Section(src, out, ch.node_ids[k], ch.part, 101) != 0;
             }
+            if (!ok) Protocol_Output_Failed(po);
         }
-        if (out && std::fclose(out) != 0) ok = false;
-        if (ok) ok = Rename_Workfile(temp.c_str(), name) != 0;
-        if (!ok) Remove_Workfile(temp.c_str());
+        Finish_Protocol_Output(po);
     }
     const int r = Close_Nachweis_Protocol();
     ch.section_file = nullptr;

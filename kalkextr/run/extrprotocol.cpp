@@ -4,6 +4,7 @@
 #include "kalkextr/run/extrprotocol.h"
 
 #include "kalkextr/run/detailpts.h"
+#include "kalkextr/run/protocol_output.h"
 #include "kalkextr/model/loadnchw.h"
 #include "kalkextr/model/nchwdata.h"
 #include "kalkextr/extr/nchwprot.h"
@@ -208,28 +209,17 @@ int Write_NWLB_Protocol()
         const bool append = ch.output_name || c->append;
         Close_Section(ch.section_file);
         // Written beside the output list and renamed over it once complete;
-        // in append mode the earlier content is copied in first.
-        const std::string temp = std::string(name) + ".~tmp";
-        FILE* out = Open_Workfile(temp.c_str(), "wb");
-        bool ok = out != nullptr;
-        if (ok && append) {
-            if (FILE* old = Open_Workfile(name, "rb")) {
-                char buf[4096];
-                size_t n;
-                while ((n = std::fread(buf, 1, sizeof buf, old)) > 0)
-                    if (std::fwrite(buf, 1, n, out) != n) ok = false;
-                std::fclose(old);
-            }
+        // in append mode the earlier content is copied in first.  A section
+        // file that lost a write gives no protocol.
+        ProtocolOutput out;
+        if (Open_Protocol_Output(out, name, "Fehler beim Schreiben\ndes Nachweisprotokolls", append)) {
+            if (!Protocol_Source_Whole(ch.section_file)) Protocol_Output_Failed(out);
+            for (int k = 0; k < ch.n_point_ids && out.ok; ++k)
+                if (!Copy_NWDP_Sections(ch.section_file, out.file, ch.point_ids[k], 0, 100)) Protocol_Output_Failed(out);
+            for (int k = 0; k < ch.n_node_ids && out.ok; ++k)
+                if (!Copy_NWDP_Sections(ch.section_file, out.file, ch.node_ids[k], 0, 101)) Protocol_Output_Failed(out);
         }
-        if (ok) {
-            for (int k = 0; k < ch.n_point_ids; ++k)
-                ok = Copy_NWDP_Sections(ch.section_file, out, ch.point_ids[k], 0, 100) && ok;
-            for (int k = 0; k < ch.n_node_ids; ++k)
-                ok = Copy_NWDP_Sections(ch.section_file, out, ch.node_ids[k], 0, 101) && ok;
-        }
-        if (out && std::fclose(out) != 0) ok = false;
-        if (ok) ok = Rename_Workfile(temp.c_str(), name) != 0;
-        if (!ok) Remove_Workfile(temp.c_str());
+        Finish_Protocol_Output(out);
     }
     Set_NWDP_Options(ch.flags);
     const int r = Close_NWDP_File();

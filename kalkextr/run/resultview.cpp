@@ -67,6 +67,10 @@ bool header_fits(FILE* f, const int32_t* h, int extra)
     const long long extent = std::max({row, comps, (cases + extra) * stride});
     if (extent > kMaxViewValues) return false;
     if (cases > 0 && row > 0 && offset + 8 * ((cases - 1) * stride + row) > size) return false;
+    // The windows take a row of every point for each case, the template's
+    // extra cases too: a file that could not hold one such row for its
+    // points (a damaged header without cases) gets no window.
+    if (row > 0 && offset + 8 * row > size) return false;
     return true;
 }
 

@@ -5,9 +5,11 @@
 #include "kalkextr/model/kalknchw.h"
 #include "kalkextr/model/nchwdata.h"
 #include "kwxlib/fixedfmt.h"
+#include "kwxlib/kwxui.h"
 #include "kwxlib/msglist.h"
 #include "kwxlib/workfile.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstring>
 #include <string>
@@ -327,6 +329,10 @@ int Write_Nachweis_Eingabe(const char* name, const Nwin_Loadcase_Source* source,
         if (!ok) Remove_Workfile(temp.c_str());
     }
     if (!ok) {
+        // Also in a box: on a full disk the message list cannot take the row.
+        const int error = errno;
+        Note_Workfile_Write_Failure();
+        KWX_Print_Message("Fehler beim Schreiben der Nachweis-Eingabedatei !!!\n%s", error > 0 ? std::strerror(error) : "");
         Add_Message_to_List(0, MSG_SEVERITY_FATAL, "Fehler beim Schreiben der Nachweis-Eingabedatei !!!");
         return 0;
     }

@@ -34,6 +34,7 @@ int g_refused_closes = 0;
 void (*g_on_resize)(int, int) = nullptr;
 int (*g_on_close)() = nullptr;
 void (*g_exit)(int) = nullptr;
+int (*g_exit_status)(int) = nullptr;
 std::string g_title;
 std::vector<PixelBox> g_restrict;
 
@@ -177,6 +178,7 @@ void Resize_Notify(int width, int height) {
 }
 
 [[noreturn]] void End_Program(int status) {
+  if (g_exit_status) status = g_exit_status(status);
   Transcript_Printf("end", "exit status %d", status);
   if (g_exit) g_exit(status);
   Transcript_Close();
@@ -432,6 +434,8 @@ int KWXUI_Use_Window() {
 int KWXUI_Window_Pixel(int x, int y, unsigned* rgb) { return Window_Pixel(x, y, rgb) ? 1 : 0; }
 
 void KWXUI_Set_Exit_Handler(void (*handler)(int)) { g_exit = handler; }
+
+void KWXUI_Set_Exit_Status_Filter(int (*filter)(int)) { g_exit_status = filter; }
 
 int KWXUI_Press_Close_Box() {
   Transcript_Line("close", "close box pressed");

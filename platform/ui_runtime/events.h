@@ -93,6 +93,10 @@ int KWXUI_Window_Pixel(int x, int y, unsigned* rgb);
 // How the runtime ends the program (close box accepted, script exhausted
 // with the close refused); default std::exit.  Tests put their own in.
 void KWXUI_Set_Exit_Handler(void (*handler)(int status));
+// The program's word on the status the runtime ends it with: the filter gets
+// the runtime's status and answers the one the program ends with (e.g. a
+// failure the program noted on a 0).  Null: the runtime's status.
+void KWXUI_Set_Exit_Status_Filter(int (*filter)(int status));
 // Presses the close box: calls the close handler; when it answers 0x8000
 // the program ends.  Answers the handler's answer (0x8000 without handler).
 int KWXUI_Press_Close_Box();

@@ -4,6 +4,7 @@
 // the program through this.
 #pragma once
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/scratch.h"
@@ -81,15 +83,34 @@ public:
         env_.push_back(kv);
     }
 
+    // A limit on the address space of the program (0: none), as `ulimit -v`
+    // sets it.  An AddressSanitizer build cannot start under a small one.
+    void setAddressSpaceLimit(long bytes) { addressSpaceLimit_ = bytes; }
+
     // Runs brel with the script text (lines of the UI script language) and
     // answers its exit status (-1 when it did not exit normally).  The
     // transcript of the run replaces the previous one.
-    int run(const std::string& script)
+    int run(const std::string& script) { return finish(start(script)); }
+
+    // The same, but a run still going after the given seconds is killed and
+    // answers -2: a guard for the runs that must not hang.
+    int runWithin(const std::string& script, int seconds) { return finish(start(script), seconds); }
+
+    // Starts brel with the script text and answers its process id, for runs
+    // that go on beside others; finish() waits for it.
+    pid_t start(const std::string& script)
     {
         std::remove(dir_.file("ui.log").c_str());
         const std::string scriptPath = dir_.write("ui.script", script);
         std::vector<std::string> env = env_;
         env.push_back("KWX_UI_SCRIPT=" + scriptPath);
+        // Under a file-size limit the transcript goes through a pipe, which
+        // the limit does not cut, into its file.
+        int logPipe[2] = {-1, -1};
+        if (fileSizeLimit_ > 0 && pipe2(logPipe, O_CLOEXEC) == 0) {
+            for (std::string& e : env)
+                if (e.compare(0, 11, "KWX_UI_LOG=") == 0) e = "KWX_UI_LOG=/dev/fd/" + std::to_string(kLogFd);
+        }
         std::vector<char*> envp;
         for (std::string& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
@@ -99,19 +120,51 @@ public:
         const std::string out = dir_.file("stdout.txt");
         pid_t pid = fork();
         if (pid == 0) {
+            if (logPipe[1] >= 0) {
+                dup2(logPipe[1], kLogFd);
+                close(logPipe[0]);
+                close(logPipe[1]);
+            }
             if (FILE* f = std::freopen(out.c_str(), "w", stdout)) (void)f;
             if (fileSizeLimit_ > 0) {
                 std::signal(SIGXFSZ, SIG_IGN);
                 struct rlimit limit{static_cast<rlim_t>(fileSizeLimit_), static_cast<rlim_t>(fileSizeLimit_)};
                 setrlimit(RLIMIT_FSIZE, &limit);
             }
+            if (addressSpaceLimit_ > 0) {
+                struct rlimit limit{static_cast<rlim_t>(addressSpaceLimit_), static_cast<rlim_t>(addressSpaceLimit_)};
+                setrlimit(RLIMIT_AS, &limit);
+            }
             execve(exe.c_str(), argv, envp.data());
             _exit(127);
         }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (logPipe[1] >= 0) {
+            close(logPipe[1]);
+            logReader_ = std::thread([fd = logPipe[0], path = dir_.file("ui.log")] {
+                std::ofstream log(path, std::ios::binary | std::ios::app);
+                char buffer[65536];
+                for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) log.write(buffer, n);
+                close(fd);
+            });
+        }
+        return pid;
     }
+
+    // Waits for a run from start(); with seconds > 0 a run still going then
+    // is killed and answers -2.
+    int finish(pid_t pid, int seconds = 0)
+    {
+        const int status = waitFor(pid, seconds);
+        if (logReader_.joinable()) logReader_.join();
+        return status;
+    }
+
+    ~BrelRun()
+    {
+        if (logReader_.joinable()) logReader_.join();
+    }
+    BrelRun(const BrelRun&) = delete;
+    BrelRun& operator=(const BrelRun&) = delete;
 
     std::string transcript() const { return testsupport::readFile(dir_.file("ui.log")); }
     // What the program wrote to its standard output during the last run.
@@ -133,10 +186,33 @@ public:
     const std::vector<std::string>& environment() const { return env_; }
 
 private:
+    static constexpr int kLogFd = 250;
+
+    static int waitFor(pid_t pid, int seconds)
+    {
+        int status = 0;
+        if (pid <= 0) return -1;
+        for (int waited = 0; seconds > 0; ++waited) {
+            const pid_t r = waitpid(pid, &status, WNOHANG);
+            if (r == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            if (r < 0) return -1;
+            if (waited >= seconds * 100) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+                return -2;
+            }
+            usleep(10000);
+        }
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
     testsupport::ScratchDir dir_;
     std::vector<std::string> env_;
     std::string component_;
     long fileSizeLimit_ = 0;
+    long addressSpaceLimit_ = 0;
+    std::thread logReader_;
 };
 
 }  // namespace e2e

@@ -91,3 +91,84 @@ TEST(Reliability, AListThatCannotBeWrittenKeepsThePreviousOne) {
   EXPECT_EQ(testsupport::readFile(comp + "-.JOX"), list);
   EXPECT_FALSE(std::filesystem::exists(comp + "-.JOX.TMP"));
 }
+
+namespace {
+
+// The files a calculation with checks and a print leave, by suffix.
+const char* const kListsAndProtocols[] = {"-.JOX", "_ERG.JOX", "CMSG.JOX", "NWLB.JOX", ".EX2", "-.INP"};
+
+}  // namespace
+
+// Under an address-space ceiling the calculation either gives the files of
+// a run without one or ends with the out-of-memory message, a failure
+// status, the input file as it was and no work file left.  The sanitizer
+// build cannot start under such a ceiling (its shadow memory alone is
+// larger): there the test is skipped, and the release build runs it.
+TEST(Reliability, AMemoryCeilingEndsTheCalculationWithTheMessage) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "an AddressSanitizer build cannot run under a small address-space limit";
+#endif
+  const std::string script = std::string("press Berechnung\\nstarten\n") + kPrint + "click 200 20\nclick 650 20\nset #3 no\npress OK\n";
+  for (const bool workers : {false, true}) {
+    e2e::BrelRun reference;
+    const std::string ref = reference.useExample("three-span-design");
+    if (!workers) reference.setEnv("BREL_WORKERS=0");
+    ASSERT_EQ(reference.run(script), 0) << reference.transcript();
+    for (const long mb : {256L, 512L, 768L, 1024L}) {
+      SCOPED_TRACE(std::to_string(mb) + " MB" + (workers ? ", workers" : ", alone"));
+      e2e::BrelRun run;
+      const std::string comp = run.useExample("three-span-design");
+      if (!workers) run.setEnv("BREL_WORKERS=0");
+      const std::string input = testsupport::readFile(comp + "-.INP");
+      run.setAddressSpaceLimit(mb << 20);
+      const int status = run.runWithin(script, 30);
+      ASSERT_NE(status, -2) << "still running after 30 s";
+      if (status == 0) {
+        for (const char* suffix : kListsAndProtocols)
+          EXPECT_TRUE(testsupport::readFile(comp + suffix) == testsupport::readFile(ref + suffix)) << suffix;
+        continue;
+      }
+      EXPECT_EQ(status, 255);
+      EXPECT_TRUE(Contains(run.transcript(), "Die Aktion erfordert eine Speicherkapazit")) << run.transcript();
+      EXPECT_TRUE(testsupport::readFile(comp + "-.INP") == input);
+      for (const auto& e : std::filesystem::directory_iterator(run.dir().path())) {
+        const std::string name = e.path().filename().string();
+        EXPECT_FALSE(Contains(name, ".TMP") || Contains(name, ".~tmp") || Contains(name, ".xtr")) << name;
+      }
+    }
+  }
+}
+
+// A full disk (every file held to a size) at every 8 KB step from nothing
+// to 128 KB while the two-span beam is calculated and printed: each list and
+// protocol is whole (as without a limit) or not there, a missing one is
+// named in a message, and the status says that something failed.
+TEST(Reliability, AFullDiskLeavesEveryListWholeOrAbsent) {
+  const std::string script = std::string("press Berechnung\\nstarten\n") + kPrint + kQuitWithoutSaving;
+  e2e::BrelRun reference;
+  const std::string ref = reference.useExample("two-span");
+  ASSERT_EQ(reference.run(script), 0) << reference.transcript();
+  for (const char* suffix : kListsAndProtocols) ASSERT_TRUE(std::filesystem::exists(ref + suffix)) << suffix;
+  for (long kb = 0; kb <= 128; kb += 8) {
+    SCOPED_TRACE(std::to_string(kb) + " KB");
+    e2e::BrelRun run;
+    const std::string comp = run.useExample("two-span");
+    run.setFileSizeLimit(kb > 0 ? kb << 10 : 1);
+    EXPECT_NE(run.run(script), 0);
+    const std::string log = run.transcript();
+    for (const char* suffix : kListsAndProtocols) {
+      const std::string want = testsupport::readFile(ref + suffix);
+      if (std::filesystem::exists(comp + suffix)) {
+        EXPECT_TRUE(testsupport::readFile(comp + suffix) == want) << suffix << " is cut";
+        continue;
+      }
+      // The result tables are a part of the output list and named with it;
+      // the protocols of a check run whose own files could not be written
+      // are not begun, and that failure is named instead.
+      if (std::string(suffix) == "_ERG.JOX") continue;
+      const bool check_run_cut = Contains(log, "Fehler beim Schreiben der Nachweis");
+      if ((std::string(suffix) == "NWLB.JOX" || std::string(suffix) == ".EX2") && check_run_cut) continue;
+      EXPECT_TRUE(Contains(log, std::string(suffix) + " !!!")) << suffix << " missing without a message\n" << log;
+    }
+  }
+}

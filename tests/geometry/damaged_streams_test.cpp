@@ -149,6 +149,22 @@ void deleteTree(Thing* t)
     delete t;
 }
 
+// A group inside a group whose read fails later (the stream ends inside the
+// next sibling): the inner group's children go with it (LeakSanitizer
+// watches; the inner group's quadrilateral was left before).
+TEST(DamagedStreams, AFailedReadFreesTheChildrenOfTheGroupsItRead)
+{
+    constexpr uint32_t kPoint2DNumber = 113;
+    BinaryWords w;
+    w.uint(kGeoGroupNumber).sint(2).sint(2);
+    w.uint(kGeoGroupNumber).sint(1).sint(1).uint(kQuadrilateral2DNumber).uint(0).uint(0).uint(0).uint(0);
+    w.uint(kPoint2DNumber).real(1.0f);
+    std::stringbuf in(w.bytes());
+    Thing* t = readThingBin(in);
+    EXPECT_EQ(t, nullptr);
+    deleteTree(t);
+}
+
 // The counts and capacities the groups of the stored tree claim, in order.
 std::string storedHeads(const Thing* t)
 {
