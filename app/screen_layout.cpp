@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "app/calc/calc_driver.h"
 #include "app/window/palette.h"
@@ -17,6 +18,7 @@
 #include "kalkextr/model/kalknchw.h"
 #include "kalkextr/model/loadcase.h"
 #include "platform/ui_runtime/kwxui.h"
+#include "platform/ui_runtime/transcript.h"
 
 namespace {
 
@@ -103,6 +105,17 @@ void Compute_Screen_Layout() {
     Set_System_View_Geometry();
 }
 
+namespace {
+std::string g_notice;
+}  // namespace
+
+void Set_Status_Notice(const char* text) {
+    g_notice = text ? text : "";
+    if (!g_notice.empty()) Transcript_Line("status", g_notice.c_str());
+    Draw_Status_Field(0, g_notice.empty() ? nullptr : g_notice.c_str());
+    pxFlsh();
+}
+
 void Draw_Status_Field(int index, const char* text) {
     if (index < 0 || index >= STATUS_FIELD_MAX || index >= g_status.count) return;
     const StatusField& f = Shell_State().status_fields[index];
@@ -150,7 +163,7 @@ void Repaint_Views(int mask) {
         Paint_Pane(1);
     }
     if (g_status.count > 0) {
-        Draw_Status_Field(0, nullptr);
+        Draw_Status_Field(0, g_notice.empty() ? nullptr : g_notice.c_str());
         if (g_status.count > 1) {
             char name[200];
             // stale results have no entry to name: the field follows the edit

@@ -22,3 +22,7 @@ void Compute_Screen_Layout();
 void Repaint_Views(int mask);
 // A field of the status line, with its text or none.
 void Draw_Status_Field(int index, const char* text);
+// A notice in the first field of the status line (CP850), kept there
+// through repaints until the next notice; also a "status:" line of the
+// transcript.  Null clears it.
+void Set_Status_Notice(const char* text);

@@ -240,6 +240,11 @@ private:
             // symbols of a macro library.
             if (d == "#LIBMACRO") doc_.macroLibraries.push_back(trim(t));
             return true;
+        } else if (d == "#END_OF_TEXT") {
+            // The end of a block that was already complete (a table of
+            // counted rows, a heading block): the check protocols close
+            // their sections with it.  It carries nothing.
+            return true;
         } else if (d == "#SETFLAGS" || d == "#SETYPOS" || d == "#SETMARGINS") {
             b.kind = d == "#SETFLAGS" ? BlockKind::SetFlags : d == "#SETYPOS" ? BlockKind::SetYPos
                                                                                : BlockKind::SetMargins;

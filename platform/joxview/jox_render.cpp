@@ -905,33 +905,57 @@ RenderResult renderListToPdf(const std::string& list, const std::string& prefix,
     return res;
 }
 
+struct PagedList::Impl {
+    Layout layout;
+    std::string title;
+};
+
+PagedList::PagedList(const std::string& list, const std::string& prefix) : impl_(new Impl)
+{
+    Document doc = parseList(list, prefix);
+    firstError_ = doc.firstError;
+    impl_->title = baseName(list);
+    impl_->layout.render(doc);
+}
+
+PagedList::~PagedList() = default;
+
+int PagedList::pageCount() const { return int(impl_->layout.pages().size()); }
+
+bool PagedList::writePng(int index, const std::string& file) const
+{
+    const int n = pageCount();
+    if (index < 0 || index >= n) return false;
+    const double dpi = 150.0;
+    const int w = int(std::lround(kPageW / 72.0 * dpi)), h = int(std::lround(kPageH / 72.0 * dpi));
+    cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    cairo_t* cr = cairo_create(img);
+    cairo_scale(cr, dpi / 72.0, dpi / 72.0);
+    replay(cr, impl_->layout.pages()[size_t(index)], impl_->title, index + 1, n);
+    cairo_destroy(cr);
+    const std::string tmp = file + ".tmp";
+    const bool ok = cairo_surface_write_to_png(img, tmp.c_str()) == CAIRO_STATUS_SUCCESS &&
+                    std::rename(tmp.c_str(), file.c_str()) == 0;
+    cairo_surface_destroy(img);
+    if (!ok) std::remove(tmp.c_str());
+    return ok;
+}
+
+std::string pngPageName(const std::string& pngBase, int index)
+{
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, "-%03d.png", index + 1);
+    return pngBase + suffix;
+}
+
 RenderResult renderListToPng(const std::string& list, const std::string& prefix, const std::string& pngBase)
 {
     RenderResult res;
-    Document doc = parseList(list, prefix);
-    res.firstError = doc.firstError;
-    Layout layout;
-    layout.render(doc);
-    const double dpi = 150.0;
-    int w = int(std::lround(kPageW / 72.0 * dpi)), h = int(std::lround(kPageH / 72.0 * dpi));
-    int n = int(layout.pages().size());
-    for (int i = 0; i < n; ++i) {
-        cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-        cairo_t* cr = cairo_create(img);
-        cairo_scale(cr, dpi / 72.0, dpi / 72.0);
-        replay(cr, layout.pages()[size_t(i)], baseName(list), i + 1, n);
-        cairo_destroy(cr);
-        char suffix[32];
-        std::snprintf(suffix, sizeof suffix, "-%03d.png", i + 1);
-        std::string file = pngBase + suffix;
-        std::string tmp = file + ".tmp";
-        bool ok = cairo_surface_write_to_png(img, tmp.c_str()) == CAIRO_STATUS_SUCCESS &&
-                  std::rename(tmp.c_str(), file.c_str()) == 0;
-        cairo_surface_destroy(img);
-        if (!ok) {
-            std::remove(tmp.c_str());
-            break;
-        }
+    const PagedList pages(list, prefix);
+    res.firstError = pages.firstError();
+    for (int i = 0; i < pages.pageCount(); ++i) {
+        const std::string file = pngPageName(pngBase, i);
+        if (!pages.writePng(i, file)) break;
         res.files.push_back(file);
         res.pages = i + 1;
     }

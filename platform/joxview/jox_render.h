@@ -39,6 +39,7 @@
 //  - XY plots: the title, then one panel per curve group across the type
 //    area, each kept whole on a page (jox_xyplot.h).
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,30 @@ double ruleColumn(const std::vector<std::string>& lines, double position);
 const PageInfo& pageInfo();
 
 RenderResult renderListToPdf(const std::string& list, const std::string& prefix, const std::string& pdfPath);
+
+// A list laid out once, whose pages are drawn one at a time: the page
+// viewer shows the first page without waiting for the others.
+class PagedList {
+public:
+    PagedList(const std::string& list, const std::string& prefix);
+    ~PagedList();
+    PagedList(const PagedList&) = delete;
+    PagedList& operator=(const PagedList&) = delete;
+    int pageCount() const;
+    // First bad line of the list, empty when it was read whole.
+    const std::string& firstError() const { return firstError_; }
+    // Writes page `index` (from 0) as a PNG at 150 dots per inch, through a
+    // temporary file renamed when complete.
+    bool writePng(int index, const std::string& file) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    std::string firstError_;
+};
+
+// The file of page `index` (from 0): pngBase + "-001.png", ...
+std::string pngPageName(const std::string& pngBase, int index);
 
 // Renders the list into PNG pages pngBase + "-001.png", "-002.png", ...
 // at 150 dots per inch.

@@ -2,7 +2,11 @@
 // renderer, and the page viewer sheet in a window.
 #include "platform/ui_runtime/output.h"
 
+#include <unistd.h>
+
 #include <cctype>
+#include <cstdio>
+#include <functional>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -12,6 +16,7 @@
 #include "platform/ui_runtime/environment.h"
 #include "platform/ui_runtime/events.h"
 #include "platform/ui_runtime/files.h"
+#include "platform/ui_runtime/message.h"
 #include "platform/ui_runtime/picture.h"
 #include "platform/ui_runtime/propsheet.h"
 #include "platform/ui_runtime/screen.h"
@@ -73,41 +78,49 @@ std::string View_Prefix(const std::string& path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+std::string g_printed;   // the PDF of the last print
+
 int Hand_On(const char* list, int kind, const std::string& prefix)
 {
     if (!list || !*list) return 0;
     std::string path = KWXNativePath(list);
-    std::string copy = path + (kind == 0 ? ".print" : ".view");
-    if (!KWXCopyFile(path.c_str(), copy.c_str(), 0)) {
+    // A printed list stays where it is; a viewed one is deleted by the
+    // program right after the call, so the viewer keeps a copy.
+    if (kind == 0 ? access(path.c_str(), R_OK) != 0 : !KWXCopyFile(path.c_str(), (path + ".view").c_str(), 0)) {
         Transcript_Printf("output", "cannot read %s", list);
         return 0;
     }
     g_pages.clear();
-    return g_renderer(path.c_str(), kind, Stem(path).c_str(), prefix.c_str()) > 0 ? 1 : 0;
+    const int pages = g_renderer(path.c_str(), kind, Stem(path).c_str(), prefix.c_str());
+    if (kind == 0) g_printed = pages > 0 ? Stem(path) + ".pdf" : std::string();
+    return pages > 0 ? 1 : 0;
 }
 
-// Shows the rendered pages in a sheet with page buttons, until it is closed.
-void Show_Pages(const char* title)
+// Shows pages in a sheet with page buttons, until it is closed; page(i)
+// answers the image of page i (empty when it cannot be had).
+void Show_Pages(const char* title, int count, const std::function<std::string(int)>& page_file)
 {
-    if (g_pages.empty() || KWXUI_Source_Kind() != 2) return;
+    if (count <= 0 || KWXUI_Source_Kind() != 2) return;
     const int back = 1, next = 2, close = 3, key = 4;
     int page = 0;
     while (true) {
         int w = NPIXEL_X, h = NPIXEL_Y;
         Define_Prop_Sheet(0, 0, w - 1, h - 1, 1, 1, title ? title : "", 8, 1);
         Add_Single_Button_to_PS(10, h - 40, page > 0 ? 1 : -1, back, "Zur\x81" "ck", nullptr, 0);
-        Add_Single_Button_to_PS(110, h - 40, page + 1 < int(g_pages.size()) ? 1 : -1, next, "Weiter", nullptr, 0);
+        Add_Single_Button_to_PS(110, h - 40, page + 1 < count ? 1 : -1, next, "Weiter", nullptr, 0);
         Add_Single_Button_to_PS(210, h - 40, 1, close, "Schlie\xE1" "en", nullptr, 0);
         // Page Up and Page Down turn the pages, Esc closes
         Set_Keyboard_Event_to_PS(key);
         Activate_Prop_Sheet();
+        const std::string file = page_file(page);
         int pw = 0, ph = 0;
-        if (KWXPictureSize(g_pages[size_t(page)].c_str(), &pw, &ph) && pw > 0 && ph > 0) {
+        if (!file.empty() && KWXPictureSize(file.c_str(), &pw, &ph) && pw > 0 && ph > 0) {
             int avail = h - 90;
             int dw = pw * avail / ph;
-            pxDrawDIB(g_pages[size_t(page)].c_str(), (w - dw) / 2, 35, (w - dw) / 2 + dw - 1, 35 + avail - 1);
+            pxDrawDIB(file.c_str(), (w - dw) / 2, 35, (w - dw) / 2 + dw - 1, 35 + avail - 1);
             pxFlsh();
         }
+        Transcript_Printf("view", "page %d of %d", page + 1, count);
         int code = Edit_Prop_Sheet();
         Undefine_Prop_Sheet();
         if (code == key) {
@@ -117,12 +130,50 @@ void Show_Pages(const char* title)
             else if (k != 27) continue;
         }
         if (code == back && page > 0) --page;
-        else if (code == next && page + 1 < int(g_pages.size())) ++page;
+        else if (code == next && page + 1 < count) ++page;
         else break;
     }
 }
 
+// The viewer in a window: a note while the list is laid out, then the
+// first page at once; every other page is drawn when it is turned to, and
+// the page images go when the viewer closes.
+int View_In_Window(const char* title, const std::string& path, const std::string& prefix)
+{
+    Set_Page_Info(prefix.c_str());
+    Init_Message();
+    Set_Message_Title(title ? title : "");
+    Fill_Message("Die Seiten der Ausgabeliste werden vorbereitet ...");
+    Show_Message();
+    const joxview::PagedList pages(path, prefix);
+    Quit_Message();
+    if (!pages.firstError().empty()) Transcript_Printf("output", "list error %s", pages.firstError().c_str());
+    const int count = pages.pageCount();
+    if (count <= 0) return 0;
+    Transcript_Printf("view", "%d pages", count);
+    const std::string stem = Stem(path);
+    std::vector<std::string> written(static_cast<size_t>(count));
+    Show_Pages(title, count, [&](int i) {
+        std::string& file = written[size_t(i)];
+        if (file.empty()) {
+            const std::string name = joxview::pngPageName(stem, i);
+            if (pages.writePng(i, name)) {
+                file = name;
+                Transcript_Printf("output", "wrote %s", name.c_str());
+            }
+        }
+        return file;
+    });
+    int removed = 0;
+    for (const std::string& f : written)
+        if (!f.empty() && std::remove(f.c_str()) == 0) ++removed;
+    Transcript_Printf("view", "closed, %d page images removed", removed);
+    return 1;
+}
+
 }  // namespace
+
+const char* Quick_JOX_Printed_File() { return g_printed.empty() ? nullptr : g_printed.c_str(); }
 
 void Set_Quick_JOX_Renderer(JOX_RendererFct renderer) { g_renderer = renderer ? renderer : Default_Renderer; }
 
@@ -135,8 +186,19 @@ int Quick_JOX_Print(const char* prefix, const char* list)
 int Quick_JOX_View(const char* title, const char* list)
 {
     Transcript_Printf("view", "%s (%s)", list ? list : "", title ? title : "");
-    int ok = Hand_On(list, 1, list ? View_Prefix(KWXNativePath(list)) : std::string());
-    if (ok) Show_Pages(title);
+    const std::string prefix = list ? View_Prefix(KWXNativePath(list)) : std::string();
+    // In a window the runtime's own viewer shows the pages as they are
+    // drawn; a script run (and another renderer) gets every page as a file.
+    if (KWXUI_Source_Kind() == 2 && g_renderer == Default_Renderer && list && *list) {
+        const std::string path = KWXNativePath(list);
+        if (!KWXCopyFile(path.c_str(), (path + ".view").c_str(), 0)) {
+            Transcript_Printf("output", "cannot read %s", list);
+            return 0;
+        }
+        return View_In_Window(title, path, prefix);
+    }
+    const int ok = Hand_On(list, 1, prefix);
+    if (ok) Show_Pages(title, int(g_pages.size()), [](int i) { return g_pages[size_t(i)]; });
     return ok;
 }
 

@@ -2,10 +2,11 @@
 // renders the list to a PDF beside it (<list without extension>.pdf), and
 // Quick_JOX_View renders it to PNG pages beside it (<stem>-001.png, ...) and,
 // when the input comes from a window, shows the pages in a sheet page by
-// page.  Both write the call and the files they wrote to the transcript
-// ("print: ...", "view: ...", "output: wrote ...") and keep a copy of the list
-// ("<list>.print", "<list>.view"), because the program deletes a viewed list
-// right after the call.
+// page, drawing each page when it is turned to and removing the images when
+// the viewer closes.  Both write the call and the files they wrote to the
+// transcript ("print: ...", "view: ...", "output: wrote ..."); viewing keeps
+// a copy of the list ("<list>.view"), because the program deletes a viewed
+// list right after the call.
 //
 // "%PROJ%" in an include names the component's work-file prefix: printing
 // gets it as its first argument; viewing takes the list's path without a
@@ -21,6 +22,8 @@ void Set_Quick_JOX_Renderer(JOX_RendererFct renderer);
 
 // prefix: the component's work-file prefix (the print job's name); list: the list file.
 int Quick_JOX_Print(const char* prefix, const char* list);
+// The PDF that the last successful print wrote (null when it failed).
+const char* Quick_JOX_Printed_File();
 // title: the window title of the viewer.
 int Quick_JOX_View(const char* title, const char* list);
 // Prints on the device with the ID (see platform/joxview/jox_devices.h): a

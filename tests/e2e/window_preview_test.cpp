@@ -1,0 +1,91 @@
+// The page viewer of the output list in the program's SDL window, driven
+// by real X input events (xdotool): the viewer notes that it prepares the
+// pages, shows the first page before any other is drawn, draws a page when
+// it is turned to (Page Down), and removes every page image when it closes.  Needs a
+// display: under CTest it runs inside Xvfb (see tests/e2e/extra.cmake);
+// elsewhere it is skipped.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "e2e/brel_run.h"
+#include "e2e/window_run.h"
+
+namespace {
+
+using namespace e2e;
+
+constexpr int kGuardMs = 60000;
+
+bool Has_Line(const std::string& log, const std::string& line)
+{
+    for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
+        if ((at == 0 || log[at - 1] == '\n') && (at + line.size() == log.size() || log[at + line.size()] == '\n'))
+            return true;
+    return false;
+}
+
+int Page_Images(const std::string& dir)
+{
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().extension() == ".png") ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST(WindowPreview, FirstPageAtOncePagesOnDemandAndNoImageLeftAfterClosing)
+{
+    if (!Have_Display()) {
+        if (std::getenv("KWX_REQUIRE_WINDOW")) FAIL() << "no display although the window test was asked for";
+        GTEST_SKIP() << "no display: the window test runs under xvfb-run (see tests/e2e/extra.cmake)";
+    }
+    BrelRun run;
+    const std::string comp = run.useExample("two-span");
+    // Calculated and saved by a script run, so that the window opens with
+    // current results.
+    ASSERT_EQ(run.run("press Berechnung\\nstarten\nclick 198 20\n"), 0) << run.transcript();
+    const std::string log_path = run.file("ui.log");
+    std::remove(log_path.c_str());
+    auto log = [&] { return Read_Text(log_path); };
+    const std::string view = "view: " + comp + "VIEW.JOX (" + comp + ")";
+
+    WindowRun w(BREL_EXE, comp, run.environment());
+    ASSERT_TRUE(w.start(kGuardMs)) << "no window: " << w.early_ends();
+    ASSERT_TRUE(Wait_Until([&] { return Has_Line(log(), "sheet: (ohne Titel)"); }, kGuardMs));
+    // The print button opens its popup; its middle button views the list.
+    Wait_Until([] { return false; }, 1000);  // the window settles under the pointer
+    ASSERT_TRUE(w.move(530, 30));
+    ASSERT_TRUE(w.move(540, 20));
+    Wait_Until([] { return false; }, 1000);  // the popup opens under the resting pointer
+    ASSERT_TRUE(w.move(564, 60));
+    Wait_Until([] { return false; }, 300);
+    ASSERT_TRUE(w.click(564, 60));
+    ASSERT_TRUE(Wait_Until([&] { return Has_Line(log(), "view: page 1 of 69"); }, kGuardMs)) << log();
+    std::string t = log();
+    EXPECT_TRUE(Has_Line(t, view)) << t;
+    EXPECT_TRUE(Has_Line(t, "line: Die Seiten der Ausgabeliste werden vorbereitet ...")) << t;
+    // Only the first page is drawn.
+    EXPECT_TRUE(Has_Line(t, "output: wrote " + comp + "VIEW-001.png")) << t;
+    EXPECT_EQ(t.find("VIEW-002.png"), std::string::npos) << t;
+    EXPECT_EQ(Page_Images(run.dir().path()), 1);
+    // Page Down turns to page 2, drawn then.
+    ASSERT_TRUE(w.key("Next"));
+    ASSERT_TRUE(Wait_Until([&] { return Has_Line(log(), "view: page 2 of 69"); }, kGuardMs)) << log();
+    EXPECT_TRUE(Has_Line(log(), "output: wrote " + comp + "VIEW-002.png")) << log();
+    // "Schließen" (at the sheet's foot) closes the viewer and takes its
+    // images with it.
+    ASSERT_TRUE(w.move(235, 995));
+    ASSERT_TRUE(w.click(235, 995));
+    ASSERT_TRUE(Wait_Until([&] { return Has_Line(log(), "view: closed, 2 page images removed"); }, kGuardMs))
+        << log();
+    EXPECT_EQ(Page_Images(run.dir().path()), 0);
+
+    // End without saving.
+    ASSERT_TRUE(w.click(650, 20));
+    ASSERT_TRUE(Wait_Until([&] { return Has_Line(log(), "sheet: BEARBEITUNG BEENDEN"); }, kGuardMs)) << log();
+    ASSERT_TRUE(w.key("Return"));
+    EXPECT_EQ(w.wait_exit(kGuardMs), 0) << log();
+}
