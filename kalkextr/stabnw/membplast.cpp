@@ -13,6 +13,7 @@
 #include "kalkextr/plastint.h"
 #include "kalkextr/dwqb/linienmodell.h"
 #include "kalkextr/profil/lmstress.h"
+#include "kalkextr/profil/profil.h"
 #include "kalkextr/stabnw/membcheck_internal.h"
 #include "kalkextr/tsv/plo.h"
 #include "kalkextr/tsv/tsv.h"
@@ -103,6 +104,29 @@ void Method_Forces(const MemberCheckState& st, double* f) {
                                               &f[7], lm->alpha, lm->axis_type);
 }
 
+// The walls of a rectangular hollow section meet in the section model as
+// the sharp outer box h x b with walls t (their corners filled), a little
+// more than the chords alone hold: the model's values are the larger ones.
+void Sharp_Box_Values(const MemberCheckState& st, double* A, double* W_y, double* W_z) {
+  const char* name = st.section && std::strlen(st.section->name) >= 4 ? st.section->name + 4 : "";
+  if (Get_Profil_Type(name) != PROFIL_RHS) return;
+  float d[35] = {};
+  char type[8];
+  if (Get_Profil_Values(name, d, type) <= 0) return;
+  const double h = d[0], b = d[1], t = d[2];
+  if (h <= 2 * t || b <= 2 * t || t <= 0.0) return;
+  const double area = b * h - (b - 2 * t) * (h - 2 * t);
+  const double W_h = (b * h * h - (b - 2 * t) * (h - 2 * t) * (h - 2 * t)) / 4.0;  // bending across h
+  const double W_b = (h * b * b - (h - 2 * t) * (b - 2 * t) * (b - 2 * t)) / 4.0;
+  // The model's axes may be the profile's turned: the larger modulus goes
+  // with the larger one of the chords.
+  const double big = std::max(W_h, W_b), small = std::min(W_h, W_b);
+  const bool y_strong = *W_y >= *W_z;
+  *A = std::max(*A, area);
+  *W_y = std::max(*W_y, y_strong ? big : small);
+  *W_z = std::max(*W_z, y_strong ? small : big);
+}
+
 // The plastic methods work on the walls of the line model: mid-lines with
 // sharp corners.  For a rolled profile whose area and plastic moduli come
 // from the profile table (the real outline with its corner radii) that model
@@ -119,6 +143,7 @@ double Table_Bound(const MemberCheckState& st, const double* f) {
   if (!st.rolled || !(sec->options & 2) || !(sec->options & 16) || std::fabs(v.alpha) > 1e-9) return 1.0;
   double A = 0.0, W_y = 0.0, W_z = 0.0;
   DWQB_Line_Plastic_Values(&A, &W_y, &W_z);
+  Sharp_Box_Values(st, &A, &W_y, &W_z);
   if (A <= 0.0 || W_y <= 0.0 || W_z <= 0.0 || v.A <= 0.0 || v.W_pl_y <= 0.0 || v.W_pl_z <= 0.0) return 1.0;
   const double share[3] = {std::fabs(f[MF_N]) / A, std::fabs(f[MF_MY]) / W_y, std::fabs(f[MF_MZ]) / W_z};
   const double ratio[3] = {v.A / A, v.W_pl_y / W_y, v.W_pl_z / W_z};
