@@ -5,6 +5,7 @@
 #include "app/checkrun/member_check_run.h"
 
 #include "app/checkrun/check_export.h"
+#include "app/checkrun/check_run.h"
 #include "app/checkrun/member_check_ahead.h"
 #include "app/options/material_factors.h"
 #include "app/checkrun/member_detail_tables.h"
@@ -376,7 +377,10 @@ int Member_Check_Point_Lastkollektiv(Nachweisdaten* nwdata, int point, const dou
     // The output of the collective's row has set the progress to the point.
     Member_Output_Point_Lastkollektiv(nwdata, point, row, c, lk, cell);
     Print_Lastkollektiv_Heading(point, lk);
-    return run_check(nwdata, point, row, c, lk ? lk->header.type : 0, false, lk);
+    // The situation bits: the collective's item value in the view of the run
+    // and its own flags.
+    const int situation = lk ? Lookup_Check_Item_Value(lk->header.number, lk->header.id) | lk->header.type : 0;
+    return run_check(nwdata, point, row, c, situation, false, lk);
 }
 
 int Member_Check_Point_Extremierung(Nachweisdaten* nwdata, int point, int r, int side, const double* row,
