@@ -878,9 +878,9 @@ int Fe_Loadcase_Terms(ClcBrel_SectionData* s, int column, double* out)
         std::memset(out, 0, sizeof(double) * d2);
         return 0;
     }
-    // In second order an element with an initial deformation lies in its
-    // imperfect geometry: its loads are taken in the axes of that geometry.
-    if ((cs->flags & 0x20) && (g_fe.order & 1)) Fe_Transform_Loads_Imperfect(r, cs);
+    // An element with an initial deformation lies in its imperfect geometry:
+    // its loads are taken in the axes of that geometry, in every order.
+    if (cs->flags & 0x20) Fe_Transform_Loads_Imperfect(r, cs);
     // The loads of a column stay through the passes of a solution: their
     // equivalent nodal loads are integrated in the first pass only.
     if (!(cs->fn_ready && g_fe.pass >= 1)) {
@@ -905,6 +905,7 @@ int Fe_Loadcase_Terms(ClcBrel_SectionData* s, int column, double* out)
     }
     if (cs->flags & 4)
         for (int i = 0; i < FE_NE; ++i) rr[i] += cs->pl[i];
+    if (cs->flags & 0x20) Fe_Add_Bow_Forces(r, cs, -1.0, rr);
     if (const double* timp = fe_column_imperfection(r, cs)) transform_in_place(timp, false, rr);
     if (r->tflags & 0x20) transform_in_place(r->T, false, rr);
     if (g_fe.d == FE_NC) std::memcpy(out, rr, sizeof rr);
@@ -1106,6 +1107,7 @@ int Fe_Section_Results(ClcBrel_SectionData* s, int n, const double* u1, const do
             for (int i = 0; i < FE_NE; ++i) cs.u[i] += cs.ui[i];
         mat_vec14(r->Kloc, cs.u, cs.f);
         for (int i = 0; i < FE_NE; ++i) cs.f[i] -= cs.fn[i];
+        if (cs.flags & 0x20) Fe_Add_Bow_Forces(r, &cs, 1.0, cs.f);
         Fe_Bedding_End_Forces(r, ub, cs.f, &cs.qb[0][0]);
         Fe_End_Record(r, &cs, 0, &cs.er[0]);
         Fe_End_Record(r, &cs, 1, &cs.er[1]);

@@ -1,7 +1,8 @@
 // Transformations of the beam element built from the initial deformation of
 // a column: the rigid offset of one element end by its lateral imperfection
 // ordinates (used for the support stiffness in second order) and the
-// transformations of a whole element into its imperfect position and back.
+// transformations of a whole element into its imperfect position and back,
+// and the bow of the initial deformation within an element.
 #include <cstring>
 
 #include "brelcalc/fekernel.h"
@@ -137,5 +138,33 @@ void Fe_Transform_Loads_Imperfect(const Fe_SectionRecord* r, Fe_ColumnState* cs)
     if (cs->flags & 8) {
         MatT_Vec_Square(M, FE_NE, cs->ui, t, FE_NE);
         Copy_Vector(t, cs->ui, FE_NE);
+    }
+}
+
+bool Fe_Bow_Within_Element(const Fe_SectionRecord* r, const Fe_ColumnState* cs, double* d)
+{
+    std::memset(d, 0, sizeof(double) * FE_NE);
+    if (!r || !cs || !(cs->flags & 0x20) || r->length <= 0.0) return false;
+    const double* i1 = cs->imp;
+    const double* i2 = cs->imp + FE_NC;
+    const double sv = (i2[1] - i1[1]) / r->length;  // chord slope of v
+    const double sw = (i2[2] - i1[2]) / r->length;  // chord slope of w
+    // phi_z = v', phi_y = -w': the end slopes less those of the chord.
+    d[5] = i1[5] - sv;
+    d[FE_NC + 5] = i2[5] - sv;
+    d[4] = i1[4] + sw;
+    d[FE_NC + 4] = i2[4] + sw;
+    return d[4] != 0.0 || d[5] != 0.0 || d[FE_NC + 4] != 0.0 || d[FE_NC + 5] != 0.0;
+}
+
+void Fe_Add_Bow_Forces(const Fe_SectionRecord* r, const Fe_ColumnState* cs, double sign, double* f)
+{
+    if (!(g_fe.order & 1) || g_fe.pass < 1) return;
+    double d[FE_NE];
+    if (!Fe_Bow_Within_Element(r, cs, d)) return;
+    for (int i = 0; i < FE_NE; ++i) {
+        double s = 0.0;
+        for (int k = 0; k < FE_NE; ++k) s += (r->Kloc[i * FE_NE + k] - r->K1[i * FE_NE + k]) * d[k];
+        f[i] += sign * s;
     }
 }

@@ -254,6 +254,17 @@ void Fe_Imperfection_Transform(const Fe_ColumnState* cs, double* Timp, double* T
 // T_imp (T_imp,inv follows at + 14 * 14), built on first use in the solution
 // and then reused; null otherwise.
 const double* Fe_Column_Imperfection(const Fe_SectionRecord* r, Fe_ColumnState* cs);
+// The initial deformation of a column within one element, relative to the
+// chord between its ends: the end rotations less the chord's (the ends
+// themselves lie on the chord), component order, element DOFs.  False (d
+// cleared) without initial deformation or where it is straight in the element.
+bool Fe_Bow_Within_Element(const Fe_SectionRecord* r, const Fe_ColumnState* cs, double* d);
+// In the passes of a second-order solution that carry geometric terms: f +=
+// sign * K_G * d with the bow d within the element and the element's
+// geometric stiffness K_G of the pass (Kloc - K1).  The axial force acting
+// on the bow bends the element between its nodes as it does along the
+// chords; the load vector takes the term with sign -1, the end forces with +1.
+void Fe_Add_Bow_Forces(const Fe_SectionRecord* r, const Fe_ColumnState* cs, double sign, double* f);
 // The same without the call for a column without an initial deformation.
 inline const double* fe_column_imperfection(const Fe_SectionRecord* r, Fe_ColumnState* cs)
 {

@@ -141,12 +141,28 @@ bool realDigits(const TableConversion& c, double magnitude, std::string& body)
     return true;
 }
 
+// True when the printed digits of a real (its mantissa, before any
+// exponent) are all zero.
+bool printsAsZero(const std::string& body)
+{
+    for (char ch : body) {
+        if (ch == 'e' || ch == 'E')
+            break;
+        if (ch >= '1' && ch <= '9')
+            return false;
+        if (!(ch == '0' || ch == '.'))
+            return false;  // inf, nan
+    }
+    return true;
+}
+
 bool appendReal(std::string& out, const TableConversion& c, double value)
 {
     std::string body;
     if (!realDigits(c, std::fabs(value), body))
         return false;
-    bool negative = std::signbit(value) && !std::isnan(value);
+    // A value that prints as zero prints without a sign: no "-0.000".
+    bool negative = std::signbit(value) && !std::isnan(value) && !printsAsZero(body);
     std::string lead = signOf(negative, c);
     appendPadded(out, c, lead, body, std::isfinite(value));
     return true;

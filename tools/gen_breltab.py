@@ -50,6 +50,10 @@ SET39.update({36: ("r1", "-"), 37: ("r2", "-"), 38: ("r3", "-")})
 CHECK = {0: ("\xE5u", "N/mm\xFD"), 1: ("\xE5o", "N/mm\xFD"), 2: ("\xE5x", "N/mm\xFD"), 3: ("\xE7", "N/mm\xFD"),
          4: ("\xE5v", "N/mm\xFD"), 5: ("U\xE5el", "-"), 6: ("U\xE5pl", "-"), 7: ("c/t", "-"), 8: ("c/t'", "-"),
          9: ("U", "-")}
+# The spatial check orders its two normal stresses by size (c0 the
+# smallest, c1 the largest), not by fibre.
+CHECK_SPATIAL = dict(CHECK)
+CHECK_SPATIAL.update({0: ("\xE5min", "N/mm\xFD"), 1: ("\xE5max", "N/mm\xFD")})
 SUPPORT = {0: ("uX", "mm"), 1: ("uY", "mm"), 2: ("uZ", "mm"), 3: ("\xDAX", "mrad"), 4: ("\xDAY", "mrad"),
            5: ("\xDAZ", "mrad"), 6: ("\xD2X", "mrad/m"), 7: ("APX", "kN"), 8: ("APY", "kN"), 9: ("APZ", "kN"),
            10: ("AMX", "kNm"), 11: ("AMY", "kNm"), 12: ("AMZ", "kNm"), 13: ("ABX", "kNm\xFD")}
@@ -72,7 +76,7 @@ def member_name(family, column):
         if family == "lk" and k >= 39:
             return CHECK.get(k - 39, ("c%d" % k, "-"))
         if family == "x" and k >= 78:
-            return CHECK.get(k - 78, ("c%d" % k, "-"))
+            return CHECK_SPATIAL.get(k - 78, ("c%d" % k, "-"))
         name, unit = SET39.get(base, ("c%d" % k, "-"))
         if family == "x":
             name += " min" if k < 39 else " max"
@@ -153,6 +157,8 @@ LINE_TABLES = [
     ("B_StahlSpann", "Stahlspannungen", "lk", "2039,2040,2042,2043"),
     ("B_UALL", "Ausnutzungen", "lk", "2044-2048"),
     ("B_U", "max. Ausnutzung", "lk", "2048"),
+    ("B_XStahlResult", "Nachweisergebnisse", "x", "2078,2079,2081,2082,2080,2083-2087"),
+    ("B_XStahlSpann", "Stahlspannungen", "x", "2078,2079,2081,2082"),
     ("B_XgDEFORM", "Verformungen der Tr\x84gerachse", "x", "2018-2024,2057-2063"),
     ("B_XgUI", "Verschiebungen der Tr\x84gerachse", "x", "2018-2020,2057-2059"),
     ("B_XgSCHNI", "Schnittgr\x94\xE1en der Tr\x84gerachse", "x", "2025-2031,2064-2070"),

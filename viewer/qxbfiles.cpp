@@ -357,7 +357,15 @@ bool writeResultBody(FILE *f, const ResultBlock *block, int q, int base, bool lo
 
 int resultFileCallback(ResultBlock *block, void *) { return Write_Viewer_Result_File(block); }
 
+// The descriptor of one result file: its row writer and the empty entry.
+struct ResultFileDescriptor {
+    bool (*body)(FILE *, const ResultBlock *, int, int, bool, const char *);
+    int (*zero)();
+};
+
 } // namespace
+
+int Viewer_Zero_Callback() { return 0; }
 
 int32_t Viewer_Point_Count() { return viewerPointCount; }
 const ViewerPoint *Viewer_Points() { return viewerPoints; }
@@ -405,10 +413,11 @@ int32_t Write_Viewer_Result_File(ResultBlock *block)
             Format_Check_Path_Label(label, sizeof label, static_cast<const Lastkollektiv *>(entry));
         if (viewerPointCount < 1)
             return 0;
+        const ResultFileDescriptor file{writeResultBody, Viewer_Zero_Callback};
         QxbWorkWriter out;
         if (!out.open(name))
             return 0;
-        bool ok = writeResultBody(out.file, block, q, loadCase ? 26 : 18, loadCase, label);
+        bool ok = file.body(out.file, block, q, loadCase ? 26 : 18, loadCase, label);
         if (!out.finish(ok))
             return 0;
     }

@@ -39,6 +39,9 @@ int32_t Write_Viewer_System_File();
 int32_t Write_Viewer_Result_Files();
 // The result files of one block (a walk callback); 1 to go on, 0 on failure.
 int32_t Write_Viewer_Result_File(ResultBlock *block);
+// The empty entry of the descriptor of every result file, kept there beside
+// the file's row writers; it is never called and answers 0.
+int Viewer_Zero_Callback();
 
 // Module state, read by tests.
 int32_t Viewer_Point_Count();

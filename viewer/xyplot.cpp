@@ -65,6 +65,19 @@ Range xyCurveRange(const XYPlotCurve& c)
     return r;
 }
 
+// The extremes of a curve's values as it draws them: a mirrored curve
+// draws every value negated, so that its caption's minimum and maximum
+// carry the sign of the drawn line.
+Box1D drawnRange(Box1D b, int flags)
+{
+    if (!(flags & 0x1000))
+        return b;
+    const float low = -b.max + 0.0f, high = -b.min + 0.0f;  // + 0: no negative zero
+    b.min = low;
+    b.max = high;
+    return b;
+}
+
 void clearPlaceholders(TableFormat* f)
 {
     for (int k = 0; k < 4; ++k) {
@@ -83,7 +96,7 @@ void writeXYCurve(FILE* out, const XYPlotCurve& c, const std::vector<Segment>& s
         clearPlaceholders(f);
         if (c.flags & 0x3) {
             ValueStatus s = VALUE_NONE;
-            Box1D b = plotted->scalarRange(s, c.valueIndex, 0);
+            const Box1D b = drawnRange(plotted->scalarRange(s, c.valueIndex, 0), c.flags);
             int group = 2, entry = 0;
             if ((c.flags & 0x1) && f->placeholder(0, &group, &entry))
                 f->formatHeaderText(group, entry, double(b.min));
@@ -123,7 +136,7 @@ void writeCompoundCaption(FILE* out, TableFormat* f, const XYPlotCurve& c)
     float low = 0, high = 0;
     for (int k = 0; k < c.subCount; ++k) {
         ValueStatus s = VALUE_NONE;
-        Box1D b = plotted->scalarRange(s, c.subCurves[k].valueIndex, 0);
+        const Box1D b = drawnRange(plotted->scalarRange(s, c.subCurves[k].valueIndex, 0), c.subCurves[k].flags);
         if (s != VALUE_DEFINED)
             continue;
         low = any ? std::fmin(low, b.min) : b.min;

@@ -73,8 +73,6 @@ void Self_Weight_Direction(const GlobalOptions& o) {
 
 int Is_Second_Order_Type(int type) { return type == 12 || type == 212 || type == 998 ? 1 : 0; }
 
-int Viewer_Zero_Callback() { return 0; }
-
 int Node_Stiffness_Hook(const ClcBrel_SectionData* element, double* vector, double* matrix) {
     // Place of every element component in this node's vector (-1 inactive).
     int map[11];

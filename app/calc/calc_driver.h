@@ -28,9 +28,6 @@ void Finish_Calculation();
 int Node_Stiffness_Hook(const ClcBrel_SectionData* element, double* vector, double* matrix);
 // 1 for the second-order analysis types 12, 212 and 998.
 int Is_Second_Order_Type(int type);
-// The empty entry of the result viewer's file descriptors, kept there beside
-// the row writers of the load-case files; it is never called and answers 0.
-int Viewer_Zero_Callback();
 // Load collectives of second-order checks: the member and the support
 // result block (result kind 3, one case per collective) and their filling.
 int Create_LoadCollective_Blocks(int collectives);

@@ -3,6 +3,8 @@
 // write them into a detail point's protocol section.
 #include "app/checkrun/check_detail_tables.h"
 
+#include <algorithm>
+
 #include "kalkextr/run/extrprotocol.h"
 
 namespace {
@@ -153,7 +155,7 @@ int Write_Member_Stress_Summary(FILE* f, const double* min_rows, const double* m
     }
     const char* prefix = "   ";
     std::fprintf(f, "%sSpannungen:  %s\xCE\\max\xCEr = %.2f MN/m\xCE/2\xCEr,  %s\xCE\\min\xCEr = %.2f MN/m\xCE/2\xCEr",
-                 prefix, "\xCC", q[1], "\xCC", p[0]);
+                 prefix, "\xCC", std::max(q[0], q[1]), "\xCC", std::min(p[0], p[1]));
     if (flags & 0x200) std::fprintf(f, ",  %s = %.2f MN/m\xCE/2\xCEr", "\xD6", q[2]);
     if (flags & 0x400) std::fprintf(f, ",  %s\xCE\\v\xCEr = %.2f MN/m\xCE/2\xCEr", "\xCC", q[3]);
     std::fputs("\n", f);

@@ -4,6 +4,7 @@
 // its keys and values before it is written.
 #include "app/checkrun/check_export.h"
 
+#include "app/checkrun/check_run.h"
 #include "brellib/loads/loadutil.h"
 #include "kalkextr/run/detailpts.h"
 #include "kalkextr/dwqb/calcsection.h"
@@ -179,9 +180,9 @@ int Support_Combination_Export(FILE* file, int point, int kind, int level_id, in
 
 int Collective_Situation_Flags(const Lastkollektiv* lk)
 {
-    // The collective's own design-situation bits; the check-item table of the
-    // calculation driver adds its bits where it is kept.
-    return lk ? lk->header.type & 0x300000 : 0;
+    // The collective's item value in the current result view of the check
+    // run with the collective's own design-situation bits.
+    return lk ? Lookup_Check_Item_Value(lk->header.number, lk->header.id) | (lk->header.type & 0x300000) : 0;
 }
 
 int Extremisation_Situation_Flags(const Extremierung* ex) { return ex ? ex->header.type & 0x300000 : 0; }

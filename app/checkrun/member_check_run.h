@@ -78,9 +78,6 @@ NachweisTyp* Member_NachweisTyp_Lookup(int typ);
 int Member_Block_Columns(int level, int typ, int* count, const SourceRef** map);
 
 // ---- per-point check -----------------------------------------------------------
-// The two normal stresses of a spatial check (largest, smallest) as the
-// top and bottom fibre stresses by the sign of M_y (kNm).
-void Member_Outer_Fibre_Stresses(MemberCheckResults* r, double M_y);
 // The check row from the results and flag word of one member check.
 void Member_Store_Check_Row(const MemberCheckResults* r, int flags, double* row);
 int Member_Summary_Handover(int filled, Nachweisdaten* nwdata, int point, const double* row,

@@ -5,6 +5,7 @@
 #include "app/checkrun/member_check_run.h"
 
 #include "app/checkrun/check_export.h"
+#include "app/checkrun/check_run.h"
 #include "app/checkrun/member_check_ahead.h"
 #include "app/options/material_factors.h"
 #include "app/checkrun/member_detail_tables.h"
@@ -75,34 +76,6 @@ std::unique_ptr<double[]> window_positions(int n)
 
 int check_number(const Nachweis* n) { return n ? n->header.number : 0; }
 
-// The check pair of a level as its tables show the two fibre stresses: a
-// fibre's governing stress is the one of larger magnitude, tension at the
-// supports and compression in the span for the top fibre, so for the two
-// fibre components (c0 bottom, c1 top) the minimum and the maximum row both
-// become the row of the governing one.
-ResultMatrixPair fibre_governing(const ResultMatrixPair* p, std::vector<double>& copy)
-{
-    if (!p || !p->data || p->rows <= 0 || p->cols < 2 || p->stride < 2 * p->cols * p->cols) return p ? *p : ResultMatrixPair{};
-    // The pair lies inside its points' rows: the copy ends with the last
-    // point's pair, not with its row (which may end past the record).
-    const size_t extent = static_cast<size_t>(p->rows - 1) * static_cast<size_t>(p->stride) +
-                          static_cast<size_t>(std::max(p->min_offset, p->max_offset)) +
-                          static_cast<size_t>(p->cols) * static_cast<size_t>(p->cols);
-    copy.assign(p->data, p->data + extent);
-    ResultMatrixPair q = *p;
-    q.data = copy.data();
-    for (int pt = 0; pt < q.rows; ++pt) {
-        double* base = q.data + static_cast<size_t>(pt) * static_cast<size_t>(q.stride);
-        for (int c = 0; c < 2; ++c) {
-            double* lo = base + q.min_offset + c * q.cols;
-            double* hi = base + q.max_offset + c * q.cols;
-            if (std::fabs(lo[c]) > std::fabs(hi[c])) std::copy(lo, lo + q.cols, hi);
-            else std::copy(hi, hi + q.cols, lo);
-        }
-    }
-    return q;
-}
-
 // One-case block of a level from its min/max pair and check pair.
 void level_block(int level, int result_kind, const Nachweis* n, int code, void* object, int n_pnt,
                  const int* flags, const ResultMatrixPair* values, const ResultMatrixPair* checks)
@@ -111,10 +84,8 @@ void level_block(int level, int result_kind, const Nachweis* n, int code, void* 
     const SourceRef* map = nullptr;
     if (!n || !Member_Block_Columns(level, Get_Nachweis_Typ(n), &count, &map)) return;
     const std::unique_ptr<double[]> pos = window_positions(n_pnt);
-    std::vector<double> copy;
-    const ResultMatrixPair fibres = fibre_governing(checks, copy);
-    Create_Result_Block_From_Pairs(1, result_kind, n_pnt, 1, flags, 1, pos.get(), values, checks ? &fibres : nullptr,
-                                   map, count, code, check_number(n), object);
+    Create_Result_Block_From_Pairs(1, result_kind, n_pnt, 1, flags, 1, pos.get(), values, checks, map, count, code,
+                                   check_number(n), object);
 }
 
 int member_exit_extremierung(Nachweisdaten* d, Nachweis* n, Extremierung* e, ExtremierungResult* r,
@@ -260,7 +231,6 @@ int run_check(Nachweisdaten* nwdata, int point, const double* row, double* c, in
     int flags = 0;
     if (!lk || !Take_Member_Check_Answer(lk, point, call, &r, &flags))
         flags = Member_Check_Compute(call, g_section_file, &r);
-    if (call.spatial && (flags & 0x700) == 0x700) Member_Outer_Fibre_Stresses(&r, call.forces[4]);
     Member_Store_Check_Row(&r, flags, c);
     Print_Max_Ausnutzung_Ex(point, c[9]);
     if (progress) Set_Progress_Point(point);
@@ -350,19 +320,6 @@ int Member_Block_Columns(int level, int typ, int* count, const SourceRef** map)
     return table ? 1 : 0;
 }
 
-void Member_Outer_Fibre_Stresses(MemberCheckResults* r, double M_y)
-{
-    if (!r) return;
-    // The member check's rule for the outer fibres: the smaller stress
-    // first, swapped when (smaller - larger) * M_y >= 0, so that the first
-    // is the top fibre and the second the bottom fibre and the flange in
-    // tension is the positive one.
-    double lo = std::min(r->sigma_1, r->sigma_2), hi = std::max(r->sigma_1, r->sigma_2);
-    if ((lo - hi) * M_y >= 0.0) std::swap(lo, hi);
-    r->sigma_1 = lo;
-    r->sigma_2 = hi;
-}
-
 void Member_Store_Check_Row(const MemberCheckResults* r, int flags, double* c)
 {
     for (int k = 0; k < MEMBER_CHECK_VALUES; ++k) c[k] = 0.0;
@@ -419,7 +376,10 @@ int Member_Check_Point_Lastkollektiv(Nachweisdaten* nwdata, int point, const dou
     // The output of the collective's row has set the progress to the point.
     Member_Output_Point_Lastkollektiv(nwdata, point, row, c, lk, cell);
     Print_Lastkollektiv_Heading(point, lk);
-    return run_check(nwdata, point, row, c, lk ? lk->header.type : 0, false, lk);
+    // The situation bits: the collective's item value in the view of the run
+    // and its own flags.
+    const int situation = lk ? Lookup_Check_Item_Value(lk->header.number, lk->header.id) | lk->header.type : 0;
+    return run_check(nwdata, point, row, c, situation, false, lk);
 }
 
 int Member_Check_Point_Extremierung(Nachweisdaten* nwdata, int point, int r, int side, const double* row,

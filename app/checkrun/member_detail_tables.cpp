@@ -504,8 +504,12 @@ int Write_Member_Check_Summary(int point, Nachweisdaten*, Nachweis* check, void*
         map[k] = {type, index};
         formats[k++] = format;
     };
-    add(5, 1, "\xE5\xCE\\max\xCEr = %.2f MN/m\xCE/2\xCEr");
-    add(4, 0, "\xE5\xCE\\min\xCEr = %.2f MN/m\xCE/2\xCEr");
+    // The largest and the smallest normal stress of the point: of the two
+    // stress columns (top and bottom fibre in the plane case, largest and
+    // smallest in the spatial one) the one whose extreme is the larger.
+    const size_t second = size_t(n2);
+    add(5, max2[second] >= max2[0] ? 1 : 0, "\xE5\xCE\\max\xCEr = %.2f MN/m\xCE/2\xCEr");
+    add(4, min2[0] <= min2[second] ? 0 : 1, "\xE5\xCE\\min\xCEr = %.2f MN/m\xCE/2\xCEr");
     if (flags & 0x200) add(5, 2, "\xE7 = %.2f MN/m\xCE/2\xCEr");
     if (flags & 0x400) add(5, 3, "\xE5\xCE\\v\xCEr = %.2f MN/m\xCE/2\xCEr");
     if (flags & 0x2000) {

@@ -82,7 +82,8 @@ int prepare_limit_load(const CheckOptions& o)
 {
     int flags = 0;
     if (o.noShearIteration) flags |= 2;
-    const double params[6] = {static_cast<double>(flags), 0.0, o.iterationAccuracy, 150.0, 0.001, 1.0};
+    double params[PLO_POINT_PARAMS];
+    PLO_Point_Params(flags, o.iterationAccuracy, params);
     return PLO_Prepare_Point(params, &g_triple.section, &g_triple.values, &g_triple.values);
 }
 

@@ -13,6 +13,7 @@
 #include "kalkextr/qtyp/qtyp.h"
 #include "kalkextr/grades/stguete.h"
 #include "kwxlib/kwxtext.h"
+#include "kwxlib/negzero.h"
 
 namespace {
 
@@ -233,8 +234,11 @@ void Write_Cross_Section_Tables(FILE* file) {
       if (!q || q->type != SECTION_TYPE_QIMPORT) continue;
       std::fprintf(file, "  \xCE\x62%6d\xCEr    ", number);
       std::fprintf(file, "%s  %4.2f", Grade_Name(q), Gamma(q));
-      std::fputs("  d\x81nnwandig", file);
-      std::fprintf(file, "  %s\n", q->name);
+      // Only a thin-walled imported section can be checked; any other kind
+      // is marked as not admissible.
+      std::fputs(Get_Imported_Section_Kind(q->import) == 1 ? "  d\x81nnwandig" : "  \xCE" "bunzul\x84ssig\xCEr", file);
+      const char* name = Get_Imported_Section_Name(q->import);
+      std::fprintf(file, "  %s\n", name ? name : q->name);
       Mark_Imported_Section(q->import);
     }
     std::fputs("#END_OF_TEXT\n\n", file);
@@ -283,10 +287,10 @@ void Write_Section_Value_Table(FILE* file) {
       }
       if (two) std::fprintf(file, " %3d%s ", number, end ? "E" : "A");
       else std::fprintf(file, " %3d  ", number);
-      std::fprintf(file, "%8.2f%8.2f%8.2f%8.2f%8.2f", sy, sz, angle * kDeg, my - sy, mz - sz);
-      std::fprintf(file, "%9.2f%9.0f%9.0f%9.2f%10.0f", v.area, v.i_1, v.i_2, v.i_t, v.c_m);
-      std::fprintf(file, "%9.2f%8.2f%8.2f%8.2f\n", v.i_m2 > 0.0 ? std::sqrt(v.i_m2) : 0.0, v.r_1, v.r_2,
-                   v.r_omega);
+      Print_Unsigned_Zeros(file, "%8.2f%8.2f%8.2f%8.2f%8.2f", sy, sz, angle * kDeg, my - sy, mz - sz);
+      Print_Unsigned_Zeros(file, "%9.2f%9.0f%9.0f%9.2f%10.0f", v.area, v.i_1, v.i_2, v.i_t, v.c_m);
+      Print_Unsigned_Zeros(file, "%9.2f%8.2f%8.2f%8.2f\n", v.i_m2 > 0.0 ? std::sqrt(v.i_m2) : 0.0, v.r_1, v.r_2,
+                           v.r_omega);
     }
   }
   if (started) std::fputs("#END_OF_TEXT\n", file);

@@ -200,17 +200,28 @@ double Halving_Axis(const std::vector<Chord>& chords, double lo, double hi, doub
 
 }  // namespace
 
-void DWQB_Plastic_Axes(double A, double y_S, double z_S) {
+namespace {
+
+struct LinePlastic {
+  double A, y_pl, z_pl, W_pl_y, W_pl_z;
+};
+
+// The plastic axes and moduli of the current section's walls as chords;
+// A is the area the axes halve (0: the walls' own area).
+LinePlastic Line_Plastic(double A, double y_S, double z_S) {
   DWQB_Section* s = DWQB_Get_Section();
   static std::vector<Chord> along_y, along_z;
   along_y.clear();
   along_z.clear();
+  double own = 0.0;
   for (const DWQB_Line* l = s->first_line; l; l = l->next) {
     if (!l->start || !l->end) continue;
     const double L = std::hypot(l->end->y - l->start->y, l->end->z - l->start->z);
     along_y.push_back({l->start->y, l->end->y, l->t_mean, L});
     along_z.push_back({l->start->z, l->end->z, l->t_mean, L});
+    own += L * l->t_mean;
   }
+  if (A == 0.0) A = own;
   double ylo = 0, yhi = 0, zlo = 0, zhi = 0;
   bool first = true;
   for (const DWQB_Node* n = s->first_node; n; n = n->next) {
@@ -224,12 +235,31 @@ void DWQB_Plastic_Axes(double A, double y_S, double z_S) {
     zlo = std::min(zlo, n->z);
     zhi = std::max(zhi, n->z);
   }
-  DWQB_SectionValues& v = s->values;
-  v.y_pl = Halving_Axis(along_y, ylo, yhi, A, y_S);
-  v.z_pl = Halving_Axis(along_z, zlo, zhi, A, z_S);
-  v.W_pl_y = v.W_pl_z = 0.0;
-  for (const Chord& c : along_y) v.W_pl_z += Plastic_Moment(c, v.y_pl);
-  for (const Chord& c : along_z) v.W_pl_y += Plastic_Moment(c, v.z_pl);
+  LinePlastic r{own, 0.0, 0.0, 0.0, 0.0};
+  r.y_pl = Halving_Axis(along_y, ylo, yhi, A, y_S);
+  r.z_pl = Halving_Axis(along_z, zlo, zhi, A, z_S);
+  for (const Chord& c : along_y) r.W_pl_z += Plastic_Moment(c, r.y_pl);
+  for (const Chord& c : along_z) r.W_pl_y += Plastic_Moment(c, r.z_pl);
+  return r;
+}
+
+}  // namespace
+
+void DWQB_Plastic_Axes(double A, double y_S, double z_S) {
+  const LinePlastic p = Line_Plastic(A, y_S, z_S);
+  DWQB_SectionValues& v = DWQB_Get_Section()->values;
+  v.y_pl = p.y_pl;
+  v.z_pl = p.z_pl;
+  v.W_pl_y = p.W_pl_y;
+  v.W_pl_z = p.W_pl_z;
+}
+
+void DWQB_Line_Plastic_Values(double* A, double* W_pl_y, double* W_pl_z) {
+  const DWQB_SectionValues& v = DWQB_Get_Section()->values;
+  const LinePlastic p = Line_Plastic(0.0, v.y_S, v.z_S);
+  if (A) *A = p.A;
+  if (W_pl_y) *W_pl_y = p.W_pl_y;
+  if (W_pl_z) *W_pl_z = p.W_pl_z;
 }
 
 int DWQB_Transform_Model(const DWQB_ModelShift* shift) {

@@ -17,6 +17,11 @@ int DWQB_Build_Value_Summary(DWQB_ValueSummary* summary, const DWQB_ResultNode* 
 // section values of the current section.
 void DWQB_Plastic_Axes(double A, double y_S, double z_S);
 
+// The walls' own area and plastic moduli (the same chords, halving their
+// own area), whatever values the builder put into the section values:
+// what the plastic methods on the line model work with.
+void DWQB_Line_Plastic_Values(double* A, double* W_pl_y, double* W_pl_z);
+
 // Shift and turn of a model: every node (y, z) becomes
 // R(angle) * (y + dy, z + dz).
 struct DWQB_ModelShift {

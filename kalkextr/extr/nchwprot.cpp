@@ -1,6 +1,7 @@
 // The check protocol file and its section bookkeeping; the protocol stream
 // and the open section are this module's state.
 #include "kalkextr/extr/nchwprot.h"
+#include "kwxlib/negzero.h"
 
 #include "kwxlib/workfile.h"
 
@@ -144,6 +145,7 @@ int Copy_Protocol_Section(FILE* from, FILE* to, int a, int b, int c)
             inside = false;
             continue;
         }
+        Drop_Negative_Zeros(line);
         if (std::fputs(line, to) < 0) {
             std::clearerr(from);
             return 0;

@@ -9,9 +9,11 @@
 #include <cstring>
 
 #include "kalkextr/dwqb/dwqb.h"
+#include "kalkextr/dwqb/dwqb_summary.h"
 #include "kalkextr/plastint.h"
 #include "kalkextr/dwqb/linienmodell.h"
 #include "kalkextr/profil/lmstress.h"
+#include "kalkextr/profil/profil.h"
 #include "kalkextr/stabnw/membcheck_internal.h"
 #include "kalkextr/tsv/plo.h"
 #include "kalkextr/tsv/tsv.h"
@@ -102,6 +104,68 @@ void Method_Forces(const MemberCheckState& st, double* f) {
                                               &f[7], lm->alpha, lm->axis_type);
 }
 
+// The walls of a rectangular hollow section meet in the section model as
+// the sharp outer box h x b with walls t (their corners filled), a little
+// more than the chords alone hold: the model's values are the larger ones.
+void Sharp_Box_Values(const MemberCheckState& st, double* A, double* W_y, double* W_z) {
+  const char* name = st.section && std::strlen(st.section->name) >= 4 ? st.section->name + 4 : "";
+  if (Get_Profil_Type(name) != PROFIL_RHS) return;
+  float d[35] = {};
+  char type[8];
+  if (Get_Profil_Values(name, d, type) <= 0) return;
+  const double h = d[0], b = d[1], t = d[2];
+  if (h <= 2 * t || b <= 2 * t || t <= 0.0) return;
+  const double area = b * h - (b - 2 * t) * (h - 2 * t);
+  const double W_h = (b * h * h - (b - 2 * t) * (h - 2 * t) * (h - 2 * t)) / 4.0;  // bending across h
+  const double W_b = (h * b * b - (h - 2 * t) * (b - 2 * t) * (b - 2 * t)) / 4.0;
+  // The model's axes may be the profile's turned: the larger modulus goes
+  // with the larger one of the chords.
+  const double big = std::max(W_h, W_b), small = std::min(W_h, W_b);
+  const bool y_strong = *W_y >= *W_z;
+  *A = std::max(*A, area);
+  *W_y = std::max(*W_y, y_strong ? big : small);
+  *W_z = std::max(*W_z, y_strong ? small : big);
+}
+
+// The plastic methods work on the walls of the line model: mid-lines with
+// sharp corners.  For a rolled profile whose area and plastic moduli come
+// from the profile table (the real outline with its corner radii) that model
+// can hold more than the section: the mid-line box of a cold formed hollow
+// section has 4 to 12 % more plastic modulus than the section itself.  The
+// design strength handed to the method is then lowered by the least ratio
+// table / model of the actions that act (N: the area; M_y, M_z: the plastic
+// moduli; an action counts from 5 % of the largest share), so that the
+// model's capacity under any of them stays within the section's own.  1.0
+// where the model holds no more than the table, or the table gave nothing.
+double Table_Bound(const MemberCheckState& st, const double* f) {
+  const DWQB_Section* sec = DWQB_Get_Section();
+  const DWQB_SectionValues& v = sec->values;
+  if (!st.rolled || !(sec->options & 2) || !(sec->options & 16) || std::fabs(v.alpha) > 1e-9) return 1.0;
+  double A = 0.0, W_y = 0.0, W_z = 0.0;
+  DWQB_Line_Plastic_Values(&A, &W_y, &W_z);
+  Sharp_Box_Values(st, &A, &W_y, &W_z);
+  if (A <= 0.0 || W_y <= 0.0 || W_z <= 0.0 || v.A <= 0.0 || v.W_pl_y <= 0.0 || v.W_pl_z <= 0.0) return 1.0;
+  const double share[3] = {std::fabs(f[MF_N]) / A, std::fabs(f[MF_MY]) / W_y, std::fabs(f[MF_MZ]) / W_z};
+  const double ratio[3] = {v.A / A, v.W_pl_y / W_y, v.W_pl_z / W_z};
+  const double largest = std::max({share[0], share[1], share[2]});
+  double kappa = 1.0;
+  for (int i = 0; i < 3; ++i)
+    if (largest > 0.0 && share[i] >= 0.05 * largest) kappa = std::min(kappa, ratio[i]);
+  return kappa;
+}
+
+// The design strength of a plastic method on the line model, lowered by the
+// table bound (with its line in the text when it lowers).
+double Method_Strength(const MemberCheckState& st, const double* f) {
+  const double kappa = Table_Bound(st, f);
+  if (kappa < 1.0 && st.out)
+    std::fprintf(st.out,
+                 "%sLinienmodell begrenzt auf die plastischen Querschnittswerte der Profiltabelle:  "
+                 "f\xCE\\y,d\xCEr = %.3f \xFA %.1f = %.1f N/mm\xFD\n",
+                 st.pre, kappa, st.f_yd, kappa * st.f_yd);
+  return kappa * st.f_yd;
+}
+
 // A method that gives no result at the point: the elastic checks take its
 // place.
 void Fall_Back(MemberCheckState& st, int bit) {
@@ -185,7 +249,8 @@ void Run_PLO(MemberCheckState& st) {
   double f[8];
   Method_Forces(st, f);
   const float* rec = st.values ? st.values->method : nullptr;
-  const double material[7] = {0.1 * st.f_y, 0.1 * st.f_yd, 0.1 * st.E,
+  const double f_yd = Method_Strength(st, f);
+  const double material[7] = {0.1 * st.f_y, 0.1 * f_yd, 0.1 * st.E,
                               rec ? rec[3] : 0.0, rec ? rec[4] : 0.0, 0.0, rec ? rec[5] : 0.0};
   const DWQB_SectionValues& v = DWQB_Get_Section()->values;
   PLOOptions opt{};
@@ -228,7 +293,7 @@ TSV_Ex_LineArray* g_tsv_ex_lines = nullptr;
 void Run_TSV_Ex(MemberCheckState& st) {
   double f[8];
   Method_Forces(st, f);
-  const double material[2] = {0.1 * st.f_y, 0.1 * st.f_yd};
+  const double material[2] = {0.1 * st.f_y, 0.1 * Method_Strength(st, f)};
   const DWQB_SectionValues& v = DWQB_Get_Section()->values;
   TSV_Ex_Options opt{};
   opt.flags = static_cast<uint32_t>(st.values ? st.values->kind_word : 0);

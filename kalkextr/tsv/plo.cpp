@@ -117,9 +117,13 @@ int PLO_Prepare_Point(const double* params, const CalcSection* section, const vo
   float* rec = Get_PLO_Point_Record(section, values);
   std::memset(rec, 0, sizeof(float) * 6);
   if (!PLO_Is_Applicable(section, point, values)) return 2;
+  // The caller's block is {flag word, 0, tolerance, limit strain, hardening
+  // ratio, start value}: the record keeps its last four values after two
+  // ones, so that the member check finds the tolerance in the third float
+  // and limit strain, hardening ratio and start value in the fourth to sixth.
   rec[0] = 1.0f;
   rec[1] = 1.0f;
-  for (int i = 0; i < 4; ++i) rec[2 + i] = params ? static_cast<float>(params[1 + i]) : 0.0f;
+  for (int i = 0; i < 4; ++i) rec[2 + i] = params ? static_cast<float>(params[2 + i]) : 0.0f;
   const int word = params ? static_cast<int>(params[0]) : 0;
   Set_PLO_Kind_Word(section, values, (word & 0xFFFFF) | 0x1000000);
   return 4;

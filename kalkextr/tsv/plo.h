@@ -75,9 +75,22 @@ struct PLOLineResults {
 };
 
 int PLO_Is_Applicable(const CalcSection* section, const void* other, const CalcSectionValues* values);
+// The parameter block of a result point as the member-check run writes it:
+// {option word, 0, tolerance of the factor search, limit strain of the steel
+// law (per mille), hardening ratio, start value of the capacity solves}.
+constexpr int PLO_POINT_PARAMS = 6;
+inline void PLO_Point_Params(int flags, double tolerance, double out[PLO_POINT_PARAMS]) {
+  out[0] = static_cast<double>(flags);
+  out[1] = 0.0;
+  out[2] = tolerance;
+  out[3] = 150.0;
+  out[4] = 0.001;
+  out[5] = 1.0;
+}
+
 // 4 prepared, 2 not applicable or an argument missing (point is only
-// tested for null).  params: the option word (its integer part) followed by
-// values 2 to 5 (null: all zero).
+// tested for null).  params: a block of PLO_Point_Params (null: all zero);
+// the point's record becomes {1, 1, params[2..5]}.
 int PLO_Prepare_Point(const double* params, const CalcSection* section, const void* point,
                       CalcSectionValues* values);
 int Calc_DWQB_PLO_Result(const double* forces, const double* material, const PLOOptions* options,

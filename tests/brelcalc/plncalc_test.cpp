@@ -853,6 +853,60 @@ TEST(BeamElement, SineBowOfAColumnGivesTheAmplifiedMoment)
     }
 }
 
+// A bow of mid ordinate e0 = L/300 on the pinned column of 5 m, on the
+// default elements of 1 m (the bow is not cut at the nodes, so every element
+// holds a curved piece of it), at N = 0.5 and 0.8 N_cr, with and without a
+// uniform lateral load q.  The bow acts within each element, not only as the
+// polygon of its chords:
+//  - a sine bow e0 sin(pi x / L) (given per element as cubics through the
+//    ordinates and slopes of its ends): M = N e0 / (1 - N / N_cr) at mid-span,
+//    the lateral load adding its own amplified moment
+//    q / k^2 (sec(k L / 2) - 1), k^2 = N / EI;
+//  - the bow of one cubic over the span (a parabola, end slopes -+4 e0 / L),
+//    as the imperfection editor makes it: the parabola is the deflection of
+//    the uniform load q0 = 8 N e0 / L^2, so M = (q + q0) / k^2 (sec(k L / 2) - 1).
+TEST(BeamElement, BowInsideTheDefaultElementsGivesTheClosedForm)
+{
+    const double EI = kEd * kI, L = 5.0, e0 = L / 300;
+    const double Ncr = M_PI * M_PI * EI / (L * L);
+    ClcBrel_Set_Iteration_Parameter(1);
+    for (bool sine : {true, false})
+        for (double q : {0.0, 10.0})
+            for (double alpha : {0.5, 0.8}) {
+                SCOPED_TRACE(testing::Message() << (sine ? "sine" : "parabola") << " q " << q << " N/Ncr "
+                                                << alpha);
+                const double N = alpha * Ncr, k = std::sqrt(N / EI);
+                const double amplified = (1.0 / std::cos(k * L / 2) - 1.0) / (k * k);
+                const double exact = sine ? N * e0 / (1 - alpha) + q * amplified
+                                          : (q + 8 * N * e0 / (L * L)) * amplified;
+                Column col(N, q);
+                Lastfall* bow = Add_New_Lastfall(col.act, 0, 3, 3, "e0", 0, nullptr, nullptr);
+                double va[11] = {}, ve[11] = {};
+                if (sine) {
+                    for (int e = 0; e < 5; ++e) {
+                        const double xa = e, xe = e + 1.0;
+                        va[2] = 1000 * e0 * std::sin(M_PI * xa / L);  // mm
+                        ve[2] = 1000 * e0 * std::sin(M_PI * xe / L);
+                        va[4] = -1000 * e0 * M_PI / L * std::cos(M_PI * xa / L);  // mrad, phi_y = -w'
+                        ve[4] = -1000 * e0 * M_PI / L * std::cos(M_PI * xe / L);
+                        ASSERT_EQ(Fe_Define_Line_Load_Ex(bow, xa, xe, va, nullptr, ve, nullptr), 1);
+                    }
+                } else {
+                    va[4] = -4000 * e0 / L;
+                    ve[4] = 4000 * e0 / L;
+                    ASSERT_EQ(Fe_Define_Line_Load_Ex(bow, 0.0, L, va, nullptr, ve, nullptr), 1);
+                }
+                Add_LastkollektivTerm(col.lk, 2, bow, 1.0, 1.0);
+                ASSERT_EQ(Check_System_and_Loadcases(5), 1);
+                ASSERT_EQ(ClcBrel_Prepare_Single(0.5), 1);
+                ASSERT_EQ(ClcBrel_Solve_Lastkollektiv(col.lk), 1);
+                ClcBrel_Status st;
+                ClcBrel_Get_Status(&st);
+                EXPECT_EQ(st.flags, 0);
+                EXPECT_NEAR(col.mid_moment(), exact, 0.005 * exact);
+            }
+}
+
 // The imperfection transformation of a column is built on its first use in
 // a second-order solution and kept for the later passes: an ordinate changed
 // afterwards does not reach it until the column is made ready anew.

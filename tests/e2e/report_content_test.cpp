@@ -1,6 +1,7 @@
 // The check chapters of the printed two-span list as a checking engineer
-// reads them: the outer-fibre stresses carry the tension flange positive
-// (top fibre in tension over support B, bottom fibre in the spans), and the
+// reads them: the beam is checked as spatial, so its table gives the
+// smallest and the largest normal stress of each point under columns that
+// say so (the compressed and the tensioned flange, -M/W and +M/W), and the
 // design options, the check protocol and the governing utilisation name
 // and use the same plastic method.
 #include <gtest/gtest.h>
@@ -16,11 +17,11 @@
 namespace {
 
 struct StressRow {
-  double x, sigma_u, sigma_o;
+  double x, sigma_min, sigma_max;
 };
 
-// The point rows (x, the bottom and the top fibre stress) of the first
-// "Nachweisergebnisse" table of the printed pages.
+// The point rows (x, the smallest and the largest normal stress) of the
+// first "Nachweisergebnisse" table of the printed pages.
 std::vector<StressRow> Check_Result_Rows(const std::string& list) {
   std::vector<StressRow> rows;
   const size_t at = list.find("Nachweisergebnisse");
@@ -56,6 +57,30 @@ TEST(ReportContent, TwoSpanFibreStressesAndTheMethodAgreeThroughTheList) {
   ASSERT_FALSE(pages.empty()) << run.transcript();
   const std::vector<StressRow> rows = Check_Result_Rows(pages);
   ASSERT_GT(rows.size(), 10u) << pages;
+  const size_t table = pages.find("Nachweisergebnisse");
+  const std::string titles = pages.substr(table, pages.find('\n', pages.find('\n', table) + 1) - table);
+  EXPECT_NE(titles.find("\xCF\x83min"), std::string::npos) << titles;
+  EXPECT_NE(titles.find("\xCF\x83max"), std::string::npos) << titles;
+  // The table's minimum and maximum rows: the smallest stress is the
+  // compression of the bottom flange at B, the largest the tension of the
+  // top flange there, and neither column's other extreme is past zero.
+  {
+    std::istringstream in(pages.substr(table, pages.find("Stahlspannungen", table) - table));
+    double x = 0, lo[2] = {1, 1}, hi[2] = {-1, -1};
+    int found = 0;
+    for (std::string line; std::getline(in, line);) {
+      std::istringstream l(line);
+      std::string first;
+      l >> first;
+      if (first == "min" && (l >> x >> lo[0] >> lo[1])) ++found;
+      if (first == "max" && (l >> x >> hi[0] >> hi[1])) ++found;
+    }
+    ASSERT_EQ(found, 2) << pages.substr(table, 4000);
+    EXPECT_NEAR(lo[0], -169.6, 0.1);
+    EXPECT_NEAR(hi[1], 169.6, 0.1);
+    EXPECT_NEAR(lo[1], 0.0, 1e-9);  // the largest stress at the free ends A and C
+    EXPECT_NEAR(hi[0], 0.0, 1e-9);
+  }
   // The largest span moment loads the imposed load on its own span alone:
   // 1.35 G on both spans and 1.5 Q on span 1, q_d = 21 kN/m there, give
   // M_B = -(13.5 * 36 / 8 + 7.5 * 36 / 16) = -77.625 kNm, A = 21 * 3 - 77.625 / 6
@@ -68,23 +93,24 @@ TEST(ReportContent, TwoSpanFibreStressesAndTheMethodAgreeThroughTheList) {
   auto span_sigma = [&](double x) { return (A * x - q_d * x * x / 2.0) * 1e-3 / W; };  // N/mm2
   bool support = false, span = false, span_max = false;
   for (const StressRow& r : rows) {
-    if (std::fabs(r.x - 2.4) < 1e-6 || std::fabs(r.x - 9.6) < 1e-6) {
+    // (the rows near the span maximum at 2.4 m that the table prints)
+    if (std::fabs(r.x - 2.4) < 0.15 || std::fabs(r.x - 9.6) < 0.15) {
       span_max = true;
       const double x = r.x < L ? r.x : 2.0 * L - r.x;
-      EXPECT_NEAR(r.sigma_u, span_sigma(x), 0.1) << r.x;
-      EXPECT_NEAR(r.sigma_o, -span_sigma(x), 0.1) << r.x;
+      EXPECT_NEAR(r.sigma_max, span_sigma(x), 0.1) << r.x;
+      EXPECT_NEAR(r.sigma_min, -span_sigma(x), 0.1) << r.x;
     }
     if (r.x == 6.0) {
       // M = -1.35 * 10 * 36 / 8 - 1.5 * 5 * 36 / 8 = -94.5 kNm, W = 557 cm3
       support = true;
-      EXPECT_NEAR(r.sigma_o, 169.6, 0.1);
-      EXPECT_NEAR(r.sigma_u, -169.6, 0.1);
+      EXPECT_NEAR(r.sigma_max, 169.6, 0.1);
+      EXPECT_NEAR(r.sigma_min, -169.6, 0.1);
     }
     if (r.x > 1.5 && r.x < 3.0) {
       span = true;
-      EXPECT_LT(r.sigma_o, 0.0) << r.x;
-      EXPECT_GT(r.sigma_u, 0.0) << r.x;
-      EXPECT_NEAR(r.sigma_o, -r.sigma_u, 1e-3);
+      EXPECT_LT(r.sigma_min, 0.0) << r.x;
+      EXPECT_GT(r.sigma_max, 0.0) << r.x;
+      EXPECT_NEAR(r.sigma_min, -r.sigma_max, 1e-3);
     }
   }
   EXPECT_TRUE(support);

@@ -50,13 +50,20 @@ TEST(TableFormatPrint, RealsMatchTheirFieldDescriptions) {
   const char* formats[] = {"%f", "%.2f", "%8.2f", "%-8.2f|", "%08.2f", "%+.1f", "% .1f", "%.0f", "%#.0f",
                            "%e", "%.3E", "%12.4e", "%g", "%.6g", "%#g", "%G", "%10.3G", "%F", "%lf",
                            "%Lf"};
-  const double values[] = {0.0, -0.0, 1.5, -1.5, 3.14159, 1e-7, -2.5e12, 1e300, 12345.678};
+  const double values[] = {0.0, -0.0, 1.5, -1.5, 3.14159, 1e-7, -1e-7, -2.5e12, 1e300, 12345.678};
   for (const char* f : formats)
     for (double v : values) {
       if (f[1] == 'L' || f[2] == 'L')
         continue;
-      EXPECT_EQ(Formatted(f, {v}), Reference(f, v)) << f << " " << v;
+      // A negative value whose digits are all zero prints as its magnitude:
+      // the C library's "-0.00" is no number a reader of a table wants.
+      const std::string digits = Reference(f, std::fabs(v));
+      const bool zero = digits.find_first_of("123456789") == std::string::npos ||
+                        digits.find_first_of("123456789") > digits.find_first_of("eE");
+      EXPECT_EQ(Formatted(f, {v}), zero ? digits : Reference(f, v)) << f << " " << v;
     }
+  EXPECT_EQ(Formatted("%9.3f|%.2f|%+.1f|%.3e", {-0.0, -0.004, -0.04, -0.0}), "    0.000|0.00|+0.0|0.000e+00");
+  EXPECT_EQ(Formatted("%9.3f|%.2f", {-0.0005, -0.005}), "   -0.001|-0.01");
   EXPECT_EQ(Formatted("%Lf", {2.5}), "2.500000");
   EXPECT_EQ(Formatted("%8.2f|%-6.1f|", {INFINITY, -INFINITY}), "     inf|-inf  |");
   EXPECT_EQ(Formatted("%08.2f", {NAN}), Reference("%08.2f", NAN));

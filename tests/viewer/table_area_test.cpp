@@ -101,10 +101,10 @@ std::string head(const char* title, const char* raster)
 
 const char* const kGridRows = " 1 1 0.0 0.0   0.0   0.0\n 2 1 1.0 0.0  10.0  -1.0\n 3 1 2.0 0.0  20.0  -2.0\n"
                               " 1 2 0.0 1.0   1.0   0.0\n 2 2 1.0 1.0  11.0  -1.0\n 3 2 2.0 1.0  21.0  -2.0\n";
-const char* const kGridFoot = " min 0.0 0.0 0.0 -2.0\n max 2.0 1.0 21.0 -0.0\n#END_OF_TEXT\n";
-const char* const kCellRows = " 1 1 0.0 0.0   0.0  -1.0 1.0 1.0  11.0  -0.0\n"
+const char* const kGridFoot = " min 0.0 0.0 0.0 -2.0\n max 2.0 1.0 21.0 0.0\n#END_OF_TEXT\n";
+const char* const kCellRows = " 1 1 0.0 0.0   0.0  -1.0 1.0 1.0  11.0   0.0\n"
                               " 2 1 1.0 0.0  10.0  -2.0 2.0 1.0  21.0  -1.0\n";
-const char* const kCellFoot = " min 0.0 0.0 0.0 -2.0\n max 2.0 1.0 21.0 -0.0\n#END_OF_TEXT\n";
+const char* const kCellFoot = " min 0.0 0.0 0.0 -2.0\n max 2.0 1.0 21.0 0.0\n#END_OF_TEXT\n";
 
 } // namespace
 

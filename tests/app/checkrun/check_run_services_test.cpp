@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <string>
 
+#include "app/checkrun/check_export.h"
 #include "app/checkrun/check_run.h"
+#include "kalkextr/run/resultview.h"
 #include "kalkextr/dwqb/dwqb.h"
 #include "kalkextr/run/extrrun.h"
 #include "kalkextr/model/loadnchw.h"
@@ -120,4 +122,30 @@ TEST(CheckRunServices, SpatialDetailNamesTheBucklingAxis) {
     DWQB_Reset_Section();
     Clear_Linienmodell();
     (void)std::system((std::string("rm -rf ") + dir).c_str());
+}
+
+// A collective's design situation comes from its item value in the result
+// view of the check run (looked up by number at its 1-based place) as well
+// as from its own flags: an accidental collective of the view is one for
+// the export rows; another number at that place or no view gives nothing.
+TEST(CheckRunServices, CollectiveSituationFromTheItemValueOfTheView) {
+  Lastkollektiv* lk = Create_Lastkollektiv(0, 7, 2, "LK");  // number 7, id 2
+  ASSERT_NE(lk, nullptr);
+  int numbers[3] = {5, 7, 9};
+  int kinds[3] = {0x200000, 0x100000 | 3, 0x200000};
+  ResultView view{};
+  view.case_numbers = numbers;
+  view.case_kinds = kinds;
+  view.n_case = 3;
+  Set_Current_Check_View(&view);
+  EXPECT_EQ(Lookup_Check_Item_Value(7, 0), 0);
+  EXPECT_EQ(Lookup_Check_Item_Value(7, 2), 0x100000 | 3);
+  EXPECT_EQ(Collective_Situation_Flags(lk) & 0x300000, 0x100000);
+  numbers[1] = 8;
+  EXPECT_EQ(Collective_Situation_Flags(lk) & 0x300000, 0);
+  lk->header.type |= 0x200000;  // its own flag still counts
+  EXPECT_EQ(Collective_Situation_Flags(lk) & 0x300000, 0x200000);
+  Set_Current_Check_View(nullptr);
+  EXPECT_EQ(Collective_Situation_Flags(lk), 0x200000);
+  Free_Lastkollektiv(lk);
 }

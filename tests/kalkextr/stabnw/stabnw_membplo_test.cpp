@@ -56,7 +56,8 @@ class MemberCheckPlo : public ::testing::Test {
 
 TEST_F(MemberCheckPlo, PlasticLimitLoadByStrainIteration) {
   DWQB_Switch_Extended_Geometry_On();
-  const double params[5] = {0, 0.001, 0, 0, 0};
+  double params[PLO_POINT_PARAMS];
+  PLO_Point_Params(0, 0.001, params);
   ASSERT_EQ(PLO_Prepare_Point(params, &sec_, &val_, &val_), 4);
   Options(4, 0, 0, 0);
   const double f[8] = {0, 0, 0, 0, 100, 0, 0, 0};

@@ -175,12 +175,14 @@ TEST_F(Plo, PreparePoint) {
   CalcSection s{};
   s.kind = 1;
   CalcSectionValues v{};
-  const double params[5] = {0x123456, 0.5, 0.25, 2.0, 3.0};
+  // The block as the member-check run builds it: the record holds the
+  // tolerance, then limit strain, hardening ratio and start value.
+  double params[PLO_POINT_PARAMS];
+  PLO_Point_Params(0x123456, 0.0025, params);
   ASSERT_EQ(PLO_Prepare_Point(params, &s, &v, &v), 4);
   EXPECT_EQ(v.kind_word, (0x123456 & 0xFFFFF) | 0x1000000);
-  EXPECT_FLOAT_EQ(v.method[0], 1.0f);
-  EXPECT_FLOAT_EQ(v.method[2], 0.5f);
-  EXPECT_FLOAT_EQ(v.method[5], 3.0f);
+  const float expected[6] = {1.0f, 1.0f, 0.0025f, 150.0f, 0.001f, 1.0f};
+  for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(v.method[i], expected[i]) << i;
   s.kind = 11;
   EXPECT_EQ(PLO_Prepare_Point(params, &s, &v, &v), 2);
   EXPECT_FLOAT_EQ(v.method[0], 0.0f);
