@@ -73,7 +73,9 @@ TEST(OutputListChecker, TheBundledExamplesPrintEachResultOnceInAFewDozenPages)
         EXPECT_GT(pages, 3);
         EXPECT_LE(pages, ex.maxPages);
         const std::string prefix = comp.substr(comp.find_last_of('/') + 1);
-        EXPECT_NE(info.find("Title:          Bauteil: " + prefix), std::string::npos) << info;
+        const size_t title = info.find("Title:");
+        ASSERT_NE(title, std::string::npos) << info;
+        EXPECT_EQ(info.find("Bauteil: " + prefix + "\n", title), info.find_first_not_of(' ', title + 6)) << info;
 
         const std::string text = testsupport::commandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
         EXPECT_NE(text.find("Abschnitt 1 bei x ="), std::string::npos);
@@ -82,9 +84,13 @@ TEST(OutputListChecker, TheBundledExamplesPrintEachResultOnceInAFewDozenPages)
             EXPECT_NE(text.find(support), std::string::npos) << support;
         EXPECT_NE(text.find("Lagerangaben"), std::string::npos);
 
+        // Named exception: three-span-design's second-order check has no
+        // axial force and no imperfection, so its envelope equals the
+        // first-order one; each check prints its own envelope.
         std::map<std::vector<std::string>, std::string> seen;
         for (const auto& [name, numbers] : Blocks(testsupport::readFile(comp + "_ERG.JOX"))) {
             if (numbers.size() < 12) continue;
+            if (std::string(ex.name) == "three-span-design" && name.find(" Nachweis 2: ") == 0) continue;
             const auto [it, fresh] = seen.emplace(numbers, name);
             EXPECT_TRUE(fresh) << name << " repeats " << it->second;
         }
