@@ -56,7 +56,9 @@ struct Example {
 // two-span, two-span-din and three-span-design: the list stays within its
 // pages and still holds the protocol of a member point and of every
 // support; no two result blocks repeat the same numbers (a block of twelve
-// numbers or more); the PDF's title names the component.
+// numbers or more); the PDF's title names the component.  three-span-design
+// checks in second order with its lateral bow imperfections: they stand in
+// that check's load collectives and in its protocol.
 TEST(OutputListChecker, TheBundledExamplesPrintEachResultOnceInAFewDozenPages)
 {
     const Example examples[] = {{"two-span", 30}, {"two-span-din", 30}, {"three-span-design", 120}};
@@ -83,14 +85,22 @@ TEST(OutputListChecker, TheBundledExamplesPrintEachResultOnceInAFewDozenPages)
         for (const char* support : {"Auflager A bei x =", "Auflager B bei x =", "Auflager C bei x ="})
             EXPECT_NE(text.find(support), std::string::npos) << support;
         EXPECT_NE(text.find("Lagerangaben"), std::string::npos);
+        if (std::string(ex.name) == "three-span-design") {
+            const size_t second = text.find("Lastkollektive der Generierungsvorschrift 1 zum Nachweis 2");
+            ASSERT_NE(second, std::string::npos);
+            const size_t head = text.find("\n LK ", second);
+            ASSERT_NE(head, std::string::npos);
+            EXPECT_NE(text.substr(head, text.find('\n', head + 1) - head).find(" -1"), std::string::npos)
+                << "the imperfection case is not among the collectives of the second-order check";
+            const size_t protocol = text.find("Abschnitt 1 bei x =");
+            ASSERT_NE(protocol, std::string::npos);
+            EXPECT_NE(text.find("Imperfektionen", protocol), std::string::npos);
+            EXPECT_NE(text.find("Th. II. Ord.", protocol), std::string::npos);
+        }
 
-        // Named exception: three-span-design's second-order check has no
-        // axial force and no imperfection, so its envelope equals the
-        // first-order one; each check prints its own envelope.
         std::map<std::vector<std::string>, std::string> seen;
         for (const auto& [name, numbers] : Blocks(testsupport::readFile(comp + "_ERG.JOX"))) {
             if (numbers.size() < 12) continue;
-            if (std::string(ex.name) == "three-span-design" && name.find(" Nachweis 2: ") == 0) continue;
             const auto [it, fresh] = seen.emplace(numbers, name);
             EXPECT_TRUE(fresh) << name << " repeats " << it->second;
         }
