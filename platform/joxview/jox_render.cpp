@@ -483,6 +483,7 @@ private:
                 cairo_move_to(cr_, x, y_ + 1.5);
                 cairo_line_to(cr_, x + double(t.chars) * cw, y_ + 1.5);
                 cairo_stroke(cr_);
+                y_ += 1.5;   // the first row's capitals stand clear of the rule
             }
         };
         // the titles with the first two rows
