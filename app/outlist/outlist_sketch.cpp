@@ -86,7 +86,11 @@ void Sketch_View_Axes(FILE* f, int view, double x, double y) {
   std::fputs("4 1\n20 55\n21 1\n", f);
   std::fprintf(f, "18 3 %f %f %f %f %f %f\n", x + 0.4, y - 0.08, x + 0.4, y + 0.08, x + 0.6, y);
   std::fprintf(f, "18 3 %f %f %f %f %f %f\n", x - 0.08, y + d * 0.25, x + 0.08, y + d * 0.25, x, y + d * 0.45);
-  std::fprintf(f, "7 %d\n2 %f %f \xAE%s\xAF\n", 2, x - 0.2, y - d * 0.2, view == 1 ? "Draufsicht" : "Seitenansicht");
+  // The caption's reference point is its baseline: above the axes it stands
+  // 0.2 cm over the X arrow, below them a caption's height lower, so that
+  // the arrow does not run through it.
+  std::fprintf(f, "7 %d\n2 %f %f \xAE%s\xAF\n", 2, x - 0.2, view == 1 ? y - 0.45 : y + 0.2,
+               view == 1 ? "Draufsicht" : "Seitenansicht");
   std::fputs("31\n", f);
 }
 

@@ -453,8 +453,12 @@ private:
                     }
                     size_t j = i;
                     while (j + 1 < part.size() && cellIsBlank(*part[j + 1].plain, cell)) ++j;
+                    // Before a line whose text crosses the rule (a sub-heading)
+                    // the rule ends at the bottom of its own line, so that it
+                    // does not reach into that line's capitals.
+                    const bool crossedBelow = j + 1 < part.size();
                     cairo_move_to(cr_, rx, part[i].top + 2);
-                    cairo_line_to(cr_, rx, part[j].bottom + 2);
+                    cairo_line_to(cr_, rx, part[j].bottom + (crossedBelow ? 0 : 2));
                     i = j + 1;
                 }
             }
@@ -475,6 +479,7 @@ private:
                 cairo_move_to(cr_, x, y_ + 1.5);
                 cairo_line_to(cr_, x + double(t.chars) * cw, y_ + 1.5);
                 cairo_stroke(cr_);
+                y_ += 1.5;   // the first row's capitals stand clear of the rule
             }
         };
         // the titles with the first two rows
@@ -483,7 +488,10 @@ private:
         for (size_t i = heads; i < t.lines.size(); ++i) {
             // a row of bold text only (a sub-heading) keeps with the row after it
             const bool keep = i + 1 < t.lines.size() && boldOnly(t.lines[i]);
-            if (y_ + lineH * (keep ? 2 : 1) > bottom()) {
+            // nor does the last row go alone onto a page: the row before it
+            // goes with it (when this page keeps at least one row of its own)
+            const bool beforeLast = i + 2 == t.lines.size() && i > heads + 1;
+            if (y_ + lineH * (keep || beforeLast ? 2 : 1) > bottom()) {
                 rules();
                 newPage();
                 titles();
@@ -886,6 +894,11 @@ RenderResult renderListToPdf(const std::string& list, const std::string& prefix,
     layout.render(doc);
     std::string tmp = pdfPath + ".tmp";
     cairo_surface_t* pdf = cairo_pdf_surface_create(tmp.c_str(), kPageW, kPageH);
+    // The document's title is the page head's component line.
+    const std::string title =
+        "Bauteil: " + (g_info.component.empty() ? baseName(list) : g_info.component)
+        + (g_info.project.empty() ? std::string() : "    Projekt: " + g_info.project);
+    cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_TITLE, title.c_str());
     cairo_t* cr = cairo_create(pdf);
     int n = int(layout.pages().size());
     for (int i = 0; i < n; ++i) {

@@ -55,7 +55,33 @@ std::string labelText(double v)
 struct LabelRoom {
     double x0, y0, x1, y1;
     bool overlaps(const LabelRoom& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    bool contains(double x, double y) const { return x > x0 && x < x1 && y > y0 && y < y1; }
 };
+
+struct Line {
+    double ax, ay, bx, by;
+};
+
+// Whether a drawn piece of a curve runs through a box (Liang-Barsky clip of
+// the piece against the box's inside).
+bool crosses(const Line& l, const LabelRoom& b)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = l.bx - l.ax, dy = l.by - l.ay;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {l.ax - b.x0, b.x1 - l.ax, l.ay - b.y0, b.y1 - l.ay};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] <= 0) return false;
+            continue;
+        }
+        const double r = q[k] / p[k];
+        if (p[k] < 0) t0 = std::max(t0, r);
+        else t1 = std::min(t1, r);
+        if (t0 >= t1) return false;
+    }
+    return true;
+}
 
 bool finite(double v) { return std::isfinite(v); }
 
@@ -122,6 +148,7 @@ void drawXYPanel(cairo_t* cr, const XYPlot& p, size_t group, double left, double
         double x, v;
     };
     std::vector<std::pair<Extreme, Extreme>> extremes;   // lowest, highest of every curve
+    std::vector<Line> drawn;                             // every straight piece of every curve
     cairo_save(cr);
     cairo_rectangle(cr, fx + 0.25, fy + 0.25, fw - 0.5, fh - 0.5);   // inside the frame's line
     cairo_clip(cr);
@@ -143,8 +170,15 @@ void drawXYPanel(cairo_t* cr, const XYPlot& p, size_t group, double left, double
                 continue;
             }
             // segments that meet continue the line; a gap starts a new one
-            if (open && std::fabs(s.startT - lastX) <= 1e-9 * (xmax - xmin)) cairo_line_to(cr, X(s.startT), Y(a));
-            else cairo_move_to(cr, X(s.startT), Y(a));
+            if (open && std::fabs(s.startT - lastX) <= 1e-9 * (xmax - xmin)) {
+                double cx = 0, cy = 0;
+                cairo_get_current_point(cr, &cx, &cy);
+                drawn.push_back({cx, cy, X(s.startT), Y(a)});   // a jump at a node
+                cairo_line_to(cr, X(s.startT), Y(a));
+            } else {
+                cairo_move_to(cr, X(s.startT), Y(a));
+            }
+            drawn.push_back({X(s.startT), Y(a), X(s.endT), Y(b)});
             cairo_line_to(cr, X(s.endT), Y(b));
             open = true;
             lastX = s.endT;
@@ -175,20 +209,42 @@ void drawXYPanel(cairo_t* cr, const XYPlot& p, size_t group, double left, double
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_select_font_face(cr, kFace, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, kLabelSize);
+    // A label stands beside its extreme, centred over it or to its left or
+    // right, on the far side of the curve or (when there is no room there)
+    // on the near side; it is left out when every place would cover another
+    // label, a vertex or a piece of a curve.  A value that prints as zero
+    // gets no label.
     std::vector<LabelRoom> placed;
     for (const Label& l : labels) {
         const std::string t = labelText(l.e.v);
+        if (t == "0.00") continue;
         cairo_text_extents_t e;
         cairo_text_extents(cr, t.c_str(), &e);
         const double w = e.x_advance;
-        const double x = std::clamp(X(l.e.x) - w / 2, fx, fx + fw - w);
+        const double ax = X(l.e.x);
         const double py = std::clamp(Y(l.e.v), fy, fy + fh);
-        const double base = l.high ? py - 1.5 : py + 1.5 + kLabelSize * 0.78;
-        const LabelRoom box{x - 1, base - kLabelSize * 0.78, x + w + 1, base + kLabelSize * 0.22};
-        if (std::any_of(placed.begin(), placed.end(), [&](const LabelRoom& b) { return b.overlaps(box); })) continue;
-        placed.push_back(box);
-        cairo_move_to(cr, x, base);
-        cairo_show_text(cr, t.c_str());
+        auto free = [&](const LabelRoom& box) {
+            const LabelRoom inner{box.x0 + 0.3, box.y0 + 0.3, box.x1 - 0.3, box.y1 - 0.3};
+            if (std::any_of(placed.begin(), placed.end(), [&](const LabelRoom& b) { return b.overlaps(box); })) return false;
+            return std::none_of(drawn.begin(), drawn.end(), [&](const Line& d) {
+                return inner.contains(d.ax, d.ay) || inner.contains(d.bx, d.by) || crosses(d, inner);
+            });
+        };
+        bool done = false;
+        for (const bool high : {l.high, !l.high}) {
+            const double base = high ? py - 1.5 : py + 1.5 + kLabelSize * 0.78;
+            for (const double shift : {-w / 2, -w - 2.0, 2.0}) {
+                const double x = std::clamp(ax + shift, fx, fx + fw - w);
+                const LabelRoom box{x - 1, base - kLabelSize * 0.78, x + w + 1, base + kLabelSize * 0.22};
+                if (!free(box)) continue;
+                placed.push_back(box);
+                cairo_move_to(cr, x, base);
+                cairo_show_text(cr, t.c_str());
+                done = true;
+                break;
+            }
+            if (done) break;
+        }
     }
     cairo_restore(cr);
 }

@@ -106,7 +106,7 @@ TEST(AnnexEditor, SnowPsi0EditedOnTheEn1990PageIsSavedAsAUserAnnexAndChosen)
         const std::string at = e2e::point_section(nwlb, title);
         ASSERT_FALSE(at.empty());
         const auto cases = e2e::table_rows(at, " Lastfallergebnisse");
-        ASSERT_EQ(cases.size(), size_t(e2e::kLoadCases));  // G, Q on spans 1, 2, 3, S, W
+        ASSERT_EQ(cases.size(), size_t(e2e::kLoadCases + e2e::kImperfectionCases));  // G, Q on spans 1, 2, 3, S, W, bow
         const auto check = e2e::table_rows(at, " Nachweis 3:  Auflagerkr\x84" "fte EN 1990 (Th. I. Ord.)");
         ASSERT_FALSE(check.empty());
         const e2e::ReactionRange got = e2e::reaction_range(check);

@@ -68,6 +68,9 @@ public:
         }
         return component_;
     }
+    // Removes the example's stored print selection, so that the program's
+    // default selection (every output item) prints the whole result list.
+    void useDefaultPrintSelection() { std::filesystem::remove(component_ + "S000.PSL"); }
     void setComponent(const std::string& id) { component_ = id; }
     // A limit on the size of every file the program writes (0: none); a
     // write past it fails as on a full disk.

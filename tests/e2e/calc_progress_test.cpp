@@ -28,10 +28,20 @@ std::vector<std::string> Progress_Lines(const std::string& log)
 
 // The example's action Q with its three load cases span by span becomes one
 // load case of 6 kN/m over the whole beam (number 2, S and W follow as 3
-// and 4), and its generation rules hold the 24 collectives of G, Q, S, W.
+// and 4), and its generation rules hold the 24 collectives of G, Q, S, W;
+// the imperfection action of the second-order check (which doubles its
+// collectives) is left out.
 void Use_Example_With_One_Imposed_Load_Case(const std::string& comp)
 {
     std::string s = testsupport::readFile(comp + "-.INP");
+    const size_t imperfections = s.find("0x1 9999999 \xAEImperfektionen\xAF 9999999 0\n");
+    ASSERT_NE(imperfections, std::string::npos);
+    s.erase(imperfections, s.find("\n107\n", imperfections) + 1 - imperfections);
+    const std::string actions = "\n5\n0x0 1 \xAEG\xAF 1 0\n";
+    ASSERT_NE(s.find(actions), std::string::npos);
+    s.replace(s.find(actions), actions.size(), "\n4\n0x0 1 \xAEG\xAF 1 0\n");
+    ASSERT_NE(s.find("\n100\n4 240 "), std::string::npos);
+    s.replace(s.find("\n100\n4 240 "), 11, "\n100\n4 120 ");
     const size_t q = s.find("0x1 2 \xAEQ\xAF 2 0\n");
     const size_t snow = s.find("0x1 3 \xAES\xAF 3 0\n");
     ASSERT_NE(q, std::string::npos);
@@ -129,7 +139,8 @@ TEST(CalculationProgress, EscDuringTheCheckRunEndsTheProgramCleanly)
 {
     e2e::BrelRun run;
     const std::string comp = run.useExample("three-span-design");
-    const std::string abort = "press Berechnung\\nstarten\npolls 1500\nkey Esc\nanswer yes\n";
+    // (the 240 second-order collectives with the imperfection come first)
+    const std::string abort = "press Berechnung\\nstarten\npolls 3000\nkey Esc\nanswer yes\n";
     ASSERT_EQ(run.run(abort + e2e::kSaveAndQuit), 0) << run.transcript();
     const std::string log = run.transcript();
     const size_t check = log.find("progress: caption 1 Nachweis 1:");

@@ -85,7 +85,7 @@ TEST(CalculationWorkers, WithAndWithoutWorkersTheFilesWindowAndPrintedPagesAreTh
     EXPECT_TRUE(alone.shot == helped.shot) << "the main window differs";
     EXPECT_NE(alone.pdf_text.find("Max. Ausnutzung"), std::string::npos);
     EXPECT_TRUE(alone.pdf_text == helped.pdf_text);
-    ASSERT_GT(alone.pages.size(), 100u);
+    ASSERT_GT(alone.pages.size(), 50u);   // the example's printed list
     ASSERT_EQ(alone.pages.size(), helped.pages.size());
     for (size_t i = 0; i < alone.pages.size(); ++i) EXPECT_TRUE(alone.pages[i] == helped.pages[i]) << "page " << i + 1;
 }

@@ -43,12 +43,25 @@ int Collectives_At_Support_B(e2e::BrelRun& run, const std::string& comp, std::se
     return n;
 }
 
+// The example's detail points print their protocol summarised; with the
+// standard print options they print one block per load collective.
+std::string With_Standard_Print_Options(std::string text)
+{
+    for (size_t at = text.find(" 1 1 2 277435 "); at != std::string::npos; at = text.find(" 1 1 2 277435 ", at))
+        text.replace(at, 14, " 1 1 1 0 ");
+    return text;
+}
+
 }  // namespace
 
 TEST(GenerationRules, Din1055RuleGivesTheCollectivesOfTheEurocodeRule)
 {
     e2e::BrelRun run;
     const std::string comp = run.useExample("three-span-design");
+    {
+        const std::string text = With_Standard_Print_Options(testsupport::readFile(comp + "-.INP"));
+        std::ofstream(comp + "-.INP", std::ios::binary | std::ios::trunc) << text;
+    }
     std::set<std::string> en1990, din1055;
     const int eurocode = Collectives_At_Support_B(run, comp, &en1990);
     // G with 1.35 or 1.00 times the choices of the variable actions, Q on
@@ -59,7 +72,8 @@ TEST(GenerationRules, Din1055RuleGivesTheCollectivesOfTheEurocodeRule)
 
     // The first check's rule after DIN 1055-100 with its first factor set
     // (rule values 0 0 0; the example's 1 0 1 is EN 1990, 2 would be DIN 18800).
-    std::string text = testsupport::readFile(e2e::sourceRoot() + "/examples/three-span-design/B0004-.INP");
+    std::string text =
+        With_Standard_Print_Options(testsupport::readFile(e2e::sourceRoot() + "/examples/three-span-design/B0004-.INP"));
     const std::string rule = "\xAEStandardlastkollektive\xAF 1 0\n100\n4 120 0 1 0 1 ";
     const size_t at = text.find(rule);
     ASSERT_NE(at, std::string::npos);

@@ -28,6 +28,7 @@ std::string Forces_Of_G(const std::string& list) {
 TEST(LineTableSettings, WithoutIntermediateValuesOnlyNodesAndExtremesArePrintedAndSaved) {
   e2e::BrelRun run;
   const std::string comp = run.useExample("two-span");
+  run.useDefaultPrintSelection();
   const std::string inp = testsupport::readFile(comp + "-.INP");
   ASSERT_NE(inp.find("\n2\n1 0xa 0x0 0x401070\n0 0\n#\n0\n#\n"), std::string::npos);
   const std::string script = std::string("press Berechnung\\nstarten\n") +
@@ -54,6 +55,7 @@ TEST(LineTableSettings, WithoutIntermediateValuesOnlyNodesAndExtremesArePrintedA
 TEST(LineTableSettings, CancelKeepsTheSettingsOfTheOpening) {
   e2e::BrelRun run;
   const std::string comp = run.useExample("two-span");
+  run.useDefaultPrintSelection();
   const std::string script = std::string("press Berechnung\\nstarten\n") +
                              "press #-15\npress #10\nset Zwischenwerte no\nset Randwerte no\npress #2\npress #8\n" +
                              kPrint + kSaveAndQuit;

@@ -41,7 +41,7 @@ TEST(OutputListLayout, EveryDiagramOfTheTwoSpanListShowsItsValuesInsideItsFrame)
     const std::string comp = run.useExample("two-span");
     ASSERT_EQ(run.run(kCalculateAndPrint), 0) << run.transcript();
     const std::vector<e2e::Plot> plots = e2e::PlotReader(comp).read(comp + "-.JOX");
-    ASSERT_GE(plots.size(), 10u);
+    ASSERT_GE(plots.size(), 9u);   // what the example's stored print selection keeps
     const int dpi = 100;
     const auto pages = e2e::Render_Pages(comp + "-.pdf", run.file("pages"), dpi);
     ASSERT_FALSE(pages.empty());

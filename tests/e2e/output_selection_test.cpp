@@ -18,13 +18,18 @@ std::string Popup_Press(int code) { return "press #" + std::to_string(code) + "\
 
 const char* const kQuitWithoutSaving = "press #9\nset #3 no\npress OK\n";
 
-// The check box of the n-th item of the page's one entry: the sheet stands
-// in the middle of the 1280 x 1024 screen, its page 10 pixels inside, the
-// two tabs and the entry's heading above the items.
+// The entries of the print selection: the input data and the seven
+// chapters of the result list.
+constexpr int kEntries = 8;
+
+// The check box of the n-th item of the page's first entry (the input
+// data): the sheet stands in the middle of the 1280 x 1024 screen, its page
+// 10 pixels inside, the tabs ("ALLES ANZEIGEN" and one per entry) and the
+// entry's heading above the items.
 std::string Item_Click(int n) {
   const int fh = RFont_Height(4096), base = RFont_Metrics(4096).ascent;
   const int area_x = 640 - 213 + 10, area_y = 512 - 462 + 42;
-  const int y = 10 + 2 * (fh + 8) + 20 + fh + 9 + n * (fh + 3) + base;
+  const int y = 10 + (1 + kEntries) * (fh + 8) + 20 + fh + 9 + n * (fh + 3) + base;
   return "click " + std::to_string(area_x + 10 + 24 + 20) + " " + std::to_string(area_y + y - 4) + "\n";
 }
 
@@ -40,6 +45,7 @@ constexpr int kLoadTablesItem = 18;
 TEST(OutputSelection, DeselectedLoadTablesAreLeftOutAndTheSavedStateReadsBack) {
   e2e::BrelRun run;
   const std::string comp = run.useExample("two-span");
+  run.useDefaultPrintSelection();
   std::string script = "press Berechnung\\nstarten\n" + Popup_Press(-15) + Item_Click(kLoadTablesItem) + "press OK\n" +
                        Popup_Press(-14) + "press #16\n" + kQuitWithoutSaving;
   ASSERT_EQ(run.run(script), 0) << run.transcript();
@@ -59,6 +65,7 @@ TEST(OutputSelection, DeselectedLoadTablesAreLeftOutAndTheSavedStateReadsBack) {
 TEST(OutputSelection, CancelKeepsTheSelectionOfTheOpening) {
   e2e::BrelRun run;
   const std::string comp = run.useExample("two-span");
+  run.useDefaultPrintSelection();
   std::string script = "press Berechnung\\nstarten\n" + Popup_Press(-15) + Item_Click(kLoadTablesItem) +
                        "press Abbrechen\n" + Popup_Press(-14) + kQuitWithoutSaving;
   ASSERT_EQ(run.run(script), 0) << run.transcript();
@@ -79,6 +86,7 @@ TEST(OutputSelection, MissingOrDamagedStateFileGivesTheDefaultSelection) {
     SCOPED_TRACE(c.name);
     e2e::BrelRun run;
     const std::string comp = run.useExample("two-span");
+    run.useDefaultPrintSelection();
     if (c.contents) {
       std::FILE* f = std::fopen((comp + "S000.PSL").c_str(), "wb");
       ASSERT_NE(f, nullptr);
@@ -102,6 +110,7 @@ TEST(OutputSelection, MissingOrDamagedStateFileGivesTheDefaultSelection) {
 TEST(OutputSelection, PrinterSheetOpensTheLineTableSettings) {
   e2e::BrelRun run;
   run.useExample("two-span");
+  run.useDefaultPrintSelection();
   ASSERT_EQ(run.run(Popup_Press(-15) + "press #10\npress #4\npress #8\n" + kQuitWithoutSaving), 0) << run.transcript();
   const std::string t = run.transcript();
   const size_t sheet = t.find("sheet: Darstellungsoptionen (Drucker)");
@@ -119,6 +128,7 @@ TEST(OutputSelection, PrinterSheetOpensTheLineTableSettings) {
 TEST(OutputSelection, LineTableSettingIsSavedWithTheComponent) {
   e2e::BrelRun run;
   const std::string comp = run.useExample("two-span");
+  run.useDefaultPrintSelection();
   const std::string before = testsupport::readFile(comp + "-.INP");
   const std::string line = "\n1 0xa 0x0 0x401070\n";
   ASSERT_NE(before.find(line), std::string::npos);

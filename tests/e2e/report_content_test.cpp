@@ -49,6 +49,7 @@ std::vector<StressRow> Check_Result_Rows(const std::string& list) {
 TEST(ReportContent, TwoSpanFibreStressesAndTheMethodAgreeThroughTheList) {
   e2e::BrelRun run;
   const std::string comp = run.useExample("two-span");
+  run.useDefaultPrintSelection();
   ASSERT_EQ(run.run("press Berechnung\\nstarten\npress #-14\npress #9\nset #3 no\npress OK\n"), 0) << run.transcript();
   // the printed pages as text (UTF-8) and the list with the check chapters
   const std::string pages =

@@ -25,6 +25,7 @@ std::string Replace(std::string text, const std::string& from, const std::string
 TEST(ResultTables, HostileFieldDescriptionsAreRefusedAndNothingCrashes) {
   e2e::BrelRun run;
   const std::string comp = run.useExample("two-span");
+  run.useDefaultPrintSelection();
   const std::string exec = run.dir().file("exec");
   std::filesystem::create_directories(exec);
   for (const auto& e : std::filesystem::directory_iterator(e2e::sourceRoot() + "/data/exec"))

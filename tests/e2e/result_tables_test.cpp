@@ -30,6 +30,7 @@ std::string Pdf_Text(const std::string& pdf) {
 TEST(ResultTables, TwoSpanPrintShowsTheLoadCaseTables) {
   e2e::BrelRun run;
   const std::string comp = run.useExample("two-span");
+  run.useDefaultPrintSelection();
   const std::string script = std::string("press Berechnung\\nstarten\n") + kPrint + kQuitWithoutSaving;
   ASSERT_EQ(run.run(script), 0) << run.transcript();
   // The result chapter of the printed list.
@@ -125,6 +126,7 @@ double Moment(double q, double l, double x) {
 TEST(ResultTables, LoadCaseAndCollectiveTablesHoldTheCoreValuesAtTheResultPoints) {
   e2e::BrelRun run;
   const std::string comp = run.useExample("two-span");
+  run.useDefaultPrintSelection();
   const std::string script = std::string("press Berechnung\\nstarten\n") + kPrint + kQuitWithoutSaving;
   ASSERT_EQ(run.run(script), 0) << run.transcript();
   const std::string list = testsupport::readFile(comp + "_ERG.JOX");
@@ -210,6 +212,7 @@ TEST(ResultTables, LoadCaseAndCollectiveTablesHoldTheCoreValuesAtTheResultPoints
 TEST(ResultTables, MomentDiagramHasTheCoreValuesAndItsExtremes) {
   e2e::BrelRun run;
   const std::string comp = run.useExample("two-span");
+  run.useDefaultPrintSelection();
   const std::string script = std::string("press Berechnung\\nstarten\n") + kPrint + kQuitWithoutSaving;
   ASSERT_EQ(run.run(script), 0) << run.transcript();
   const std::string g = Object_Text(testsupport::readFile(comp + "_ERG.JOX"), "Einwirkung 1: Lastfall 1: G1");
@@ -273,6 +276,7 @@ TEST(ResultTables, MomentDiagramHasTheCoreValuesAndItsExtremes) {
 TEST(ResultTables, DeformationsOfTheLoadCasesUseTheNominalStiffness) {
   e2e::BrelRun run;
   const std::string comp = run.useExample("two-span");
+  run.useDefaultPrintSelection();
   const std::string script = std::string("press Berechnung\\nstarten\n") + kPrint + kQuitWithoutSaving;
   ASSERT_EQ(run.run(script), 0) << run.transcript();
   const std::string list = testsupport::readFile(comp + "_ERG.JOX");

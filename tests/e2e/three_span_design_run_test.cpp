@@ -69,7 +69,7 @@ TEST(ThreeSpanDesignExample, SupportCheckGivesTheGoverningReactionsOfTheInterior
         const std::string at = point_section(nwlb, title);
         ASSERT_FALSE(at.empty());
         const auto cases = table_rows(at, " Lastfallergebnisse");
-        ASSERT_EQ(cases.size(), size_t(e2e::kLoadCases));  // G, Q on spans 1, 2, 3, S, W
+        ASSERT_EQ(cases.size(), size_t(e2e::kLoadCases + e2e::kImperfectionCases));  // G, Q on spans 1, 2, 3, S, W, bow
         // The imposed load of 6 kN/m span by span: at B -18.79 kN (span 1),
         // -20.31 kN (span 2) and the uplift +2.46 kN (span 3); C mirrors B.
         for (int span = 0; span < 3; ++span)

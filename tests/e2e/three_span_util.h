@@ -82,8 +82,11 @@ inline std::string combination_of_row(const std::string& text, const std::string
 }
 
 // The load cases of the example in the order of the load-case table: G,
-// then the imposed load Q span by span (spans 1, 2, 3), then S and W.
+// then the imposed load Q span by span (spans 1, 2, 3), then S and W; the
+// table ends with the imperfection case (the lateral bow of the
+// second-order check).
 constexpr int kLoadCases = 6;
+constexpr int kImperfectionCases = 1;
 struct VariableAction {
     int first;  // row of its first load case
     int count;  // its load cases

@@ -234,6 +234,28 @@ TEST_F(PageLayout, HeadingsGoWithWhatTheyHeadAndColumnTitlesRepeat)
     EXPECT_LT(titles.back()->y1, last->y0);
 }
 
+// However many rows a table has, the last one never stands alone on the
+// page the table runs onto: the row before it goes with it.
+TEST_F(PageLayout, TheLastRowOfATableNeverStandsAloneOnAPage)
+{
+    int runOn = 0;
+    for (int n = 40; n <= 100; ++n) {
+        std::string list = "#SHOWTABLE\n 1 0 0\n Tabellentitel\n1 1 -1 -1\n   Nr     Wert\n    -       kN\n";
+        for (int k = 0; k < n; ++k) list += "    " + std::to_string(k) + "   " + std::to_string(k) + ".00\n";
+        list += "#END_OF_TEXT\n";
+        const RenderResult r = Render(list);
+        ASSERT_GE(r.pages, 1) << r.firstError;
+        if (r.pages == 1) continue;
+        ++runOn;
+        const std::vector<Word> w = Words(Pdf());
+        int rows = 0;
+        for (const Word& x : w)
+            if (x.page == r.pages && x.text.size() > 3 && x.text.compare(x.text.size() - 3, 3, ".00") == 0) ++rows;
+        EXPECT_GE(rows, 2) << n << " rows";
+    }
+    EXPECT_GT(runOn, 5);   // the loop reached tables that run onto a second page
+}
+
 // The rule of a column stands between the numbers of the rows and breaks
 // off at a sub-heading row whose text runs across it.
 TEST_F(PageLayout, ColumnRuleBreaksOffAtASubHeadingRow)
