@@ -93,6 +93,9 @@ ViewPanelSet *System_View_Panels(void) { return &g_system_set; }
 void Set_Result_Window_Panels(ViewPanelSet *set) { g_result_set = set; }
 ViewPanelSet *Result_Window_Panels(void) { return g_result_set; }
 void Forget_View_Extents(void) { g_cached[0] = g_cached[1] = 6; }
+void Forget_View_Extent(int pane) {
+    if (pane == 0 || pane == 1) g_cached[pane] = 6;
+}
 int Cached_View_Extent(int pane) { return pane == 0 || pane == 1 ? g_cached[pane] : 0; }
 
 void Layout_View_Panels(int pane, int count, ViewPanel *panels) {
