@@ -24,12 +24,49 @@
 #include "kalkextr/profil/profil.h"
 #include "kwxlib/workfile.h"
 #include "objlib/strhelp.h"
+#include "platform/cp850.h"
 #include "platform/ui_runtime/kwxui.h"
 
 namespace {
 
 EnvironmentPaths g_paths = {nullptr, nullptr, nullptr, nullptr};
 std::string g_private, g_data, g_exec, g_temp;
+
+// The program's version, printed by --version.
+constexpr const char kVersion[] = "1.0";
+
+// A start-up failure on standard error as one line of UTF-8 (the message
+// box, where there is one, shows the same CP850 text).
+void Report_To_Stderr(const std::string& cp850) {
+    std::string line = Cp850_To_Utf8(cp850);
+    for (char& c : line)
+        if (c == '\n') c = ' ';
+    std::fprintf(stderr, "brel: %s\n", line.c_str());
+    std::fflush(stderr);
+}
+
+// The text of a message box for the start-up failure, also on stderr.
+void Start_Failure(const std::string& cp850) {
+    Report_To_Stderr(cp850);
+    PrintMessage("%s", cp850.c_str());
+}
+
+void Print_Help(const char* program) {
+    std::printf("usage: %s Bauteilkennung\n", program);
+    const char* const lines[] = {
+        "",
+        "Bauteilkennung: Ordner und Namensanfang der Dateien eines Bauteils,",
+        "  z. B. bauteile/B0001 f\x81r die Eingabedatei bauteile/B0001-.INP.",
+        "  Fehlt die Eingabedatei, richtet der Assistent \"Bauteil einrichten\" sie ein.",
+        "",
+        "Umgebung: DATA, EXEC und TEMP nennen die Ordner der Daten, des Programms",
+        "  und der tempor\x84ren Dateien; KWX_SCREEN die Bildschirmgr\x94\xE1" "e (z. B. 1280x1024).",
+        "",
+        "  --help     diese Hilfe",
+        "  --version  die Version des Programms",
+    };
+    for (const char* l : lines) std::printf("%s\n", Cp850_To_Utf8(l).c_str());
+}
 
 bool Is_Folder(const char* path) {
     struct stat st;
@@ -62,6 +99,7 @@ int Check_Environment_Paths() {
         Take(std::getenv("DATA"), g_data, g_paths.data) && Take(std::getenv("EXEC"), g_exec, g_paths.exec) &&
         Take(std::getenv("TEMP"), g_temp, g_paths.temp))
         return 0;
+    Report_To_Stderr("ABBRUCH: KWX ist nicht korrekt installiert (DATA, EXEC oder/und TEMP unbekannt)");
     Init_Message();
     Fill_Message("ABBRUCH");
     Fill_Message("KWX ist nicht korrekt installiert");
@@ -89,7 +127,7 @@ int Load_Input_File() {
     Remove_Interrupted_Calculation_Files();
     char own[KWX_MAX_PATH + 1];
     if (!Make_Workfile_Name(own, "-.INP", sizeof own)) {
-        PrintMessage("Die Bauteilkennung\n%s\nist zu lang !!!", Get_Workfile_Prefix());
+        Start_Failure(std::string("Die Bauteilkennung\n") + Get_Workfile_Prefix() + "\nist zu lang !!!");
         return 0;
     }
     std::string name = own;
@@ -100,17 +138,19 @@ int Load_Input_File() {
         if (def && dir) name = std::string(dir) + "/" + def;
     }
     if (!Exists(name.c_str())) {
-        PrintMessage("Die Eingabedatei\n%s\nexistiert nicht !!!", name.c_str());
+        Start_Failure("Die Eingabedatei\n" + name + "\nexistiert nicht !!!");
         return 0;
     }
     FILE* f = std::fopen(name.c_str(), "r");
     if (!f) {
+        Report_To_Stderr("Lesefehler: die Eingabedatei " + name + " kann nicht gelesen werden");
         Report_Read_Error(nullptr);
         return 0;
     }
     int failed = Read_Input_File(f);
     std::fclose(f);
     if (failed) {
+        Report_To_Stderr("Lesefehler in der Eingabedatei " + name);
         Report_Read_Error(nullptr);
         return 0;
     }
@@ -138,6 +178,21 @@ int Program_Start(int argc, char** argv) {
         std::printf("usage: %s Bauteilkennung\n", argv[0]);
         return 0;
     }
+    // Options are answered before anything is set up; an identifier never
+    // starts with a dash, so any other option is refused.
+    const std::string first = argv[1];
+    if (first == "--help" || first == "-h") {
+        Print_Help(argv[0]);
+        return 0;
+    }
+    if (first == "--version") {
+        std::printf("brel %s\n", kVersion);
+        return 0;
+    }
+    if (first[0] == '-') {
+        Report_To_Stderr("unbekannte Option " + first + " (brel --help zeigt den Aufruf)");
+        return 2;
+    }
     Set_Workfile_Prefix(argv[1]);
     Set_Workfile_Name_Function(Make_Workfile_Name);
     // The runtime writes through the program's stream functions, and the
@@ -154,7 +209,14 @@ int Program_Start(int argc, char** argv) {
     // The prefix is cut to the longest work-file path: a longer identifier
     // names no file of the component.
     if (std::strlen(argv[1]) + std::strlen("-.INP") > static_cast<size_t>(KWX_MAX_PATH)) {
-        PrintMessage("Die Bauteilkennung\n%s\nist zu lang !!!", argv[1]);
+        Start_Failure(std::string("Die Bauteilkennung\n") + argv[1] + "\nist zu lang !!!");
+        return 1;
+    }
+    // The component's files live in the folder its identifier names.
+    const size_t slash = first.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : first.substr(0, slash);
+    if (!Is_Folder(folder.c_str())) {
+        Start_Failure("Der Ordner\n" + folder + "\ndes Bauteils existiert nicht !!!");
         return 1;
     }
     // The application's settings, with the pick types of the drawn system

@@ -265,6 +265,44 @@ std::vector<Nachweis*> switch_off_unknown_types(Nachweisgruppe* group)
     return off;
 }
 
+bool extremisation_has_terms(Extremierung* ex)
+{
+    if (!ex) return false;
+    if (Count_ExtremierungTerms(ex) > 0) return true;
+    for (int i = 0; i < Count_Unterextremierungen(ex); ++i)
+        if (extremisation_has_terms(Get_Unterextremierung(ex, i))) return true;
+    return false;
+}
+
+// Whether any rule of the check combines at least one action or load case.
+bool check_has_something_to_check(Nachweis* n)
+{
+    for (int i = 0; i < Count_Extremierungen(n); ++i)
+        if (extremisation_has_terms(Get_Extremierung(n, i))) return true;
+    for (int i = 0; i < Count_Lastkollektive(n); ++i)
+        if (Count_LastkollektivTerms(Get_Lastkollektiv(n, i)) > 0) return true;
+    for (int i = 0; i < Count_Lastkollektivgruppen(n); ++i) {
+        Lastkollektivgruppe* g = Get_Lastkollektivgruppe(n, i);
+        for (int k = 0; k < Count_Lastkollektivgruppe_Lastkollektive(g); ++k)
+            if (Count_LastkollektivTerms(Get_Lastkollektivgruppe_Lastkollektiv(g, k)) > 0) return true;
+    }
+    return false;
+}
+
+// The active checks whose rules combine nothing are named in a message and
+// switched off for this run, like those of an unknown type.
+void switch_off_empty_checks(Nachweisgruppe* group, std::vector<Nachweis*>* off)
+{
+    for (int i = 0; i < Count_Nachweise(group); ++i) {
+        Nachweis* n = Get_Nachweis(group, i);
+        if (!n || !Is_Nachweis_Active(n) || check_has_something_to_check(n)) continue;
+        Add_Message_to_List(0, 1, "Nachweis %d \xAE%s\xAF: keine Extremierung, kein Lastkollektiv und keine Lastkollektivgruppe enth\x84lt eine Einwirkung oder einen Lastfall; der Nachweis hat nichts zu pr\x81" "fen und wird nicht gef\x81hrt.",
+                            n->header.number, n->header.name ? n->header.name : "");
+        n->header.type |= NACHWEIS_OFF;
+        off->push_back(n);
+    }
+}
+
 }  // namespace
 
 int Check_Catalogue_Available()
@@ -293,12 +331,13 @@ void Run_Design_Checks()
         }
         return;
     }
-    const std::vector<Nachweis*> off =
+    std::vector<Nachweis*> off =
         has_checks ? switch_off_unknown_types(Current_Nachweisgruppe) : std::vector<Nachweis*>{};
     const Nwin_Loadcase_Source source{ClcBrel_Count_Loadcases(), loadcase_at, loadcase_index};
     // Stale generation rules get their collectives while the component's
     // model is still the current one, before it is parked.
     Generate_All_Lkoms(Current_Nachweisgruppe);
+    if (has_checks) switch_off_empty_checks(Current_Nachweisgruppe, &off);
     Write_Nachweis_Eingabe(kCheckInput, &source, Write_Check_CtrlPts_Block);
     g_run_mode = 0;
     g_suppress_active = true;

@@ -24,6 +24,7 @@
 #include "app/window/shell_state.h"
 #include "brelcalc/sectdata.h"
 #include "brellib/supports/bondutil.h"
+#include "brellib/system/ctrlpts.h"
 #include "brellib/loads/lload.h"
 #include "brellib/loads/loadutil.h"
 #include "brellib/system/usersteel.h"
@@ -164,11 +165,14 @@ bool build_actions_and_checks(const WizardState& w, double total) {
         if (!data) return false;
         Nachweis* check = Create_Nachweis(row.kind, number, number, row.name, row.type, data);
         if (!check) {
-            Free_Nachweisdaten(data);
+            Free_Nachweisparameter_Daten(data, nullptr);
             return false;
         }
         if (!Add_Nachweis(group, check)) return false;
-        if (Is_Second_Order_Type(row.type)) {
+        // Every check gets the generation rule of its design code's load
+        // collectives: a first-order check with an extremisation of no
+        // terms would combine nothing and give no result.
+        {
             Lkom_Regel_Vorlage v = Lkom_Regel_Standard_Vorlage;
             v.option_word = 10;
             v.word2 = row.p2;
@@ -178,10 +182,26 @@ bool build_actions_and_checks(const WizardState& w, double total) {
             Lastkollektivgruppe* rule =
                 Create_Lkom_Regel_Gruppe(1, 1, number, "Standardlastkollektive", 100, &v);
             if (!rule || !Add_Lastkollektivgruppe(check, rule)) return false;
-        } else {
-            Extremierung* ex = Create_Extremierung(0x30001, 1, number, "Standardextremierung");
-            if (!ex || !Add_Extremierung(check, ex)) return false;
         }
+    }
+    return true;
+}
+
+// Detailed checks where a continuous beam's moments peak: the middle of
+// every span and every support between two spans (at the end of the span
+// before it), so that the check run writes its protocol there.
+bool add_detail_points(const WizardState& w) {
+    Free_Control_Points();
+    const int spans = int(w.spans);
+    char name[32];
+    for (int span = 0; span < spans; ++span) {
+        ControlPoint* mid = Add_Detail_CtrlPt(2, span + 1, 0, 1, 0, w.lengths[span] / 2);
+        std::snprintf(name, sizeof name, "Feld %d", span + 1);
+        if (!mid || !Set_CtrlPt_Name(mid, name)) return false;
+        if (span + 1 == spans) break;
+        ControlPoint* support = Add_Detail_CtrlPt(2, span + 1, 0, 1, 0, w.lengths[span]);
+        std::snprintf(name, sizeof name, "St\x81tze %c", char('A' + span + 1));
+        if (!support || !Set_CtrlPt_Name(support, name)) return false;
     }
     return true;
 }
@@ -219,7 +239,14 @@ void Run_Wizard_Section_Chooser(int slot) {
 
 Nachweisdaten* Create_Analysis_Data(int type) {
     Nachweisdaten* data = Create_Nachweisdaten(type, 10, 10, no_descriptor);
-    return data ? Set_Analysis_GammaM(data) : nullptr;
+    if (!data) return nullptr;
+    // The check's parameter block, as the check descriptor makes it.
+    data->block = Create_Nachweisparameter();
+    if (!data->block) {
+        Free_Nachweisdaten(data);
+        return nullptr;
+    }
+    return Set_Analysis_GammaM(data);
 }
 
 LineLoad* Create_Line_Load_In_Case(Lastfall* lastfall) {
@@ -260,6 +287,7 @@ int Write_Setup_Input_File(const char* path, const char* template_dir) {
     double total = 0.0;
     ok = ok && write_sections(f, w, &total);
     ok = ok && build_actions_and_checks(w, total);
+    ok = ok && (Count_Nachweise(Current_Nachweisgruppe) == 0 || add_detail_points(w));
     ok = ok && Write_Einwirkungsgruppe(f, Current_Einwirkungsgruppe);
     if (ok) Install_Check_Module_Hooks();
     ok = ok && Write_Checks_Block(f) == 0;
@@ -327,6 +355,10 @@ int Write_Setup_Templates(const char* dir) {
     Set_Workfile_Prefix((std::string(scratch) + "/").c_str());
     Set_NAD(nullptr);
     Reset_Shell_State(1280, 1024);
+    // A new component opens as the examples do: the object tree shown and
+    // the system view 400 pixels high.
+    Shell_State().split_size = 400;
+    Shell_State().tree_width = 240;
     Check_Flags() = CHECK_FLAGS_INITIAL;
     const std::string din = head_of(0);
     const std::string ec = head_of(1);

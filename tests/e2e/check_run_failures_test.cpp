@@ -117,3 +117,31 @@ TEST(CheckRunFailures, CheckOfAnUnknownTypeIsReportedByNameAndLeftOut)
     EXPECT_NE(run.transcript().find("Nachweistyp 977 ist im"), std::string::npos);
     EXPECT_NE(testsupport::readFile(comp + "NWLB.JOX").find(" Nachweis 1:"), std::string::npos);
 }
+
+TEST(CheckRunFailures, CheckWhoseRulesCombineNothingSaysSoAndIsLeftOut)
+{
+    e2e::BrelRun run;
+    const std::string comp = run.useExample("two-span");
+    std::string inp = testsupport::readFile(comp + "-.INP");
+    // Check 1 with an extremisation of no terms in place of its generation
+    // rule.
+    const std::string rule = "0 12\n0 2\n0\n0\n1\n0x1 1 \xAEStandardlastkollektive\xAF 1 0\n100\n4 6 0 1 0 1 0 1 1 1 1\n"
+                             "0 0 1 1 0\n0x10000007 2";
+    ASSERT_NE(inp.find(rule), std::string::npos);
+    inp = Replace_All(inp, rule, "0 12\n0 2\n1\n0x30001 1 \xAEStandardextremierung\xAF 1 0\n0\n0\n0\n0x10000007 2");
+    Write(comp + "-.INP", inp);
+    // Calculated, then saved.
+    ASSERT_EQ(run.run(std::string(kCalculation) + "click 198 20\n"), 0) << run.transcript();
+    const std::string t = run.transcript();
+    EXPECT_NE(t.find("Nachweis 1 \xC2\xAB" "EC3 Tragf\xC3\xA4higkeit (Th. I. Ord.)\xC2\xBB: keine Extremierung, kein "
+                     "Lastkollektiv und keine Lastkollektivgruppe enth\xC3\xA4lt eine Einwirkung oder einen Lastfall; "
+                     "der Nachweis hat nichts zu pr\xC3\xBC" "fen"),
+              std::string::npos)
+        << t;
+    // The support check still runs; the empty one is not in the protocol.
+    const std::string nwlb = testsupport::readFile(comp + "NWLB.JOX");
+    EXPECT_EQ(nwlb.find(" Nachweis 1:"), std::string::npos);
+    EXPECT_NE(nwlb.find(" Nachweis 2:  Auflagerkr\x84" "fte EN 1990 (Th. I. Ord.)"), std::string::npos);
+    // The check is switched on again in the component's model.
+    EXPECT_NE(testsupport::readFile(comp + "-.INP").find("\n0x10000007 1 \xAE" "EC3 Tragf\x84higkeit"), std::string::npos);
+}

@@ -114,8 +114,19 @@ TEST_F(SetupWizard, WithAnActionSetTheStandardLoadsAndChecksAreWritten) {
     EXPECT_EQ(Count_LastfallLasten(Get_Einwirkung_Lastfall(Get_Einwirkung(Current_Einwirkungsgruppe, 1), 0)), 1);
     ASSERT_NE(Current_Nachweisgruppe, nullptr);
     EXPECT_EQ(Count_Nachweise(Current_Nachweisgruppe), 4);
-    EXPECT_EQ(Count(text, "\xAEStandardextremierung\xAF"), 2);
-    EXPECT_EQ(Count(text, "\xAEStandardlastkollektive\xAF"), 2);
+    // Every check combines its actions through the generation rule (an
+    // extremisation without terms would combine nothing) and carries its
+    // parameter block, empty.
+    EXPECT_EQ(Count(text, "\xAEStandardextremierung\xAF"), 0);
+    EXPECT_EQ(Count(text, "\xAEStandardlastkollektive\xAF"), 4);
+    EXPECT_EQ(Count(text, "\n0 12\n0 2\n"), 4);
+    // Detailed checks in the middle of the three spans and over B and C.
+    for (const char* point : {" 2 1 0 0 0 1 1 0 1.500 0.000 0.000 \xAE" "Feld 1\xAF\n",
+                              " 2 1 0 0 0 1 1 0 3.000 0.000 0.000 \xAESt\x81tze B\xAF\n",
+                              " 2 2 0 0 0 1 1 0 3.000 0.000 0.000 \xAESt\x81tze C\xAF\n",
+                              " 2 3 0 0 0 1 1 0 1.500 0.000 0.000 \xAE" "Feld 3\xAF\n"})
+        EXPECT_NE(text.find(point), std::string::npos) << point << "\n" << text;
+    EXPECT_EQ(Count(text, "\xAESt\x81tze "), 2);
     EXPECT_NE(text.find("EC3 Tragf\x84higkeit (Th. II. Ord.)"), std::string::npos);
 }
 
@@ -131,8 +142,9 @@ TEST_F(SetupWizard, AnalysisDataCarryTheirTypesMaterialFactors) {
     EXPECT_DOUBLE_EQ(din->reals[1], 1.1);
     EXPECT_DOUBLE_EQ(forces->reals[0], 1.0);
     EXPECT_DOUBLE_EQ(forces->reals[1], 1.0);
-    Free_Nachweisdaten(din);
-    Free_Nachweisdaten(forces);
+    EXPECT_NE(din->block, nullptr);
+    Free_Nachweisparameter_Daten(din, nullptr);
+    Free_Nachweisparameter_Daten(forces, nullptr);
 }
 
 TEST_F(SetupWizard, AMissingTemplateLeavesNoFile) {
