@@ -191,21 +191,11 @@ TEST(WindowFields, WizardBeamByClicksAndTypedKeysIsCalculatedCheckedAndSubdivide
     EXPECT_EQ(Count(written, "\n5.000000\n"), 2) << written;
     EXPECT_EQ(Count(written, "\n6.000000\n"), 1) << written;
 
-    // The calculation button calculates (when the component does not
-    // calculate on its own already); the check writes its protocol.
-    s.w->click(300, 35);
+    // The new component calculates as it opens; the calculation is
+    // switched to the button ("autom." off).
     ASSERT_TRUE(Wait_Until([&] { return Count(s.log(), "progress: close") > 0; }, kGuardMs)) << s.log();
-    EXPECT_TRUE(Wait_Until([&] { return std::filesystem::exists(comp + "NWLB.JOX"); }, kGuardMs))
-        << "no check protocol\n" << s.log();
-    const std::string protocol = testsupport::readFile(comp + "NWLB.JOX");
-    EXPECT_NE(protocol.find("Ausnutzung"), std::string::npos) << protocol.substr(0, 2000);
-    // The result list, opened by a click, offers the check.
-    const size_t listed = s.log().size();
-    ASSERT_TRUE(s.w->click(340, 24));
-    ASSERT_TRUE(Wait_Until([&] { return !Lines_With(s.log(), "list: ", listed).empty(); }, kGuardMs)) << s.log();
-    const std::string offered = Lines_With(s.log(), "list: ", listed).front();
-    EXPECT_NE(offered.find("Nachw. 1"), std::string::npos) << offered;
-    ASSERT_TRUE(s.w->key("Escape"));
+    ASSERT_TRUE(s.click_code(239, 22));
+    EXPECT_FALSE(Lines_With(s.log(), "code: 10").empty()) << s.log();
 
     // "Abschnitt unterteilen" on span 2: one intermediate point typed.  The
     // system view is scrolled until a span line shows; a double click on it
@@ -234,6 +224,22 @@ TEST(WindowFields, WizardBeamByClicksAndTypedKeysIsCalculatedCheckedAndSubdivide
     // The new node's support sheet: taken as it opens.
     ASSERT_TRUE(Wait_Until([&] { return !Lines_With(s.log(), "sheet: Auflager").empty(); }, kGuardMs)) << s.log();
     ASSERT_TRUE(s.click_code(W / 2 + 170, H / 2 + 157));
+    // A click on the calculation button calculates the subdivided beam;
+    // the check writes its protocol, and the result list offers it.
+    std::filesystem::remove(comp + "NWLB.JOX");
+    ASSERT_TRUE(s.click_code(300, 35));
+    EXPECT_FALSE(Lines_With(s.log(), "code: 11").empty()) << s.log();
+    ASSERT_TRUE(Wait_Until([&] { return std::filesystem::exists(comp + "NWLB.JOX"); }, kGuardMs))
+        << "no check protocol\n" << s.log();
+    ASSERT_TRUE(Wait_Until([&] { return Count(s.log(), "progress: close") > 1; }, kGuardMs)) << s.log();
+    const std::string protocol = testsupport::readFile(comp + "NWLB.JOX");
+    EXPECT_NE(protocol.find("Ausnutzung"), std::string::npos) << protocol.substr(0, 2000);
+    const size_t listed = s.log().size();
+    ASSERT_TRUE(s.w->click(340, 24));
+    ASSERT_TRUE(Wait_Until([&] { return !Lines_With(s.log(), "list: ", listed).empty(); }, kGuardMs)) << s.log();
+    const std::string offered = Lines_With(s.log(), "list: ", listed).front();
+    EXPECT_NE(offered.find("Nachw. 1"), std::string::npos) << offered;
+    ASSERT_TRUE(s.w->key("Escape"));
     // Save, end.
     const std::string before_save = testsupport::readFile(comp + "-.INP");
     ASSERT_TRUE(s.w->click(200, 20));
