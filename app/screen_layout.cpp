@@ -151,6 +151,10 @@ void Repaint_Views(int mask) {
     const int old_buffer = pxBuff(-1);
     if ((mask & REPAINT_SYSTEM) && s.system_visible) Paint_Pane(0);
     if ((s.state_flags & SHELL_RESULTS_STALE) && s.result_visible) {
+        // Nothing to scroll: the slider shows no knob, as on a sheet built
+        // afresh, until the next results are laid out.
+        if (s.result_slider > 0) Change_Activity_PS(s.result_slider, -1);
+        Forget_View_Extent(1);
         Fill(s.result_rect, BACKGROUND_CI);
         Pop_RFont(28);
         pxFgc(BLACK_CI);

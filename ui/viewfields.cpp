@@ -143,8 +143,10 @@ int Edit_View_Area_Field(int area, View_Area_Item *item) {
   Inquire_Prop_Sheet_Displacement(&dx, &dy);
   Inquire_Scrollable_Area_PS(a->handle, &sx, &sy);
   const int ox = dx + a->x0, oy = dy + a->y0;
-  wait_release();
+  // Keys typed before the click are dropped; those typed while the button
+  // is held are meant for the field and stay.
   drop_keys();
+  wait_release();
   int r = edit_one(item, ox + item->x0 - sx, oy + item->y0 - sy);
   for (;;) {
     redraw(a);
@@ -260,7 +262,7 @@ int run_popup(Popup &p, View_Area_Item *item, bool pictures) {
       }
       break;
     }
-    UIEvent *e = kwxui::Peek_Event(KWXUI_Source_Kind() == 2 ? 100 : 0);
+    UIEvent *e = kwxui::Peek_Non_Key_Event(KWXUI_Source_Kind() == 2 ? 100 : 0);
     if (!e) {
       if (kwxui::Input_Exhausted()) break;
       continue;

@@ -97,6 +97,9 @@ ViewPanelSet *System_View_Panels(void) { return &g_system_set; }
 void Set_Result_Window_Panels(ViewPanelSet *set) { g_panels.result_set = set; }
 ViewPanelSet *Result_Window_Panels(void) { return g_panels.result_set; }
 void Forget_View_Extents(void) { g_panels.cached[0] = g_panels.cached[1] = 6; }
+void Forget_View_Extent(int pane) {
+    if (pane == 0 || pane == 1) g_panels.cached[pane] = 6;
+}
 int Cached_View_Extent(int pane) { return pane == 0 || pane == 1 ? g_panels.cached[pane] : 0; }
 
 void Layout_View_Panels(int pane, int count, ViewPanel *panels) {

@@ -35,6 +35,9 @@ void Layout_View_Panels(int pane, int count, ViewPanel *panels);
 void Draw_View_Panels(int count, ViewPanel *panels, int scroll, int x0, int y0, int x1, int y1);
 // Forgets the cached total extents (the next layout re-sizes the areas).
 void Forget_View_Extents(void);
+// Forgets the laid-out extent of one pane (0 system view, 1 results): its
+// next layout sets its scroll range and slider anew.
+void Forget_View_Extent(int pane);
 int Cached_View_Extent(int pane);
 
 // Scroll callbacks of the two panes' scrollable areas.

@@ -132,6 +132,12 @@ UIEvent* Peek_Event(int timeout_ms) {
   return nullptr;
 }
 
+UIEvent* Peek_Non_Key_Event(int timeout_ms) {
+  if (!Peek_Event(timeout_ms)) return nullptr;
+  Pull_Keys();
+  return g_keys.empty() ? Peek_Event(0) : nullptr;
+}
+
 void Take_Event() {
   if (!g_queue.empty()) g_queue.pop_front();
 }

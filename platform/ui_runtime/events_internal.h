@@ -29,6 +29,12 @@ struct UIEvent {
 // The next event without taking it; waits up to timeout_ms for a window
 // (0: do not wait).  Null when nothing is queued.
 UIEvent* Peek_Event(int timeout_ms);
+// For the loops that poll the keyboard (hitkey) and otherwise wait for an
+// event: waits like Peek_Event, but keys that come meanwhile go to the key
+// buffer, where the next hitkey finds them; null then as well.  A key
+// typed into a window while such a loop waits is a key, not a line meant
+// for a sheet.
+UIEvent* Peek_Non_Key_Event(int timeout_ms);
 void Take_Event();
 // True when the source will never deliver another event.
 bool Input_Exhausted();

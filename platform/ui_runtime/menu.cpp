@@ -118,7 +118,7 @@ int run(MEN_HEAD_t* m, int x, int y) {
       draw(m, b, current);
       continue;
     }
-    UIEvent* e = kwxui::Peek_Event(KWXUI_Source_Kind() == 2 ? 100 : 0);
+    UIEvent* e = kwxui::Peek_Non_Key_Event(KWXUI_Source_Kind() == 2 ? 100 : 0);
     if (!e) {
       if (kwxui::Input_Exhausted()) break;
       continue;

@@ -154,6 +154,10 @@ int Define_Prop_Sheet(int x0, int y0, int x1, int y1, int frame, int close_box, 
   s->title = title ? title : "";
   s->max_items = max_items;
   s->modal = modal;
+  // The screen beneath the sheet as it is now: what a program draws for the
+  // sheet before activating it (a page drawn ahead, a frame set up) lies
+  // under the sheet and goes with it when the sheet closes.
+  s->saved_screen = Save_Screen_Rectangle(s->x0, s->y0, s->x1 + g_style.shadow_dx, s->y1 + g_style.shadow_dy);
   g_sheets.push_back(std::move(s));
   return g_sheets.back()->handle;
 }
@@ -163,10 +167,6 @@ void Set_NoFrameFlag_to_Next_PropSheet() { g_no_frame_next = true; }
 int Activate_Prop_Sheet() {
   Sheet* s = Top_Sheet();
   if (!s) return 0;
-  if (!s->active) {
-    int sx = g_style.shadow_dx, sy = g_style.shadow_dy;
-    s->saved_screen = Save_Screen_Rectangle(s->x0, s->y0, s->x1 + sx, s->y1 + sy);
-  }
   s->active = true;
   if (!s->is_message) Transcript_Line("sheet", s->title.empty() ? "(ohne Titel)" : s->title.c_str());
   Settle_Lists(*s);

@@ -218,14 +218,11 @@ void Draw_Item(Sheet& s, Item& it) {
       Draw_Sunken(it.x0, it.y0, it.x1, it.y1, Sheet_Style().face);
       Item* a = Find_Item(it.area);
       if (a && on) {
-        bool v = it.kind == ItemKind::VSlider;
-        int view = v ? a->y1 - a->y0 + 1 : a->x1 - a->x0 + 1;
-        int total = std::max(view, v ? a->content_h : a->content_w);
-        int len = v ? it.y1 - it.y0 - 3 : it.x1 - it.x0 - 3;
-        int knob = std::max(8, len * view / total);
-        int pos = (len - knob) * (v ? a->scroll_y : a->scroll_x) / std::max(1, total - view);
-        if (v) Draw_Raised(it.x0 + 1, it.y0 + 1 + pos, it.x1 - 1, it.y0 + 1 + pos + knob, Sheet_Style().button);
-        else Draw_Raised(it.x0 + 1 + pos, it.y0 + 1, it.x0 + 1 + pos + knob, it.y1 - 1, Sheet_Style().button);
+        const Slider_Knob k = Knob_Of(it, *a);
+        if (it.kind == ItemKind::VSlider)
+          Draw_Raised(it.x0 + 1, it.y0 + 1 + k.pos, it.x1 - 1, it.y0 + 1 + k.pos + k.len, Sheet_Style().button);
+        else
+          Draw_Raised(it.x0 + 1 + k.pos, it.y0 + 1, it.x0 + 1 + k.pos + k.len, it.y1 - 1, Sheet_Style().button);
       }
       break;
     }
@@ -245,6 +242,18 @@ void Draw_Item(Sheet& s, Item& it) {
   }
   pxFgc(fg);
   Push_RFont();
+}
+
+Slider_Knob Knob_Of(const Item& it, const Item& a) {
+  const bool v = it.kind == ItemKind::VSlider;
+  const int view = v ? a.y1 - a.y0 + 1 : a.x1 - a.x0 + 1;
+  const int total = std::max(view, v ? a.content_h : a.content_w);
+  Slider_Knob k;
+  k.track = v ? it.y1 - it.y0 - 3 : it.x1 - it.x0 - 3;
+  k.len = std::max(8, k.track * view / total);
+  k.range = total - view;
+  k.pos = (k.track - k.len) * (v ? a.scroll_y : a.scroll_x) / std::max(1, k.range);
+  return k;
 }
 
 void Draw_Sheet(Sheet& s) {

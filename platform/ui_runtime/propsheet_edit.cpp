@@ -190,6 +190,41 @@ void Scroll_Area(Sheet& s, Item& a, int sx, int sy) {
   Draw_Item(s, a);
 }
 
+// A press on a slider: on its knob the knob follows the pointer until the
+// button is let go, the area scrolling with it; beside the knob the area
+// scrolls by a page towards the press.
+void Press_Slider(Sheet& s, Item& slider, Item& a, int x, int y) {
+  const bool v = slider.kind == ItemKind::VSlider;
+  const int start = v ? slider.y0 + 1 : slider.x0 + 1;
+  const int at = (v ? y : x) - start;
+  const Slider_Knob k = Knob_Of(slider, a);
+  const int scroll = v ? a.scroll_y : a.scroll_x;
+  auto scroll_to = [&](int to) {
+    if (to == (v ? a.scroll_y : a.scroll_x)) return;
+    if (v) Scroll_Area(s, a, a.scroll_x, to);
+    else Scroll_Area(s, a, to, a.scroll_y);
+  };
+  if (at < k.pos || at > k.pos + k.len) {
+    const int page = v ? a.y1 - a.y0 : a.x1 - a.x0;
+    scroll_to(scroll + (at > k.pos ? page : -page));
+    return;
+  }
+  const int grab = at - k.pos, free = k.track - k.len;
+  if (free <= 0 || k.range <= 0) return;
+  while (M_LEFT) {
+    const int msg = GetKWXMessage(KWX_MSG_MOUSE_MOVE | KWX_MSG_LEFT_UP);
+    if (msg == KWX_MSG_TIMER && Input_Exhausted()) break;
+    // the pointer's latest place: moves that queued up meanwhile are one step
+    while (UIEvent* e = Peek_Event(0)) {
+      if (e->kind != UIEvent::MouseMove) break;
+      Apply_Mouse(*e);
+      Take_Event();
+    }
+    const int pos = std::clamp((v ? M_YPOS : M_XPOS) - start - grab, 0, free);
+    scroll_to(int((long(pos) * k.range + free / 2) / free));
+  }
+}
+
 // Commits the focused field (Enter or a typed script text); true when its code ends the edit.
 bool Commit_Focus(Sheet& s, const std::string* typed, int* code) {
   Item* it = Find_Item(s.focus);
@@ -290,18 +325,9 @@ bool Handle(Sheet& s, const UIEvent& e, int* code) {
         return true;
       }
       for (auto& it : s.items) {
-        // sliders scroll their area by a page towards the click
         if (it->activity <= 0 || !Inside(*it, e.x, e.y)) continue;
         if (it->kind != ItemKind::VSlider && it->kind != ItemKind::HSlider) continue;
-        Item* a = Find_Item(it->area);
-        if (!a) continue;
-        if (it->kind == ItemKind::VSlider) {
-          int page = a->y1 - a->y0;
-          Scroll_Area(s, *a, a->scroll_x, a->scroll_y + (e.y > (it->y0 + it->y1) / 2 ? page : -page));
-        } else {
-          int page = a->x1 - a->x0;
-          Scroll_Area(s, *a, a->scroll_x + (e.x > (it->x0 + it->x1) / 2 ? page : -page), a->scroll_y);
-        }
+        if (Item* a = Find_Item(it->area)) Press_Slider(s, *it, *a, e.x, e.y);
         return false;
       }
       Item* it = Hit(s, e.x, e.y);

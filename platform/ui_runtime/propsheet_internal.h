@@ -132,6 +132,11 @@ void Draw_Raised(int x0, int y0, int x1, int y1, int face);
 void Draw_Sunken(int x0, int y0, int x1, int y1, int face);
 void Draw_Item(Sheet& s, Item& it);
 void Draw_Sheet(Sheet& s);
+// The knob of a slider over its area as it is drawn: its offset from the
+// start of the track and its length in pixels, the track's length, and
+// the scroll range of the area (content minus view, at least 0).
+struct Slider_Knob { int pos, len, track, range; };
+Slider_Knob Knob_Of(const Item& slider, const Item& area);
 // Ends an item's field edit: takes the typed text into the bound variable.
 void Commit_Field(Sheet& s, Item& it, const std::string& typed);
 // Runs a message box sheet until answered; answers the code of the answer.

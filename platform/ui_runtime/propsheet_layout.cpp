@@ -433,6 +433,10 @@ void Open_List(Sheet& s, Item& it) {
   it.open_saved = Save_Screen_Rectangle(it.ox0, it.oy0, it.ox1, it.oy1);
   it.open = true;
   Draw_Open_Rows(it);
+  // What the opened list offers, for whoever follows the run.
+  std::string offered;
+  for (const std::string& entry : it.entries) offered += (offered.empty() ? "" : " | ") + entry;
+  Transcript_Line("list", offered.c_str());
 }
 
 void Close_List(Sheet& s, Item& it) {

@@ -43,7 +43,7 @@ int run_edit(int x, int y, int width, std::string* text, size_t limit, bool* cha
   for (;;) {
     int key = hitkey();
     if (key == -1) {
-      UIEvent* e = kwxui::Peek_Event(KWXUI_Source_Kind() == 2 ? 100 : 0);
+      UIEvent* e = kwxui::Peek_Non_Key_Event(KWXUI_Source_Kind() == 2 ? 100 : 0);
       if (!e) {
         if (kwxui::Input_Exhausted()) return 0;
         continue;
@@ -55,7 +55,9 @@ int run_edit(int x, int y, int width, std::string* text, size_t limit, bool* cha
         LAST_SHEET_EDIT_KEY = 13;
         return 1;
       }
-      if (e->kind == UIEvent::MouseMove) {
+      if (e->kind == UIEvent::MouseMove || e->kind == UIEvent::LeftUp || e->kind == UIEvent::RightUp) {
+        // Moving the pointer or letting a button go (the release of the
+        // click that opened the field, however late it comes) is no click.
         kwxui::Apply_Mouse(*e);
         kwxui::Take_Event();
         continue;

@@ -175,6 +175,19 @@ public:
         return move(x, y) && xdo({"click", "--repeat", std::to_string(steps), "--delay", "1", "4"});
     }
     bool key(const std::string& name) { return xdo({"key", name}); }
+    // Text typed key by key, as from the keyboard.
+    bool type(const std::string& text) { return xdo({"type", "--delay", "30", text}); }
+    // A drag with the left button: pressed at the start, moved in steps to
+    // the end, let go there.
+    bool drag(int x0, int y0, int x1, int y1, int steps = 8)
+    {
+        if (!move(x0, y0) || !xdo({"mousedown", "1"})) return false;
+        for (int k = 1; k <= steps; ++k)
+            if (!move(x0 + (x1 - x0) * k / steps, y0 + (y1 - y0) * k / steps)) return false;
+        return xdo({"mouseup", "1"});
+    }
+    // Resizes the window, as a window manager would.
+    bool resize(int w, int h) { return xdo({"windowsize", window_, std::to_string(w), std::to_string(h)}); }
 
 private:
     std::string exe_, component_;
