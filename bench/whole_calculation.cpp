@@ -52,15 +52,8 @@ constexpr int kPermanent = 5;
 constexpr int kCases = 50;
 constexpr int kCollectives = 1000;
 
-// The repository: the program lies in <root>/<build folder>/bench/.
-std::string Root()
-{
-    char exe[4096];
-    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    std::string path(exe, n > 0 ? static_cast<size_t>(n) : 0);
-    for (int up = 0; up < 3 && !path.empty(); ++up) path = path.substr(0, path.rfind('/'));
-    return path;
-}
+// The source folder, wherever the build folder lies.
+std::string Root() { return BREL_SOURCE_DIR; }
 
 std::vector<std::string> Lines(const std::string& text)
 {

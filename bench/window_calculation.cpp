@@ -33,18 +33,17 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 constexpr int kGuardMs = 120000;
 
-// The program's own path, and from it the build folder (<root>/<build>/bench/)
-// and the repository.
-std::string Up(int levels)
+// The program beside this benchmark (<build>/bench/ -> <build>/brel), and the
+// source folder with the examples and data, wherever the build folder lies.
+std::string Brel()
 {
     char exe[4096];
     const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
     std::string path(exe, n > 0 ? static_cast<size_t>(n) : 0);
-    for (int up = 0; up < levels && !path.empty(); ++up) path = path.substr(0, path.rfind('/'));
-    return path;
+    for (int up = 0; up < 2 && !path.empty(); ++up) path = path.substr(0, path.rfind('/'));
+    return path + "/brel";
 }
-std::string Root() { return Up(3); }
-std::string Brel() { return Up(2) + "/brel"; }
+std::string Root() { return BREL_SOURCE_DIR; }
 
 // A fresh copy of the two-span example with its settings; the system view
 // is shown, as a user would have it while working.

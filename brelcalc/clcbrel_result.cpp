@@ -11,11 +11,9 @@
 
 namespace {
 
-const char* const kDispLabels[11] = {"uX",       "uY",       "uZ",  "\xDA" "X", "\xDA" "Y",
-                                     "\xDA" "Z", "\xA6" "X", "uZ2", "\xDA" "Y2", "uZ3",
-                                     "\xDA" "Y3"};
-const char* const kForceLabels[11] = {"FX", "FY",       "FZ",  "MX",  "MY", "MZ",
-                                      "M" "\xD0", "FZ2", "MY2", "FZ3", "MY3"};
+const char* const kDispLabels[11] = {"uX",      "uY",    "uZ",  "\xDAX", "\xDAY",  "\xDAZ",
+                                     "\xA6X",   "uZ2",   "\xDAY2", "uZ3",  "\xDAY3"};
+const char* const kForceLabels[11] = {"FX", "FY", "FZ", "MX", "MY", "MZ", "M\xD0", "FZ2", "MY2", "FZ3", "MY3"};
 
 void free_family(ClcBrel_Family& f)
 {

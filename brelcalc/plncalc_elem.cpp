@@ -20,22 +20,6 @@
 
 namespace {
 
-inline void add_outer(double* K, double c, const double* a, const double* b)
-{
-    if (c == 0.0) return;
-    for (int i = 0; i < FE_NE; ++i) {
-        if (a[i] == 0.0) continue;
-        const double ca = c * a[i];
-        for (int j = 0; j < FE_NE; ++j) K[i * FE_NE + j] += ca * b[j];
-    }
-}
-
-inline void add_sym(double* K, double c, const double* a, const double* b)
-{
-    add_outer(K, c, a, b);
-    add_outer(K, c, b, a);
-}
-
 inline double herm(double xi, double f1, double d1, double f2, double d2)
 {
     const double x2 = xi * xi, x3 = x2 * xi;

@@ -41,6 +41,7 @@ public:
     Geometric* attachment(int i) const override;
     void unlink();
     void detach();
+    using FEViewVertex2D::detach;   // the object's unpinning as well
 
     FEViewNode2D* node = nullptr;
     FEViewVertexNode2D* nextInNode = nullptr;
@@ -63,6 +64,7 @@ public:
     int attachmentCount() const override;
     Geometric* attachment(int i) const override;
     void attach(FEViewVertexNode2D* member);
+    using FEViewVertex2D::attach;   // the object's pinning as well
     void detachAll();
 
     FEViewVertexNode2D* vertexNodes = nullptr;

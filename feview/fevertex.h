@@ -122,6 +122,7 @@ public:
     // Takes this vertex node out of its node's list; node keeps its value.
     void unlink() { VertexNodeLink::unlink(); }
     void detach() { VertexNodeLink::detach(); }
+    using FEViewVertex3D::detach;   // the object's unpinning as well
     // Both the object's pinning attach and the link's attach (member, node).
     using FEViewVertex3D::attach;
     using VertexNodeLink::attach;

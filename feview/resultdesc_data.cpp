@@ -110,7 +110,7 @@ const TableRow kTableRows[] = {
     {12, T[16], 0x803F, "B_U", 0, "2004"},
 };
 
-const char* const N[] = {"Ergebnisse", "Verformungen", "Verschiebungen", "Lagerreaktionen", "Lagerkr\x84" "fte",
+const char* const N[] = {"Ergebnisse", "Verformungen", "Verschiebungen", "Lagerreaktionen", ("Lagerkr\x84" "fte"),
                          "Lagermomente"};
 const char* const kNodeColumns[6] = {"100,1007-1013,1000-1006", "100,1000-1006", "100,1000-1002",
                                      "100,1007-1013",           "100,1007-1009", "100,1010-1012"};

@@ -92,7 +92,7 @@ bool appendInteger(std::string& out, const TableConversion& c, long long value)
     std::string lead = isSigned ? signOf(negative, c) : std::string();
     if (c.alternate) {
         if (base == 8 && (body.empty() || body[0] != '0'))
-            body.insert(0, "0");
+            body.insert(body.begin(), '0');
         else if (base == 16 && magnitude != 0)
             lead = c.conversion == 'X' ? "0X" : "0x";
     }

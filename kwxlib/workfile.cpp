@@ -152,8 +152,7 @@ int Remove_Workfiles(const char *pattern) {
   std::string path;
   if (!build_path(pattern, path)) return -1;
   size_t cut = path.rfind('/');
-  std::string dir = cut == std::string::npos ? std::string(".") : path.substr(0, cut);
-  if (cut == 0) dir = "/";
+  std::string dir = cut == std::string::npos ? std::string(".") : cut == 0 ? std::string("/") : path.substr(0, cut);
   std::string name_part = cut == std::string::npos ? path : path.substr(cut + 1);
 
   // Full paths of the matches are absolute, as the deletion reports them.

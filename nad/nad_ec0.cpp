@@ -16,7 +16,7 @@ const char* const NAD_EC0_Building_Row_Label[NAD_EC0_BUILDING_ROWS] = {
     "Fl\x81ssigkeitsdruck/Maschinenlasten",
     "Zwang",
     "Vorspannung",
-    "au\xE1" "ergew\x94hnliche Einwirkungen",
+    ("au\xE1" "ergew\x94hnliche Einwirkungen"),   // one text, split where a hex escape ends
     "Erdbeben",
 };
 
@@ -62,7 +62,7 @@ const char* const NAD_EC0_Road_Row_Label[NAD_EC0_ROAD_ROWS] = {
     "gr1a Gleichm\x84\xE1ig verteilte Last",
     "gr1a Geh- und Radwegbelastung",
     "gr1b (Einzelachse)",
-    "gr2 (Horizontalkr\x84" "fte",
+    ("gr2 (Horizontalkr\x84" "fte"),   // one text, split where a hex escape ends
     "gr3 (Gehwegbelastung)",
     "gr4 (LM4 - Menschengedr\x84nge)",
     "gr5 (LM5 - Spezialfahrzeuge)",
@@ -115,7 +115,7 @@ const char* const NAD_EC0_Rail_Row_Label[NAD_EC0_RAIL_ROWS] = {
     "F\xCE\\W\xCE/**   \xCEr",
     "T\xCE\\k\xCEr   ",
     "Q\xCE\\Sn,k\xCEr (Bauausf\x81hrung)   ",
-    "Q\xCE\\" "c\xCEr   ",
+    ("Q\xCE\\" "c\xCEr   "),   // one text, split where a hex escape ends
 };
 
 const char* const NAD_EC0_Rail_Row_Label2[NAD_EC0_RAIL_ROWS] = {

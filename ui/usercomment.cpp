@@ -46,7 +46,7 @@ char *Edit_User_Comment(char *text, const char *title) {
   const size_t room = std::max<size_t>(5000, 4 * length);
   char *buffer = static_cast<char *>(std::calloc(room + 1, 1));
   if (!buffer) return text;
-  if (text) std::strncpy(buffer, text, room);
+  if (text) std::memcpy(buffer, text, length);   // room >= length, the rest is zero
   else std::strcpy(buffer, "\n");
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, title ? title : "", 10, 1);
   const int escape = Add_Escape_Area_to_PS(x0 + 5, y0 + 34, x1 - 5, y1 - 5, 1, 1);

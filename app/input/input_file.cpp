@@ -302,10 +302,10 @@ int Read_Settings_Block(FILE* f) {
 int Write_Settings_Block(FILE* f) {
     if (!f) return 0;
     const ShellState& s = Shell_State();
-    std::fprintf(f, "%d %d %d %d %d %d\n", s.split_size, s.auto_calc ? 1 : 0, s.tree_width,
-                 s.selected_result, s.system_scroll, s.result_scroll);
-    Write_Scale_Settings(f, &Program_Scale_Settings());
-    return 0;
+    if (std::fprintf(f, "%d %d %d %d %d %d\n", s.split_size, s.auto_calc ? 1 : 0, s.tree_width,
+                     s.selected_result, s.system_scroll, s.result_scroll) < 0)
+        return 1;
+    return Write_Scale_Settings(f, &Program_Scale_Settings()) ? 0 : 1;
 }
 
 // ---- the whole file ----------------------------------------------------------
@@ -341,6 +341,6 @@ int Write_Input_File(FILE* f) {
     if (!Current_Einwirkungsgruppe) Current_Einwirkungsgruppe = Create_Einwirkungsgruppe();
     if (!Write_Einwirkungsgruppe(f, Current_Einwirkungsgruppe)) return Report_Write_Error(kActionsBlock);
     if (Write_Checks_Block(f) != 0) return Report_Write_Error(kChecksBlock);
-    Write_Settings_Block(f);
+    if (Write_Settings_Block(f) != 0) return Report_Write_Error(kSettingsBlock);
     return 0;
 }

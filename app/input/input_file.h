@@ -35,6 +35,7 @@ int Read_Checks_Block(FILE* file);
 int Write_Checks_Block(FILE* file);
 // Never fails.
 int Read_Settings_Block(FILE* file);
+// 0, or 1 when a write failed.
 int Write_Settings_Block(FILE* file);
 
 // "Lesefehler [%s] !!!" (or "Lesefehler !!!" for a null name); 101.

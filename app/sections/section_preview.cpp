@@ -190,7 +190,7 @@ void Create_Section_Preview(SectionPreview *p, int x0, int y0, int x1, int y1) {
     p->position = 0.0;
     p->field = Add_Float_to_PS(x0 + 62, y0 + 429, 6, "%6.3f", 0, 501, &p->position);
     const int xs[6] = {140, 161, 182, 203, 224, 182};
-    const char *const hints[6] = {"Anfang", "zur\x81" "ck", "Stop", "vor", "Ende", "Start"};
+    const char *const hints[6] = {"Anfang", ("zur\x81" "ck"), "Stop", "vor", "Ende", "Start"};
     for (int i = 0; i < 6; ++i) {
         p->buttons[i] = Add_Single_Button_to_PS(x0 + xs[i], y0 + 430, 0, 502 + i, nullptr, &kMovieButton, 0);
         Set_Comment_to_Button_PS(p->buttons[i], hints[i]);

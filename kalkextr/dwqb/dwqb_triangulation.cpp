@@ -280,7 +280,7 @@ void Node_Extremes(const DWQB_Triangulation* t, const DWQB_SectionForces* F, Fil
   for (int i = 0; i < t->n_nodes; ++i) {
     if (!keep(t->nodes[i])) continue;
     double v[3];
-    DWQB_Triangulation_Node_Stress(&t->nodes[i], F, v);
+    if (!DWQB_Triangulation_Node_Stress(&t->nodes[i], F, v)) continue;
     for (int j = 0; j < 3; ++j) {
       if (!started) {
         mn[j] = mx[j] = v[j];

@@ -286,7 +286,7 @@ void Edit_XEinw_View_Options()
     if (position < 0) position = 0;
     const int list = Add_Stringlist_to_PS(x0 + 20, y0 + 70, 1, 100, 21, 6, XEINW_LIST_MAX, &position);
     const char* names[6] = {"DIN 1055-100 bzw. Eurocode", "Eurocode", "DIN 18800", "DIN 1045 (1988)",
-                            "DIN 1052 (1988)", "DIN 1072 bzw. Br\x81" "ckenbau"};
+                            "DIN 1052 (1988)", ("DIN 1072 bzw. Br\x81" "ckenbau")};
     for (int k = 0; k < ed.display_count; ++k) {
         const int c = ed.display_codes[k];
         Fill_Stringlist_of_PS(list, c >= 0 && c <= 5 ? names[c] : "?????");

@@ -155,7 +155,11 @@ int Save_Einwirk_Def(const char* name)
     }
     const std::string body = section_text();
     if (body.empty()) return 0;
-    content += crlf("\n" + header_line(Index_Einwirk_Def(), 7, name) + "\n" + body);
+    std::string entry(1, '\n');
+    entry += header_line(Index_Einwirk_Def(), 7, name);
+    entry += '\n';
+    entry += body;
+    content += crlf(entry);
     const int done = replace_library(content);
     Index_Einwirk_Def();
     return done;

@@ -53,7 +53,6 @@ const Command kCommands[] = {
     {17, "Darstellung", "Darstellungseigenschaften\nder Einwirkungsattribute"},
     {18, "Anmerkungen", "benutzerdefinierte\nAnmerkungen"},
 };
-constexpr int kCommandCount = static_cast<int>(sizeof kCommands / sizeof kCommands[0]);
 
 int g_buttons[20];  // item of each command code
 int g_import_button = -1;

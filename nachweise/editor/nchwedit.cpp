@@ -69,7 +69,7 @@ void info_text(int x, int y)
                                         "und Lastkollektive zugeordnet werden m\x81ssen,",
                                         "die auf bestehende Einwirkungen und Lastf\x84lle",
                                         "Bezug nehmen, ist es unbedingt sinnvoll,",
-                                        "zun\x84" "chst Einwirkungen und Lastf\x84lle komplett",
+                                        ("zun\x84" "chst Einwirkungen und Lastf\x84lle komplett"),
                                         "zu beschreiben.",
                                         "Weitere Informationen zu diesem Themenbereich:",
                                         "siehe Online-Hilfe"};

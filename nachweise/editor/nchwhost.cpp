@@ -28,9 +28,14 @@ int g_button_count = 0;
 int g_lkom_limit = -1;
 char g_program[44] = "";
 
+// Copies text into the field of `size` bytes, cut to fit, always ended.
 void copy_cut(char* field, int size, const char* text)
 {
-    std::snprintf(field, static_cast<size_t>(size), "%s", text ? text : "");
+    if (size <= 0) return;
+    const char* from = text ? text : "";
+    const size_t n = strnlen(from, static_cast<size_t>(size) - 1);
+    std::memcpy(field, from, n);
+    field[n] = '\0';
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ namespace {
 
 int g_cx = -1, g_cy = -1;
 const char* const kRules[6] = {"DIN 1055-100", "Eurocode", "DIN 18800", "charakteristisch", "DIN 1072",
-                               "Br\x81" "ckenbau"};
+                               ("Br\x81" "ckenbau")};
 const char* const kKinds[2] = {"Tragf\x84higkeit", "Gebrauchstauglichkeit"};
 const char* const kCombis[3] = {"selten", "h\x84ufig", "quasist\x84ndig"};
 const char* const kGammaG[3] = {"\xC0(G) = 1.00 / 1.35", "\xC0(G) = 0.90 / 1.10", "\xC0(G) = 0.95 / 1.05"};

@@ -21,7 +21,7 @@
 namespace {
 
 int g_cx = -1, g_cy = -1;
-const char* const kRules[6] = {"DIN 1055-100", "Eurocode", "DIN 18800", "alte Norm", "DIN 1072", "Br\x81" "ckenbau"};
+const char* const kRules[6] = {"DIN 1055-100", "Eurocode", "DIN 18800", "alte Norm", "DIN 1072", ("Br\x81" "ckenbau")};
 
 int bit_of(int v)
 {

@@ -109,7 +109,10 @@ int PrintMessage(const char* format, ...) {
   char buf[4096];
   va_list ap;
   va_start(ap, format);
-  std::vsnprintf(buf, sizeof buf, format ? format : "", ap);
+  if (format)
+    std::vsnprintf(buf, sizeof buf, format, ap);
+  else
+    buf[0] = '\0';
   va_end(ap);
   Init_Message();
   std::string t = buf;

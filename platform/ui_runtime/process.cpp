@@ -99,7 +99,10 @@ int Spawn(int mode, const char* path, const char* const* argv, const char* outpu
     for (int i = 0; argv[i]; ++i) args.push_back(argv[i]);
   if (args.empty()) args.push_back(path);
   std::string note = Quoted(exe, false);
-  for (size_t i = 1; i < args.size(); ++i) note += " " + Quoted(args[i], true);
+  for (size_t i = 1; i < args.size(); ++i) {
+    note += ' ';
+    note += Quoted(args[i], true);
+  }
   Transcript_Printf("process", "%s", note.c_str());
   std::vector<char*> cargv;
   for (std::string& a : args) cargv.push_back(a.data());

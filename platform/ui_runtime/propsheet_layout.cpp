@@ -127,7 +127,7 @@ std::vector<Box> Word_Boxes(const std::string& label, int x0, int y0, int font) 
 void Note_Decoration_Box(bool text, int x0, int y0, int x1, int y1, const std::string& label, bool covers) {
   Sheet* s = Top_Sheet();
   if (!s) return;
-  Decoration_Box d{text, std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1), label, s->active};
+  Decoration_Box d{text, std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1), label, s->active, {}};
   if (text) {   // measured in the current font
     for (const Box& w : Word_Boxes(label, d.x0, d.y0, Get_RFont())) d.words.push_back({w.x0, w.y0, w.x1, w.y1});
     if (d.words.empty()) return;   // only blanks

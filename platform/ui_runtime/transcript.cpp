@@ -61,7 +61,10 @@ void Transcript_Printf(const char* kind, const char* format, ...) {
   char buf[4096];
   va_list ap;
   va_start(ap, format);
-  std::vsnprintf(buf, sizeof buf, format ? format : "", ap);
+  if (format)
+    std::vsnprintf(buf, sizeof buf, format, ap);
+  else
+    buf[0] = '\0';
   va_end(ap);
   Transcript_Line(kind, buf);
 }

@@ -10,7 +10,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+// GCC 12 warns of a member "maybe used uninitialized" inside the regex
+// automaton's own state moves (its std::function), a false alarm in the
+// library's code, not in ours.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
+#pragma GCC diagnostic pop
 #include <sstream>
 #include <string>
 #include <vector>

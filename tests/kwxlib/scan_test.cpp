@@ -162,7 +162,7 @@ TEST(NumberScan, PrintedDoublesConvertAsTheLibraryConvertsThem)
         const char* form = (i & 1) ? "%.*e" : (i & 2) ? "%.*g" : "%.*f";
         std::snprintf(text, sizeof text, form, digits, v);
         ASSERT_EQ(read_text(text, Kind::Double, 10, false), read_text(text, Kind::Double, 10, true)) << text;
-        if (i % 16 == 0) ASSERT_EQ(read_stream(text, Kind::Double, false), read_stream(text, Kind::Double, true)) << text;
+        if (i % 16 == 0) { ASSERT_EQ(read_stream(text, Kind::Double, false), read_stream(text, Kind::Double, true)) << text; }
     }
 }
 

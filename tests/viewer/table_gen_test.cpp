@@ -91,7 +91,7 @@ TEST(TableRows, FillsHighlightsAndRefusals)
     const int n = 7;
     const float reals[4] = {1.5f, 2.25f, 3, 4};
     // No value (8) fills with "-", no bits at all with "?".
-    const uint32_t st[4] = {VALUE_NONE, VALUE_DEFINED | ROW_HIGHLIGHT, 0, ROW_BLANK_FILL};
+    const uint32_t st[4] = {VALUE_NONE, uint32_t{VALUE_DEFINED} | ROW_HIGHLIGHT, 0, ROW_BLANK_FILL};
     std::string row = writtenBy([&](FILE* out) { EXPECT_TRUE(writeTableRow(out, f.format, 0, &n, 1, reals, 4, st)); });
     EXPECT_EQ(row, "   7|   -----|\xCE(\xCEu   2.2\xCE)|????|     \n");
     // A description that does not fit its value is refused, never printed.

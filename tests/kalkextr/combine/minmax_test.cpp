@@ -349,8 +349,9 @@ TEST(MinMaxKernels, LeadingTableUpdateIsThePlainUpdate)
                         const ExtrInfoCell* a = ExtrInfo_Get_Cell(pi, p, k, sign);
                         const ExtrInfoCell* b = ExtrInfo_Get_Cell(qi, p, k, sign);
                         ASSERT_EQ(a->count, b->count);
-                        if (a->count > 0)
+                        if (a->count > 0) {
                             ASSERT_EQ(ExtrInfo_Term_At(pi, a->first)->f1, ExtrInfo_Term_At(qi, b->first)->f1);
+                        }
                     }
         }
         ExtrInfo_Free(pi);

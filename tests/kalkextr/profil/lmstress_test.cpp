@@ -282,8 +282,8 @@ TEST_F(LmStress, ExtremesOfEachTableAsTheScanFindsThem) {
         ASSERT_EQ(lm->extreme_index[3 * a + 1], hi) << at;
         ASSERT_EQ(std::signbit(lm->extreme[3 * a]), std::signbit(v[lo])) << at;
         ASSERT_EQ(std::signbit(lm->extreme[3 * a + 1]), std::signbit(v[hi])) << at;
-        if (v[lo] == v[lo]) ASSERT_EQ(lm->extreme[3 * a], v[lo]) << at;
-        if (v[hi] == v[hi]) ASSERT_EQ(lm->extreme[3 * a + 1], v[hi]) << at;
+        if (v[lo] == v[lo]) { ASSERT_EQ(lm->extreme[3 * a], v[lo]) << at; }
+        if (v[hi] == v[hi]) { ASSERT_EQ(lm->extreme[3 * a + 1], v[hi]) << at; }
       }
     }
 }

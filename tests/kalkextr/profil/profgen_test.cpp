@@ -168,7 +168,7 @@ TEST(Profgen, FlatsTakeTheClosedFormsOfTheRectangle) {
     double It = 0;
     Calc_Rectangle_Torsion(&It, h, b);
     EXPECT_TRUE(near(v[23], It)) << v[23] << " " << It;
-    if (c.It > 0) EXPECT_NEAR(v[23], c.It, 5e-5);
+    if (c.It > 0) { EXPECT_NEAR(v[23], c.It, 5e-5); }
   }
   ProfilDims bad;
   bad.name = "FL0";

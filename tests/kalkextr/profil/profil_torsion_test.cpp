@@ -71,7 +71,7 @@ TEST_F(ProfilTorsion, ChannelsCarryThePublishedValues) {
     // web's centre line lies s/2 inside the back, the centroid e_y inside.
     const double from_web = v[28] - (v[7] - v[2] / 2);
     EXPECT_NEAR(from_web, r.e0, 0.02 * r.e0) << r.name << " e0";
-    if (r.yM > 0) EXPECT_NEAR(v[28], r.yM, 0.02 * r.yM) << r.name << " y_M";
+    if (r.yM > 0) { EXPECT_NEAR(v[28], r.yM, 0.02 * r.yM) << r.name << " y_M"; }
     EXPECT_EQ(v[29], 0.0f) << r.name;
   }
   float v[35];
