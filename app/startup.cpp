@@ -24,7 +24,9 @@
 #include "kalkextr/profil/profil.h"
 #include "kwxlib/workfile.h"
 #include "objlib/strhelp.h"
+#include "platform/process/worker_mode.h"
 #include "platform/ui_runtime/kwxui.h"
+#include "platform/ui_runtime/transcript.h"
 
 namespace {
 
@@ -137,6 +139,12 @@ int Program_Start(int argc, char** argv) {
     if (argc < 2) {
         std::printf("usage: %s Bauteilkennung\n", argv[0]);
         return 0;
+    }
+    // A worker count that is not taken is said once, on the terminal and
+    // in the transcript; the calculation then takes the default.
+    if (const char* rejected = Rejected_Worker_Setting_Text()) {
+        std::fprintf(stderr, "%s: %s\n", argv[0], rejected);
+        Transcript_Line("setting", rejected);
     }
     Set_Workfile_Prefix(argv[1]);
     Set_Workfile_Name_Function(Make_Workfile_Name);

@@ -26,7 +26,7 @@
 #include "kalkextr/profil/profdata.h"
 #include "kalkextr/run/extrrun.h"
 #include "kalkextr/stabnw/membsel.h"
-#include "kwxlib/worker_pool.h"
+#include "platform/process/worker_pool.h"
 #include "platform/process/worker_mode.h"
 #include "platform/ui_runtime/transcript.h"
 
@@ -37,7 +37,12 @@ using Clock = std::chrono::steady_clock;
 // Fewer points than this in a collective are checked serially: the fork
 // of the workers would cost more than they save.
 constexpr int kDefaultMinPoints = 48;
-constexpr double kDefaultLimit = 10.0;  // seconds a worker may take for one point
+constexpr double kDefaultLimit = 10.0;  // seconds a worker may take for one collective
+// The work (points times the collectives the workers may work on) at which
+// one worker gains more than its fork and its share of the parent's claims
+// cost; measured on the bundled examples (which lose with workers) and the
+// 25-span benchmark component.
+constexpr double kWorkThatPays = 150000.0;
 constexpr int kNameBytes = 64;
 constexpr int kTriples = 32;  // records a worker keeps; beyond, the parent checks
 // How long the parent waits for a point a worker has in hand before it
@@ -190,11 +195,6 @@ Settings current_settings(Nachweisdaten* nwdata)
     return s;
 }
 
-struct Fault {
-    int kind = 0, claims = 0;
-    double limit = kDefaultLimit;
-};
-
 // ---- the parent's side ----------------------------------------------------------
 struct Ahead {
     Worker_Pool pool;
@@ -204,12 +204,12 @@ struct Ahead {
     std::vector<int> slot;                // entry of every point of the batch, or -1
     const Lastkollektiv* lk = nullptr;    // collective of the batch; null: none
     int workers = -1, min_points = kDefaultMinPoints;
-    Fault fault;
+    double limit = kDefaultLimit;  // seconds a worker may take for one collective
     long answers = 0;
     long answers_at_start = 0;  // `answers` when the pool was started
     uint32_t batch = 0;
     int batches = 0;  // of the pool
-    int workers_forked = 0;
+    int laid_out_for = 0;  // the workers the region is laid out for (forked or not)
     // The parent's copies of the workers' records it has read (per worker
     // and list place), and whether it has.
     std::vector<Triple> known;
@@ -223,14 +223,13 @@ struct Ahead {
     const Lastkollektiv* note_lk = nullptr;
     int note_index = 0, note_at = -1;
 
-    Layout layout() const { return layout_of(pool.Region(), capacity, workers_forked); }
+    Layout layout() const { return layout_of(pool.Region(), capacity, laid_out_for); }
 };
 
 Ahead g;
 
 // ---- the worker's side ----------------------------------------------------------
 FILE* g_worker_section_file = nullptr;
-int g_worker_claims = 0;
 
 int worker_start(int, void*)
 {
@@ -317,10 +316,7 @@ void worker_work(void* region, int w, uint32_t, void*)
         uint64_t expected = state_of(b, kFree);
         const uint64_t claim = state_of(b, kClaimed, w);
         if (!word(e.state).compare_exchange_strong(expected, claim)) continue;
-        if (w == 0 && (g.fault.kind == 1 || g.fault.kind == 2) && ++g_worker_claims == g.fault.claims) {
-            if (g.fault.kind == 1) _exit(3);
-            for (;;) pause();
-        }
+        Worker_Fault_Point(Worker_Kind::kMemberChecks, w);
         uint32_t kind = kDeclined;
         try {
             kind = answer(h->nwdata, e, l, w, l.answer(w, int(i)));
@@ -340,7 +336,7 @@ std::vector<double> g_rows;
 int g_rows_of = -1;
 bool g_rows_ok = false;
 
-bool form_rows(const RingHeader* h, int j, int w)
+bool form_rows(const RingHeader* h, int j)
 {
     if (g_rows_of == j) return g_rows_ok;
     g_rows_of = j;
@@ -353,11 +349,6 @@ bool form_rows(const RingHeader* h, int j, int w)
     const int held = Worker_Output_Count();
     const int ok = Form_Lastkollektiv_Nachweis_Rows(h->check, lk, h->index, &rows);
     g_rows_ok = ok && Worker_Pool_Printed() == printed && Worker_Output_Count() == held;
-    if (g_rows_ok && w == 0 && g.fault.kind == 3)
-        for (int i = 0; i < h->n_pnt; ++i) {
-            double& v = g_rows[size_t(i) * size_t(h->n_lf) + size_t(std::min(h->n_lf - 1, 11))];
-            v = std::nextafter(v, 1e300);
-        }
     return g_rows_ok;
 }
 
@@ -365,7 +356,7 @@ bool form_rows(const RingHeader* h, int j, int w)
 void ring_unit(const Layout& l, int w, int j, int unit)
 {
     const RingHeader* h = l.ring;
-    if (!form_rows(h, j, w)) return;
+    if (!form_rows(h, j)) return;
     Lastkollektiv* lk = Get_Lastkollektiv(h->check, j);
     const uint32_t gen = uint32_t(j) + 1;
     const int end = std::min(h->count, (unit + 1) * kUnitPoints);
@@ -379,14 +370,14 @@ void ring_unit(const Layout& l, int w, int j, int unit)
         if (batch_of(s) >= gen || kind_of(s) == kClaimed) continue;
         const uint64_t claim = state_of(gen, kClaimed, w);
         if (!word(e.state).compare_exchange_strong(s, claim, std::memory_order_acq_rel)) continue;
-        if (w == 0 && (g.fault.kind == 1 || g.fault.kind == 2) && ++g_worker_claims == g.fault.claims) {
-            if (g.fault.kind == 1) _exit(3);
-            for (;;) pause();
-        }
+        // A test's worker that forms its rows a little off answers for
+        // other calls, which the row pass does not take.
+        const bool skew = Worker_Fault_Point(Worker_Kind::kMemberChecks, w);
         Entry in{};
         in.point = g.ring_points[size_t(k)];
         in.situation_flags = lk->header.type;
         Member_Check_Forces(g_rows.data() + size_t(in.point) * size_t(h->n_lf), in.forces);
+        if (skew) in.forces[4] = std::nextafter(in.forces[4], 1e300);
         uint32_t kind = kDeclined;
         try {
             kind = answer(h->nwdata, in, l, w, e.answer);
@@ -473,15 +464,15 @@ uint64_t wait_for(Entry& e, uint64_t s)
 
 void end_pool()
 {
-    if (g.pool.Running())
+    if (g.pool.Running() && g.pool.Size() > 0)
         Transcript_Printf("workers", "member checks: %ld answers from %d workers", g.answers - g.answers_at_start,
-                          g.workers_forked);
+                          g.pool.Size());
     g.pool.End();
     g.slot.clear();
     g.lk = nullptr;
     g.capacity = 0;
     g.batches = 0;
-    g.workers_forked = 0;
+    g.laid_out_for = 0;
     g.known.clear();
     g.have.clear();
     g.ring_at = -1;
@@ -503,14 +494,14 @@ bool ensure_pool(Nachweisdaten* nwdata, int count, int n_pnt, const RingPlan& pl
     if (g.pool.Running()) return true;
     if (g.failed_for == nwdata) return false;
     const int capacity = std::max(count, n_pnt);
-    const int workers = g.workers < 0 ? Worker_Processes() : g.workers;
-    g_worker_claims = 0;
+    const double work = double(count) * double(plan.check ? std::max(1, Count_Lastkollektive(plan.check) - plan.first) : 1);
+    const int workers = g.workers < 0 ? Workers_For(work, kWorkThatPays) : g.workers;
     g_worker_capacity = capacity;
     g_worker_workers = workers;
     g_triples_used = 0;
     g_last_triple = -1;
     g.capacity = capacity;
-    g.workers_forked = workers;
+    g.laid_out_for = workers;
     g.ring_points.clear();
     g.ring_slot.assign(size_t(n_pnt), -1);
     if (plan.check)
@@ -637,7 +628,7 @@ void Member_Check_Rows_Ahead(Nachweisdaten* nwdata, const ResultMatrix* rows, La
     if (count <= 0 || count < g.min_points || !ensure_pool(nwdata, count, n, plan)) return;
     // Workers that hang are ended; without any left the check goes on
     // serially.
-    if (g.pool.End_Lagging(g.fault.limit) <= 0 || (++g.batches % 64 == 0 && g.pool.Alive_Count() <= 0)) {
+    if (g.pool.End_Lagging(g.limit) <= 0 || (++g.batches % 64 == 0 && g.pool.Alive_Count() <= 0)) {
         end_pool();
         g.failed_for = nwdata;
         return;
@@ -720,8 +711,8 @@ void Set_Member_Check_Workers(int workers, int min_points)
 
 long Member_Check_Answers_Ahead() { return g.answers; }
 
-void Set_Member_Check_Worker_Fault(int kind, int claims, double limit_seconds)
+void Set_Member_Check_Worker_Limit(double limit_seconds)
 {
     End_Member_Check_Workers();
-    g.fault = Fault{kind, claims, limit_seconds > 0.0 ? limit_seconds : kDefaultLimit};
+    g.limit = limit_seconds > 0.0 ? limit_seconds : kDefaultLimit;
 }
