@@ -248,6 +248,13 @@ public:
             }
         });
     }
+    // The peak so far (and from now on the peak of what follows).
+    long Mark_Kib()
+    {
+        const long so_far = std::max(peak_.load(), Sum());
+        peak_ = 0;
+        return so_far;
+    }
     long Stop_Kib()
     {
         run_ = false;
@@ -283,6 +290,9 @@ private:
     std::thread thread_;
 };
 
+Tree_Memory* g_tree = nullptr;
+long g_tree_analysis_kib = 0;
+
 Clock::time_point g_analysed;
 double g_analysed_cpu = 0.0, g_analysed_children = 0.0;
 double g_check_seconds = 0.0, g_check_cpu = 0.0, g_check_children = 0.0;
@@ -294,6 +304,7 @@ void Timed_Finish()
     g_analysed_cpu = Cpu_Seconds();
     g_analysed_children = Children_Cpu_Seconds();
     g_ahead = Last_Collectives_Ahead_Figures();
+    if (g_tree) g_tree_analysis_kib = g_tree->Mark_Kib();
     Finish_Calculation();
     g_check_seconds = std::chrono::duration<double>(Clock::now() - g_analysed).count();
     g_check_cpu = Cpu_Seconds() - g_analysed_cpu;
@@ -334,7 +345,7 @@ void Whole_Calculation(benchmark::State& state, int member_type)
     double analysis = 0.0, checks = 0.0, anchor = 0.0;
     double analysis_cpu = 0.0, checks_cpu = 0.0, anchor_cpu = 0.0;
     double analysis_workers_cpu = 0.0, checks_workers_cpu = 0.0;
-    long tree_kib = 0;
+    long tree_kib = 0, tree_analysis_kib = 0;
     for (auto _ : state) {
         const AnchorTime a = Timed_Anchor();
         anchor += a.wall;
@@ -347,8 +358,12 @@ void Whole_Calculation(benchmark::State& state, int member_type)
         int result = 0;
         Tree_Memory tree;
         tree.Start();
+        g_tree = &tree;
         Run_Fatal_Guarded([] { return Calculate_System(); }, &result);
-        tree_kib = std::max(tree_kib, tree.Stop_Kib());
+        g_tree = nullptr;
+        const long checks_kib = tree.Stop_Kib();
+        tree_analysis_kib = std::max(tree_analysis_kib, g_tree_analysis_kib);
+        tree_kib = std::max({tree_kib, g_tree_analysis_kib, checks_kib});
         Close_Message_List();
         analysis += std::chrono::duration<double>(g_analysed - start).count();
         analysis_cpu += g_analysed_cpu - start_cpu;
@@ -384,6 +399,7 @@ void Whole_Calculation(benchmark::State& state, int member_type)
     // The summed memory of the process tree at its highest (the program
     // alone when it has no workers).
     state.counters["tree_pss_MiB"] = double(tree_kib) / 1024.0;
+    state.counters["tree_pss_analysis_MiB"] = double(tree_analysis_kib) / 1024.0;
     std::string cmd = std::string("rm -rf '") + dir + "'";
     (void)!system(cmd.c_str());
 }

@@ -18,6 +18,7 @@
 #include "kalkextr/extr/appextr_engine.h"
 #include "kalkextr/model/loadnchw.h"
 #include "kalkextr/run/extrrun.h"
+#include "kalkextr/store/appresult.h"
 #include "platform/process/worker_mode.h"
 #include "platform/process/worker_pool.h"
 
@@ -136,6 +137,9 @@ bool form_rows(const RingHeader* h, int j)
     const long printed = Worker_Pool_Printed();
     const int held = Worker_Output_Count();
     const int ok = Form_Lastkollektiv_Nachweis_Rows(h->check, lk, h->index, &rows);
+    // The collectives' block is read once per collective: its pages leave
+    // this worker's memory again, as they leave the program's.
+    Release_Result_Block_Pages(Member_Collective_Block());
     g_rows_ok = ok && Worker_Pool_Printed() == printed && Worker_Output_Count() == held;
     return g_rows_ok;
 }
