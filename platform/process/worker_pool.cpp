@@ -7,6 +7,7 @@
 #include "platform/process/worker_mode.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <linux/futex.h>
 #include <signal.h>
 #include <sys/mman.h>
@@ -124,6 +125,14 @@ namespace {
         _exit(5);
     }
     for (int k = 0; k < n_inherited; ++k) close(inherited[k]);
+    // What would be written past the streams (straight to a descriptor)
+    // does not reach the program's terminal either, and nothing is read
+    // from it.
+    const int null = open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (null >= 0) {
+        for (int fd = 0; fd <= 2; ++fd) dup2(null, fd);
+        if (null > 2) close(null);
+    }
 
     uint32_t seen = 0;
     for (;;) {

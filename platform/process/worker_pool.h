@@ -1,17 +1,20 @@
 // worker_pool.h - the one worker layer of the program: a set of worker
-// processes forked over one shared memory region.  The region is mapped before the fork, so the parent and every
-// worker see the same bytes; everything else a worker has is its own copy
-// of the parent as it was at the fork (shared copy-on-write until one side
-// writes).  The parent wakes all workers for a batch; each runs the work
-// function once on the region and then waits for the next batch.  A worker
-// does nothing but compute: what it prints goes into a memory stream of its
-// own (Worker_Pool_Printed tells how much), the descriptors it inherited are
-// closed once its start function has run, it is in worker mode
+// processes forked over one shared memory region.  The region is mapped
+// before the fork, so the parent and every worker see the same bytes;
+// everything else a worker has is its own copy of the parent as it was at
+// the fork (shared copy-on-write until one side writes).  The parent wakes
+// all workers for a batch; each runs the work function once on the region
+// and then waits for the next batch (a short spin, then a futex wait).  A
+// worker does nothing but compute: what it prints goes into a memory stream
+// of its own (Worker_Pool_Printed tells how much), the descriptors it
+// inherited are closed once its start function has run and 0 to 2 then lead
+// to /dev/null, its signal handlers are the defaults, it is in worker mode
 // (platform/process/worker_mode.h: messages and message boxes are held back
 // and counted), and it leaves with _exit (also when its start or work
-// function throws).  The pool ends its workers when it
-// is ended or destroyed (also when a batch is left by an exception), and a
-// worker ends by itself when the parent dies.
+// function throws).  The pool ends its workers when it is ended or destroyed
+// (also when a batch is left by an exception), and a worker ends by itself
+// when the parent dies, stopped or not.  Holds_Up tells the parent that a
+// worker it waits for is stopped or far behind the others.
 #pragma once
 
 #include <sys/types.h>
