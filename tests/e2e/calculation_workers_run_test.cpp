@@ -178,13 +178,20 @@ TEST(CalculationWorkers, AStoppedWorkerDoesNotOutliveTheKilledProgram)
         _exit(127);
     }
     ASSERT_GT(program, 0);
+    // A worker that has been there a while (past its first steps after the
+    // fork, where it ties its life to the program's).
     pid_t worker = -1;
     for (int k = 0; k < 60000 && worker < 0; ++k) {
-        const std::vector<pid_t> children = Children_Of(program);
-        if (!children.empty()) worker = children.front();
-        else std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const std::vector<pid_t> seen = Children_Of(program);
+        if (!seen.empty()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            const std::vector<pid_t> still = Children_Of(program);
+            if (std::find(still.begin(), still.end(), seen.front()) != still.end()) worker = seen.front();
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         int status = 0;
-        if (waitpid(program, &status, WNOHANG) == program) break;
+        if (worker < 0 && waitpid(program, &status, WNOHANG) == program) break;
     }
     ASSERT_GT(worker, 0) << "no worker was seen";
     kill(worker, SIGSTOP);
