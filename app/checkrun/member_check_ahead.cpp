@@ -171,7 +171,9 @@ bool ensure_pool(Nachweisdaten* nwdata, int count, int n_pnt, const RingPlan& pl
     if (g.pool.Running()) return true;
     if (g.failed_for == nwdata) return false;
     const int capacity = std::max(count, n_pnt);
-    const double work = double(count) * double(plan.check ? std::max(1, Count_Lastkollektive(plan.check) - plan.first) : 1);
+    // The work: the points of the collectives the workers may go on with.
+    const int ahead = plan.check ? std::max(1, Count_Lastkollektive(plan.check) - plan.first) : 1;
+    const double work = double(count) * double(ahead);
     const int workers = g.workers < 0 ? Workers_For(work, kWorkThatPays) : g.workers;
     g.capacity = capacity;
     g.laid_out_for = workers;
@@ -185,7 +187,8 @@ bool ensure_pool(Nachweisdaten* nwdata, int count, int n_pnt, const RingPlan& pl
             }
     Prepare_Member_Workers(capacity, workers, g.ring_points);
     if (workers <= 0 ||
-        g.pool.Start(workers, region_bytes(capacity, workers), Member_Worker_Start, Member_Worker_Batch, nullptr) <= 0) {
+        g.pool.Start(workers, region_bytes(capacity, workers), Member_Worker_Start, Member_Worker_Batch,
+                     nullptr) <= 0) {
         end_pool();
         g.failed_for = nwdata;
         return false;

@@ -195,7 +195,8 @@ const char* Rejected_Worker_Setting_Text()
     std::string shown;
     for (const char* p = v; *p && shown.size() < 40; ++p) shown += (*p >= 32 && *p < 127) ? *p : '?';
     text = "BREL_WORKERS=" + shown + " is not taken (a number of workers from 0 to 7); the calculation takes up to " +
-           std::to_string(default_count().workers) + ", as many as the processors it may use and the size of its work allow";
+           std::to_string(default_count().workers) +
+           ", as many as the processors it may use and the size of its work allow";
     return text.c_str();
 }
 
