@@ -26,7 +26,9 @@
 #include "kwxlib/workfile.h"
 #include "objlib/strhelp.h"
 #include "platform/cp850.h"
+#include "platform/process/worker_mode.h"
 #include "platform/ui_runtime/kwxui.h"
+#include "platform/ui_runtime/transcript.h"
 
 namespace {
 
@@ -197,6 +199,12 @@ int Program_Start(int argc, char** argv) {
     if (first[0] == '-') {
         Report_To_Stderr("unbekannte Option " + first + " (brel --help zeigt den Aufruf)");
         return 2;
+    }
+    // A worker count that is not taken is said once, on the terminal and
+    // in the transcript; the calculation then takes the default.
+    if (const char* rejected = Rejected_Worker_Setting_Text()) {
+        std::fprintf(stderr, "%s: %s\n", argv[0], rejected);
+        Transcript_Line("setting", rejected);
     }
     Set_Workfile_Prefix(argv[1]);
     Set_Workfile_Name_Function(Make_Workfile_Name);

@@ -15,12 +15,14 @@
 // scheduler gave to other programs; "min" over repetitions is reported
 // beside mean and median.
 #include <benchmark/benchmark.h>
+#include <dirent.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdlib>
@@ -30,6 +32,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/app_init.h"
@@ -43,6 +46,7 @@
 #include "kalkextr/model/kalknchw.h"
 #include "kwxlib/msglist.h"
 #include "kwxlib/workfile.h"
+#include "platform/process/worker_pool.h"
 #include "platform/ui_runtime/kwxui.h"
 
 namespace {
@@ -221,6 +225,67 @@ AnchorTime Timed_Anchor()
     return {Cpu_Seconds() - cpu, wall};
 }
 
+// The summed proportional set size of the process tree (this process and
+// its worker processes), sampled every 20 ms while a calculation runs: the
+// memory the calculation takes of the machine, shared pages counted once.
+class Tree_Memory {
+public:
+    void Start()
+    {
+        peak_ = 0;
+        run_ = true;
+        thread_ = std::thread([this] {
+            while (run_.load()) {
+                peak_ = std::max(peak_.load(), Sum());
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+    }
+    // The peak so far (and from now on the peak of what follows).
+    long Mark_Kib()
+    {
+        const long so_far = std::max(peak_.load(), Sum());
+        peak_ = 0;
+        return so_far;
+    }
+    long Stop_Kib()
+    {
+        run_ = false;
+        if (thread_.joinable()) thread_.join();
+        return peak_;
+    }
+
+private:
+    static long Sum()
+    {
+        long kib = Process_Pss_Kib(0);
+        char path[64];
+        // The workers are children of the thread that forked them.
+        for (int tid : Tasks()) {
+            std::snprintf(path, sizeof path, "/proc/%d/task/%d/children", int(getpid()), tid);
+            std::ifstream in(path);
+            for (int child; in >> child;) kib += Process_Pss_Kib(child);
+        }
+        return kib;
+    }
+    static std::vector<int> Tasks()
+    {
+        std::vector<int> out;
+        if (DIR* d = opendir("/proc/self/task")) {
+            while (const dirent* e = readdir(d))
+                if (const int t = std::atoi(e->d_name); t > 0) out.push_back(t);
+            closedir(d);
+        }
+        return out;
+    }
+    std::atomic<bool> run_{false};
+    std::atomic<long> peak_{0};
+    std::thread thread_;
+};
+
+Tree_Memory* g_tree = nullptr;
+long g_tree_analysis_kib = 0;
+
 Clock::time_point g_analysed;
 double g_analysed_cpu = 0.0, g_analysed_children = 0.0;
 double g_check_seconds = 0.0, g_check_cpu = 0.0, g_check_children = 0.0;
@@ -232,6 +297,7 @@ void Timed_Finish()
     g_analysed_cpu = Cpu_Seconds();
     g_analysed_children = Children_Cpu_Seconds();
     g_ahead = Last_Collectives_Ahead_Figures();
+    if (g_tree) g_tree_analysis_kib = g_tree->Mark_Kib();
     Finish_Calculation();
     g_check_seconds = std::chrono::duration<double>(Clock::now() - g_analysed).count();
     g_check_cpu = Cpu_Seconds() - g_analysed_cpu;
@@ -272,6 +338,7 @@ void Whole_Calculation(benchmark::State& state, int member_type)
     double analysis = 0.0, checks = 0.0, anchor = 0.0;
     double analysis_cpu = 0.0, checks_cpu = 0.0, anchor_cpu = 0.0;
     double analysis_workers_cpu = 0.0, checks_workers_cpu = 0.0;
+    long tree_kib = 0, tree_analysis_kib = 0;
     for (auto _ : state) {
         const AnchorTime a = Timed_Anchor();
         anchor += a.wall;
@@ -282,7 +349,14 @@ void Whole_Calculation(benchmark::State& state, int member_type)
         const double start_cpu = Cpu_Seconds();
         const double start_children = Children_Cpu_Seconds();
         int result = 0;
+        Tree_Memory tree;
+        tree.Start();
+        g_tree = &tree;
         Run_Fatal_Guarded([] { return Calculate_System(); }, &result);
+        g_tree = nullptr;
+        const long checks_kib = tree.Stop_Kib();
+        tree_analysis_kib = std::max(tree_analysis_kib, g_tree_analysis_kib);
+        tree_kib = std::max({tree_kib, g_tree_analysis_kib, checks_kib});
         Close_Message_List();
         analysis += std::chrono::duration<double>(g_analysed - start).count();
         analysis_cpu += g_analysed_cpu - start_cpu;
@@ -315,11 +389,10 @@ void Whole_Calculation(benchmark::State& state, int member_type)
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_MiB"] = double(usage.ru_maxrss) / 1024.0;
-    // While the workers ran: the program's resident memory and the pages
-    // each worker had of its own (the rest of a worker's memory it shares
-    // with the program); the larger of that and the program's own peak.
-    const double with_workers = double(g_ahead.program_kib + g_ahead.workers_private_kib) / 1024.0;
-    state.counters["peak_with_workers_MiB"] = std::max(double(usage.ru_maxrss) / 1024.0, with_workers);
+    // The summed memory of the process tree at its highest (the program
+    // alone when it has no workers).
+    state.counters["tree_pss_MiB"] = double(tree_kib) / 1024.0;
+    state.counters["tree_pss_analysis_MiB"] = double(tree_analysis_kib) / 1024.0;
     std::string cmd = std::string("rm -rf '") + dir + "'";
     (void)!system(cmd.c_str());
 }

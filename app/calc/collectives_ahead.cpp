@@ -4,16 +4,13 @@
 
 #include <fcntl.h>
 #include <linux/futex.h>
-#include <signal.h>
 #include <sys/mman.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -28,17 +25,24 @@
 #include "kalkextr/store/appresult.h"
 #include "kalkextr/store/blockspill.h"
 #include "platform/process/worker_mode.h"
+#include "platform/process/worker_pool.h"
 #include "platform/ui_runtime/transcript.h"
 
 namespace {
 
 enum State : int { kPending = 0, kDone = 1, kDriver = 2 };
 
-// A worker that has not answered the entry waited for in this time is
-// taken for hung: the driver ends it and solves its collectives itself.
-constexpr double kHungSeconds = 60.0;
+// A worker that has not finished a collective in this time is taken for
+// hung whatever the others do (one that is stopped, or slow against the
+// pace of the others, is ended much sooner: Worker_Pool::Holds_Up).
+constexpr double kHungSeconds = 10.0;
 // How long one wait on an entry sleeps before it looks at the worker.
-constexpr long kPollNanoseconds = 20'000'000;
+constexpr long kPollNanoseconds = 5'000'000;
+// The work (collectives times result points of the member block) at which
+// one worker gains more than its fork costs; measured on the bundled
+// examples (which lose with workers) and the 25-span benchmark component
+// (which gains).
+constexpr double kWorkThatPays = 60000.0;
 
 // The memory all processes see: a state per entry, the workers' own pages
 // and the support rows of every entry.
@@ -46,8 +50,6 @@ struct Shared {
     std::atomic<int>* state;
     long* private_kib;
     double* support_rows;
-    void* base;
-    size_t bytes;
 };
 
 Collectives_Ahead_Figures g_figures{};
@@ -59,8 +61,9 @@ struct Collectives_Ahead {
     ResultBlock* member = nullptr;
     ResultBlock* support = nullptr;
     size_t support_plane = 0;  // doubles of one entry's support rows
+    size_t dealt = 0;          // the workers the entries were dealt to
     Shared shared{};
-    std::vector<pid_t> workers;  // -1 once reaped
+    Worker_Pool pool;
     int taken = 0;
 };
 
@@ -72,22 +75,26 @@ long futex(std::atomic<int>* word, int op, int value, const timespec* timeout)
     return syscall(SYS_futex, reinterpret_cast<int*>(word), op, value, timeout, nullptr, 0);
 }
 
-bool make_shared(Collectives_Ahead& a, size_t count, size_t workers)
+size_t shared_bytes(size_t count, size_t workers, size_t support_plane, size_t* states, size_t* kib)
 {
-    const size_t states = (count * sizeof(std::atomic<int>) + 63) / 64 * 64;
-    const size_t kib = (workers * sizeof(long) + 63) / 64 * 64;
-    const size_t rows = count * a.support_plane * sizeof(double);
-    const size_t bytes = states + kib + rows;
-    void* base = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (base == MAP_FAILED) return false;
-    auto* p = static_cast<unsigned char*>(base);
-    a.shared.base = base;
-    a.shared.bytes = bytes;
-    a.shared.state = reinterpret_cast<std::atomic<int>*>(p);
-    for (size_t i = 0; i < count; ++i) new (&a.shared.state[i]) std::atomic<int>(kPending);
-    a.shared.private_kib = reinterpret_cast<long*>(p + states);
-    a.shared.support_rows = reinterpret_cast<double*>(p + states + kib);
-    return true;
+    *states = (count * sizeof(std::atomic<int>) + 63) / 64 * 64;
+    *kib = (workers * sizeof(long) + 63) / 64 * 64;
+    return *states + *kib + count * support_plane * sizeof(double);
+}
+
+// The parts of the pool's region (the same in the program and in every
+// worker, which has only its copy of the driver's record as it was at the
+// fork).
+Shared shared_of(void* region, size_t count, size_t workers, size_t support_plane)
+{
+    size_t states = 0, kib = 0;
+    shared_bytes(count, workers, support_plane, &states, &kib);
+    auto* p = static_cast<unsigned char*>(region);
+    Shared sh;
+    sh.state = reinterpret_cast<std::atomic<int>*>(p);
+    sh.private_kib = reinterpret_cast<long*>(p + states);
+    sh.support_rows = reinterpret_cast<double*>(p + states + kib);
+    return sh;
 }
 
 double* member_plane(const Collectives_Ahead& a, int column)
@@ -134,20 +141,21 @@ long resident_kib()
 }
 
 // One entry in a worker: 1 when its rows are written and nothing would have
-// been shown while solving it.
-int solve_in_worker(const Collectives_Ahead& a, size_t i, int* messaged)
+// been shown or printed while solving it.
+int solve_in_worker(const Collectives_Ahead& a, const Shared& sh, size_t i, int* messaged)
 {
     const Ahead_Entry& e = a.entries[i];
     *messaged = 0;
     Reset_Worker_Output_Count();
+    const long printed = Worker_Pool_Printed();
     if (!ClcBrel_Solve_Lastkollektiv(e.collective)) return 0;
     Adjust_Point_Results();
-    if (*messaged || Worker_Output_Count()) return 0;
+    if (*messaged || Worker_Output_Count() || Worker_Pool_Printed() != printed) return 0;
     Bind_Member_Result_Matrix(e.collective);
     Bind_Support_Result_Matrix(e.collective);
     double* plane = member_plane(a, e.column);
     const int ok = Member_Rows_Into(a.member->n_point, plane, a.member->row_stride) &&
-                   Support_Rows_Into(0, a.support->n_point, a.shared.support_rows + i * a.support_plane,
+                   Support_Rows_Into(0, a.support->n_point, sh.support_rows + i * a.support_plane,
                                      a.support->row_stride);
     Bind_Member_Result_Matrix(nullptr);
     Bind_Support_Result_Matrix(nullptr);
@@ -155,75 +163,39 @@ int solve_in_worker(const Collectives_Ahead& a, size_t i, int* messaged)
     return ok;
 }
 
-[[noreturn]] void run_worker(const Collectives_Ahead& a, size_t k, size_t workers)
+// The one batch of the pool: worker k solves every k-th entry but the last.
+// What it leaves pending (it died, threw, was ended) the driver solves.
+void work(void* region, int k, uint32_t, void* user)
 {
-    Enter_Worker_Mode();
+    const Collectives_Ahead& a = *static_cast<const Collectives_Ahead*>(user);
+    const Shared sh = shared_of(region, a.entries.size(), a.dealt, a.support_plane);
     int messaged = 0;
     ClcBrel_Capture_Messages(&messaged);
     const size_t last = a.entries.size() - 1;  // solved by the driver
-    int pieces = 0;
-    try {
-        for (size_t i = k; i < last; i += workers) {
-            std::atomic<int>& s = a.shared.state[i];
-            if (s.load(std::memory_order_relaxed) != kPending) continue;
-            if (Worker_Lifetime() >= 0 && pieces++ >= Worker_Lifetime()) _exit(3);
-            const int ok = solve_in_worker(a, i, &messaged);
-            s.store(ok ? kDone : kDriver, std::memory_order_release);
-            futex(&s, FUTEX_WAKE, 1, nullptr);
-        }
-    } catch (...) {
-        // A fatal message: what is left stays pending, and the driver
-        // solves it when it finds this worker gone.
-        a.shared.private_kib[k] = own_pages_kib();
-        _exit(2);
+    for (size_t i = size_t(k); i < last; i += a.dealt) {
+        std::atomic<int>& s = sh.state[i];
+        if (s.load(std::memory_order_relaxed) != kPending) continue;
+        Worker_Fault_Point(Worker_Kind::kCollectives, k);
+        const int ok = solve_in_worker(a, sh, i, &messaged);
+        s.store(ok ? kDone : kDriver, std::memory_order_release);
+        futex(&s, FUTEX_WAKE, 1, nullptr);
+        Worker_Pool_Advance();
     }
-    a.shared.private_kib[k] = own_pages_kib();
-    _exit(0);
-}
-
-// 1 while worker k runs; reaps it when it has ended.
-bool worker_alive(Collectives_Ahead& a, size_t k)
-{
-    if (a.workers[k] < 0) return false;
-    int status = 0;
-    const pid_t r = waitpid(a.workers[k], &status, WNOHANG);
-    if (r == 0) return true;
-    a.workers[k] = -1;
-    return false;
-}
-
-void end_worker(Collectives_Ahead& a, size_t k)
-{
-    if (a.workers[k] < 0) return;
-    kill(a.workers[k], SIGKILL);
-    int status = 0;
-    while (waitpid(a.workers[k], &status, 0) < 0 && errno == EINTR) {
-    }
-    a.workers[k] = -1;
-}
-
-double seconds_now()
-{
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+    sh.private_kib[k] = own_pages_kib();
 }
 
 int wait_for(Collectives_Ahead& a, size_t i)
 {
     std::atomic<int>& s = a.shared.state[i];
-    const size_t k = i % a.workers.size();
-    const double start = seconds_now();
+    const int k = int(i % a.dealt);
     for (;;) {
         const int v = s.load(std::memory_order_acquire);
         if (v != kPending) return v;
-        if (!worker_alive(a, k)) {
+        // Gone, stopped or hung: the driver takes its share over.
+        const bool gone = !a.pool.Alive(k);
+        if (!gone && a.pool.Holds_Up(k, kHungSeconds)) a.pool.End_Worker(k);
+        if (gone || !a.pool.Alive(k)) {
             // The worker may have answered just before it ended.
-            const int w = s.load(std::memory_order_acquire);
-            return w == kPending ? int(kDriver) : w;
-        }
-        if (seconds_now() - start > kHungSeconds) {
-            end_worker(a, k);
             const int w = s.load(std::memory_order_acquire);
             return w == kPending ? int(kDriver) : w;
         }
@@ -243,7 +215,8 @@ Collectives_Ahead* Start_Collectives_Ahead(const Ahead_Entry* entries, int count
     // Only a slot in a shared file mapping is seen by the driver when a
     // worker writes it.
     if (!Is_Spill_Region(member->buffer)) return nullptr;
-    const size_t workers = size_t(std::min(Worker_Processes(), count - 1));
+    const double size = double(count) * double(std::max(1, member->n_point));
+    const size_t workers = size_t(std::min(Workers_For(size, kWorkThatPays), count - 1));
     if (workers == 0) return nullptr;
     auto* a = new (std::nothrow) Collectives_Ahead;
     if (!a) return nullptr;
@@ -251,42 +224,40 @@ Collectives_Ahead* Start_Collectives_Ahead(const Ahead_Entry* entries, int count
     a->member = member;
     a->support = support;
     a->support_plane = size_t(support->case_stride);
-    if (!make_shared(*a, size_t(count), workers)) {
-        delete a;
-        return nullptr;
-    }
-    // A slot that two entries share is written in the walk's order: those
-    // entries stay with the driver.
+    a->dealt = workers;
+    size_t states = 0, kib = 0;
+    const size_t bytes = shared_bytes(size_t(count), workers, a->support_plane, &states, &kib);
+    // The states, written before the fork: a slot that two entries share is
+    // written in the walk's order, so those entries stay with the driver.
+    std::vector<int> initial(size_t(count), kPending);
     std::unordered_map<int, int> uses;
     for (const Ahead_Entry& e : a->entries) ++uses[e.column];
     for (int i = 0; i < count; ++i) {
         const Ahead_Entry& e = a->entries[size_t(i)];
         if (!e.collective || e.column < 0 || e.column >= member->n_case || e.column >= support->n_case ||
             uses[e.column] > 1)
-            a->shared.state[i].store(kDriver, std::memory_order_relaxed);
+            initial[size_t(i)] = kDriver;
     }
     // What a worker would write of the program's buffers it never writes;
     // the program's own stays where it was.
     std::fflush(nullptr);
-    for (size_t k = 0; k < workers; ++k) {
-        const pid_t pid = fork();
-        if (pid == 0) run_worker(*a, k, workers);
-        if (pid < 0) break;
-        a->workers.push_back(pid);
-    }
-    if (a->workers.empty()) {
-        End_Collectives_Ahead(a);
+    // The region is mapped and zeroed (kPending) before the fork; the
+    // entries the driver keeps are marked before the workers start on them.
+    const int forked = a->pool.Start(int(workers), bytes, nullptr, work, a);
+    (void)states;
+    (void)kib;
+    if (forked <= 0) {
+        delete a;
         return nullptr;
     }
-    // Fewer workers than planned: the entries of those never started are
-    // the driver's.
-    for (size_t i = 0; i + 1 < size_t(count); ++i)
-        if (i % workers >= a->workers.size()) a->shared.state[i].store(kDriver, std::memory_order_relaxed);
-    if (a->workers.size() < workers) {
-        // The entries were dealt for `workers`; keep that dealing.
-        a->workers.resize(workers, -1);
+    a->shared = shared_of(a->pool.Region(), size_t(count), workers, a->support_plane);
+    for (size_t i = 0; i < size_t(count); ++i) {
+        // The entries of workers never forked are the driver's as well.
+        if (i % workers >= size_t(forked)) initial[i] = kDriver;
+        if (initial[i] != kPending) a->shared.state[i].store(initial[i], std::memory_order_relaxed);
     }
-    g_figures.workers = int(a->workers.size());
+    a->pool.Begin_Batch();
+    g_figures.workers = forked;
     return a;
 }
 
@@ -305,33 +276,28 @@ int Take_Collective_Ahead(Collectives_Ahead* a, int i, const Lastkollektiv* coll
 void End_Collectives_Ahead(Collectives_Ahead* a)
 {
     if (!a) return;
+    // A worker that has answered all its entries has written its figures
+    // (or does so in a moment); one that is still solving is not needed
+    // any more.
     long most = 0, all = 0;
-    const size_t n = a->workers.size();
-    for (size_t k = 0; k < n; ++k) {
-        // A worker that has answered all its entries is about to leave and
-        // is waited for; one that is still solving is not needed any more.
+    const int n = a->pool.Size();
+    for (int k = 0; k < n; ++k) {
         bool answered = true;
-        for (size_t i = k; i + 1 < a->entries.size() && answered; i += n)
+        for (size_t i = size_t(k); i + 1 < a->entries.size() && answered; i += a->dealt)
             answered = a->shared.state[i].load(std::memory_order_acquire) != kPending;
-        if (answered && a->workers[k] >= 0) {
-            int status = 0;
-            while (waitpid(a->workers[k], &status, 0) < 0 && errno == EINTR) {
-            }
-            a->workers[k] = -1;
-        } else if (worker_alive(*a, k)) {
-            end_worker(*a, k);
-        }
-        const long own = a->shared.private_kib ? a->shared.private_kib[k] : 0L;
+        if (answered)
+            a->pool.Wait_Worker(k, 1.0);
+        const long own = a->shared.private_kib[k];
         most = std::max(most, own);
         all += own;
     }
+    a->pool.End();
     g_figures.taken = a->taken;
     g_figures.worker_private_kib = most;
     g_figures.workers_private_kib = all;
     g_figures.program_kib = resident_kib();
     Transcript_Printf("workers", "collectives: %d of %d from %d workers", a->taken, int(a->entries.size()),
                       g_figures.workers);
-    if (a->shared.base) munmap(a->shared.base, a->shared.bytes);
     delete a;
 }
 

@@ -1,5 +1,5 @@
 // collectives_ahead.h - the second-order load collectives solved ahead of
-// the driver's walk by worker processes.  Each worker is a forked copy of
+// the driver's walk by worker processes (a pool of platform/process/).  Each worker is a forked copy of
 // the program with the prepared model; it solves every K-th collective and
 // writes the member rows straight into the collective's slot of the
 // member block (a shared file mapping) and the support rows into shared
@@ -22,7 +22,8 @@ struct Collectives_Ahead;
 
 // Starts the workers over the walk's entries; null (solve everything in
 // the driver) when there are fewer than two entries, no workers are to be
-// used, the member block is not in spilled storage, a block's rows are not
+// used (too little work for them to pay, platform/process/worker_mode.h),
+// the member block is not in spilled storage, a block's rows are not
 // stored straight, or no shared memory or process can be had.
 Collectives_Ahead* Start_Collectives_Ahead(const Ahead_Entry* entries, int count, ResultBlock* member,
                                            ResultBlock* support);

@@ -1,22 +1,19 @@
-// member_check_ahead.cpp - the member checks of a collective worked out
-// ahead: the shared batch (one entry per point: what the parent hands over,
-// what the worker was given, its answer), the ring of the check's next
-// collectives (the workers' units of points, their own value rows, one
-// answer per entry), the worker's share, the parent's claim of the points
-// it reaches first and its wait for the others, and the pool's life over
-// one check.
+// member_check_ahead.cpp - the program's side of the member checks worked
+// out ahead: the pool's life over one check (forked again when a setting
+// the check reads changes), the batch of a collective's points posted to
+// the workers, the ring of the check's next collectives the workers go on
+// with, and the row pass's claim of the points it reaches first and its
+// short wait for the others.  The region and the worker's side are in
+// member_check_shared.h and member_check_worker.cpp.
 #include "app/checkrun/member_check_ahead.h"
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <cmath>
 #include <cstring>
 #include <vector>
 
 #include "app/checkrun/member_check_run.h"
+#include "app/checkrun/member_check_shared.h"
 #include "kalkextr/extr/appextr.h"
 #include "kalkextr/extr/appextr_engine.h"
 #include "kalkextr/extr/shortcuts.h"
@@ -26,142 +23,23 @@
 #include "kalkextr/profil/profdata.h"
 #include "kalkextr/run/extrrun.h"
 #include "kalkextr/stabnw/membsel.h"
-#include "kwxlib/worker_pool.h"
 #include "platform/process/worker_mode.h"
+#include "platform/process/worker_pool.h"
 #include "platform/ui_runtime/transcript.h"
 
-namespace {
+using namespace member_ahead;
 
-using Clock = std::chrono::steady_clock;
+namespace {
 
 // Fewer points than this in a collective are checked serially: the fork
 // of the workers would cost more than they save.
 constexpr int kDefaultMinPoints = 48;
-constexpr double kDefaultLimit = 10.0;  // seconds a worker may take for one point
-constexpr int kNameBytes = 64;
-constexpr int kTriples = 32;  // records a worker keeps; beyond, the parent checks
-// How long the parent waits for a point a worker has in hand before it
-// checks the point itself.
-constexpr int kWaitMicroseconds = 10;
-// The workers work on the check's collectives in the engine's order up to
-// this many ahead of the row pass, in units of this many points.
-constexpr int kRing = 12;
-constexpr int kUnitPoints = 32;
-
-// Entry states: the batch in the high word, in the low word the state and,
-// for a claim or an answer, the worker (bits 8 and up).
-enum : uint32_t { kFree = 0, kParent = 1, kClaimed = 2, kDone = 3, kDeclined = 4, kNoCheck = 5 };
-
-constexpr uint64_t state_of(uint32_t batch, uint32_t kind, int worker = 0)
-{
-    return (uint64_t(batch) << 32) | kind | (uint32_t(worker) << 8);
-}
-constexpr uint32_t batch_of(uint64_t s) { return uint32_t(s >> 32); }
-constexpr uint32_t kind_of(uint64_t s) { return uint32_t(s) & 0xFF; }
-constexpr int worker_of(uint64_t s) { return int((uint32_t(s) >> 8) & 0xFFFF); }
-
-struct Header {
-    alignas(64) uint32_t next;  // the next entry to claim
-    alignas(64) uint32_t batch;  // the batch the entries hold
-    int count;
-    Nachweisdaten* nwdata;
-};
-
-// What the parent hands over for one point.
-struct alignas(64) Entry {
-    uint64_t state;
-    int point;
-    int situation_flags;
-    double forces[8];
-};
-
-// The records behind a call's three pointers, as a worker had them.  Each
-// worker keeps a list of those it has met (written once, never changed
-// while the pool lives); its answers name one by its place in the list, so
-// that the parent compares the records once per list place, not per point.
-struct alignas(64) Triple {
-    CalcSection section;
-    CalcSectionValues values;
-    char name[kNameBytes];
-};
-
-// A worker's answer for one entry (each worker has its own row of them):
-// what it was given, and what the check gave.
-struct alignas(64) Answer {
-    MemberCheckCall call;
-    int triple;  // place in the worker's list
-    MemberCheckResults r;
-    int flags;
-};
-
-constexpr size_t kHeaderBytes = (sizeof(Header) + 63) / 64 * 64;
-
-// The collectives worked out ahead: the workers form a collective's value
-// rows themselves (their copy of the check as it was at the fork) and put
-// the answers into the ring place of the collective.  The parent lets them
-// work on the collectives before `limit` and reads collective j's place
-// only while it is at j; a place's entry is given to a later collective
-// only when no worker has it in hand.
-struct RingHeader {
-    alignas(64) uint32_t next;  // the next unit to claim
-    alignas(64) uint32_t limit;  // collectives before this one may be worked on
-    Nachweis* check;  // null: no ring
-    Nachweisdaten* nwdata;
-    int index;  // the point set
-    int first, end;  // the collectives of the ring
-    int count;  // entries per collective
-    int n_pnt, n_lf;
-};
-
-constexpr size_t kRingHeaderBytes = (sizeof(RingHeader) + 63) / 64 * 64;
-
-// The state's high word: the collective's index plus one.
-struct alignas(64) RingEntry {
-    uint64_t state;
-    Answer answer;
-};
-
-std::atomic_ref<uint32_t> word(uint32_t& w) { return std::atomic_ref<uint32_t>(w); }
-std::atomic_ref<uint64_t> word(uint64_t& w) { return std::atomic_ref<uint64_t>(w); }
-
-struct Layout {
-    Header* header;
-    Entry* entries;
-    Answer* answers;  // capacity per worker
-    Triple* triples;  // kTriples per worker
-    RingHeader* ring;
-    RingEntry* ring_entries;  // capacity per ring place
-    int capacity;
-    RingEntry& ring_entry(int collective, int k) const
-    {
-        return ring_entries[size_t(collective % kRing) * size_t(capacity) + size_t(k)];
-    }
-    Answer& answer(int worker, int entry) const { return answers[size_t(worker) * size_t(capacity) + size_t(entry)]; }
-    Triple& triple(int worker, int k) const { return triples[size_t(worker) * kTriples + size_t(k)]; }
-};
-
-size_t region_bytes(int capacity, int workers)
-{
-    return kHeaderBytes + size_t(capacity) * sizeof(Entry) + size_t(capacity) * size_t(workers) * sizeof(Answer) +
-           size_t(workers) * kTriples * sizeof(Triple) + kRingHeaderBytes +
-           size_t(kRing) * size_t(capacity) * sizeof(RingEntry);
-}
-
-Layout layout_of(void* region, int capacity, int workers)
-{
-    char* p = static_cast<char*>(region);
-    Layout l;
-    l.header = reinterpret_cast<Header*>(p);
-    l.entries = reinterpret_cast<Entry*>(p + kHeaderBytes);
-    l.answers = reinterpret_cast<Answer*>(p + kHeaderBytes + size_t(capacity) * sizeof(Entry));
-    l.triples = reinterpret_cast<Triple*>(reinterpret_cast<char*>(l.answers) +
-                                          size_t(capacity) * size_t(workers) * sizeof(Answer));
-    l.ring = reinterpret_cast<RingHeader*>(reinterpret_cast<char*>(l.triples) +
-                                           size_t(workers) * kTriples * sizeof(Triple));
-    l.ring_entries = reinterpret_cast<RingEntry*>(reinterpret_cast<char*>(l.ring) + kRingHeaderBytes);
-    l.capacity = capacity;
-    return l;
-}
+constexpr double kDefaultLimit = 10.0;  // seconds a worker may take for one collective
+// The work (points times the collectives the workers may work on) at which
+// one worker gains more than its fork and its share of the parent's claims
+// cost; measured on the bundled examples (which lose with workers) and the
+// 25-span benchmark component.
+constexpr double kWorkThatPays = 150000.0;
 
 // The settings the kernel reads besides its arguments, as they were when
 // the workers were forked: the workers are forked again when one changes.
@@ -190,12 +68,6 @@ Settings current_settings(Nachweisdaten* nwdata)
     return s;
 }
 
-struct Fault {
-    int kind = 0, claims = 0;
-    double limit = kDefaultLimit;
-};
-
-// ---- the parent's side ----------------------------------------------------------
 struct Ahead {
     Worker_Pool pool;
     Settings settings;
@@ -204,12 +76,12 @@ struct Ahead {
     std::vector<int> slot;                // entry of every point of the batch, or -1
     const Lastkollektiv* lk = nullptr;    // collective of the batch; null: none
     int workers = -1, min_points = kDefaultMinPoints;
-    Fault fault;
+    double limit = kDefaultLimit;  // seconds a worker may take for one collective
     long answers = 0;
     long answers_at_start = 0;  // `answers` when the pool was started
     uint32_t batch = 0;
     int batches = 0;  // of the pool
-    int workers_forked = 0;
+    int laid_out_for = 0;  // the workers the region is laid out for (forked or not)
     // The parent's copies of the workers' records it has read (per worker
     // and list place), and whether it has.
     std::vector<Triple> known;
@@ -223,207 +95,11 @@ struct Ahead {
     const Lastkollektiv* note_lk = nullptr;
     int note_index = 0, note_at = -1;
 
-    Layout layout() const { return layout_of(pool.Region(), capacity, workers_forked); }
+    Layout layout() const { return layout_of(pool.Region(), capacity, laid_out_for); }
 };
 
 Ahead g;
 
-// ---- the worker's side ----------------------------------------------------------
-FILE* g_worker_section_file = nullptr;
-int g_worker_claims = 0;
-
-int worker_start(int, void*)
-{
-    // No check text goes anywhere from here.
-    Extr_Run_Context()->detail.current = nullptr;
-    // The working file of the imported sections, opened again, so that its
-    // position is this process's own.
-    if (FILE* f = Member_Section_File()) {
-        char path[64];
-        std::snprintf(path, sizeof path, "/proc/self/fd/%d", fileno(f));
-        g_worker_section_file = std::fopen(path, "r");
-        if (!g_worker_section_file) return 0;
-    }
-    return 1;
-}
-
-bool keep_name(const char* name, char* out)
-{
-    std::memset(out, 0, kNameBytes);
-    if (!name) return true;
-    const size_t n = strnlen(name, kNameBytes);
-    if (n >= size_t(kNameBytes)) return false;
-    std::memcpy(out, name, n);
-    return true;
-}
-
-int g_worker_capacity = 0, g_worker_workers = 0;
-int g_triples_used = 0, g_last_triple = -1;
-
-// The place of the call's records in this worker's list (-1: the list is
-// full).
-int triple_of(const Layout& l, int w, const MemberCheckCall& call)
-{
-    Triple t;
-    std::memset(&t, 0, sizeof t);
-    t.section = *call.section;
-    t.values = *call.values;
-    if (!keep_name(call.name, t.name)) return -1;
-    if (g_last_triple >= 0 && std::memcmp(&t, &l.triple(w, g_last_triple), sizeof t) == 0) return g_last_triple;
-    for (int k = 0; k < g_triples_used; ++k)
-        if (std::memcmp(&t, &l.triple(w, k), sizeof t) == 0) return g_last_triple = k;
-    if (g_triples_used >= kTriples) return -1;
-    std::memcpy(&l.triple(w, g_triples_used), &t, sizeof t);
-    return g_last_triple = g_triples_used++;
-}
-
-uint32_t answer(Nachweisdaten* nwdata, const Entry& e, const Layout& l, int w, Answer& a)
-{
-    const long printed = Worker_Pool_Printed();
-    const int held = Worker_Output_Count();
-    MemberCheckCall call{};
-    if (!Member_Check_Call_Of(nwdata, e.point, e.forces, e.situation_flags, &call)) return kNoCheck;
-    if (!call.section || !call.values) return kDeclined;
-    const int triple = triple_of(l, w, call);
-    if (triple < 0) return kDeclined;
-    a.triple = triple;
-    MemberCheckResults r{};
-    const int flags = Member_Check_Compute(call, g_worker_section_file, &r);
-    // What the check printed, or a message it gave, would have gone to the
-    // parent's output: the parent checks such a point itself.
-    if (Worker_Pool_Printed() != printed || Worker_Output_Count() != held) return kDeclined;
-    a.call = call;
-    a.r = r;
-    a.flags = flags;
-    return kDone;
-}
-
-// A worker's share of a batch: the entries no one has taken, from the
-// front.  An entry is written over by the parent for its next batch only
-// when the parent has done with it; a worker that is late (its batch is
-// over) finds the entry no longer as it claimed it and drops its answer.
-void worker_work(void* region, int w, uint32_t, void*)
-{
-    const Layout l = layout_of(region, g_worker_capacity, g_worker_workers);
-    Header* h = l.header;
-    const uint32_t b = word(h->batch).load(std::memory_order_acquire);
-    const uint32_t n = uint32_t(h->count);
-    if (n == 0) return;
-    for (;;) {
-        if (word(h->batch).load(std::memory_order_relaxed) != b) return;
-        const uint32_t i = word(h->next).fetch_add(1);
-        if (i >= n) return;
-        Entry& e = l.entries[i];
-        uint64_t expected = state_of(b, kFree);
-        const uint64_t claim = state_of(b, kClaimed, w);
-        if (!word(e.state).compare_exchange_strong(expected, claim)) continue;
-        if (w == 0 && (g.fault.kind == 1 || g.fault.kind == 2) && ++g_worker_claims == g.fault.claims) {
-            if (g.fault.kind == 1) _exit(3);
-            for (;;) pause();
-        }
-        uint32_t kind = kDeclined;
-        try {
-            kind = answer(h->nwdata, e, l, w, l.answer(w, int(i)));
-        } catch (...) {
-            // The check's own state may be half-made: this worker stops.
-            _exit(4);
-        }
-        expected = claim;
-        word(e.state).compare_exchange_strong(expected, state_of(b, kind, w), std::memory_order_release);
-    }
-}
-
-
-
-// The value rows of the collective this worker formed last.
-std::vector<double> g_rows;
-int g_rows_of = -1;
-bool g_rows_ok = false;
-
-bool form_rows(const RingHeader* h, int j, int w)
-{
-    if (g_rows_of == j) return g_rows_ok;
-    g_rows_of = j;
-    g_rows_ok = false;
-    Lastkollektiv* lk = Get_Lastkollektiv(h->check, j);
-    if (!lk || h->n_pnt <= 0 || h->n_lf <= 0) return false;
-    g_rows.assign(size_t(h->n_pnt) * size_t(h->n_lf), 0.0);
-    ResultMatrix rows{g_rows.data(), h->n_pnt, h->n_lf, h->n_lf};
-    const long printed = Worker_Pool_Printed();
-    const int held = Worker_Output_Count();
-    const int ok = Form_Lastkollektiv_Nachweis_Rows(h->check, lk, h->index, &rows);
-    g_rows_ok = ok && Worker_Pool_Printed() == printed && Worker_Output_Count() == held;
-    if (g_rows_ok && w == 0 && g.fault.kind == 3)
-        for (int i = 0; i < h->n_pnt; ++i) {
-            double& v = g_rows[size_t(i) * size_t(h->n_lf) + size_t(std::min(h->n_lf - 1, 11))];
-            v = std::nextafter(v, 1e300);
-        }
-    return g_rows_ok;
-}
-
-// The entries of unit `unit` of collective j that no one has taken.
-void ring_unit(const Layout& l, int w, int j, int unit)
-{
-    const RingHeader* h = l.ring;
-    if (!form_rows(h, j, w)) return;
-    Lastkollektiv* lk = Get_Lastkollektiv(h->check, j);
-    const uint32_t gen = uint32_t(j) + 1;
-    const int end = std::min(h->count, (unit + 1) * kUnitPoints);
-    for (int k = unit * kUnitPoints; k < end; ++k) {
-        // The row pass has gone past the collective: what is left is its.
-        if (j + kRing < int(word(l.ring->limit).load(std::memory_order_relaxed))) return;
-        RingEntry& e = l.ring_entry(j, k);
-        uint64_t s = word(e.state).load(std::memory_order_acquire);
-        // Taken for this collective already, or still in the hand of a
-        // worker late with an earlier one.
-        if (batch_of(s) >= gen || kind_of(s) == kClaimed) continue;
-        const uint64_t claim = state_of(gen, kClaimed, w);
-        if (!word(e.state).compare_exchange_strong(s, claim, std::memory_order_acq_rel)) continue;
-        if (w == 0 && (g.fault.kind == 1 || g.fault.kind == 2) && ++g_worker_claims == g.fault.claims) {
-            if (g.fault.kind == 1) _exit(3);
-            for (;;) pause();
-        }
-        Entry in{};
-        in.point = g.ring_points[size_t(k)];
-        in.situation_flags = lk->header.type;
-        Member_Check_Forces(g_rows.data() + size_t(in.point) * size_t(h->n_lf), in.forces);
-        uint32_t kind = kDeclined;
-        try {
-            kind = answer(h->nwdata, in, l, w, e.answer);
-        } catch (...) {
-            _exit(4);
-        }
-        word(e.state).store(state_of(gen, kind, w), std::memory_order_release);
-    }
-}
-
-// The worker's share of the ring: units of the collectives the row pass
-// lets it work on, in the engine's order.
-void ring_work(const Layout& l, int w)
-{
-    RingHeader* h = l.ring;
-    if (!h->check || h->count <= 0) return;
-    const uint32_t units = uint32_t((h->count + kUnitPoints - 1) / kUnitPoints);
-    for (;;) {
-        uint32_t u = word(h->next).load(std::memory_order_relaxed);
-        int j = 0;
-        do {
-            const int limit = std::min(int(word(h->limit).load(std::memory_order_acquire)), h->end);
-            j = h->first + int(u / units);
-            if (j >= limit) return;
-        } while (!word(h->next).compare_exchange_weak(u, u + 1));
-        ring_unit(l, w, j, int(u % units));
-    }
-}
-
-// A batch: what the parent posted, then the ring.
-void worker_all(void* region, int w, uint32_t batch, void* user)
-{
-    worker_work(region, w, batch, user);
-    ring_work(layout_of(region, g_worker_capacity, g_worker_workers), w);
-}
-
-// ---- the parent's side ----------------------------------------------------------
 
 bool same_call(const MemberCheckCall& a, const Answer& e, int w)
 {
@@ -450,38 +126,30 @@ bool same_call(const MemberCheckCall& a, const Answer& e, int w)
 }
 
 // Waits a little for the worker that has entry `e` in hand; the entry's
-// state then.  A worker that does not answer in that time (it may have
-// been put aside by the scheduler, or be gone) loses the entry to the
-// parent.
+// state then.  A worker that does not answer in that time loses the entry
+// to the parent.
 uint64_t wait_for(Entry& e, uint64_t s)
 {
     std::atomic_ref<uint64_t> state = word(e.state);
-    const Clock::time_point until = Clock::now() + std::chrono::microseconds(kWaitMicroseconds);
-    for (int k = 1; s == state.load(std::memory_order_acquire); ++k) {
-#if defined(__x86_64__) || defined(__i386__)
-        __builtin_ia32_pause();
-#endif
-        if ((k & 7) == 0 && Clock::now() > until) {
-            uint64_t expected = s;
-            if (state.compare_exchange_strong(expected, state_of(batch_of(s), kParent), std::memory_order_acq_rel))
-                return state_of(batch_of(s), kParent);
-            return expected;
-        }
-    }
-    return state.load(std::memory_order_acquire);
+    const uint64_t now = Wait_While_Held(state, s);
+    if (now != s) return now;
+    uint64_t expected = s;
+    if (state.compare_exchange_strong(expected, state_of(batch_of(s), kParent), std::memory_order_acq_rel))
+        return state_of(batch_of(s), kParent);
+    return expected;
 }
 
 void end_pool()
 {
-    if (g.pool.Running())
+    if (g.pool.Running() && g.pool.Size() > 0)
         Transcript_Printf("workers", "member checks: %ld answers from %d workers", g.answers - g.answers_at_start,
-                          g.workers_forked);
+                          g.pool.Size());
     g.pool.End();
     g.slot.clear();
     g.lk = nullptr;
     g.capacity = 0;
     g.batches = 0;
-    g.workers_forked = 0;
+    g.laid_out_for = 0;
     g.known.clear();
     g.have.clear();
     g.ring_at = -1;
@@ -503,14 +171,12 @@ bool ensure_pool(Nachweisdaten* nwdata, int count, int n_pnt, const RingPlan& pl
     if (g.pool.Running()) return true;
     if (g.failed_for == nwdata) return false;
     const int capacity = std::max(count, n_pnt);
-    const int workers = g.workers < 0 ? Worker_Processes() : g.workers;
-    g_worker_claims = 0;
-    g_worker_capacity = capacity;
-    g_worker_workers = workers;
-    g_triples_used = 0;
-    g_last_triple = -1;
+    // The work: the points of the collectives the workers may go on with.
+    const int ahead = plan.check ? std::max(1, Count_Lastkollektive(plan.check) - plan.first) : 1;
+    const double work = double(count) * double(ahead);
+    const int workers = g.workers < 0 ? Workers_For(work, kWorkThatPays) : g.workers;
     g.capacity = capacity;
-    g.workers_forked = workers;
+    g.laid_out_for = workers;
     g.ring_points.clear();
     g.ring_slot.assign(size_t(n_pnt), -1);
     if (plan.check)
@@ -519,9 +185,10 @@ bool ensure_pool(Nachweisdaten* nwdata, int count, int n_pnt, const RingPlan& pl
                 g.ring_slot[size_t(i)] = int(g.ring_points.size());
                 g.ring_points.push_back(i);
             }
-    g_rows_of = -1;
+    Prepare_Member_Workers(capacity, workers, g.ring_points);
     if (workers <= 0 ||
-        g.pool.Start(workers, region_bytes(capacity, workers), worker_start, worker_all, nullptr) <= 0) {
+        g.pool.Start(workers, region_bytes(capacity, workers), Member_Worker_Start, Member_Worker_Batch,
+                     nullptr) <= 0) {
         end_pool();
         g.failed_for = nwdata;
         return false;
@@ -586,13 +253,8 @@ bool take_from_ring(int point, const MemberCheckCall& call, MemberCheckResults* 
     if (kind_of(s) == kClaimed) {
         // The worker is at it: a short wait, then the parent checks the
         // point itself (the worker's answer is left where it is).
-        const Clock::time_point until = Clock::now() + std::chrono::microseconds(kWaitMicroseconds);
-        for (const uint64_t held = s; (s = state.load(std::memory_order_acquire)) == held;) {
-#if defined(__x86_64__) || defined(__i386__)
-            __builtin_ia32_pause();
-#endif
-            if (Clock::now() > until) return false;
-        }
+        const uint64_t held = s;
+        if ((s = Wait_While_Held(state, held)) == held) return false;
     }
     if (batch_of(s) != gen || kind_of(s) != kDone) return false;
     const Answer& a = e.answer;
@@ -637,7 +299,7 @@ void Member_Check_Rows_Ahead(Nachweisdaten* nwdata, const ResultMatrix* rows, La
     if (count <= 0 || count < g.min_points || !ensure_pool(nwdata, count, n, plan)) return;
     // Workers that hang are ended; without any left the check goes on
     // serially.
-    if (g.pool.End_Lagging(g.fault.limit) <= 0 || (++g.batches % 64 == 0 && g.pool.Alive_Count() <= 0)) {
+    if (g.pool.End_Lagging(g.limit) <= 0 || (++g.batches % 64 == 0 && g.pool.Alive_Count() <= 0)) {
         end_pool();
         g.failed_for = nwdata;
         return;
@@ -720,8 +382,8 @@ void Set_Member_Check_Workers(int workers, int min_points)
 
 long Member_Check_Answers_Ahead() { return g.answers; }
 
-void Set_Member_Check_Worker_Fault(int kind, int claims, double limit_seconds)
+void Set_Member_Check_Worker_Limit(double limit_seconds)
 {
     End_Member_Check_Workers();
-    g.fault = Fault{kind, claims, limit_seconds > 0.0 ? limit_seconds : kDefaultLimit};
+    g.limit = limit_seconds > 0.0 ? limit_seconds : kDefaultLimit;
 }

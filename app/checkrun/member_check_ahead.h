@@ -61,15 +61,13 @@ void Wake_Member_Check_Workers();
 // left by an exception).
 void End_Member_Check_Workers();
 
-// Workers of a pool: -1 (default) as many as Worker_Processes() (one less
-// than the processors online, at most 7, unless set); 0 works serially.  `min_points`: fewest points of a collective for
+// Workers of a pool: -1 (default) as many as the work pays for, at most
+// Worker_Processes() (platform/process/worker_mode.h); 0 works serially.  `min_points`: fewest points of a collective for
 // which workers are used (-1: the default).
 void Set_Member_Check_Workers(int workers, int min_points = -1);
 // Answers taken from workers since the program started.
 long Member_Check_Answers_Ahead();
-// For tests: the first worker of every pool ends itself (kind 1) or stops
-// answering (kind 2) when it has the `claims`-th point in hand; a worker
-// that has been in one collective for `limit_seconds` is ended (default
-// 10 s).  Kind 3: the first worker forms the value rows of the collectives
-// it works on ahead with one force a little off.  Kind 0: no fault.
-void Set_Member_Check_Worker_Fault(int kind, int claims, double limit_seconds);
+// For tests: a worker that has been in one collective for `limit_seconds`
+// is ended (0: the default, 10 s).  The faults themselves come from the
+// worker layer's hook (Arm_Worker_Fault, platform/process/worker_mode.h).
+void Set_Member_Check_Worker_Limit(double limit_seconds);

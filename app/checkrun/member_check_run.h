@@ -122,6 +122,7 @@ FILE* Member_Section_File();
 // The block of the second-order collectives the run reads: its pages are
 // let go once a collective is done (null: none).
 void Set_Member_Collective_Block(const ResultBlock* block);
+const ResultBlock* Member_Collective_Block();
 
 // Installs the member run's client slots and settings into the run context
 // (after clearing every slot); the load-case table of a detail point with

@@ -451,3 +451,5 @@ ResultView* Member_Plane_B() { return &g_plane_b; }
 void Set_Member_Section_File(FILE* file) { g_section_file = file; }
 FILE* Member_Section_File() { return g_section_file; }
 void Set_Member_Collective_Block(const ResultBlock* block) { g_collective_block = block; }
+
+const ResultBlock* Member_Collective_Block() { return g_collective_block; }

@@ -1,13 +1,23 @@
 // The three-span-design example calculated and printed through the program
-// twice: with the calculation's worker processes, which solve the
-// second-order collectives and work out the member checks ahead, and
-// without them (BREL_WORKERS=0).  The transcript tells how much the workers
-// gave; every file the program writes, the main window after the
-// calculation, the printed text and every printed page are the same.
+// with 0, 1, 2 and 7 of the calculation's worker processes (BREL_WORKERS),
+// which solve the second-order collectives and work out the member checks
+// ahead.  The transcript tells how much the workers gave; every file the
+// program writes, what it prints on its output, the main window after the
+// calculation, the printed text and every printed page are the same.  A
+// setting that is not a worker count is named on the terminal and in the
+// transcript; a worker left stopped when the program is killed does not
+// stay behind.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,7 +30,7 @@ namespace fs = std::filesystem;
 
 struct Session {
     std::map<std::string, std::string> files;  // what the program wrote, by name
-    std::string transcript, shot, pdf_text;
+    std::string transcript, shot, pdf_text, output;
     std::vector<std::string> pages;  // the printed pages as PNG bytes
 };
 
@@ -37,6 +47,7 @@ Session Calculate_And_Print(const char* workers)
                                "\npress #-14\npress #9\nset #3 no\npress OK\n";
     EXPECT_EQ(run.run(script), 0) << run.transcript();
     s.transcript = run.transcript();
+    s.output = run.output();
     s.shot = testsupport::readFile(shot);
     const std::string pdf = comp + "-.pdf";
     EXPECT_TRUE(fs::exists(pdf)) << s.transcript;
@@ -59,33 +70,139 @@ Session Calculate_And_Print(const char* workers)
     return s;
 }
 
+// The child processes of process `pid` (of every thread of it).
+std::vector<pid_t> Children_Of(pid_t pid)
+{
+    std::vector<pid_t> out;
+    const fs::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code ec;
+    for (const auto& t : fs::directory_iterator(tasks, ec)) {
+        std::ifstream in(t.path() / "children");
+        for (pid_t c; in >> c;) out.push_back(c);
+    }
+    return out;
+}
+
+// Whether process `pid` still exists other than as a zombie.
+bool Lives(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t close = text.rfind(')');
+    return close != std::string::npos && close + 2 < text.size() && text[close + 2] != 'Z' && text[close + 2] != 'X';
+}
+
 }  // namespace
 
-TEST(CalculationWorkers, WithAndWithoutWorkersTheFilesWindowAndPrintedPagesAreTheSame)
+TEST(CalculationWorkers, WithAnyNumberOfWorkersTheFilesWindowAndPrintedPagesAreTheSame)
 {
     const Session alone = Calculate_And_Print("0");
-    const Session helped = Calculate_And_Print("3");
-
-    // Without workers nothing came from them; with three, all but the last
-    // of the second-order collectives and nearly every member check did.
     EXPECT_EQ(alone.transcript.find("workers: "), std::string::npos) << alone.transcript;
-    EXPECT_NE(helped.transcript.find("workers: collectives: "), std::string::npos) << helped.transcript;
-    EXPECT_NE(helped.transcript.find(" from 3 workers"), std::string::npos) << helped.transcript;
-    EXPECT_NE(helped.transcript.find("workers: member checks: "), std::string::npos) << helped.transcript;
-    EXPECT_EQ(helped.transcript.find("workers: member checks: 0 answers"), std::string::npos) << helped.transcript;
-
     ASSERT_GT(alone.files.size(), 5u);
-    ASSERT_EQ(alone.files.size(), helped.files.size());
-    for (const auto& [name, bytes] : alone.files) {
-        const auto other = helped.files.find(name);
-        ASSERT_NE(other, helped.files.end()) << name;
-        EXPECT_TRUE(bytes == other->second) << name << " differs";
-    }
     ASSERT_FALSE(alone.shot.empty());
-    EXPECT_TRUE(alone.shot == helped.shot) << "the main window differs";
     EXPECT_NE(alone.pdf_text.find("Max. Ausnutzung"), std::string::npos);
-    EXPECT_TRUE(alone.pdf_text == helped.pdf_text);
     ASSERT_GT(alone.pages.size(), 50u);   // the example's printed list
-    ASSERT_EQ(alone.pages.size(), helped.pages.size());
-    for (size_t i = 0; i < alone.pages.size(); ++i) EXPECT_TRUE(alone.pages[i] == helped.pages[i]) << "page " << i + 1;
+    for (const char* workers : {"1", "2", "7"}) {
+        const Session helped = Calculate_And_Print(workers);
+        // With workers set, the collectives and the member checks came from
+        // them (as many as ran, at most as many as set).
+        EXPECT_NE(helped.transcript.find("workers: collectives: "), std::string::npos) << helped.transcript;
+        EXPECT_NE(helped.transcript.find("workers: member checks: "), std::string::npos) << helped.transcript;
+        EXPECT_EQ(helped.transcript.find("workers: member checks: 0 answers"), std::string::npos)
+            << helped.transcript;
+        if (std::string(workers) != "7") {
+            EXPECT_NE(helped.transcript.find(std::string(" from ") + workers + " workers"), std::string::npos)
+                << helped.transcript;
+        }
+        EXPECT_TRUE(alone.output == helped.output) << workers << ": the program's output differs";
+        ASSERT_EQ(alone.files.size(), helped.files.size()) << workers;
+        for (const auto& [name, bytes] : alone.files) {
+            const auto other = helped.files.find(name);
+            ASSERT_NE(other, helped.files.end()) << name;
+            EXPECT_TRUE(bytes == other->second) << workers << ": " << name << " differs";
+        }
+        EXPECT_TRUE(alone.shot == helped.shot) << workers << ": the main window differs";
+        EXPECT_TRUE(alone.pdf_text == helped.pdf_text) << workers;
+        ASSERT_EQ(alone.pages.size(), helped.pages.size()) << workers;
+        for (size_t i = 0; i < alone.pages.size(); ++i)
+            EXPECT_TRUE(alone.pages[i] == helped.pages[i]) << workers << ": page " << i + 1;
+    }
+}
+
+// BREL_WORKERS that is no count from 0 to 7: the program says so once and
+// calculates as without the setting.
+TEST(CalculationWorkers, ASettingThatIsNoWorkerCountIsNamed)
+{
+    for (const char* value : {"8", "10", "x"}) {
+        e2e::BrelRun run;
+        run.useExample("two-span");
+        run.setEnv(std::string("BREL_WORKERS=") + value);
+        EXPECT_EQ(run.run("press Berechnung\\nstarten\n"), 0) << run.transcript();
+        const std::string t = run.transcript();
+        const std::string line = std::string("setting: BREL_WORKERS=") + value + " is not taken";
+        EXPECT_NE(t.find(line), std::string::npos) << t;
+        EXPECT_EQ(t.find(line), t.rfind(line)) << t;
+    }
+    e2e::BrelRun run;
+    run.useExample("two-span");
+    run.setEnv("BREL_WORKERS=2");
+    EXPECT_EQ(run.run("press Berechnung\\nstarten\n"), 0);
+    EXPECT_EQ(run.transcript().find("setting: "), std::string::npos) << run.transcript();
+}
+
+// The program killed while one of its workers is stopped: the worker ends
+// with it.
+TEST(CalculationWorkers, AStoppedWorkerDoesNotOutliveTheKilledProgram)
+{
+    e2e::BrelRun run;
+    const std::string comp = run.useExample("three-span-design");
+    run.setEnv("BREL_WORKERS=2");
+    std::vector<std::string> env = run.environment();
+    env.push_back("KWX_UI_SCRIPT=" + run.file("ui.script"));
+    {
+        std::ofstream script(run.file("ui.script"));
+        // Calculate again and again: there are workers most of the time.
+        for (int k = 0; k < 20; ++k) script << "press Berechnung\\nstarten\n";
+    }
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string exe = BREL_EXE, id = comp;
+    char* argv[] = {exe.data(), id.data(), nullptr};
+    const std::string out = run.file("out.txt");
+    const pid_t program = fork();
+    if (program == 0) {
+        if (std::freopen(out.c_str(), "w", stdout) && std::freopen(out.c_str(), "a", stderr)) {
+            execve(exe.c_str(), argv, envp.data());
+        }
+        _exit(127);
+    }
+    ASSERT_GT(program, 0);
+    // A worker that has been there a while (past its first steps after the
+    // fork, where it ties its life to the program's).
+    pid_t worker = -1;
+    for (int k = 0; k < 60000 && worker < 0; ++k) {
+        const std::vector<pid_t> seen = Children_Of(program);
+        if (!seen.empty()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            const std::vector<pid_t> still = Children_Of(program);
+            if (std::find(still.begin(), still.end(), seen.front()) != still.end()) worker = seen.front();
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        int status = 0;
+        if (worker < 0 && waitpid(program, &status, WNOHANG) == program) break;
+    }
+    ASSERT_GT(worker, 0) << "no worker was seen";
+    kill(worker, SIGSTOP);
+    kill(program, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(program, &status, 0), program);
+    bool gone = false;
+    for (int k = 0; k < 500 && !gone; ++k) {
+        gone = !Lives(worker);
+        if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!gone) kill(worker, SIGKILL);
+    EXPECT_TRUE(gone) << "worker " << worker << " outlived the program";
 }

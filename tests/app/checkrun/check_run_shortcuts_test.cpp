@@ -228,7 +228,7 @@ protected:
     {
         Reset_Worker_Processes();
         Set_Check_Run_Shortcuts(1);
-        Set_Member_Check_Worker_Fault(0, 0, 0.0);
+        Set_Member_Check_Worker_Limit(0.0);
         Set_Member_Check_Workers(-1);
         Set_Result_Table_Context(nullptr);
         Clear_Calc_Results();
@@ -309,19 +309,37 @@ TEST_F(CheckRunShortcuts, GeneratedComponentsGiveTheSameFilesAndBlocks)
     }
 }
 
-// A worker of the member checks that ends itself, or stops answering, with
-// its fifth point in hand: the parent checks that point and the worker's
-// later ones.
+// A worker of the member checks that ends itself, is stopped, stops
+// answering or throws with its fifth point in hand: the parent checks that
+// point and the worker's later ones.
 TEST_F(CheckRunShortcuts, AMemberCheckWorkerThatDiesOrHangsLeavesTheSameFilesAndBlocks)
 {
     std::mt19937 rng(46);
     const std::string input = Generated(rng, 4, 8);
     ASSERT_FALSE(input.empty());
-    for (int kind : {1, 2}) {
-        Set_Member_Check_Worker_Fault(kind, 5, 0.2);
+    for (Worker_Fault f : {Worker_Fault::kDie, Worker_Fault::kStop, Worker_Fault::kHang, Worker_Fault::kThrow}) {
+        Set_Member_Check_Worker_Limit(0.2);
+        Arm_Worker_Fault(Worker_Kind::kMemberChecks, f, 5);
         Outcome quick;
-        Expect_Same("fault-" + std::to_string(kind), input, 0, &quick);
-        EXPECT_GT(quick.answers_ahead, 0) << kind;
+        Expect_Same("fault-" + std::to_string(int(f)), input, 0, &quick);
+        EXPECT_GT(quick.answers_ahead, 0) << int(f);
+    }
+}
+
+// A worker of the collectives that dies, is stopped, hangs or throws at its
+// second collective: the driver solves its share itself, and nothing differs.
+TEST_F(CheckRunShortcuts, ACollectivesWorkerThatDiesStopsHangsOrThrowsLeavesTheSameFilesAndBlocks)
+{
+    std::mt19937 rng(49);
+    const std::string input = Generated(rng, 3, 12);
+    ASSERT_FALSE(input.empty());
+    for (Worker_Fault f : {Worker_Fault::kDie, Worker_Fault::kStop, Worker_Fault::kHang, Worker_Fault::kThrow}) {
+        Arm_Worker_Fault(Worker_Kind::kCollectives, f, 2);
+        Outcome quick;
+        Expect_Same("collectives-fault-" + std::to_string(int(f)), input, 0, &quick);
+        // Worker 0 had entries 0, 3, 6 and 9 and gave the first only.
+        EXPECT_EQ(quick.ahead.workers, 3) << int(f);
+        EXPECT_EQ(quick.ahead.taken, 11 - 3) << int(f);
     }
 }
 
@@ -336,13 +354,15 @@ TEST_F(CheckRunShortcuts, CollectivesWorkedOutAheadGiveTheSameFilesAndBlocks)
     struct Case {
         const char* name;
         unsigned seed;
-        int spans, collectives, fault;
+        int spans, collectives;
+        bool skew;
     };
-    for (const Case& c : {Case{"many", 47, 3, 60, 0}, Case{"other-rows", 48, 4, 20, 3}}) {
+    for (const Case& c : {Case{"many", 47, 3, 60, false}, Case{"other-rows", 48, 4, 20, true}}) {
         std::mt19937 rng(c.seed);
         const std::string input = Generated(rng, c.spans, c.collectives);
         ASSERT_FALSE(input.empty()) << c.name;
-        Set_Member_Check_Worker_Fault(c.fault, 0, 0.0);
+        if (c.skew) Arm_Worker_Fault(Worker_Kind::kMemberChecks, Worker_Fault::kSkew, 1);
+        else Disarm_Worker_Fault();
         Outcome quick;
         Expect_Same(c.name, input, 0, &quick);
         EXPECT_GT(quick.answers_ahead, 0) << c.name;
@@ -366,16 +386,17 @@ TEST_F(CheckRunShortcuts, CollectivesWithMessagesAreSolvedInTheirPlace)
     EXPECT_LT(quick.ahead.taken, 13);
 }
 
-// Workers that leave halfway (as if they had died): the driver solves what
-// they left, and nothing differs.
+// The first worker leaves halfway (as if it had died): the driver solves
+// what it left, and nothing differs.
 TEST_F(CheckRunShortcuts, CollectivesOfAWorkerThatDiedAreSolvedByTheDriver)
 {
     std::mt19937 rng(11);
     const std::string input = Generated(rng, 4, 12);
     ASSERT_FALSE(input.empty());
-    Set_Worker_Lifetime(2);
+    Arm_Worker_Fault(Worker_Kind::kCollectives, Worker_Fault::kDie, 3);
     Outcome quick;
     Expect_Same("died", input, 0, &quick);
+    // Worker 0 had entries 0, 3, 6 and 9 and gave two.
     EXPECT_EQ(quick.ahead.workers, 3);
-    EXPECT_EQ(quick.ahead.taken, 6);
+    EXPECT_EQ(quick.ahead.taken, 11 - 2);
 }

@@ -2,11 +2,12 @@
 // block at the start of the region (batch number, sleepers, one done word
 // per worker), the worker's loop (a short spin, then a futex wait on the
 // batch number), and the parent's wake, wait with a limit and end.
-#include "kwxlib/worker_pool.h"
+#include "platform/process/worker_pool.h"
 
 #include "platform/process/worker_mode.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <linux/futex.h>
 #include <signal.h>
 #include <sys/mman.h>
@@ -58,6 +59,7 @@ char* g_sink_buffer = nullptr;
 size_t g_sink_size = 0;
 long g_printed_before = 0;
 int g_in_worker = 0;
+std::atomic<uint32_t>* g_advanced = nullptr;  // the worker's own count of pieces
 
 bool open_sink()
 {
@@ -92,6 +94,7 @@ struct Worker_Pool::Control {
     std::atomic<uint32_t> sleepers;
     struct alignas(64) Slot {
         std::atomic<uint32_t> done;
+        std::atomic<uint32_t> advanced;
     };
     Slot slot[kMaxWorkers];
 };
@@ -100,13 +103,15 @@ namespace {
 
 [[noreturn]] void worker_main(Worker_Pool::Start_Fn start, Worker_Pool::Work_Fn work, void* user, void* region,
                               std::atomic<uint32_t>* batch, std::atomic<uint32_t>* sleepers,
-                              std::atomic<uint32_t>* done, int w, pid_t parent)
+                              std::atomic<uint32_t>* done, std::atomic<uint32_t>* advanced, int w,
+                              pid_t parent)
 {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent) _exit(0);
     for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGCHLD})
         signal(sig, SIG_DFL);
     g_in_worker = 1;
+    g_advanced = advanced;
     // Messages, the error list and message boxes are held back (and counted).
     Enter_Worker_Mode();
     if (!open_sink()) _exit(0);
@@ -120,6 +125,14 @@ namespace {
         _exit(5);
     }
     for (int k = 0; k < n_inherited; ++k) close(inherited[k]);
+    // What would be written past the streams (straight to a descriptor)
+    // does not reach the program's terminal either, and nothing is read
+    // from it.
+    const int null = open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (null >= 0) {
+        for (int fd = 0; fd <= 2; ++fd) dup2(null, fd);
+        if (null > 2) close(null);
+    }
 
     uint32_t seen = 0;
     for (;;) {
@@ -183,11 +196,14 @@ int Worker_Pool::Start(int workers, size_t bytes, Start_Fn start, Work_Fn work, 
         const pid_t pid = fork();
         if (pid == 0)
             worker_main(start, work, user, user_, &control_->batch, &control_->sleepers, &control_->slot[w].done,
-                        w, parent);
+                        &control_->slot[w].advanced, w, parent);
         if (pid < 0) break;
         pids_.push_back(pid);
     }
     seen_.assign(pids_.size(), Seen{0, 0.0});
+    started_ = std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+    pace_.assign(pids_.size(), Seen{0, started_});
+    stalled_ = 0;
     return static_cast<int>(pids_.size());
 }
 
@@ -249,6 +265,24 @@ int Worker_Pool::Wait(double limit_seconds)
     return Alive_Count();
 }
 
+bool Worker_Pool::Wait_Worker(int w, double limit_seconds)
+{
+    if (!control_ || w < 0 || w >= Size()) return false;
+    const uint32_t b = control_->batch.load();
+    const Clock::time_point start = Clock::now();
+    const auto limit = std::chrono::duration<double>(limit_seconds);
+    for (int k = 0; control_->slot[w].done.load(std::memory_order_acquire) != b; ++k) {
+        if (k < 4096) {
+            pause_briefly();
+            continue;
+        }
+        if (!Alive(w) || Clock::now() - start > limit) return control_->slot[w].done.load() == b;
+        const timespec nap{0, 50 * 1000};
+        nanosleep(&nap, nullptr);
+    }
+    return true;
+}
+
 int Worker_Pool::End_Lagging(double limit_seconds)
 {
     if (!control_) return 0;
@@ -280,11 +314,49 @@ void Worker_Pool::End_Worker(int w)
     pids_[size_t(w)] = -1;
 }
 
+uint32_t Worker_Pool::Advanced(int w) const
+{
+    return control_ && w >= 0 && w < Size() ? control_->slot[w].advanced.load(std::memory_order_acquire) : 0;
+}
+
+bool Worker_Pool::Holds_Up(int w, double limit_seconds)
+{
+    if (!control_ || !Alive(w)) return false;
+    if (Process_Is_Stopped(pids_[size_t(w)])) return true;
+    // The pace: how long the others took for a piece since the start.
+    const double now = std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+    uint32_t pieces = 0;
+    int counted = 0;
+    double others_last = 0.0;
+    for (int k = 0; k < Size(); ++k) {
+        const uint32_t a = control_->slot[k].advanced.load(std::memory_order_acquire);
+        if (a != pace_[size_t(k)].done) pace_[size_t(k)] = Seen{a, now};
+        if (k == w) continue;
+        pieces += a;
+        ++counted;
+        others_last = std::max(others_last, pace_[size_t(k)].since);
+    }
+    const double still = now - pace_[size_t(w)].since;
+    if (still > limit_seconds) {
+        if (pieces == 0) ++stalled_;
+        return true;
+    }
+    // Once one worker was ended for making no progress at all, the others
+    // that made none in that time are not waited for either.
+    if (stalled_ > 0 && still > 0.25) return true;
+    if (pieces == 0 || counted == 0) return false;
+    // The others' time for a piece, up to their last one (those that have
+    // done their share do not slow the pace by waiting).
+    const double per_piece = std::max(0.0, others_last - started_) * counted / pieces;
+    return still > std::max(1.0, 20.0 * per_piece);
+}
+
 void Worker_Pool::End()
 {
     for (int w = 0; w < Size(); ++w) End_Worker(w);
     pids_.clear();
     seen_.clear();
+    pace_.clear();
     if (map_) munmap(map_, map_bytes_);
     map_ = nullptr;
     map_bytes_ = 0;
@@ -309,3 +381,42 @@ long Worker_Pool_Printed()
 }
 
 int Worker_Pool_In_Worker() { return g_in_worker; }
+
+void Worker_Pool_Advance()
+{
+    if (g_advanced) g_advanced->fetch_add(1, std::memory_order_release);
+}
+
+bool Process_Is_Stopped(pid_t pid)
+{
+    char path[64], text[512];
+    std::snprintf(path, sizeof path, "/proc/%d/stat", int(pid));
+    FILE* f = std::fopen(path, "re");
+    if (!f) return false;
+    const size_t n = std::fread(text, 1, sizeof text - 1, f);
+    std::fclose(f);
+    text[n] = 0;
+    // pid (name) state ...: the name may hold anything, the state follows
+    // its last parenthesis.
+    const char* close = std::strrchr(text, ')');
+    if (!close || close[1] != ' ') return false;
+    return close[2] == 'T' || close[2] == 't';
+}
+
+long Process_Pss_Kib(pid_t pid)
+{
+    char path[64];
+    if (pid > 0) std::snprintf(path, sizeof path, "/proc/%d/smaps_rollup", int(pid));
+    else std::snprintf(path, sizeof path, "/proc/self/smaps_rollup");
+    FILE* f = std::fopen(path, "re");
+    if (!f) return 0;
+    char line[256];
+    long kib = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, "Pss:", 4) == 0) {
+            kib = std::strtol(line + 4, nullptr, 10);
+            break;
+        }
+    std::fclose(f);
+    return kib;
+}

@@ -2,7 +2,7 @@
 // answer them as the parent would; a worker that is killed or hangs in a
 // batch, or throws, is ended and its items are left to the parent; what a worker
 // prints stays in the worker; no worker outlives the pool.
-#include "kwxlib/worker_pool.h"
+#include "platform/process/worker_pool.h"
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
