@@ -308,7 +308,7 @@ TEST(WindowFields, MainWindowAfterTheSectionEditorClosesIsAsAFullRepaintDrawsIt)
 
 // The number fields of the object dialogs, typed into by real keys: each
 // dialog opened by a double click in the system view, every field clicked
-// and typed into, Enter, OK; the saved file holds every typed value (the
+// and typed into (once with the button held until after the keys), Enter, OK; the saved file holds every typed value (the
 // offsets from cm to m and from degrees to radians as the file keeps them).
 TEST(WindowFields, EveryTypedNumberOfTheObjectDialogsReachesTheSavedFile)
 {
@@ -330,6 +330,7 @@ TEST(WindowFields, EveryTypedNumberOfTheObjectDialogsReachesTheSavedFile)
     struct Field {
         int dx, dy;   // from the screen's centre (the dialogs are centred)
         const char* typed;
+        bool held = false;   // typed while the button is held down
     };
     struct Case {
         const char* sheet;
@@ -344,6 +345,7 @@ TEST(WindowFields, EveryTypedNumberOfTheObjectDialogsReachesTheSavedFile)
         {"sheet: Auflager B", px(6.0), lines.front() + 12, {{63, 61, "3.5"}, {63, 83, "4.5"}, {60, 124, "15.5"}}, 170, 157,
          true},
         {"sheet: Abschnitt 1", px(2.0), lines.front(), {{173, -144, "1.15"}}, 338, 239, true},
+        {"sheet: Abschnitt 2", px(9.0), lines.front(), {{173, -144, "1.25", true}}, 338, 239, true},
         {"sheet: individuelle Bearbeitung einer Linienlast", px(4.5), q_row + 8,
          {{50, 27, "7.25"}, {50, -52, "1.75"}, {212, -52, "2.25"}, {217, 27, "12.5"}}, 295, 183, false},
     };
@@ -356,7 +358,12 @@ TEST(WindowFields, EveryTypedNumberOfTheObjectDialogsReachesTheSavedFile)
             // the support's sheet its Enter; the load's sheet keeps its
             // fields' edits to itself until OK
             const int before = s.codes();
-            ASSERT_TRUE(s.w->click(cx + f.dx, cy + f.dy) && s.w->type(f.typed) && s.w->key("Return"));
+            if (f.held) {
+                ASSERT_TRUE(s.w->move(cx + f.dx, cy + f.dy) && s.w->xdo({"mousedown", "1"}) && s.w->type(f.typed) &&
+                            s.w->key("Return") && s.w->xdo({"mouseup", "1"}));
+            } else {
+                ASSERT_TRUE(s.w->click(cx + f.dx, cy + f.dy) && s.w->type(f.typed) && s.w->key("Return"));
+            }
             if (c.fields_answer) {
                 ASSERT_TRUE(Wait_Until([&] { return s.codes() > before; }, kGuardMs)) << f.typed << "\n" << s.log();
             }
@@ -371,6 +378,7 @@ TEST(WindowFields, EveryTypedNumberOfTheObjectDialogsReachesTheSavedFile)
     EXPECT_EQ(Count(saved, " 0.000000 0.035000 0.045000 0.270526 0.000000 0.000000\n"), 1) << saved;
     // the partial factor (times 100)
     EXPECT_EQ(Count(saved, " 115\n"), Count(original, " 115\n") + 1) << saved;
+    EXPECT_EQ(Count(saved, " 125\n"), Count(original, " 125\n") + 1) << saved;
     // the line load's ordinates, eccentricities and angle
     EXPECT_EQ(Count(saved, " 7.250000 0.000000 0.000000 0.000000 0.000000 0.000000\n"), 2) << saved;
     EXPECT_EQ(Count(saved, " 0.017500 0.022500 0.000000 0.000000 12.500000 0.000000\n"), 1) << saved;
