@@ -75,7 +75,8 @@ int Apply_Section_Editor_Values(SectionData* data, SectionEditContext* context, 
     data->angle = angle_degrees * kRad;
     if (QTyp* q = Q(data)) {
         q->grade = grade;
-        q->gamma = int(partial_factor * 100.0);
+        // Truncated to hundredths, but a typed 1.15 (114.999... in binary) stays 115.
+        q->gamma = int(partial_factor * 100.0 + 1e-6);
         if (q->type == type || QTyp_Change_Type(type, q)) q->type = type;
     }
     if (g_springs) Store_Spring_Pages(g_springs, data, length);

@@ -1,13 +1,14 @@
 // A user's own beam in the SDL window, by real X input events (xdotool)
 // only: the set-up "Bauteil einrichten" driven by clicks and typed digits
 // builds three spans of 5, 6 and 5 m (IPE 300, S235) with a permanent load
-// of 10 kN/m and an imposed one of 5 kN/m and a check to EC3; a click on the
-// calculation button calculates, the result list offers the check and its
-// protocol holds a utilisation; "Abschnitt unterteilen" with a typed count
-// adds a point.  A sheet that closes leaves the main window as a full
-// repaint (forced by a resize of the window) draws it, and a drag of a
-// slider's knob scrolls its pane the way of the drag.  Needs a display:
-// under CTest it runs inside Xvfb (see tests/e2e/extra.cmake).
+// of 10 kN/m and an imposed one of 5 kN/m and a check to EC3; "Abschnitt
+// unterteilen" with a typed count adds a point; a click on the calculation
+// button calculates, the check protocol holds a utilisation and the result
+// list offers the check.  The number fields of the object dialogs take what
+// is typed into them; a sheet that closes leaves the main window as a full
+// repaint (forced by a resize of the window) draws it; a drag of a slider's
+// knob scrolls its pane the way of the drag.  Needs a display: under CTest
+// it runs inside Xvfb (see tests/e2e/extra.cmake).
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -303,6 +304,88 @@ TEST(WindowFields, MainWindowAfterTheSectionEditorClosesIsAsAFullRepaintDrawsIt)
         EXPECT_EQ(after.differing(fresh, 0, 0, W - 1, H - 1), 0)
             << c.button << ": the window differs from its repaint in " << Differing_Box(after, fresh);
     }
+}
+
+// The number fields of the object dialogs, typed into by real keys: each
+// dialog opened by a double click in the system view, every field clicked
+// and typed into (once with the button held until after the keys), Enter, OK; the saved file holds every typed value (the
+// offsets from cm to m and from degrees to radians as the file keeps them).
+TEST(WindowFields, EveryTypedNumberOfTheObjectDialogsReachesTheSavedFile)
+{
+    NEED_DISPLAY();
+    Session s;
+    const std::string comp = Use_Two_Span(s.run, 560);
+    ASSERT_FALSE(comp.empty());
+    const std::string original = testsupport::readFile(comp + "-.INP");
+    ASSERT_TRUE(s.start(comp) && s.wait_line("sheet: (ohne Titel)")) << s.log();
+    const WindowDump start = s.settled();
+    const int W = start.width(), H = start.height(), cx = W / 2, cy = H / 2;
+    auto px = [&](double x) { return Beam_Px(W, x, 12.0); };
+    const std::vector<int> lines = Span_Rows(start, px(3.0), 46, 604);
+    ASSERT_EQ(lines.size(), 2u);
+    int q_row = -1;
+    for (int y = 46; y < 604 && q_row < 0; ++y)
+        if (start.at(px(4.5), y) == kBlue) q_row = y;
+    ASSERT_GT(q_row, 0);
+    struct Field {
+        int dx, dy;   // from the screen's centre (the dialogs are centred)
+        const char* typed;
+        bool held = false;   // typed while the button is held down
+    };
+    struct Case {
+        const char* sheet;
+        int x, y;   // the double click
+        std::vector<Field> fields;
+        int ok_dx, ok_dy;
+        bool fields_answer;
+    };
+    // The load's dialog comes last: its eccentricities and angle change the
+    // lanes of the system view.
+    const Case cases[] = {
+        {"sheet: Auflager B", px(6.0), lines.front() + 12, {{63, 61, "3.5"}, {63, 83, "4.5"}, {60, 124, "15.5"}}, 170, 157,
+         true},
+        {"sheet: Abschnitt 1", px(2.0), lines.front(), {{173, -144, "1.15"}}, 338, 239, true},
+        {"sheet: Abschnitt 2", px(9.0), lines.front(), {{173, -144, "1.25", true}}, 338, 239, true},
+        {"sheet: individuelle Bearbeitung einer Linienlast", px(4.5), q_row + 8,
+         {{50, 27, "7.25"}, {50, -52, "1.75"}, {212, -52, "2.25"}, {217, 27, "12.5"}}, 295, 183, false},
+    };
+    for (const Case& c : cases) {
+        const int opened = int(Lines_With(s.log(), c.sheet).size());
+        ASSERT_TRUE(s.w->click(c.x, c.y, 2));
+        ASSERT_TRUE(s.wait_line(c.sheet, opened + 1)) << s.log();
+        for (const Field& f : c.fields) {
+            // a field of a view area answers its click with a code, one of
+            // the support's sheet its Enter; the load's sheet keeps its
+            // fields' edits to itself until OK
+            const int before = s.codes();
+            if (f.held) {
+                ASSERT_TRUE(s.w->move(cx + f.dx, cy + f.dy) && s.w->xdo({"mousedown", "1"}) && s.w->type(f.typed) &&
+                            s.w->key("Return") && s.w->xdo({"mouseup", "1"}));
+            } else {
+                ASSERT_TRUE(s.w->click(cx + f.dx, cy + f.dy) && s.w->type(f.typed) && s.w->key("Return"));
+            }
+            if (c.fields_answer) {
+                ASSERT_TRUE(Wait_Until([&] { return s.codes() > before; }, kGuardMs)) << f.typed << "\n" << s.log();
+            }
+        }
+        ASSERT_TRUE(s.click_code(cx + c.ok_dx, cy + c.ok_dy)) << c.sheet;
+        ASSERT_TRUE(s.w->key("Escape"));   // nothing stays selected
+    }
+    ASSERT_TRUE(s.w->click(200, 20));   // save
+    ASSERT_TRUE(Wait_Until([&] { return testsupport::readFile(comp + "-.INP") != original; }, kGuardMs)) << s.log();
+    const std::string saved = testsupport::readFile(comp + "-.INP");
+    // the support's eccentricities (cm) and angle (degrees)
+    EXPECT_EQ(Count(saved, " 0.000000 0.035000 0.045000 0.270526 0.000000 0.000000\n"), 1) << saved;
+    // the partial factor (times 100)
+    EXPECT_EQ(Count(saved, " 115\n"), Count(original, " 115\n") + 1) << saved;
+    EXPECT_EQ(Count(saved, " 125\n"), Count(original, " 125\n") + 1) << saved;
+    // the line load's ordinates, eccentricities and angle
+    EXPECT_EQ(Count(saved, " 7.250000 0.000000 0.000000 0.000000 0.000000 0.000000\n"), 2) << saved;
+    EXPECT_EQ(Count(saved, " 0.017500 0.022500 0.000000 0.000000 12.500000 0.000000\n"), 1) << saved;
+    ASSERT_TRUE(s.w->click(650, 20));
+    ASSERT_TRUE(s.wait_line("sheet: BEARBEITUNG BEENDEN")) << s.log();
+    ASSERT_TRUE(s.w->key("Return"));
+    EXPECT_EQ(s.w->wait_exit(kGuardMs), 0) << s.log();
 }
 
 // The rows of the knob of a vertical slider in column x between y0 and y1
