@@ -18,6 +18,7 @@
 #include "app/calc/calc_driver.h"
 #include "app/outlist/outlist_print.h"
 #include "app/outlist/print_options.h"
+#include "app/screen_layout.h"
 #include "app/window/shell_state.h"
 #include "platform/ui_runtime/kwxui.h"
 
@@ -395,7 +396,10 @@ void Perform_Right_Command(int code) {
         ShellState& s = Shell_State();
         if ((s.state_flags & SHELL_RESULTS_STALE) && Run_Calculation()) s.state_flags &= ~SHELL_RESULTS_STALE;
         Request_Redraw(1);
-        Print_Output_List();
+        // Where the printed list went, in the status line.
+        if (Print_Output_List())
+            if (const char* pdf = Quick_JOX_Printed_File())
+                Set_Status_Notice(("Gedruckt als PDF: " + std::string(pdf)).c_str());
     }
 }
 

@@ -242,8 +242,11 @@ int Program_Start(int argc, char** argv) {
     // (registered with the selection hooks).
     if (Init_Application_State() != 0) return 1;
     if (!Load_Input_File()) return 1;
-    const char* title = CurOb_Basicname();
-    KWXSetFrameTitle(title ? title : "");
+    // The window names the component: its base name from the environment,
+    // else the last part of its identifier.
+    const char* base = CurOb_Basicname();
+    const std::string title = "brel - " + (base && *base ? std::string(base) : first.substr(slash + 1));
+    KWXSetFrameTitle(title.c_str());
     // The object tree is built by the main window's first turn.
     do {
         Compute_Screen_Layout();

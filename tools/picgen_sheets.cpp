@@ -223,16 +223,28 @@ void Section_Icon(cairo_t* cr, int type, double cx, double cy, double s, const R
 
 // ---- the eight pages of the component set-up ---------------------------------
 
-void Beam_Sketch(cairo_t* cr, double x0, double x1, double y, int spans, const char* const* labels) {
-    Line(cr, x0, y, x1, y, kSteelEdge, 3);
-    for (int k = 0; k <= spans; ++k) {
-        const double x = x0 + (x1 - x0) * k / spans;
+// A continuous beam of any number of spans: the first two spans, a gap
+// with dots for the spans between, and the last span; the labels name the
+// first, the second and the last span.
+void Beam_Sketch(cairo_t* cr, double x0, double x1, double y, const char* const* labels) {
+    const double w = (x1 - x0) / 3.4;
+    const double xs[5] = {x0, x0 + w, x0 + 2 * w, x1 - w, x1};
+    Line(cr, xs[0], y, xs[2], y, kSteelEdge, 3);
+    Line(cr, xs[3], y, xs[4], y, kSteelEdge, 3);
+    const double dash[2] = {3, 4};
+    cairo_set_dash(cr, dash, 2, 0);
+    Line(cr, xs[2], y, xs[3], y, kSteelEdge, 1.5);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    Text(cr, (xs[2] + xs[3]) / 2, y - 8, "\u2026", 10, false, kNote, CENTRE);
+    for (int k = 0; k < 5; ++k) {
+        const double x = xs[k];
         cairo_move_to(cr, x, y + 2), cairo_line_to(cr, x - 6, y + 12), cairo_line_to(cr, x + 6, y + 12);
         cairo_close_path(cr);
         Stroke(cr, kGreen, 1.4);
         Line(cr, x - 9, y + 15, x + 9, y + 15, kGreen, 1.4);
-        if (labels && k < spans) Text(cr, x + (x1 - x0) / spans / 2, y - 8, labels[k], 10, false, kNote, CENTRE);
     }
+    const double mids[3] = {(xs[0] + xs[1]) / 2, (xs[1] + xs[2]) / 2, (xs[3] + xs[4]) / 2};
+    for (int k = 0; k < 3; ++k) Text(cr, mids[k], y - 8, labels[k], 10, false, kNote, CENTRE);
 }
 
 void Page_1(cairo_t* cr) {
@@ -256,8 +268,8 @@ void Page_2(cairo_t* cr) {
                        "den Feldern steht ein Lager."});
     Text(cr, 112, 151, "Felder:", 11, false, kBlack, RIGHT);
     Text(cr, 160, 151, "(1 bis 25)", 10, false, kNote);
-    const char* labels[3] = {"1", "2", "3"};
-    Beam_Sketch(cr, 70, 420, 230, 3, labels);
+    const char* labels[3] = {"1", "2", "n"};
+    Beam_Sketch(cr, 70, 420, 230, labels);
 }
 
 void Page_3(cairo_t* cr) {
@@ -269,8 +281,8 @@ void Page_3(cairo_t* cr) {
     Lines(cr, 250, 100, {"Geben Sie f\u00fcr jedes Feld die", "L\u00e4nge in Metern ein.", "",
                          "Jede L\u00e4nge muss gr\u00f6\u00dfer als 0 sein."},
           15, 10, kNote);
-    const char* labels[2] = {"l\u2081", "l\u2082"};
-    Beam_Sketch(cr, 260, 460, 200, 2, labels);
+    const char* labels[3] = {"l\u2081", "l\u2082", "l\u2099"};
+    Beam_Sketch(cr, 255, 470, 200, labels);
 }
 
 void Page_4(cairo_t* cr) {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/outlist/outlist.h"
-#include "app/screen_layout.h"
 #include "app/window/shell_state.h"
 #include "kwxlib/workfile.h"
 #include "platform/graphics_tools/jox_layout.h"
@@ -66,9 +65,5 @@ int Print_Output_List() {
   if (!Write_Output_List_File()) return 0;
   const std::string prefix = Get_Workfile_Prefix() ? Get_Workfile_Prefix() : "";
   const std::string list = Workfile_Name("-.JOX") ? Workfile_Name("-.JOX") : "";
-  if (!Quick_JOX_Print(prefix.c_str(), list.c_str())) return 0;
-  // Where the printed list went, on the screen.
-  if (const char* pdf = Quick_JOX_Printed_File())
-    Set_Status_Notice(("Gedruckt als PDF: " + std::string(pdf)).c_str());
-  return 1;
+  return Quick_JOX_Print(prefix.c_str(), list.c_str());
 }

@@ -2,6 +2,7 @@
 #include "platform/graphics_tools/xyplot.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 
@@ -32,8 +33,12 @@ void label(const XYPlotSimple* p, double x, double v, bool high) {
   Transcript_Printf("xyplot", "%s %s at %d %d", high ? "max" : "min", t, sx, sy);
   const int up = p->top < p->bottom ? -1 : 1;   // towards the top edge
   Pop_RFont(2);
-  // centred; a maximum's text stands on its anchor, a minimum's hangs from it
-  pxRotBTxt(px, py + (high ? 3 * up : -3 * up), t, high ? 0xE2 : 0xC2, 1);
+  // centred; a maximum's text stands on its anchor, a minimum's hangs from
+  // it, except on the frame's edge: there the text goes inside the frame,
+  // off the panel's title below it and the panel above
+  const bool on_edge = std::abs(py - (high ? p->top : p->bottom)) <= 1;
+  const bool stands = high != on_edge;
+  pxRotBTxt(px, py + (stands ? 3 * up : -3 * up), t, stands ? 0xE2 : 0xC2, 1);
   Push_RFont();
 }
 

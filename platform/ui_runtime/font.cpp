@@ -105,13 +105,15 @@ void Release_Font_Caches() {
   FcFini();
 }
 
-cairo_surface_t* Render_Line(const char* text, int n, const RFontMetrics& m) {
+// The mask reaches `pad` pixels above the ascent: the marks over capitals
+// (the dots of Ä, Ö, Ü) stand above the cell.
+cairo_surface_t* Render_Line(const char* text, int n, const RFontMetrics& m, int pad) {
   static bool registered = false;
   if (!registered) {
     registered = true;
     std::atexit(&Release_Font_Caches);
   }
-  int w = n * m.advance, h = m.ascent + m.descent;
+  int w = n * m.advance, h = pad + m.ascent + m.descent;
   if (w <= 0 || h <= 0) return nullptr;
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
   cairo_t* cr = cairo_create(s);
@@ -130,7 +132,7 @@ cairo_surface_t* Render_Line(const char* text, int n, const RFontMetrics& m) {
     // The font's symbol bytes (gamma, psi, <= and the others the output
     // lists use) are drawn as their signs, every other byte as code page 850.
     std::string u = joxview::listTextToUtf8(std::string(1, text[i]));
-    cairo_move_to(cr, i * m.advance, m.ascent);
+    cairo_move_to(cr, i * m.advance, pad + m.ascent);
     cairo_show_text(cr, u.c_str());
   }
   cairo_destroy(cr);
@@ -177,7 +179,8 @@ void Draw_Text_Boxed(int ax, int ay, const char* text, int length, int align, in
       }
   }
   if (n > 0) {
-    cairo_surface_t* mask = Render_Line(text, n, m);
+    const int pad = m.ascent / 4 + 1;
+    cairo_surface_t* mask = Render_Line(text, n, m, pad);
     if (mask) {
       int stride = cairo_image_surface_get_stride(mask);
       const unsigned char* d = cairo_image_surface_get_data(mask);
@@ -187,7 +190,7 @@ void Draw_Text_Boxed(int ax, int ay, const char* text, int length, int align, in
           int a = d[v * stride + u];
           if (!a) continue;
           int dx, dy;
-          Turn(p.quarter, u - ux, v - uy, &dx, &dy);
+          Turn(p.quarter, u - ux, v - pad - uy, &dx, &dy);
           Plot_Coverage(ax + dx, ay + dy, rgb, a);
         }
       cairo_surface_destroy(mask);

@@ -72,6 +72,8 @@ TEST(WizardCheckRun, TheWizardsCheckGivesItsUtilisationInResultListProtocolAndPr
               std::string::npos)
         << transcript;
     EXPECT_EQ(transcript.find("script: no entry"), std::string::npos) << transcript;
+    // The window names the component.
+    EXPECT_TRUE(run.logged("title: brel - B0042")) << transcript;
     EXPECT_EQ(transcript.find("nichts zu pr\xC3\xBC" "fen"), std::string::npos) << transcript;
 
     // The opening layout of the examples: tree shown, system view 400 high.

@@ -409,3 +409,26 @@ TEST(NumberFormat, ModeThreeWritesTheDecimalsTheValueNeeds) {
     EXPECT_STREQ(formatNumber(c.value, 352, 13, c.mode, c.decimals, buffer), c.text) << c.value;
   }
 }
+
+TEST_F(DrawingTest, MarksOverCapitalsAreDrawnAboveTheCell) {
+  // "Ä" and "A" at the same place in every font size: the dots stand in
+  // the rows above the capital's top, which the plain letter leaves white.
+  for (int font : {0x1000, 0x1002, 2}) {
+    SCOPED_TRACE(font);
+    Pop_RFont(font);
+    pxFgc(WHITE_CI);
+    pxRect(0, 0, 399, 399);
+    pxFgc(BLACK_CI);
+    pxText(100, 100, "A");
+    pxText(200, 100, "\x8E");
+    const int ascent = RFont_Metrics(font).ascent;
+    int plain = 0, marked = 0;
+    for (int y = 100 - ascent - 6; y < 100 - ascent + 2; ++y)
+      for (int x = 0; x < 20; ++x) {
+        if (Screen_Pixel(100 + x, y) != 0xFFFFFFu) ++plain;
+        if (Screen_Pixel(200 + x, y) != 0xFFFFFFu) ++marked;
+      }
+    Push_RFont();
+    EXPECT_GT(marked, plain + 1);
+  }
+}

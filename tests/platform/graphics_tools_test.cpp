@@ -146,7 +146,7 @@ TEST_F(GraphicsToolsTest, XYPlotDrawsCurvesFromTheSegmentCallback) {
   EXPECT_EQ(XYPlot_Value_Y(&p, -1.0), 110);
 }
 
-TEST_F(GraphicsToolsTest, XYPlotLabelsTheLowestPointOfACurve) {
+TEST_F(GraphicsToolsTest, XYPlotLabelsTheLowestPointOfACurveInsideItsFrame) {
   pxBuff(0);
   pxFgc(WHITE_CI);
   pxRect(0, 0, 300, 300);
@@ -160,11 +160,16 @@ TEST_F(GraphicsToolsTest, XYPlotLabelsTheLowestPointOfACurve) {
     else { *a = v[point]; *b = v[point + 1]; }
   };
   drawXYPlotSimpleFrame(&p);
-  // The text "-2.00" hangs below the lowest point (x 110, y 110).
-  int dark = 0;
-  for (int y = 112; y < 130; ++y)
-    for (int x = 90; x < 130; ++x) dark += Screen_Pixel(x, y) != Color_To_Pixel(WHITE_CI);
-  EXPECT_GT(dark, 10);
+  // The lowest point lies on the frame's bottom edge (x 110, y 110): the
+  // text "-2.00" stands inside the frame above it, and nothing is drawn
+  // below the frame, where the panel's title goes.
+  int inside = 0, below = 0;
+  for (int x = 90; x < 130; ++x) {
+    for (int y = 92; y < 108; ++y) inside += Screen_Pixel(x, y) != Color_To_Pixel(WHITE_CI);
+    for (int y = 112; y < 130; ++y) below += Screen_Pixel(x, y) != Color_To_Pixel(WHITE_CI);
+  }
+  EXPECT_GT(inside, 10);
+  EXPECT_EQ(below, 0);
 }
 
 TEST_F(GraphicsToolsTest, ClicksAndScriptPressesMarkTreeItemsInsideTheSheet) {
