@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -28,10 +29,39 @@ TypeArea Type_Area(const e2e::Screenshot& page, int dpi)
             page.height() - 1 - int(std::floor(1.5 * cm))};
 }
 
+// The words of a PDF with their pages (from 0) and boxes in points.
+struct Word {
+    size_t page;
+    double x0, y0, x1, y1;
+    std::string text;
+};
+std::vector<Word> Pdf_Words(const std::string& pdf)
+{
+    const std::string xml = testsupport::commandOutput("pdftotext -bbox '" + pdf + "' - 2>/dev/null");
+    std::vector<Word> out;
+    auto attr = [](const std::string& tag, const char* name) {
+        const size_t at = tag.find(std::string(name) + "=\"");
+        return at == std::string::npos ? 0.0 : std::stod(tag.substr(at + std::string(name).size() + 2));
+    };
+    size_t page = 0;
+    bool seen = false;
+    for (size_t at = xml.find('<'); at != std::string::npos; at = xml.find('<', at + 1)) {
+        if (xml.compare(at, 6, "<page ") == 0) page += seen ? 1 : 0, seen = true;
+        if (xml.compare(at, 6, "<word ") != 0) continue;
+        const size_t close = xml.find('>', at), end = xml.find("</word>", at);
+        if (close == std::string::npos || end == std::string::npos) break;
+        const std::string tag = xml.substr(at, close - at);
+        out.push_back({page, attr(tag, "xMin"), attr(tag, "yMin"), attr(tag, "xMax"), attr(tag, "yMax"),
+                       xml.substr(close + 1, end - close - 1)});
+    }
+    return out;
+}
+
 }  // namespace
 
 // Every XY plot of the two-span list: its curve pixels lie inside the
-// frames of its panels, and at support B (x = 6 m) and at both mid-spans
+// frames of its panels, its value labels cover neither one another nor a
+// vertex of its curves, and at support B (x = 6 m) and at both mid-spans
 // (x = 3 m and 9 m) every curve passes within 2 pixels of the point its
 // values give in the frame's scale (the group's range from the bottom edge
 // to the top edge, the beam from the left edge to the right edge).
@@ -74,6 +104,8 @@ TEST(OutputListLayout, EveryDiagramOfTheTwoSpanListShowsItsValuesInsideItsFrame)
     size_t groups = 0;
     for (const e2e::Plot& p : plots) groups += p.groups.size();
     ASSERT_EQ(frames.size(), groups);
+    const std::vector<Word> words = Pdf_Words(comp + "-.pdf");
+    const std::regex label("-?[0-9]+\\.[0-9][0-9]");
     size_t k = 0;
     for (const e2e::Plot& plot : plots) {
         ASSERT_FALSE(plot.startT.empty());
@@ -82,6 +114,35 @@ TEST(OutputListLayout, EveryDiagramOfTheTwoSpanListShowsItsValuesInsideItsFrame)
             const Found& at = frames[k++];
             const e2e::Screenshot& page = *pages[at.page];
             const e2e::Frame& f = at.frame;
+            // The value labels of the panel (two decimals, within the
+            // room above and below its frame) cover neither one another
+            // nor a vertex of its curves.
+            const double pt = dpi / 72.0;
+            std::vector<const Word*> labels;
+            for (const Word& w : words)
+                if (w.page == at.page && std::regex_match(w.text, label) && w.x0 * pt >= f.left - 2 &&
+                    w.x1 * pt <= f.right + 2 && w.y1 * pt >= f.top - 7.5 * pt && w.y0 * pt <= f.bottom + 7.5 * pt)
+                    labels.push_back(&w);
+            for (size_t a = 0; a < labels.size(); ++a)
+                for (size_t b = a + 1; b < labels.size(); ++b)
+                    EXPECT_FALSE(labels[a]->x0 < labels[b]->x1 - 0.3 && labels[b]->x0 < labels[a]->x1 - 0.3 &&
+                                 labels[a]->y0 < labels[b]->y1 - 0.3 && labels[b]->y0 < labels[a]->y1 - 0.3)
+                        << plot.title << ": labels " << labels[a]->text << " and " << labels[b]->text;
+            const double span = g.high - g.low;
+            for (const e2e::PlotCurve& c : g.curves)
+                for (size_t i = 0; i < plot.startT.size() && i < c.start.size() && i < c.end.size(); ++i)
+                    for (const auto& [t, v] : {std::pair{plot.startT[i], c.start[i]}, std::pair{plot.endT[i], c.end[i]}}) {
+                        const double vx = (f.left + (t - x0) / (x1 - x0) * (f.right - f.left)) / pt;
+                        const double vy = (span != 0 ? f.top + (g.high - v) / span * (f.bottom - f.top)
+                                                     : (f.top + f.bottom) / 2.0) / pt;
+                        // the digits' box: the word's box less the font's room
+                        // above the digits and below the baseline
+                        for (const Word* w : labels) {
+                            const double h = w->y1 - w->y0, top = w->y0 + 0.15 * h, bottom = w->y1 - 0.2 * h;
+                            EXPECT_FALSE(vx > w->x0 + 0.5 && vx < w->x1 - 0.5 && vy > top + 0.5 && vy < bottom - 0.5)
+                                << plot.title << ": label " << w->text << " covers the vertex at x = " << t;
+                        }
+                    }
             for (const double x : {6.0, 3.0, 9.0}) {
                 const int px = int(std::lround(f.left + (x - x0) / (x1 - x0) * (f.right - f.left)));
                 for (const e2e::PlotCurve& c : g.curves)

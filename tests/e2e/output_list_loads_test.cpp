@@ -131,15 +131,18 @@ TEST(OutputListLoads, LoadAndImperfectionTablesListEveryKind) {
 }
 
 // With the imperfection tables deselected on the print selection (their
-// item stands 20th on the page), the imperfection tables and their picture
-// are left out and the load tables stay.
+// item stands 20th on the page, below the tabs "ALLES ANZEIGEN" and one per
+// entry: the input data and the seven chapters of the result list), the
+// imperfection tables and their picture are left out and the load tables
+// stay.
 TEST(OutputListLoads, DeselectedImperfectionTablesAreLeftOut) {
   e2e::BrelRun run;
   const std::string comp = run.useExample("two-span");
   ASSERT_NO_FATAL_FAILURE(Add_Further_Actions(comp + "-.INP"));
   const int fh = RFont_Height(4096), base = RFont_Metrics(4096).ascent;
   const int area_x = 640 - 213 + 10, area_y = 512 - 462 + 42;
-  const int y = 10 + 2 * (fh + 8) + 20 + fh + 9 + 20 * (fh + 3) + base;
+  const int tabs = 1 + 8;
+  const int y = 10 + tabs * (fh + 8) + 20 + fh + 9 + 20 * (fh + 3) + base;
   const std::string click = "click " + std::to_string(area_x + 10 + 24 + 20) + " " + std::to_string(area_y + y - 4) + "\n";
   ASSERT_EQ(run.run("press #-15\n" + click + "press OK\npress #5\n" + kQuitWithoutSaving), 0) << run.transcript();
   const std::string list = testsupport::readFile(comp + "VIEW.JOX.view");

@@ -182,6 +182,7 @@ TEST(Picking, DoubleClickOnTheLineLoadEditsItsValue)
 {
     TwoSpan t;
     ASSERT_TRUE(t.setUp()) << t.run.transcript();
+    t.run.useDefaultPrintSelection();   // the printed list below holds the load cases' tables
     const std::string before = t.input();
     ASSERT_FALSE(Line_Load_Values(before).empty());
     ASSERT_GT(t.q_row, 0);
