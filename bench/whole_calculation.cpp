@@ -13,7 +13,10 @@
 // comparable on a loaded machine, in wall time and (the *_cpu_ratio
 // counters) in processor time of the thread, which leaves out the time the
 // scheduler gave to other programs; "min" over repetitions is reported
-// beside mean and median.
+// beside mean and median.  tree_pss_MiB is the highest summed proportional
+// set size of the process and its worker processes during the calculation
+// (tree_pss_analysis_MiB: up to the end of the analysis), sampled every
+// 20 ms; compare it with the run under BREL_WORKERS=0.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <stdlib.h>
