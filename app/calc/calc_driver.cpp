@@ -8,6 +8,8 @@
 #include "app/checkrun/support_check_run.h"
 
 #include <initializer_list>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -226,7 +228,12 @@ void Remove_Interrupted_Calculation_Files() {
         "NWLB.JOX.~tmp", ".EX2.~tmp", "1KWX.JOX.TMP", "2KWX.JOX.TMP", "3KWX.JOX.TMP", "4KWX.JOX.TMP",
         "_KWX.JOX.TMP", "_ERG.JOX.TMP", "-.JOX.TMP", "VIEW.JOX", "VIEW.JOX.TMP", "_PSL.TMP",
         "NWIN.TMP.~tmp", "sys2.xtr.~tmp", "sys4.xtr.~tmp"};
-    for (const char* name : kNames) Remove_Workfile(name);
+    // Only a file is removed: anything else of that name is not ours to take.
+    for (const char* name : kNames) {
+        const char* path = Workfile_Name(name);
+        struct stat st;
+        if (path && ::lstat(path, &st) == 0 && S_ISREG(st.st_mode)) Remove_Workfile(name);
+    }
 }
 
 int Run_Calculation() {
