@@ -232,6 +232,9 @@ int Program_Start(int argc, char** argv) {
         Start_Failure("Der Ordner\n" + folder + "\ndes Bauteils existiert nicht !!!");
         return 1;
     }
+    // A broken installation ends the program before the component is
+    // locked, so that it leaves no file behind.
+    if (Check_Environment_Paths() != 0) return 1;
     // A component open in another instance is left alone: this one ends
     // before it touches any of its files.
     if (Lock_Component() == ComponentLock::InUse) {
