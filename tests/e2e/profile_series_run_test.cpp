@@ -192,3 +192,35 @@ TEST(ProfileSeriesRun, ChannelAndColdFormedSpansCarryTheirTableValues)
         }
     }
 }
+
+// Spans of flat bars (type 10, no series; FL width X thickness as the
+// section editor names them), written with a wrong record number: the
+// output list carries the closed-form values of the solid rectangle (the
+// upright width b, the thickness t: A = b t, I1 = t b^3/12, I2 = b t^3/12,
+// I_T = k b t^3 with the printed coefficient k = 0.312 of the ratio 10), and
+// the saved component the table's record number.
+TEST(ProfileSeriesRun, FlatSpansCarryTheClosedFormValues)
+{
+    const Span spans[2] = {{10, 0, 0, "FL200X20", 1}, {10, 0, 0, "FL100X10", 1}};
+    e2e::BrelRun run;
+    const std::string comp = Use_Example(run, spans);
+    ASSERT_FALSE(comp.empty());
+    std::string list, saved;
+    Calculate(run, comp, &list, &saved);
+    const std::map<int, std::vector<std::string>> rows = Section_Rows(list);
+    ASSERT_EQ(rows.size(), 2u) << list;
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(spans[k].name);
+        const std::vector<std::string>& row = rows.at(k + 1);
+        Expect_Table_Values(row, spans[k].name);
+        const double b = k == 0 ? 20.0 : 10.0, t = b / 10.0;  // cm
+        Expect_Listed(row[6], b * t, "closed-form A");
+        Expect_Listed(row[7], t * b * b * b / 12.0, "closed-form I1");
+        Expect_Listed(row[8], b * t * t * t / 12.0, "closed-form I2");
+        EXPECT_NEAR(std::stod(row[9]), 0.312 * b * t * t * t, 0.002 * b * t * t * t + 0.5);
+        char header[64];
+        std::snprintf(header, sizeof header, " 0 0 0 0 0 %d 0 0 0 7319", Profil_Record(spans[k].name));
+        EXPECT_NE(saved.find(header), std::string::npos) << header << "\n" << saved;
+        EXPECT_NE(saved.find(spans[k].name), std::string::npos);
+    }
+}
