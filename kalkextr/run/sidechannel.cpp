@@ -81,7 +81,12 @@ int Side_End_Point_Check(const SideChannel& sc, int point, Nachweisdaten* nwdata
                                MinMax_Min_Row(&a, point), MinMax_Max_Row(&a, point), b.cols + 1,
                                MinMax_Min_Row(&b, point), MinMax_Max_Row(&b, point), r->check_info);
         }
-        if (sc.end_side_text) sc.end_side_text(side);
+        // The side text of the point ends in the point's own section, also
+        // where its flags left that section closed for the rows above.
+        if (sc.end_side_text) {
+            open_point_section(sc, side, point);
+            sc.end_side_text(side);
+        }
         sc.ch.current = nullptr;
     }
     open_point_section(sc, sc.ch.section_file, point);

@@ -29,6 +29,7 @@ TEST(PrintedNumbersRun, NoNegativeZeroInAnyExampleAndTheCtCaptionKeepsTheSign)
         SCOPED_TRACE(example);
         e2e::BrelRun run;
         const std::string comp = run.useExample(example);
+        run.useDefaultPrintSelection();   // every result block, the c/t diagram among them
         ASSERT_EQ(run.run("press Berechnung\\nstarten\npress #-14\npress #9\nset #3 no\npress OK\n"), 0)
             << run.transcript();
         const std::string pages = testsupport::commandOutput("pdftotext -layout '" + comp + "-.pdf' - 2>/dev/null");

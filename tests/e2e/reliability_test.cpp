@@ -147,12 +147,15 @@ TEST(Reliability, AFullDiskLeavesEveryListWholeOrAbsent) {
   const std::string script = std::string("press Berechnung\\nstarten\n") + kPrint + kQuitWithoutSaving;
   e2e::BrelRun reference;
   const std::string ref = reference.useExample("two-span");
+  // The whole result list, so that every step below its size cuts a file.
+  reference.useDefaultPrintSelection();
   ASSERT_EQ(reference.run(script), 0) << reference.transcript();
   for (const char* suffix : kListsAndProtocols) ASSERT_TRUE(std::filesystem::exists(ref + suffix)) << suffix;
   for (long kb = 0; kb <= 128; kb += 8) {
     SCOPED_TRACE(std::to_string(kb) + " KB");
     e2e::BrelRun run;
     const std::string comp = run.useExample("two-span");
+    run.useDefaultPrintSelection();
     run.setFileSizeLimit(kb > 0 ? kb << 10 : 1);
     EXPECT_NE(run.run(script), 0);
     const std::string log = run.transcript();
