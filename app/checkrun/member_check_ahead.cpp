@@ -98,7 +98,8 @@ struct Ahead {
     Layout layout() const { return layout_of(pool.Region(), capacity, laid_out_for); }
 };
 
-Ahead g;
+// The state of the member checks worked out ahead, for the whole check run.
+Ahead g_ahead;
 
 
 bool same_call(const MemberCheckCall& a, const Answer& e, int w)
@@ -112,11 +113,11 @@ bool same_call(const MemberCheckCall& a, const Answer& e, int w)
     // The records behind the pointers as the worker had them.
     if (!a.section || !a.values || e.triple < 0 || e.triple >= kTriples) return false;
     const size_t k = size_t(w) * kTriples + size_t(e.triple);
-    if (k >= g.known.size()) return false;
-    Triple& t = g.known[k];
-    if (!g.have[k]) {
-        t = g.layout().triple(w, e.triple);
-        g.have[k] = 1;
+    if (k >= g_ahead.known.size()) return false;
+    Triple& t = g_ahead.known[k];
+    if (!g_ahead.have[k]) {
+        t = g_ahead.layout().triple(w, e.triple);
+        g_ahead.have[k] = 1;
     }
     if (std::memcmp(a.section, &t.section, sizeof t.section) != 0 ||
         std::memcmp(a.values, &t.values, sizeof t.values) != 0)
@@ -141,20 +142,20 @@ uint64_t wait_for(Entry& e, uint64_t s)
 
 void end_pool()
 {
-    if (g.pool.Running() && g.pool.Size() > 0)
-        Transcript_Printf("workers", "member checks: %ld answers from %d workers", g.answers - g.answers_at_start,
-                          g.pool.Size());
-    g.pool.End();
-    g.slot.clear();
-    g.lk = nullptr;
-    g.capacity = 0;
-    g.batches = 0;
-    g.laid_out_for = 0;
-    g.known.clear();
-    g.have.clear();
-    g.ring_at = -1;
-    g.ring_points.clear();
-    g.ring_slot.clear();
+    if (g_ahead.pool.Running() && g_ahead.pool.Size() > 0)
+        Transcript_Printf("workers", "member checks: %ld answers from %d workers", g_ahead.answers - g_ahead.answers_at_start,
+                          g_ahead.pool.Size());
+    g_ahead.pool.End();
+    g_ahead.slot.clear();
+    g_ahead.lk = nullptr;
+    g_ahead.capacity = 0;
+    g_ahead.batches = 0;
+    g_ahead.laid_out_for = 0;
+    g_ahead.known.clear();
+    g_ahead.have.clear();
+    g_ahead.ring_at = -1;
+    g_ahead.ring_points.clear();
+    g_ahead.ring_slot.clear();
 }
 
 // The collectives of the check from `first` on go to the ring of the pool
@@ -167,38 +168,38 @@ struct RingPlan {
 bool ensure_pool(Nachweisdaten* nwdata, int count, int n_pnt, const RingPlan& plan)
 {
     const Settings now = current_settings(nwdata);
-    if (g.pool.Running() && (!(now == g.settings) || count > g.capacity)) end_pool();
-    if (g.pool.Running()) return true;
-    if (g.failed_for == nwdata) return false;
+    if (g_ahead.pool.Running() && (!(now == g_ahead.settings) || count > g_ahead.capacity)) end_pool();
+    if (g_ahead.pool.Running()) return true;
+    if (g_ahead.failed_for == nwdata) return false;
     const int capacity = std::max(count, n_pnt);
     // The work: the points of the collectives the workers may go on with.
     const int ahead = plan.check ? std::max(1, Count_Lastkollektive(plan.check) - plan.first) : 1;
     const double work = double(count) * double(ahead);
-    const int workers = g.workers < 0 ? Workers_For(work, kWorkThatPays) : g.workers;
-    g.capacity = capacity;
-    g.laid_out_for = workers;
-    g.ring_points.clear();
-    g.ring_slot.assign(size_t(n_pnt), -1);
+    const int workers = g_ahead.workers < 0 ? Workers_For(work, kWorkThatPays) : g_ahead.workers;
+    g_ahead.capacity = capacity;
+    g_ahead.laid_out_for = workers;
+    g_ahead.ring_points.clear();
+    g_ahead.ring_slot.assign(size_t(n_pnt), -1);
     if (plan.check)
         for (int i = 0; i < n_pnt; ++i)
             if (Nachweis_Point_Takes_Part(nwdata, i)) {
-                g.ring_slot[size_t(i)] = int(g.ring_points.size());
-                g.ring_points.push_back(i);
+                g_ahead.ring_slot[size_t(i)] = int(g_ahead.ring_points.size());
+                g_ahead.ring_points.push_back(i);
             }
-    Prepare_Member_Workers(capacity, workers, g.ring_points);
+    Prepare_Member_Workers(capacity, workers, g_ahead.ring_points);
     if (workers <= 0 ||
-        g.pool.Start(workers, region_bytes(capacity, workers), Member_Worker_Start, Member_Worker_Batch,
+        g_ahead.pool.Start(workers, region_bytes(capacity, workers), Member_Worker_Start, Member_Worker_Batch,
                      nullptr) <= 0) {
         end_pool();
-        g.failed_for = nwdata;
+        g_ahead.failed_for = nwdata;
         return false;
     }
-    g.known.assign(size_t(workers) * kTriples, Triple{});
-    g.have.assign(size_t(workers) * kTriples, 0);
-    g.settings = now;
-    g.answers_at_start = g.answers;
-    if (plan.check && int(g.ring_points.size()) == count) {
-        RingHeader* h = g.layout().ring;
+    g_ahead.known.assign(size_t(workers) * kTriples, Triple{});
+    g_ahead.have.assign(size_t(workers) * kTriples, 0);
+    g_ahead.settings = now;
+    g_ahead.answers_at_start = g_ahead.answers;
+    if (plan.check && int(g_ahead.ring_points.size()) == count) {
+        RingHeader* h = g_ahead.layout().ring;
         h->check = const_cast<Nachweis*>(plan.check);
         h->nwdata = nwdata;
         h->index = plan.index;
@@ -216,7 +217,7 @@ bool ensure_pool(Nachweisdaten* nwdata, int count, int n_pnt, const RingPlan& pl
 // Posts an empty batch: the workers go on with the ring.
 void post_nothing(uint32_t b)
 {
-    const Layout l = g.layout();
+    const Layout l = g_ahead.layout();
     word(l.header->batch).store(b, std::memory_order_relaxed);
     l.header->count = 0;
     word(l.header->next).store(0, std::memory_order_relaxed);
@@ -227,23 +228,23 @@ void post_nothing(uint32_t b)
 // check, and its points as those of the ring.
 bool ring_covers(Nachweisdaten* nwdata, const ResultMatrix* rows, int at)
 {
-    const RingHeader* h = g.layout().ring;
-    if (!h->check || h->check != g.note_check || h->nwdata != nwdata || h->index != g.note_index ||
+    const RingHeader* h = g_ahead.layout().ring;
+    if (!h->check || h->check != g_ahead.note_check || h->nwdata != nwdata || h->index != g_ahead.note_index ||
         at < h->first || at >= h->end || rows->rows != h->n_pnt || rows->cols != h->n_lf)
         return false;
     for (int i = 0; i < rows->rows; ++i)
-        if ((g.ring_slot[size_t(i)] >= 0) != (Nachweis_Point_Takes_Part(nwdata, i) != 0)) return false;
+        if ((g_ahead.ring_slot[size_t(i)] >= 0) != (Nachweis_Point_Takes_Part(nwdata, i) != 0)) return false;
     return true;
 }
 
 // The answer of the ring for `point` of the collective the row pass is at.
 bool take_from_ring(int point, const MemberCheckCall& call, MemberCheckResults* r, int* flags)
 {
-    if (size_t(point) >= g.ring_slot.size() || g.ring_slot[size_t(point)] < 0) return false;
-    const Layout l = g.layout();
-    RingEntry& e = l.ring_entry(g.ring_at, g.ring_slot[size_t(point)]);
+    if (size_t(point) >= g_ahead.ring_slot.size() || g_ahead.ring_slot[size_t(point)] < 0) return false;
+    const Layout l = g_ahead.layout();
+    RingEntry& e = l.ring_entry(g_ahead.ring_at, g_ahead.ring_slot[size_t(point)]);
     std::atomic_ref<uint64_t> state = word(e.state);
-    const uint32_t gen = uint32_t(g.ring_at) + 1;
+    const uint32_t gen = uint32_t(g_ahead.ring_at) + 1;
     uint64_t s = state.load(std::memory_order_acquire);
     // No worker has it: none is to take it any more.
     if (batch_of(s) < gen && kind_of(s) != kClaimed &&
@@ -261,7 +262,7 @@ bool take_from_ring(int point, const MemberCheckCall& call, MemberCheckResults* 
     if (!same_call(call, a, worker_of(s))) return false;
     *r = a.r;
     *flags = a.flags;
-    ++g.answers;
+    ++g_ahead.answers;
     return true;
 }
 
@@ -272,54 +273,54 @@ void Note_Member_Check_Collective(const Nachweis* check, const Lastkollektiv* lk
     int at = -1;
     const int n = check ? Count_Lastkollektive(check) : 0;
     // Mostly the one after the last.
-    if (check == g.note_check && g.note_at + 1 < n && Get_Lastkollektiv(check, g.note_at + 1) == lk)
-        at = g.note_at + 1;
+    if (check == g_ahead.note_check && g_ahead.note_at + 1 < n && Get_Lastkollektiv(check, g_ahead.note_at + 1) == lk)
+        at = g_ahead.note_at + 1;
     for (int j = 0; at < 0 && j < n; ++j)
         if (Get_Lastkollektiv(check, j) == lk) at = j;
-    g.note_check = check;
-    g.note_lk = at >= 0 ? lk : nullptr;
-    g.note_index = index;
-    g.note_at = at;
+    g_ahead.note_check = check;
+    g_ahead.note_lk = at >= 0 ? lk : nullptr;
+    g_ahead.note_index = index;
+    g_ahead.note_at = at;
 }
 
 void Member_Check_Rows_Ahead(Nachweisdaten* nwdata, const ResultMatrix* rows, Lastkollektiv* lk)
 {
-    g.lk = nullptr;
+    g_ahead.lk = nullptr;
     if (!nwdata || !rows || !rows->data || !lk || Get_Keep_Line_Results()) return;
-    if (g.workers == 0 || (g.workers < 0 && Worker_Processes() <= 0)) return;
+    if (g_ahead.workers == 0 || (g_ahead.workers < 0 && Worker_Processes() <= 0)) return;
     const int n = rows->rows;
     int count = 0;
     for (int i = 0; i < n; ++i) count += Nachweis_Point_Takes_Part(nwdata, i) ? 1 : 0;
     // One of the check's own collectives, in the engine's order: the
     // workers can go on with the ones after it.
     RingPlan plan;
-    const int at = g.note_lk == lk ? g.note_at : -1;
-    g.note_lk = nullptr;
-    if (at >= 0) plan = RingPlan{g.note_check, g.note_index, at, rows->cols};
-    if (count <= 0 || count < g.min_points || !ensure_pool(nwdata, count, n, plan)) return;
+    const int at = g_ahead.note_lk == lk ? g_ahead.note_at : -1;
+    g_ahead.note_lk = nullptr;
+    if (at >= 0) plan = RingPlan{g_ahead.note_check, g_ahead.note_index, at, rows->cols};
+    if (count <= 0 || count < g_ahead.min_points || !ensure_pool(nwdata, count, n, plan)) return;
     // Workers that hang are ended; without any left the check goes on
     // serially.
-    if (g.pool.End_Lagging(g.limit) <= 0 || (++g.batches % 64 == 0 && g.pool.Alive_Count() <= 0)) {
+    if (g_ahead.pool.End_Lagging(g_ahead.limit) <= 0 || (++g_ahead.batches % 64 == 0 && g_ahead.pool.Alive_Count() <= 0)) {
         end_pool();
-        g.failed_for = nwdata;
+        g_ahead.failed_for = nwdata;
         return;
     }
-    const Layout l = g.layout();
-    const uint32_t b = ++g.batch == 0 ? ++g.batch : g.batch;
-    g.ring_at = -1;
+    const Layout l = g_ahead.layout();
+    const uint32_t b = ++g_ahead.batch == 0 ? ++g_ahead.batch : g_ahead.batch;
+    g_ahead.ring_at = -1;
     if (at >= 0 && ring_covers(nwdata, rows, at)) {
         // The answers of the collectives before this one are not read any
         // more: their places go to the ones further on.
         word(l.ring->limit).store(uint32_t(at + kRing), std::memory_order_release);
         post_nothing(b);
-        g.ring_at = at;
-        g.lk = lk;
-        g.pool.Begin_Batch();
+        g_ahead.ring_at = at;
+        g_ahead.lk = lk;
+        g_ahead.pool.Begin_Batch();
         return;
     }
     // A worker still in the last batch takes nothing from here on.
     word(l.header->batch).store(b, std::memory_order_relaxed);
-    g.slot.assign(size_t(n), -1);
+    g_ahead.slot.assign(size_t(n), -1);
     int k = 0;
     for (int i = 0; i < n; ++i) {
         if (!Nachweis_Point_Takes_Part(nwdata, i)) continue;
@@ -328,62 +329,62 @@ void Member_Check_Rows_Ahead(Nachweisdaten* nwdata, const ResultMatrix* rows, La
         e.point = i;
         e.situation_flags = lk->header.type;
         Member_Check_Forces(Matrix_Row(rows, i), e.forces);
-        g.slot[size_t(i)] = k++;
+        g_ahead.slot[size_t(i)] = k++;
     }
     l.header->count = k;
     l.header->nwdata = nwdata;
     word(l.header->next).store(0, std::memory_order_relaxed);
     word(l.header->batch).store(b, std::memory_order_release);
-    g.lk = lk;
-    g.pool.Begin_Batch();
+    g_ahead.lk = lk;
+    g_ahead.pool.Begin_Batch();
 }
 
 bool Take_Member_Check_Answer(const Lastkollektiv* lk, int point, const MemberCheckCall& call,
                               MemberCheckResults* r, int* flags)
 {
-    if (!lk || lk != g.lk || !g.pool.Running() || point < 0) return false;
+    if (!lk || lk != g_ahead.lk || !g_ahead.pool.Running() || point < 0) return false;
     // A point with check text is checked here, where the text goes.
     if (Extr_Run_Context()->detail.current) return false;
-    if (g.ring_at >= 0) return take_from_ring(point, call, r, flags);
-    if (size_t(point) >= g.slot.size() || g.slot[size_t(point)] < 0) return false;
-    const Layout l = g.layout();
-    const int i = g.slot[size_t(point)];
+    if (g_ahead.ring_at >= 0) return take_from_ring(point, call, r, flags);
+    if (size_t(point) >= g_ahead.slot.size() || g_ahead.slot[size_t(point)] < 0) return false;
+    const Layout l = g_ahead.layout();
+    const int i = g_ahead.slot[size_t(point)];
     std::atomic_ref<uint64_t> state = word(l.entries[i].state);
     uint64_t s = state.load(std::memory_order_acquire);
-    if (kind_of(s) == kFree && state.compare_exchange_strong(s, state_of(g.batch, kParent), std::memory_order_acq_rel))
+    if (kind_of(s) == kFree && state.compare_exchange_strong(s, state_of(g_ahead.batch, kParent), std::memory_order_acq_rel))
         return false;
     if (kind_of(s) == kClaimed) s = wait_for(l.entries[i], s);
-    if (batch_of(s) != g.batch || kind_of(s) != kDone) return false;
+    if (batch_of(s) != g_ahead.batch || kind_of(s) != kDone) return false;
     const Answer& a = l.answer(worker_of(s), i);
     if (!same_call(call, a, worker_of(s))) return false;
     *r = a.r;
     *flags = a.flags;
-    ++g.answers;
+    ++g_ahead.answers;
     return true;
 }
 
 void Wake_Member_Check_Workers()
 {
-    if (g.pool.Running()) g.pool.Wake();
+    if (g_ahead.pool.Running()) g_ahead.pool.Wake();
 }
 
 void End_Member_Check_Workers()
 {
     end_pool();
-    g.failed_for = nullptr;
+    g_ahead.failed_for = nullptr;
 }
 
 void Set_Member_Check_Workers(int workers, int min_points)
 {
     End_Member_Check_Workers();
-    g.workers = workers < 0 ? -1 : workers;
-    g.min_points = min_points < 0 ? kDefaultMinPoints : min_points;
+    g_ahead.workers = workers < 0 ? -1 : workers;
+    g_ahead.min_points = min_points < 0 ? kDefaultMinPoints : min_points;
 }
 
-long Member_Check_Answers_Ahead() { return g.answers; }
+long Member_Check_Answers_Ahead() { return g_ahead.answers; }
 
 void Set_Member_Check_Worker_Limit(double limit_seconds)
 {
     End_Member_Check_Workers();
-    g.limit = limit_seconds > 0.0 ? limit_seconds : kDefaultLimit;
+    g_ahead.limit = limit_seconds > 0.0 ? limit_seconds : kDefaultLimit;
 }
