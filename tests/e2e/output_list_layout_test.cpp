@@ -12,6 +12,7 @@
 
 #include "e2e/brel_run.h"
 #include "e2e/printed_pages.h"
+#include "support/pdf_words.h"
 
 namespace {
 
@@ -29,33 +30,8 @@ TypeArea Type_Area(const e2e::Screenshot& page, int dpi)
             page.height() - 1 - int(std::floor(1.5 * cm))};
 }
 
-// The words of a PDF with their pages (from 0) and boxes in points.
-struct Word {
-    size_t page;
-    double x0, y0, x1, y1;
-    std::string text;
-};
-std::vector<Word> Pdf_Words(const std::string& pdf)
-{
-    const std::string xml = testsupport::commandOutput("pdftotext -bbox '" + pdf + "' - 2>/dev/null");
-    std::vector<Word> out;
-    auto attr = [](const std::string& tag, const char* name) {
-        const size_t at = tag.find(std::string(name) + "=\"");
-        return at == std::string::npos ? 0.0 : std::stod(tag.substr(at + std::string(name).size() + 2));
-    };
-    size_t page = 0;
-    bool seen = false;
-    for (size_t at = xml.find('<'); at != std::string::npos; at = xml.find('<', at + 1)) {
-        if (xml.compare(at, 6, "<page ") == 0) page += seen ? 1 : 0, seen = true;
-        if (xml.compare(at, 6, "<word ") != 0) continue;
-        const size_t close = xml.find('>', at), end = xml.find("</word>", at);
-        if (close == std::string::npos || end == std::string::npos) break;
-        const std::string tag = xml.substr(at, close - at);
-        out.push_back({page, attr(tag, "xMin"), attr(tag, "yMin"), attr(tag, "xMax"), attr(tag, "yMax"),
-                       xml.substr(close + 1, end - close - 1)});
-    }
-    return out;
-}
+using Word = testsupport::PdfWord;
+using testsupport::Pdf_Words;
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "platform/joxview/jox_document.h"
 #include "platform/joxview/jox_render.h"
 #include "platform/joxview/jox_table.h"
+#include "support/pdf_words.h"
 #include "support/scratch.h"
 
 using namespace joxview;
@@ -26,32 +27,14 @@ namespace {
 
 constexpr double kTypeRight = 595.276 - 72.0 / 2.54;   // the right edge of the type area, in points
 
-struct Word {
-    int page;
-    double x0, y0, x1, y1;
-    std::string text;
-};
+using Word = testsupport::PdfWord;
 
-// The words of a PDF with their pages and boxes (points, y downwards).
+// The words of a PDF with their pages (from 1) and boxes.
 std::vector<Word> Words(const std::string& pdf)
 {
-    const std::string xml = testsupport::commandOutput("pdftotext -bbox '" + pdf + "' - 2>/dev/null");
-    std::vector<Word> out;
-    auto attr = [](const std::string& tag, const char* name) {
-        const size_t at = tag.find(std::string(name) + "=\"");
-        return at == std::string::npos ? 0.0 : std::stod(tag.substr(at + std::strlen(name) + 2));
-    };
-    int page = 0;
-    for (size_t at = xml.find('<'); at != std::string::npos; at = xml.find('<', at + 1)) {
-        if (xml.compare(at, 6, "<page ") == 0) ++page;
-        if (xml.compare(at, 6, "<word ") != 0) continue;
-        const size_t close = xml.find('>', at), end = xml.find("</word>", at);
-        if (close == std::string::npos || end == std::string::npos) break;
-        const std::string tag = xml.substr(at, close - at);
-        out.push_back({page, attr(tag, "xMin"), attr(tag, "yMin"), attr(tag, "xMax"), attr(tag, "yMax"),
-                       xml.substr(close + 1, end - close - 1)});
-    }
-    return out;
+    std::vector<Word> words = testsupport::Pdf_Words(pdf);
+    for (Word& w : words) ++w.page;
+    return words;
 }
 
 std::vector<const Word*> All(const std::vector<Word>& words, const std::string& text)
@@ -250,7 +233,7 @@ TEST_F(PageLayout, TheLastRowOfATableNeverStandsAloneOnAPage)
         const std::vector<Word> w = Words(Pdf());
         int rows = 0;
         for (const Word& x : w)
-            if (x.page == r.pages && x.text.size() > 3 && x.text.compare(x.text.size() - 3, 3, ".00") == 0) ++rows;
+            if (x.page == size_t(r.pages) && x.text.size() > 3 && x.text.compare(x.text.size() - 3, 3, ".00") == 0) ++rows;
         EXPECT_GE(rows, 2) << n << " rows";
     }
     EXPECT_GT(runOn, 5);   // the loop reached tables that run onto a second page
