@@ -336,17 +336,23 @@ def symbols():
         p.fill(0, 0, 0)
         p.poly([(0.06 * math.cos(a * math.pi / 4), 0.06 * math.sin(a * math.pi / 4)) for a in range(8)])
 
+    # The support symbols stand for a restraint along the direction of the
+    # symbol's angle: at angle 0 along the beam (the triangle or spring lies
+    # left of the node and points at it), at 90 across it (turned counter-
+    # clockwise, below the node).  The triangle is filled white so that it
+    # shows whole on top of the section band it starts in.
     def p_fest(p):
+        p.fill(255, 255, 255)
+        p.poly([(0, 0), (-0.6, 0.35), (-0.6, -0.35)])
         p.nofill()
-        p.poly([(0, 0), (-0.35, -0.6), (0.35, -0.6)])
-        p.line(-0.5, -0.7, 0.5, -0.7)
+        p.line(-0.7, 0.5, -0.7, -0.5)
         for k in range(5):
-            p.line(-0.4 + 0.2 * k, -0.7, -0.5 + 0.2 * k, -0.85)
+            p.line(-0.7, 0.4 - 0.2 * k, -0.85, 0.5 - 0.2 * k)
 
     def p_feder(p):
-        p.path([(0, 0), (0, -0.1), (0.15, -0.17), (-0.15, -0.31), (0.15, -0.45), (-0.15, -0.59), (0, -0.66),
-                (0, -0.75)])
-        p.line(-0.4, -0.75, 0.4, -0.75)
+        p.path([(0, 0), (-0.1, 0), (-0.17, -0.15), (-0.31, 0.15), (-0.45, -0.15), (-0.59, 0.15), (-0.66, 0),
+                (-0.75, 0)])
+        p.line(-0.75, 0.4, -0.75, -0.4)
 
     def m_fest(p):
         p.fill(120, 120, 120)

@@ -215,3 +215,78 @@ TEST(OutputListGraphics, TwoSpanLoadArrowsPointDownOntoTheBeamFromAbove) {
   }
   EXPECT_TRUE(checked) << run.transcript();
 }
+
+// The support symbols of the two-span sketch as a checker reads them: every
+// node (A, B and C) holds a vertical support whose triangle hangs from the
+// beam axis, filled white so that its part inside the section band shows
+// whole on top of the band, with its base and hatch below the band; only A
+// is held along the beam, by a triangle lying left of the beam's end; the
+// band right of B and C holds nothing but the beam axis (no symbol lies in
+// it).  The middles of the spans have neither.
+TEST(OutputListGraphics, TwoSpanSupportSymbolsShowWholeOverTheBand) {
+  e2e::BrelRun run;
+  const std::string comp = run.useExample("two-span");
+  ASSERT_EQ(run.run("press Berechnung\\nstarten\npress #5\npress #9\nset #3 no\npress OK\n"), 0) << run.transcript();
+  const double px_per_cm = 150.0 / 2.54;
+  auto page_x = [&](double x_m) { return int((2.0 + 1.8 + 14.7 * x_m / 12.0) * px_per_cm); };
+  const int x0 = page_x(0.0), x1 = page_x(12.0);
+  e2e::Screenshot page(comp + "VIEW-001.png");
+  ASSERT_TRUE(page.ok()) << run.transcript();
+  // the bands of the sketch: the side view first (upper), then the top view
+  // (the beam axis line splits each band in two halves; they are joined)
+  std::vector<std::pair<int, int>> bands;
+  int top = -1;
+  for (int y = 0; y <= page.height(); ++y) {
+    const bool in_band = y < page.height() && page.count(kBand, x0, y, x1, y) > (x1 - x0) / 2;
+    if (in_band && top < 0) {
+      if (!bands.empty() && y - bands.back().second <= 4) {
+        top = bands.back().first;
+        bands.pop_back();
+      } else {
+        top = y;
+      }
+    }
+    if (!in_band && top >= 0) {
+      bands.emplace_back(top, y - 1);
+      top = -1;
+    }
+  }
+  ASSERT_EQ(bands.size(), 2u) << "the sketch's two views on page 1";
+  auto dark = [](uint32_t c) {
+    return e2e::Screenshot::red(c) < 90 && e2e::Screenshot::green(c) < 90 && e2e::Screenshot::blue(c) < 90;
+  };
+  auto light = [](uint32_t c) {
+    return e2e::Screenshot::red(c) > 220 && e2e::Screenshot::green(c) > 220 && e2e::Screenshot::blue(c) > 220;
+  };
+  const int r = int(0.12 * px_per_cm);  // half the width of a triangle
+  for (const auto& [band_top, band_bottom] : bands) {
+    const int axis = (band_top + band_bottom) / 2, below = int(0.35 * px_per_cm);
+    for (double x_m : {0.0, 6.0, 12.0}) {
+      const int x = page_x(x_m);
+      // (at the beam's ends only the half inside the band counts, which the
+      // thin band of the top view leaves too small to measure)
+      if (band_top == bands[0].first || x_m == 6.0)
+        EXPECT_GT(page.count_if(light, std::max(x - r, x0 + 2), axis + 2, std::min(x + r, x1 - 2), band_bottom), 1)
+            << "white triangle in the band under the node at " << x_m << " m, band " << band_top;
+      EXPECT_GT(page.count_if(dark, x - r, band_bottom + 1, x + r, band_bottom + below), 8)
+          << "base and hatch under the node at " << x_m << " m, band " << band_top;
+    }
+    for (double x_m : {3.0, 9.0}) {
+      const int x = page_x(x_m);
+      EXPECT_EQ(page.count_if(light, x - r, band_top, x + r, band_bottom), 0) << x_m << " m";
+      EXPECT_EQ(page.count_if(dark, x - r, band_bottom + 1, x + r, band_bottom + below), 0) << x_m << " m";
+    }
+    // held along the beam at A only: a triangle left of the beam's end
+    EXPECT_GT(page.count_if(dark, x0 - int(0.35 * px_per_cm), axis - r, x0 - 3, axis + r), 8) << band_top;
+  }
+  // right of B and C, in the top view (which draws no torsion springs), the
+  // band holds nothing dark off the axis line
+  const auto [view_top, view_bottom] = bands[1];
+  const int view_axis = (view_top + view_bottom) / 2;
+  for (double x_m : {6.0, 12.0}) {
+    const int x = page_x(x_m);
+    const int off_axis = page.count_if(dark, x + 4, view_top, x + 2 * r, view_axis - 3) +
+                         page.count_if(dark, x + 4, view_axis + 3, x + 2 * r, view_bottom);
+    EXPECT_EQ(off_axis, 0) << x_m << " m";
+  }
+}
