@@ -163,52 +163,6 @@ void Set_Edit_Group_Activity(int activity) {
 
 namespace {
 
-// The tooltip box of a button: shown once while the mouse rests on it, the
-// screen under it saved and put back when the mouse moves on.
-struct Tooltip {
-    int saved = -1;
-    void Show(const char* text, int mx, int my) {
-        Hide();
-        if (!text) return;
-        Pop_RFont(4096);
-        const int line_h = RFont_Height(4096);
-        int lines = 0, widest = 0;
-        for (const char* p = text; *p;) {
-            const char* e = std::strchr(p, '\n');
-            const int n = e ? int(e - p) : int(std::strlen(p));
-            const int w = pxQTxX(p, n, nullptr, nullptr, nullptr, nullptr);
-            if (w > widest) widest = w;
-            ++lines;
-            if (!e) break;
-            p = e + 1;
-        }
-        const int w = widest + 10, h = lines * line_h + 5;
-        int x0 = mx, y0 = my + 20;
-        if (x0 + w >= NPIXEL_X - 4) x0 = NPIXEL_X - 5 - w;
-        if (y0 + h >= NPIXEL_Y - 4) y0 = NPIXEL_Y - 5 - h;
-        saved = Save_Screen_Rectangle(x0, y0, x0 + w, y0 + h);
-        const int old = pxFgc(WHITE_CI);
-        pxRect(x0, y0, x0 + w, y0 + h);
-        pxFgc(BLACK_CI);
-        pxFrame(x0, y0, x0 + w, y0 + h);
-        int n = 1;
-        for (const char* p = text; *p; ++n) {
-            const char* e = std::strchr(p, '\n');
-            const std::string line(p, e ? size_t(e - p) : std::strlen(p));
-            pxText(x0 + 5, y0 + n * line_h, line.c_str());
-            if (!e) break;
-            p = e + 1;
-        }
-        pxFgc(old);
-        Push_RFont();
-        Transcript_Line("tooltip", text);
-    }
-    void Hide() {
-        if (saved >= 0) Restore_Screen_Rectangle(saved);
-        saved = -1;
-    }
-};
-
 // An open popup row: the saved screen under its frame and when it opened.
 struct OpenPopup {
     FunButtonArea* area = nullptr;
@@ -264,7 +218,7 @@ int Run_Button_Area(FunButtonArea& area) {
     int code = 0, hover = -1, last_x = M_XPOS, last_y = M_YPOS;
     bool pressed = false, tip_done = false;
     long rest_since = KWXClock_Ms();
-    Tooltip tip;
+    kwxui::Tooltip tip;
     OpenPopup popup;
     for (;;) {
         if (popup.area && Inside(*popup.area, M_XPOS, M_YPOS)) {

@@ -18,4 +18,5 @@
 #include "platform/ui_runtime/ruler.h"
 #include "platform/ui_runtime/screen.h"
 #include "platform/ui_runtime/shortedit.h"
+#include "platform/ui_runtime/tooltip.h"
 #include "platform/ui_runtime/transcript.h"

@@ -2,6 +2,7 @@
 // fields, lists, sliders, scrollable areas through their callbacks).
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include <cstring>
@@ -42,6 +43,19 @@ void Draw_Fitting_Label(int x0, int y0, int x1, int y1, const char* text) {
   Set_RFont(use);
   pxBTxt(x0, y0, x1, y1, text, -1, 0xD2);
   Set_RFont(font);
+}
+
+int Readable_Text(int text, int background) {
+  const auto luma = [](int colour) {
+    int r = 0, g = 0, b = 0;
+    Color_To_RGB(colour, &r, &g, &b);
+    return (299 * r + 587 * g + 114 * b) / 1000;
+  };
+  const int bg = luma(background);
+  if (std::abs(luma(text) - bg) >= 80) return text;
+  // a light grey on a dark face, a dark grey on a light one: still muted,
+  // but as legible as the other fields
+  return bg < 128 ? Nearest_RGB_Color(224, 224, 224) : Nearest_RGB_Color(64, 64, 64);
 }
 
 namespace {
@@ -143,7 +157,7 @@ void Draw_Item(Sheet& s, Item& it) {
       std::string shown = it.is_editing ? it.editing
                           : it.kind == ItemKind::Float ? Format_Number(it)
                           : std::string(it.buffer ? it.buffer : "");
-      pxFgc(text_colour);
+      pxFgc(on ? text_colour : Readable_Text(text_colour, Sheet_Style().face));
       int cx0, cy0, cx1, cy1;
       pxQVwp(&cx0, &cy0, &cx1, &cy1);
       pxView(std::max(cx0, it.x0 + 1), std::max(cy0, it.y0 + 1), std::min(cx1, it.x1 - 1), std::min(cy1, it.y1 - 1));
@@ -158,7 +172,7 @@ void Draw_Item(Sheet& s, Item& it) {
     case ItemKind::List: {
       if (!it.settled) Settle_Lists(s);
       if (it.dropdown) {
-        Draw_Closed_List(it, text_colour);
+        Draw_Closed_List(it, on ? text_colour : Readable_Text(text_colour, Sheet_Style().face));
         break;
       }
       Draw_Sunken(it.x0, it.y0, it.x1, it.y1, on ? Sheet_Style().list : Sheet_Style().face);
@@ -177,7 +191,7 @@ void Draw_Item(Sheet& s, Item& it) {
           pxFgc(WHITE_CI);
         } else {
           int c = it.entry_colours[size_t(i)];
-          pxFgc(c >= 0 ? c : text_colour);
+          pxFgc(c >= 0 ? c : on ? text_colour : Readable_Text(text_colour, Sheet_Style().face));
         }
         pxBTxt(it.x0 + 4, ty, it.x1 - 4, ty + step - 1, it.entries[size_t(i)].c_str(), -1, 0xD1);
       }

@@ -15,6 +15,7 @@
 #include "platform/ui_runtime/propsheet.h"
 #include "platform/ui_runtime/propsheet_internal.h"
 #include "platform/ui_runtime/screen.h"
+#include "platform/ui_runtime/tooltip.h"
 #include "platform/ui_runtime/transcript.h"
 
 namespace kwxui {
@@ -509,6 +510,48 @@ void Commit_Field(Sheet& s, Item& it, const std::string& typed) {
   Draw_Item(s, it);
 }
 
+namespace {
+
+// The hint of the button the mouse rests on: shown once after the mouse
+// has rested there a while, gone as soon as it moves or anything happens.
+struct Hint {
+  int item = 0;        // the hinted button under the mouse (0: none)
+  int x = -1, y = -1;  // where the mouse rests
+  long since = 0;      // since when
+  bool done = false;   // shown (or clicked) during this stay on the button
+  Tooltip box;
+};
+Hint g_hint;
+constexpr long kHintRestMs = 400;
+
+const Item* Hinted_Button(const Sheet& s, int x, int y) {
+  for (auto it = s.items.rbegin(); it != s.items.rend(); ++it) {
+    const Item& i = **it;
+    if (i.activity == 0 || !Inside(i, x, y)) continue;
+    if (i.comment.empty() || (i.kind != ItemKind::Button && i.kind != ItemKind::Logical)) return nullptr;
+    return &i;
+  }
+  return nullptr;
+}
+
+void Track_Hint(const Sheet& s) {
+  const Item* b = Hinted_Button(s, M_XPOS, M_YPOS);
+  const int h = b ? b->handle : 0;
+  if (h != g_hint.item || M_XPOS != g_hint.x || M_YPOS != g_hint.y) {
+    g_hint.box.Hide();
+    if (h != g_hint.item) g_hint.done = false;
+    g_hint.item = h;
+    g_hint.x = M_XPOS, g_hint.y = M_YPOS;
+    g_hint.since = KWXClock_Ms();
+  }
+  if (b && !g_hint.done && KWXClock_Ms() - g_hint.since >= kHintRestMs) {
+    g_hint.done = true;
+    g_hint.box.Show(b->comment.c_str(), M_XPOS, M_YPOS);
+  }
+}
+
+}  // namespace
+
 int Edit_Message_Sheet(Sheet& s) {
   for (;;) {
     int buffered = Take_Buffered_Key();
@@ -582,6 +625,8 @@ int Edit_Prop_Sheet() {
     Apply_Mouse(*e);
     Take_Event();
   }
+  g_hint.box.Hide();
+  g_hint = Hint{};
   for (;;) {
     if (g_return_flag) {
       g_return_flag = false;
@@ -593,6 +638,7 @@ int Edit_Prop_Sheet() {
       UIEvent k;
       k.kind = UIEvent::Key;
       k.code = buffered;
+      g_hint.box.Hide();
       int code = 0;
       if (Handle(*s, k, &code)) return Ended(code);
       continue;
@@ -600,15 +646,22 @@ int Edit_Prop_Sheet() {
     UIEvent* e = Peek_Event(100);
     if (!e) {
       if (Input_Exhausted()) {
+        g_hint.box.Hide();
         KWXUI_Press_Close_Box();
         return Ended(0);
       }
+      Track_Hint(*s);
       continue;
     }
     UIEvent ev = *e;
     Take_Event();
+    // a hint stays only while time passes or the screen is looked at
+    const bool quiet = ev.kind == UIEvent::Wait || ev.kind == UIEvent::Screenshot;
+    if (!quiet) g_hint.box.Hide();
     int code = 0;
     if (Handle(*s, ev, &code)) return Ended(code);
     if (s != Top_Sheet()) return Ended(0);
+    if (ev.kind == UIEvent::LeftDown) g_hint.done = true;
+    if (!quiet || ev.kind == UIEvent::Wait) Track_Hint(*s);
   }
 }

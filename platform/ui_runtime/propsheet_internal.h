@@ -129,6 +129,9 @@ Item* Find_Item(int handle, Sheet** owner = nullptr);
 Item* Add_Item(ItemKind kind);
 // Raised and sunken boxes in the sheet style (propsheet_draw.cpp).
 void Draw_Raised(int x0, int y0, int x1, int y1, int face);
+// The text colour itself, or a grey that stands out from the background
+// when the two are too close to read.
+int Readable_Text(int text, int background);
 void Draw_Sunken(int x0, int y0, int x1, int y1, int face);
 void Draw_Item(Sheet& s, Item& it);
 void Draw_Sheet(Sheet& s);

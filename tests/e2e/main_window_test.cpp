@@ -54,6 +54,49 @@ TEST(MainWindow, ButtonHoverTooltipAndPopupRow)
     EXPECT_TRUE(run.logged("sheet: Neue Linienlast erzeugen")) << run.transcript();
 }
 
+// The sheet's own buttons show their hints as the bar's pictures do: the
+// start button (269..305, 16..40) after the mouse has rested on it, the box
+// gone once the mouse moves on.
+TEST(MainWindow, StartButtonShowsItsHintAfterARest)
+{
+    BrelRun run;
+    run.useExample("two-span");
+    const int mx = 287, my = 28;
+    const std::string script =
+        "move " + std::to_string(mx) + " " + std::to_string(my) + "\n"
+        "screenshot " + run.file("before.png") + "\n"
+        "wait 100\n"
+        "screenshot " + run.file("early.png") + "\n"
+        "wait 400\n"
+        "screenshot " + run.file("tip.png") + "\n"
+        "move 700 600\n"
+        "screenshot " + run.file("after.png") + "\n";
+    ASSERT_EQ(run.run(script), 0) << run.transcript();
+    Screenshot before(run.file("before.png")), early(run.file("early.png")), tip(run.file("tip.png")),
+        after(run.file("after.png"));
+    ASSERT_TRUE(before.ok() && early.ok() && tip.ok() && after.ok());
+    EXPECT_TRUE(run.logged("tooltip: Berechnung\\nstarten")) << run.transcript();
+    // the box's frame begins at the mouse x, 20 pixels below it; two lines
+    // of text on white
+    const int x0 = mx, y0 = my + 20;
+    EXPECT_EQ(tip.at(x0, y0), 0x000000u) << "the frame's corner";
+    EXPECT_EQ(tip.at(x0 + 1, y0 + 1), kWhite);
+    int right = x0 + 1;
+    while (right < x0 + 200 && tip.at(right, y0) == 0x000000u) ++right;
+    EXPECT_GT(right - x0, 40) << "the top edge is as wide as \"Berechnung\"";
+    int bottom = y0 + 1;
+    while (bottom < y0 + 100 && tip.at(x0, bottom) == 0x000000u) ++bottom;
+    EXPECT_GT(bottom - y0, 20) << "room for two lines";
+    const auto dark = [](uint32_t c) { return Screenshot::red(c) < 100 && Screenshot::green(c) < 100; };
+    EXPECT_GT(tip.count_if(dark, x0 + 3, y0 + 3, right - 3, bottom - 3), 40) << "its text";
+    // not before the rest, and the screen under it put back afterwards
+    for (int y = y0; y < bottom; y += 3)
+        for (int x = x0; x < right; x += 3) {
+            ASSERT_EQ(early.at(x, y), before.at(x, y)) << x << "," << y;
+            ASSERT_EQ(after.at(x, y), before.at(x, y)) << x << "," << y;
+        }
+}
+
 TEST(MainWindow, SplitterDragShowsAndHidesTheSystemView)
 {
     BrelRun run;
