@@ -92,14 +92,14 @@ int edit_one(View_Area_Item *item, int x, int y) {
   int r = 0;
   switch (item->type) {
     case VIEW_ITEM_NUMBER_FIELD:
-      r = Short_Edit_Float(x - 8, y - 14, item->text, item->number_ptr);
+      r = Short_Edit_Float(x - 7, y - 13, item->text, item->number_ptr);
       if (item->change_callback) item->change_callback(item, *item->number_ptr);
       break;
     case VIEW_ITEM_TEXT_FIELD: {
       std::vector<char> work(size_t(std::max(item->param, 0)) + 2, 0);
       std::strncpy(work.data(), item->text, work.size() - 1);
       if (item->param > item->y1) Set_Short_Edit_Text_Scrollmode(item->param);
-      r = Short_Edit_Text(x - 8, y - 14, work.data(), item->y1, 0);
+      r = Short_Edit_Text(x - 7, y - 13, work.data(), item->y1, 0);
       std::strncpy(item->text, work.data(), size_t(std::max(item->param, 0)));
       item->text[std::max(item->param, 0)] = 0;
       break;

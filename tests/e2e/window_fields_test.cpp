@@ -454,3 +454,37 @@ TEST(WindowFields, SliderKnobDragScrollsThePaneTheWayOfTheDrag)
 }
 
 }  // namespace
+
+// A number field being edited: the editor's box lies on the field's own
+// frame, so that the label beside it ("Felder:") stays whole.
+TEST(WindowFields, AFieldBeingEditedLiesOnItsFrameAndLeavesItsLabelWhole)
+{
+    NEED_DISPLAY();
+    Session s;
+    const std::string comp = s.run.file("B0043");
+    ASSERT_TRUE(s.start(comp)) << "no window: " << s.w->early_ends();
+    ASSERT_TRUE(s.wait_line("sheet: Bauteil einrichten")) << s.log();
+    const int W = 1280, H = 1024;
+    ASSERT_TRUE(s.click_code(Wx(W, 110), Wy(H, 192)));   // page 1: Eurocode
+    ASSERT_TRUE(s.click_code(Wx(W, 450), Wy(H, 363)));   // on to page 2
+    const WindowDump before = s.settled();
+    const int cx = Wx(W, 123), cy = Wy(H, 148);          // inside "Felder: 2"
+    auto dark = [](uint32_t p) { return ((p >> 16) & 255) + ((p >> 8) & 255) + (p & 255) < 300; };
+    // The field's dotted frame: the first column left of the click with
+    // dots down the field's height.
+    int left = -1;
+    for (int x = cx; x > cx - 40 && left < 0; --x) {
+        int n = 0;
+        for (int y = cy - 8; y <= cy + 8; ++y) n += dark(before.at(x, y));
+        if (n >= 5) left = x;
+    }
+    ASSERT_GT(left, 0) << "no frame left of the field";
+    ASSERT_TRUE(s.w->click(cx, cy));
+    Wait_Until([] { return false; }, 500);   // the editor opens
+    const WindowDump during = s.settled();
+    int solid = 0;
+    for (int y = cy - 6; y <= cy + 6; ++y) solid += during.at(left, y) == 0x000000u;
+    EXPECT_EQ(solid, 13) << "the editor's box does not stand on the field's frame at x " << left;
+    EXPECT_EQ(during.differing(before, left - 40, cy - 12, left - 1, cy + 12), 0) << "the label beside the field changed";
+    ASSERT_TRUE(s.w->key("Escape"));
+}
