@@ -74,6 +74,12 @@ struct Session {
         w = std::make_unique<WindowRun>(BREL_EXE, comp, run.environment());
         return w->start(kGuardMs);
     }
+    // Starts the program on a new component of the scratch folder: the
+    // set-up "Bauteil einrichten" opens.
+    bool start_wizard(const std::string& name)
+    {
+        return start(run.file(name)) && wait_line("sheet: Bauteil einrichten");
+    }
     // Waits until the transcript holds the line `count` times at least.
     bool wait_line(const std::string& line, int count = 1)
     {
@@ -461,9 +467,7 @@ TEST(WindowFields, AFieldBeingEditedLiesOnItsFrameAndLeavesItsLabelWhole)
 {
     NEED_DISPLAY();
     Session s;
-    const std::string comp = s.run.file("B0043");
-    ASSERT_TRUE(s.start(comp)) << "no window: " << s.w->early_ends();
-    ASSERT_TRUE(s.wait_line("sheet: Bauteil einrichten")) << s.log();
+    ASSERT_TRUE(s.start_wizard("B0043")) << "no set-up: " << s.log();
     const int W = 1280, H = 1024;
     ASSERT_TRUE(s.click_code(Wx(W, 110), Wy(H, 192)));   // page 1: Eurocode
     ASSERT_TRUE(s.click_code(Wx(W, 450), Wy(H, 363)));   // on to page 2
