@@ -194,9 +194,9 @@ const char* Rejected_Worker_Setting_Text()
     if (!v) return nullptr;
     std::string shown;
     for (const char* p = v; *p && shown.size() < 40; ++p) shown += (*p >= 32 && *p < 127) ? *p : '?';
-    text = "BREL_WORKERS=" + shown + " is not taken (a number of workers from 0 to 7); the calculation takes up to " +
+    text = "BREL_WORKERS=" + shown + " gilt nicht (erlaubt ist eine Zahl von 0 bis 7); die Berechnung arbeitet mit bis zu " +
            std::to_string(default_count().workers) +
-           ", as many as the processors it may use and the size of its work allow";
+           " Hilfsprozessen, so vielen wie die Prozessoren und der Umfang der Arbeit erlauben";
     return text.c_str();
 }
 

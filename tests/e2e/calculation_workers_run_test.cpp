@@ -139,7 +139,7 @@ TEST(CalculationWorkers, ASettingThatIsNoWorkerCountIsNamed)
         run.setEnv(std::string("BREL_WORKERS=") + value);
         EXPECT_EQ(run.run("press Berechnung\\nstarten\n"), 0) << run.transcript();
         const std::string t = run.transcript();
-        const std::string line = std::string("setting: BREL_WORKERS=") + value + " is not taken";
+        const std::string line = std::string("setting: BREL_WORKERS=") + value + " gilt nicht";
         EXPECT_NE(t.find(line), std::string::npos) << t;
         EXPECT_EQ(t.find(line), t.rfind(line)) << t;
     }
