@@ -22,6 +22,7 @@
 namespace {
 
 constexpr int kGap = 5;
+constexpr int kTitleLine = 6;  // the room a result panel's title needs beyond its slot
 constexpr int kPointBand = 25;
 constexpr int kFamily1Band = 24;
 constexpr int kFamily2Band = 17;
@@ -165,6 +166,9 @@ int Line_Positions(Grid &g, bool system_panel) {
         if (g.flags[i] & 0x2000) y -= 16;
         y -= g.outer_above[i] + g.inner_above[i];
         g.line_y[i] = y;
+        // A result panel's title stands on the panel's foot, on a line of
+        // its own under the label of the first lane.
+        if (!system_panel && i == 0 && (g.flags[i] & 0x3000)) y -= kTitleLine;
         y -= g.inner_below[i] + g.outer_below[i];
     }
     if (!system_panel || g_groups > 0) y -= 8;

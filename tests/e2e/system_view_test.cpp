@@ -128,4 +128,50 @@ TEST(SystemView, HiddenWhenTheStoredSplitLeavesNoRoom)
     EXPECT_TRUE(Span_Lines(shot, Beam_Px(shot.width(), 2.0, 9.0), 46, 1000).empty());
 }
 
+// The first panel of the result pane shows the selected load case's lane:
+// the lane's label ("X-Z-Schnitt") and under it the panel's title
+// ("EINWIRKUNG 1: Lastfall 1: ..."), each on a line of its own between the
+// lane's ruler and the panel's dotted foot, on both screen heights.
+TEST(SystemView, ResultLanePanelKeepsLabelAndTitleApart)
+{
+    struct Case {
+        const char* example;
+        const char* screen;
+    };
+    for (const Case c : {Case{"two-span", "1280x1024"}, Case{"two-span", "1280x1000"},
+                         Case{"three-span-design", "1280x1024"}}) {
+        SCOPED_TRACE(std::string(c.example) + " " + c.screen);
+        e2e::BrelRun run;
+        run.useExample(c.example, true);
+        run.setEnv(std::string("KWX_SCREEN=") + c.screen);
+        ASSERT_EQ(run.run("press Berechnung\\nstarten\nscreenshot " + run.file("shot.png") + "\n"), 0)
+            << run.transcript();
+        e2e::Screenshot shot(run.file("shot.png"));
+        ASSERT_TRUE(shot.ok());
+        const auto dark_in = [&](int y, int x0, int x1) { return shot.count_if(Dark, x0, y, x1, y); };
+        // The letter of support A under the lane's ruler, the first below
+        // the splitter, then the panel's dotted foot.
+        int letter = -1, foot = -1;
+        for (int y = 440; y < shot.height() - 40 && foot < 0; ++y) {
+            const bool yellow = shot.count_if(Yellowish, 280, y, 300, y) > 0;
+            if (yellow && (letter < 0 || letter == y - 1)) letter = y;
+            else if (letter > 0 && !yellow && dark_in(y, 400, 1199) > 100 && dark_in(y, 400, 1199) < 500) foot = y;
+        }
+        ASSERT_GT(letter, 0);
+        ASSERT_GT(foot, letter);
+        // Rows of text at the left end of both lines (right of the support
+        // letter's box), grouped into runs.
+        std::vector<std::pair<int, int>> runs;
+        for (int y = letter + 2; y < foot; ++y) {
+            if (dark_in(y, 300, 318) == 0) continue;
+            if (!runs.empty() && runs.back().second == y - 1) runs.back().second = y;
+            else runs.push_back({y, y});
+        }
+        ASSERT_EQ(runs.size(), 2u) << "label and title on lines of their own; letter " << letter << ", foot " << foot
+                                   << ", first run " << (runs.empty() ? -1 : runs[0].first) << ".." << (runs.empty() ? -1 : runs[0].second);
+        EXPECT_GE(runs[1].first - runs[0].second, 3) << "a gap between label and title";
+        EXPECT_GE(foot - runs[1].second, 3) << "the title's descenders clear of the foot";
+    }
+}
+
 }  // namespace
