@@ -213,6 +213,12 @@ int ClcBrel_Alloc_Equations(int n);
 void ClcBrel_Assemble_Stiffness();
 void ClcBrel_Assemble_Loads(int column);
 int ClcBrel_Band_Solve(ClcBrel_Status* status);
+// The seconds this process spent in band solves (factorisation and
+// substitution) since the count was switched on; switching on starts the
+// sum at 0.  Off unless switched on (for benchmarks): then a solve costs one
+// test of a flag more.
+void ClcBrel_Count_Band_Solve_Time(int on);
+double ClcBrel_Band_Solve_Seconds();
 int ClcBrel_Section_End_Results();
 int ClcBrel_Count_Equations();
 
