@@ -208,6 +208,16 @@ double ClcBrel_Length_Tolerance();
 // Whether a boundary-condition field holds the engine's point-spring marker.
 int ClcBrel_Is_Spring_Marker(const void* bc);
 
+// An element's stiffness matrix of section s in place (2d x 2d, in the
+// layout of the element_stiffness slot): a pointer to the element's own
+// copy (K left as it is), or K when it was written there; null when the
+// section has none.  The assembly calls it instead of the element_stiffness
+// slot while that slot holds `slot` (the same matrix, copied into K), so
+// that the matrix is neither cleared nor copied before it is added to the
+// band.  Null for `view` stops it.
+using ClcBrel_Stiffness_View = const double* (*)(ClcBrel_SectionData* s, double* K);
+void ClcBrel_Set_Stiffness_View(int (*slot)(ClcBrel_SectionData* s, double* K), ClcBrel_Stiffness_View view);
+
 // ---- equation system and band solver ----------------------------------
 int ClcBrel_Alloc_Equations(int n);
 void ClcBrel_Assemble_Stiffness();

@@ -104,6 +104,12 @@ void add_hinge(const double* M, int d, int p)
 
 }  // namespace
 
+void ClcBrel_Set_Stiffness_View(int (*slot)(ClcBrel_SectionData* s, double* K), ClcBrel_Stiffness_View view)
+{
+    g_clc.view_slot = view ? slot : nullptr;
+    g_clc.view = slot ? view : nullptr;
+}
+
 void clcbrel_status_template(ClcBrel_Status* s)
 {
     std::memset(s, 0, sizeof *s);
@@ -247,15 +253,23 @@ __attribute__((always_inline)) inline void assemble(int j)
     const ClcBrel_Callbacks& cb = g_clc.cb;
     const int d = g_clc.d, d2 = 2 * d, neq = g_clc.neq;
     const bool loads = j >= 0 && j < g_clc.ncols && cb.element_loads;
+    const ClcBrel_Stiffness_View view =
+        g_clc.view && cb.element_stiffness == g_clc.view_slot ? g_clc.view : nullptr;
     int i = 0;
     if (cb.element_stiffness || loads) {
         ClcBrel_Section* s = g_clc.head;
         for (; s && s != g_clc.end; s = s->next, ++i) {
             if (cb.element_stiffness) {
-                std::memset(g_mat, 0, sizeof(double) * d2 * d2);
-                if (cb.element_stiffness(&s->data, g_mat)) {
+                const double* M = nullptr;
+                if (view) {
+                    M = view(&s->data, g_mat);
+                } else {
+                    std::memset(g_mat, 0, sizeof(double) * d2 * d2);
+                    if (cb.element_stiffness(&s->data, g_mat)) M = g_mat;
+                }
+                if (M) {
                     g_rows.reach(g_clc.B[i] * d + d2);
-                    add_upper(g_mat, d2, d2, g_clc.B[i] * d);
+                    add_upper(M, d2, d2, g_clc.B[i] * d);
                 }
             }
             if (loads) add_element_loads(s, i, j);
