@@ -13,10 +13,18 @@
 // comparable on a loaded machine, in wall time and (the *_cpu_ratio
 // counters) in processor time of the thread, which leaves out the time the
 // scheduler gave to other programs; "min" over repetitions is reported
-// beside mean and median.  tree_pss_MiB is the highest summed proportional
-// set size of the process and its worker processes during the calculation
-// (tree_pss_analysis_MiB: up to the end of the analysis), sampled every
-// 20 ms; compare it with the run under BREL_WORKERS=0.
+// beside mean and median.  band_solve_s is the time the analysis spent in
+// the band solves of this process (the workers' solves not counted), and
+// analysis_per_band = analysis_s / band_solve_s what the rest of the
+// analysis costs against them.
+//
+// The memory is measured in a benchmark of its own, BM_WholeCalculationMemory,
+// so that the sampler does not share the processor with the timed runs:
+// tree_pss_MiB is the highest summed proportional set size of the process
+// and its worker processes during the calculation (tree_pss_analysis_MiB: up
+// to the end of the analysis), process_pss_MiB the highest of the process
+// alone, sampled every 20 ms; compare them with the run under
+// BREL_WORKERS=0.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <stdlib.h>
@@ -45,6 +53,7 @@
 #include "app/options/global_options.h"
 #include "app/input/input_file.h"
 #include "app/window/shell_state.h"
+#include "brelcalc/clcbrel.h"
 #include "brellib/loads/loadcalc.h"
 #include "kalkextr/model/kalknchw.h"
 #include "kwxlib/msglist.h"
@@ -236,10 +245,13 @@ public:
     void Start()
     {
         peak_ = 0;
+        own_peak_ = 0;
         run_ = true;
         thread_ = std::thread([this] {
             while (run_.load()) {
-                peak_ = std::max(peak_.load(), Sum());
+                long own = 0;
+                peak_ = std::max(peak_.load(), Sum(&own));
+                own_peak_ = std::max(own_peak_.load(), own);
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
         });
@@ -247,7 +259,9 @@ public:
     // The peak so far (and from now on the peak of what follows).
     long Mark_Kib()
     {
-        const long so_far = std::max(peak_.load(), Sum());
+        long own = 0;
+        const long so_far = std::max(peak_.load(), Sum(&own));
+        own_peak_ = std::max(own_peak_.load(), own);
         peak_ = 0;
         return so_far;
     }
@@ -257,11 +271,14 @@ public:
         if (thread_.joinable()) thread_.join();
         return peak_;
     }
+    // The highest of the process alone, over the whole calculation.
+    long Own_Peak_Kib() const { return own_peak_; }
 
 private:
-    static long Sum()
+    static long Sum(long* own)
     {
         long kib = Process_Pss_Kib(0);
+        *own = kib;
         char path[64];
         // The workers are children of the thread that forked them.
         for (int tid : Tasks()) {
@@ -282,7 +299,7 @@ private:
         return out;
     }
     std::atomic<bool> run_{false};
-    std::atomic<long> peak_{0};
+    std::atomic<long> peak_{0}, own_peak_{0};
     std::thread thread_;
 };
 
@@ -290,7 +307,7 @@ Tree_Memory* g_tree = nullptr;
 long g_tree_analysis_kib = 0;
 
 Clock::time_point g_analysed;
-double g_analysed_cpu = 0.0, g_analysed_children = 0.0;
+double g_analysed_cpu = 0.0, g_analysed_children = 0.0, g_analysed_band = 0.0;
 double g_check_seconds = 0.0, g_check_cpu = 0.0, g_check_children = 0.0;
 Collectives_Ahead_Figures g_ahead{};
 
@@ -299,6 +316,7 @@ void Timed_Finish()
     g_analysed = Clock::now();
     g_analysed_cpu = Cpu_Seconds();
     g_analysed_children = Children_Cpu_Seconds();
+    g_analysed_band = ClcBrel_Band_Solve_Seconds();
     g_ahead = Last_Collectives_Ahead_Figures();
     if (g_tree) g_tree_analysis_kib = g_tree->Mark_Kib();
     Finish_Calculation();
@@ -307,7 +325,9 @@ void Timed_Finish()
     g_check_children = Children_Cpu_Seconds() - g_analysed_children;
 }
 
-void Whole_Calculation(benchmark::State& state, int member_type)
+// The calculation of the component, repeated; `memory`: its memory
+// sampled (and nothing timed), otherwise its times.
+void Whole_Calculation(benchmark::State& state, int member_type, bool memory)
 {
     char dir[] = "/tmp/brel-bench-XXXXXX";
     if (!mkdtemp(dir)) {
@@ -338,30 +358,39 @@ void Whole_Calculation(benchmark::State& state, int member_type)
     std::fclose(f);
     Global_Options().maxResultPointDistance = 0.5;
     const Calculation_Hooks hooks = {Setup_Beam_Engine, Solve_All, Timed_Finish, nullptr};
-    double analysis = 0.0, checks = 0.0, anchor = 0.0;
+    double analysis = 0.0, checks = 0.0, anchor = 0.0, band = 0.0;
     double analysis_cpu = 0.0, checks_cpu = 0.0, anchor_cpu = 0.0;
     double analysis_workers_cpu = 0.0, checks_workers_cpu = 0.0;
-    long tree_kib = 0, tree_analysis_kib = 0;
+    long tree_kib = 0, tree_analysis_kib = 0, own_kib = 0;
     for (auto _ : state) {
-        const AnchorTime a = Timed_Anchor();
+        AnchorTime a{};
+        if (!memory) a = Timed_Anchor();
         anchor += a.wall;
         anchor_cpu += a.cpu;
         Reset_Message_List();
         Set_Calculation_Hooks(&hooks);
+        ClcBrel_Count_Band_Solve_Time(memory ? 0 : 1);
         const auto start = Clock::now();
         const double start_cpu = Cpu_Seconds();
         const double start_children = Children_Cpu_Seconds();
         int result = 0;
         Tree_Memory tree;
-        tree.Start();
-        g_tree = &tree;
+        if (memory) {
+            tree.Start();
+            g_tree = &tree;
+        }
         Run_Fatal_Guarded([] { return Calculate_System(); }, &result);
         g_tree = nullptr;
-        const long checks_kib = tree.Stop_Kib();
-        tree_analysis_kib = std::max(tree_analysis_kib, g_tree_analysis_kib);
-        tree_kib = std::max({tree_kib, g_tree_analysis_kib, checks_kib});
+        ClcBrel_Count_Band_Solve_Time(0);
+        if (memory) {
+            const long checks_kib = tree.Stop_Kib();
+            tree_analysis_kib = std::max(tree_analysis_kib, g_tree_analysis_kib);
+            tree_kib = std::max({tree_kib, g_tree_analysis_kib, checks_kib});
+            own_kib = std::max(own_kib, tree.Own_Peak_Kib());
+        }
         Close_Message_List();
         analysis += std::chrono::duration<double>(g_analysed - start).count();
+        band += g_analysed_band;
         analysis_cpu += g_analysed_cpu - start_cpu;
         checks += g_check_seconds;
         checks_cpu += g_check_cpu;
@@ -369,39 +398,48 @@ void Whole_Calculation(benchmark::State& state, int member_type)
         checks_workers_cpu += g_check_children;
         benchmark::DoNotOptimize(result);
     }
-    state.counters["analysis_s"] = benchmark::Counter(analysis, benchmark::Counter::kAvgIterations);
-    state.counters["check_run_s"] = benchmark::Counter(checks, benchmark::Counter::kAvgIterations);
-    state.counters["anchor_s"] = benchmark::Counter(anchor, benchmark::Counter::kAvgIterations);
-    state.counters["analysis_ratio"] = anchor > 0 ? analysis / anchor : 0.0;
-    state.counters["check_ratio"] = anchor > 0 ? checks / anchor : 0.0;
-    state.counters["analysis_cpu_ratio"] = anchor_cpu > 0 ? analysis_cpu / anchor_cpu : 0.0;
-    state.counters["check_cpu_ratio"] = anchor_cpu > 0 ? checks_cpu / anchor_cpu : 0.0;
-    // Processor time of this thread and of the worker processes together:
-    // what the calculation cost the machine, whatever it took on the clock.
-    state.counters["analysis_all_cpu_s"] =
-        benchmark::Counter(analysis_cpu + analysis_workers_cpu, benchmark::Counter::kAvgIterations);
-    state.counters["check_all_cpu_s"] =
-        benchmark::Counter(checks_cpu + checks_workers_cpu, benchmark::Counter::kAvgIterations);
-    // The program's own thread alone in the check run.
-    state.counters["check_cpu_s"] = benchmark::Counter(checks_cpu, benchmark::Counter::kAvgIterations);
-    state.counters["ahead_taken"] = g_ahead.taken;
     state.counters["workers"] = g_ahead.workers;
-    state.counters["worker_own_MiB"] = double(g_ahead.worker_private_kib) / 1024.0;
     state.counters["messages"] = Get_Message_List_Kinds();
     // The process's peak so far (the runs before this one included).
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_MiB"] = double(usage.ru_maxrss) / 1024.0;
-    // The summed memory of the process tree at its highest (the program
-    // alone when it has no workers).
-    state.counters["tree_pss_MiB"] = double(tree_kib) / 1024.0;
-    state.counters["tree_pss_analysis_MiB"] = double(tree_analysis_kib) / 1024.0;
+    if (memory) {
+        // The summed memory of the process tree at its highest (the program
+        // alone when it has no workers), and of the program alone.
+        state.counters["tree_pss_MiB"] = double(tree_kib) / 1024.0;
+        state.counters["tree_pss_analysis_MiB"] = double(tree_analysis_kib) / 1024.0;
+        state.counters["process_pss_MiB"] = double(own_kib) / 1024.0;
+        state.counters["worker_own_MiB"] = double(g_ahead.worker_private_kib) / 1024.0;
+    } else {
+        state.counters["analysis_s"] = benchmark::Counter(analysis, benchmark::Counter::kAvgIterations);
+        state.counters["check_run_s"] = benchmark::Counter(checks, benchmark::Counter::kAvgIterations);
+        state.counters["anchor_s"] = benchmark::Counter(anchor, benchmark::Counter::kAvgIterations);
+        state.counters["band_solve_s"] = benchmark::Counter(band, benchmark::Counter::kAvgIterations);
+        state.counters["analysis_per_band"] = band > 0 ? analysis / band : 0.0;
+        state.counters["analysis_ratio"] = anchor > 0 ? analysis / anchor : 0.0;
+        state.counters["check_ratio"] = anchor > 0 ? checks / anchor : 0.0;
+        state.counters["analysis_cpu_ratio"] = anchor_cpu > 0 ? analysis_cpu / anchor_cpu : 0.0;
+        state.counters["check_cpu_ratio"] = anchor_cpu > 0 ? checks_cpu / anchor_cpu : 0.0;
+        // Processor time of this thread and of the worker processes
+        // together: what the calculation cost the machine, whatever it took
+        // on the clock.
+        state.counters["analysis_all_cpu_s"] =
+            benchmark::Counter(analysis_cpu + analysis_workers_cpu, benchmark::Counter::kAvgIterations);
+        state.counters["check_all_cpu_s"] =
+            benchmark::Counter(checks_cpu + checks_workers_cpu, benchmark::Counter::kAvgIterations);
+        // The program's own thread alone in the check run.
+        state.counters["check_cpu_s"] = benchmark::Counter(checks_cpu, benchmark::Counter::kAvgIterations);
+        state.counters["ahead_taken"] = g_ahead.taken;
+        state.counters["worker_own_MiB"] = double(g_ahead.worker_private_kib) / 1024.0;
+    }
     std::string cmd = std::string("rm -rf '") + dir + "'";
     (void)!system(cmd.c_str());
 }
 
-void BM_WholeCalculation(benchmark::State& state) { Whole_Calculation(state, 212); }
-void BM_WholeCalculationFirstOrderAnchor(benchmark::State& state) { Whole_Calculation(state, 211); }
+void BM_WholeCalculation(benchmark::State& state) { Whole_Calculation(state, 212, false); }
+void BM_WholeCalculationFirstOrderAnchor(benchmark::State& state) { Whole_Calculation(state, 211, false); }
+void BM_WholeCalculationMemory(benchmark::State& state) { Whole_Calculation(state, 212, true); }
 
 }  // namespace
 
@@ -409,3 +447,4 @@ double Min_Of(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min
 
 BENCHMARK(BM_WholeCalculationFirstOrderAnchor)->Unit(benchmark::kSecond)->Iterations(1)->ComputeStatistics("min", Min_Of);
 BENCHMARK(BM_WholeCalculation)->Unit(benchmark::kSecond)->Iterations(1)->ComputeStatistics("min", Min_Of);
+BENCHMARK(BM_WholeCalculationMemory)->Unit(benchmark::kSecond)->Iterations(1)->ComputeStatistics("min", Min_Of);

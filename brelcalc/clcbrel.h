@@ -208,11 +208,27 @@ double ClcBrel_Length_Tolerance();
 // Whether a boundary-condition field holds the engine's point-spring marker.
 int ClcBrel_Is_Spring_Marker(const void* bc);
 
+// An element's stiffness matrix of section s in place (2d x 2d, in the
+// layout of the element_stiffness slot): a pointer to the element's own
+// copy (K left as it is), or K when it was written there; null when the
+// section has none.  The assembly calls it instead of the element_stiffness
+// slot while that slot holds `slot` (the same matrix, copied into K), so
+// that the matrix is neither cleared nor copied before it is added to the
+// band.  Null for `view` stops it.
+using ClcBrel_Stiffness_View = const double* (*)(ClcBrel_SectionData* s, double* K);
+void ClcBrel_Set_Stiffness_View(int (*slot)(ClcBrel_SectionData* s, double* K), ClcBrel_Stiffness_View view);
+
 // ---- equation system and band solver ----------------------------------
 int ClcBrel_Alloc_Equations(int n);
 void ClcBrel_Assemble_Stiffness();
 void ClcBrel_Assemble_Loads(int column);
 int ClcBrel_Band_Solve(ClcBrel_Status* status);
+// The seconds this process spent in band solves (factorisation and
+// substitution) since the count was switched on; switching on starts the
+// sum at 0.  Off unless switched on (for benchmarks): then a solve costs one
+// test of a flag more.
+void ClcBrel_Count_Band_Solve_Time(int on);
+double ClcBrel_Band_Solve_Seconds();
 int ClcBrel_Section_End_Results();
 int ClcBrel_Count_Equations();
 

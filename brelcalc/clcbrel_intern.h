@@ -67,6 +67,9 @@ struct ClcBrel_Engine {
     const char* const* disp_labels = nullptr;
     const char* const* force_labels = nullptr;
     ClcBrel_MessageFn message = nullptr;
+    // the element's stiffness in place, for its element_stiffness slot
+    int (*view_slot)(ClcBrel_SectionData*, double*) = nullptr;
+    ClcBrel_Stiffness_View view = nullptr;
 };
 
 extern ClcBrel_Engine g_clc;

@@ -2,6 +2,7 @@
 // of memory, assembly of the banded stiffness and the right-hand sides
 // through the element's callbacks, the band solver for many right-hand sides
 // and the end-of-solve results.
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -102,6 +103,12 @@ void add_hinge(const double* M, int d, int p)
 }
 
 }  // namespace
+
+void ClcBrel_Set_Stiffness_View(int (*slot)(ClcBrel_SectionData* s, double* K), ClcBrel_Stiffness_View view)
+{
+    g_clc.view_slot = view ? slot : nullptr;
+    g_clc.view = slot ? view : nullptr;
+}
 
 void clcbrel_status_template(ClcBrel_Status* s)
 {
@@ -246,15 +253,23 @@ __attribute__((always_inline)) inline void assemble(int j)
     const ClcBrel_Callbacks& cb = g_clc.cb;
     const int d = g_clc.d, d2 = 2 * d, neq = g_clc.neq;
     const bool loads = j >= 0 && j < g_clc.ncols && cb.element_loads;
+    const ClcBrel_Stiffness_View view =
+        g_clc.view && cb.element_stiffness == g_clc.view_slot ? g_clc.view : nullptr;
     int i = 0;
     if (cb.element_stiffness || loads) {
         ClcBrel_Section* s = g_clc.head;
         for (; s && s != g_clc.end; s = s->next, ++i) {
             if (cb.element_stiffness) {
-                std::memset(g_mat, 0, sizeof(double) * d2 * d2);
-                if (cb.element_stiffness(&s->data, g_mat)) {
+                const double* M = nullptr;
+                if (view) {
+                    M = view(&s->data, g_mat);
+                } else {
+                    std::memset(g_mat, 0, sizeof(double) * d2 * d2);
+                    if (cb.element_stiffness(&s->data, g_mat)) M = g_mat;
+                }
+                if (M) {
                     g_rows.reach(g_clc.B[i] * d + d2);
-                    add_upper(g_mat, d2, d2, g_clc.B[i] * d);
+                    add_upper(M, d2, d2, g_clc.B[i] * d);
                 }
             }
             if (loads) add_element_loads(s, i, j);
@@ -848,11 +863,43 @@ bool same(const std::vector<double>& v, const double* p, std::size_t n)
     return v.size() == n && (n == 0 || std::memcmp(v.data(), p, n * sizeof(double)) == 0);
 }
 
+// The time of the band solves, counted when switched on; a solve within a
+// solve (the kept band's fallback) is counted once.
+struct SolveClock {
+    bool on = false;
+    int depth = 0;
+    std::chrono::steady_clock::time_point start{};
+    double seconds = 0.0;
+};
+SolveClock g_solve_clock;
+
+struct TimedSolve {
+    TimedSolve()
+    {
+        if (g_solve_clock.on && g_solve_clock.depth++ == 0) g_solve_clock.start = std::chrono::steady_clock::now();
+    }
+    ~TimedSolve()
+    {
+        if (g_solve_clock.on && g_solve_clock.depth > 0 && --g_solve_clock.depth == 0)
+            g_solve_clock.seconds +=
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - g_solve_clock.start).count();
+    }
+};
+
 }  // namespace
+
+void ClcBrel_Count_Band_Solve_Time(int on)
+{
+    g_solve_clock = SolveClock{};
+    g_solve_clock.on = on != 0;
+}
+
+double ClcBrel_Band_Solve_Seconds() { return g_solve_clock.seconds; }
 
 CLCBREL_BAND_CLONES
 int ClcBrel_Band_Solve(ClcBrel_Status* status)
 {
+    const TimedSolve timed;
     if (g_clc.ncols == 1 && g_clc.K && g_clc.R && g_clc.neq > 0) {
         band_factorise<true>(status);
         if (g_couplings.usable) noted_substitute(g_clc.K);
@@ -869,6 +916,7 @@ int ClcBrel_Band_Solve(ClcBrel_Status* status)
 CLCBREL_BAND_CLONES
 int clcbrel_band_solve_kept(ClcBrel_Status* status)
 {
+    const TimedSolve timed;
     const std::size_t nk = std::size_t(g_clc.neq) * g_clc.width, nd = std::size_t(g_clc.neq);
     if (!g_clc.K || nk == 0) return ClcBrel_Band_Solve(status);
     if (g_kept.valid && g_kept.threshold == g_clc.threshold && same(g_kept.K, g_clc.K, nk) &&

@@ -143,6 +143,7 @@ int Fe_Init_Element(int options, double length, const ClcBrel_Callbacks* callbac
     g_fe.pass = 0;
     g_fe.ncols = 0;
     ClcBrel_DofDescription desc{g_fe.d, g_fe.extras, g_fe.map, length};
+    ClcBrel_Set_Stiffness_View(Fe_Element_Stiffness, Fe_Element_Stiffness_View);
     return ClcBrel_Init(&desc, &g_fe.table) ? 1 : 0;
 }
 

@@ -520,14 +520,19 @@ int Fe_Stiffness_Integrand(const Fe_Stiffness_Context* ctx, double xi, double** 
     return 3;
 }
 
-FE_CLONES
-int Fe_Element_Stiffness(ClcBrel_SectionData* s, double* K)
+namespace {
+
+// The element matrix of section s: the record's Kloc where it is the matrix
+// the engine takes as it is (every component active, no height terms,
+// imperfection or step of the reference axis), else written into K; null
+// (K cleared) when the section has none.
+__attribute__((always_inline)) inline const double* element_stiffness(ClcBrel_SectionData* s, double* K)
 {
     const int d2 = 2 * g_fe.d;
     Fe_SectionRecord* r = record(s);
     if (!r || !s->client) {
         std::memset(K, 0, sizeof(double) * d2 * d2);
-        return 0;
+        return nullptr;
     }
     // The first-order part depends only on the section values and the
     // element options: it is integrated once and kept with the record.
@@ -551,18 +556,14 @@ int Fe_Element_Stiffness(ClcBrel_SectionData* s, double* K)
             add_matrices(r->K1, kg, r->Kloc);
         }
         timp = fe_column_imperfection(r, cs);
-        const bool heights = (cs->flags & 4) != 0;
-        if (g_fe.d == FE_NC && !heights && !timp && !(r->tflags & 0x20)) {
-            copy_matrix14(K, r->Kloc);
-            return 1;
-        }
     } else {
         copy_matrix14(r->Kloc, r->K1);
     }
     const bool heights = second && (cs->flags & 4);
     if (!heights && !timp && !(r->tflags & 0x20)) {
+        if (g_fe.d == FE_NC) return r->Kloc;  // the engine's order is the element's
         to_engine_matrix(r->Kloc, K);
-        return 1;
+        return K;
     }
     double Kax[FE_NE * FE_NE];
     std::memcpy(Kax, r->Kloc, sizeof Kax);
@@ -573,7 +574,24 @@ int Fe_Element_Stiffness(ClcBrel_SectionData* s, double* K)
     if (timp) transform_matrix(timp, Kax);
     if (r->tflags & 0x20) transform_matrix(r->T, Kax);
     to_engine_matrix(Kax, K);
+    return K;
+}
+
+}  // namespace
+
+FE_CLONES
+int Fe_Element_Stiffness(ClcBrel_SectionData* s, double* K)
+{
+    const double* M = element_stiffness(s, K);
+    if (!M) return 0;
+    if (M != K) copy_matrix14(K, M);
     return 1;
+}
+
+FE_CLONES
+const double* Fe_Element_Stiffness_View(ClcBrel_SectionData* s, double* K)
+{
+    return element_stiffness(s, K);
 }
 
 // ---- load terms ------------------------------------------------------------

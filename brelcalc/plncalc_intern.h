@@ -288,6 +288,8 @@ void Fe_Load_Term(ClcBrel_LoadItem* item, int column, double factor);
 void Fe_Prepare_Spring_Item(ClcBrel_SpringItem* item, int* flag);
 void Fe_Stuev_Term(int type, void* client, double* values);
 int Fe_Element_Stiffness(ClcBrel_SectionData* s, double* K);
+// The same matrix in place (see ClcBrel_Set_Stiffness_View).
+const double* Fe_Element_Stiffness_View(ClcBrel_SectionData* s, double* K);
 int Fe_Loadcase_Terms(ClcBrel_SectionData* s, int column, double* f);
 int Fe_Node_Stiffness_None(ClcBrel_SectionData* s, double* vec, double* K);
 int Fe_Section_Results(ClcBrel_SectionData* s, int n, const double* u1, const double* u2, int ds,

@@ -49,22 +49,33 @@ const double* Copied_Row(int, int point, void* user) {
     return r->rows[static_cast<size_t>(point)].data();
 }
 
-// The rows written straight into the case slot of the block; the slot is
-// left as it was when the bound solution cannot give every point.
-int Store_Direct(ResultBlock* block, bool member, int column, int number) {
+// The rows written straight into the case slot of the block (the member
+// rows through the file of a spilled block); the slot is left as it was
+// when the bound solution cannot give every point.  *mapped is set when
+// pages of the block were written in memory.
+int Store_Direct(ResultBlock* block, bool member, int column, int number, bool* mapped) {
     if (!block || column < 0 || column >= block->n_case || !block->values) return 0;
     double* plane = block->values + static_cast<size_t>(column) * block->case_stride;
-    const int ok = member ? Member_Rows_Into(block->n_point, plane, block->row_stride)
-                          : Support_Rows_Into(0, block->n_point, plane, block->row_stride);
+    int ok = 0;
+    if (member) {
+        const int road = Member_Rows_Into_Slot(block, column);
+        ok = road != 0;
+        *mapped = road == MEMBER_SLOT_MEMORY;
+    } else {
+        ok = Support_Rows_Into(0, block->n_point, plane, block->row_stride);
+        *mapped = ok != 0;
+    }
     if (!ok) return 0;
     block->case_number[column] = number;
     block->case_owner[column] = 0;
     return 1;
 }
 
-int Store(ResultBlock* block, const Lk_Result_Descriptor& desc, std::vector<double>& flat, int column, int number) {
+int Store(ResultBlock* block, const Lk_Result_Descriptor& desc, std::vector<double>& flat, int column, int number,
+          bool* mapped) {
+    *mapped = true;
     if (Check_Run_Shortcuts() && block && block->values && block->n_comp == desc.values_per_point)
-        return Store_Direct(block, &desc == &g_member_desc, column, number);
+        return Store_Direct(block, &desc == &g_member_desc, column, number, mapped);
     const size_t places = block && block->n_point > 0 && desc.values_per_point > 0 ? size_t(block->n_point) : 0;
     flat.resize(places * static_cast<size_t>(desc.values_per_point > 0 ? desc.values_per_point : 0));
     Row_Copies copies{&desc, &flat, places, {}};
@@ -156,10 +167,11 @@ int Solve_And_Store(Lastkollektiv* collective, Walk_Columns* walk) {
     Bind_Member_Result_Matrix(collective);
     Bind_Support_Result_Matrix(collective);
     const int number = collective->header.number;
-    const int stored = Store(g_member_block, g_member_desc, g_member_rows, column, number);
-    Release_Result_Block_Pages(g_member_block);
+    bool mapped = true;
+    const int stored = Store(g_member_block, g_member_desc, g_member_rows, column, number, &mapped);
+    if (mapped) Release_Result_Block_Pages(g_member_block);
     if (!stored) return 0;
-    if (!Store(g_support_block, g_support_desc, g_support_rows, column, number)) return 0;
+    if (!Store(g_support_block, g_support_desc, g_support_rows, column, number, &mapped)) return 0;
     return 1;
 }
 

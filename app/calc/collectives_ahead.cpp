@@ -153,13 +153,14 @@ int solve_in_worker(const Collectives_Ahead& a, const Shared& sh, size_t i, int*
     if (*messaged || Worker_Output_Count() || Worker_Pool_Printed() != printed) return 0;
     Bind_Member_Result_Matrix(e.collective);
     Bind_Support_Result_Matrix(e.collective);
-    double* plane = member_plane(a, e.column);
-    const int ok = Member_Rows_Into(a.member->n_point, plane, a.member->row_stride) &&
-                   Support_Rows_Into(0, a.support->n_point, sh.support_rows + i * a.support_plane,
-                                     a.support->row_stride);
+    // The member rows go through the block's file; written in place
+    // instead, the worker's view of the slot is let go.
+    const int road = Member_Rows_Into_Slot(a.member, e.column);
+    const int ok = road != 0 && Support_Rows_Into(0, a.support->n_point, sh.support_rows + i * a.support_plane,
+                                                  a.support->row_stride);
     Bind_Member_Result_Matrix(nullptr);
     Bind_Support_Result_Matrix(nullptr);
-    let_go(plane, size_t(a.member->case_stride));
+    if (road == MEMBER_SLOT_MEMORY) let_go(member_plane(a, e.column), size_t(a.member->case_stride));
     return ok;
 }
 

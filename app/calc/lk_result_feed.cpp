@@ -7,7 +7,11 @@
 #include "brelcalc/plncalc.h"
 #include "kalkextr/model/kalknchw.h"
 #include "kalkextr/model/loadnchw.h"
+#include "kalkextr/store/appresult.h"
+#include "kalkextr/store/blockspill.h"
 #include "kalkextr/store/resultfile.h"
+
+#include <vector>
 
 namespace {
 
@@ -31,6 +35,7 @@ struct Bound {
 };
 
 Bound g_member, g_support;
+std::vector<double> g_member_slot;  // one slot's rows on their way to the file
 double g_member_row[MEMBER_FEED_VALUES];
 double g_support_row[SUPPORT_FEED_VALUES];
 
@@ -179,3 +184,21 @@ int Support_Rows_Into(int icase, int points, double* out, long row_stride) {
     return Rows_Into(g_support, SUPPORT_FEED_VALUES, icase, points, out, row_stride);
 }
 void Bind_Support_Result_Matrix(Lastkollektiv* collective) { Bind(g_support, collective, false); }
+
+int Member_Rows_Into_Slot(ResultBlock* block, int column) {
+    if (!block || !block->values || column < 0 || column >= block->n_case || block->n_point < 0 ||
+        block->n_comp != MEMBER_FEED_VALUES)
+        return 0;
+    double* plane = block->values + size_t(column) * size_t(block->case_stride);
+    if (Is_Spill_Region(block->buffer)) {
+        // The slot's rows are whole (row stride = width): written in one piece.
+        const size_t doubles = size_t(block->n_point) * size_t(block->row_stride);
+        g_member_slot.resize(doubles);
+        if (!Member_Rows_Into(block->n_point, g_member_slot.data(), block->row_stride)) return 0;
+        const size_t offset = size_t(reinterpret_cast<unsigned char*>(plane) -
+                                     static_cast<unsigned char*>(block->buffer));
+        if (Spill_Write(block->buffer, offset, g_member_slot.data(), doubles * sizeof(double)))
+            return MEMBER_SLOT_FILE;
+    }
+    return Member_Rows_Into(block->n_point, plane, block->row_stride) ? MEMBER_SLOT_MEMORY : 0;
+}

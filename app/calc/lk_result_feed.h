@@ -6,6 +6,7 @@
 #pragma once
 
 struct Lastkollektiv;
+struct ResultBlock;
 
 constexpr int MEMBER_FEED_VALUES = 47;
 constexpr int SUPPORT_FEED_VALUES = 14;
@@ -36,6 +37,18 @@ void Bind_Support_Result_Matrix(Lastkollektiv* collective);
 // or when the solution has fewer points.
 int Member_Rows_Into(int points, double* out, long row_stride);
 int Support_Rows_Into(int icase, int points, double* out, long row_stride);
+
+// The member rows of the bound solution written into case slot `column`
+// of `block` (its n_point rows, its row stride).  A block in spilled
+// storage gets them through its file from a buffer kept from one call to
+// the next, so that no page of its mapping is touched (the rows of every
+// collective would otherwise take fresh pages of the mapping); any other
+// block in place.  MEMBER_SLOT_FILE or MEMBER_SLOT_MEMORY for the road
+// taken, 0 (the slot left as it was) when unbound, when the solution has
+// fewer points or when the block has no such slot.
+constexpr int MEMBER_SLOT_FILE = 1;
+constexpr int MEMBER_SLOT_MEMORY = 2;
+int Member_Rows_Into_Slot(ResultBlock* block, int column);
 
 // Check-type filter of the feed: 12, 212 and 998.
 int Is_Lk_Feed_Type(int typ);

@@ -362,6 +362,27 @@ int Is_Spill_Region(const void* region)
     return spill().regions.count(const_cast<void*>(region)) ? 1 : 0;
 }
 
+int Spill_Write(void* region, size_t offset, const void* data, size_t bytes)
+{
+    int fd = -1;
+    size_t at = 0;
+    {
+        std::lock_guard<std::mutex> hold(spill().lock);
+        auto it = spill().regions.find(region);
+        if (it == spill().regions.end() || !it->second.pool) return 0;
+        const Region& r = it->second;
+        if (offset > r.length || bytes > r.length - offset) return 0;
+        fd = r.pool->fd;
+        at = r.offset + offset;
+    }
+    if (bytes == 0) return 1;
+    if (!data) return 0;
+    // The range is the caller's region's alone (in a forked worker as well,
+    // which writes only the slots dealt to it): written without the lock.
+    const struct iovec part = {const_cast<void*>(data), bytes};
+    return write_all(fd, &part, 1, at) ? 1 : 0;
+}
+
 void Spill_Release_Pages(void* region)
 {
     size_t length = 0;

@@ -20,6 +20,14 @@ void* Spill_Map_Copy(const void* data, size_t bytes);
 int Spill_Unmap(void* region);
 // 1 when `region` is a region of Spill_Map_Zeroed or Spill_Map_Copy.
 int Is_Spill_Region(const void* region);
+// Writes `bytes` bytes from `data` at byte `offset` of `region` into its
+// file rather than through the mapping, so that no page of the mapping is
+// touched; a read through the mapping sees them at once (the mapping is a
+// shared one of the same file, which holds one copy of every page).  1 when
+// written; 0 when `region` is no pooled region (a file of its own, or ordinary
+// memory), the range does not lie within it, or the write fails: the caller
+// then writes through the mapping.
+int Spill_Write(void* region, size_t offset, const void* data, size_t bytes);
 // Lets the resident pages of a region go; its contents stay in the file.
 // Nothing happens for any other pointer.
 void Spill_Release_Pages(void* region);

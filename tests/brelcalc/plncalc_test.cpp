@@ -369,14 +369,16 @@ struct Column {
     TestSupport a, b;
     double L = 5.0;
 
-    Column(double N, double q, double factor = 1.0)
+    Column(double N, double q, double factor = 1.0, int options = FE_OPT_BENDING_XZ | FE_OPT_AXIAL)
     {
         act = Add_New_Einwirkung(set, 0, 1, 0, 1, 1, "G", 0, nullptr);
         axial = Add_New_Lastfall(act, 0, 1, 1, "N", 0, nullptr, nullptr);
         lateral = Add_New_Lastfall(act, 0, 2, 2, "q", 0, nullptr, nullptr);
         a.k[0] = a.k[2] = -1;
         b.k[2] = -1;
-        start(FE_OPT_BENDING_XZ | FE_OPT_AXIAL, L);
+        // Fork supports where the other components take part.
+        a.k[1] = a.k[3] = b.k[1] = b.k[3] = -1;
+        start(options, L);
         Fe_Define_Section(0.0, L, &sec);
         ClcBrel_DefineBoundCond(0.0, &a);
         ClcBrel_DefineBoundCond(L, &b);
@@ -667,6 +669,66 @@ TEST(BeamElement, CollectivesInSequenceGiveTheBitsOfEachAlone)
     EXPECT_NEAR(alone[2], 2.0 * 5.0 * L * L / 8, 1e-6 * alone[2]);
     Free_Lastkollektiv(other);
     Free_Lastkollektiv(lateral);
+}
+
+// The assembly takes the element's matrix where it lies instead of a copy
+// in its own buffer: the same bits as through the copying slot, with every
+// component active (the element's own matrix) and with some (the matrix in
+// the engine's order), with the height terms of a point force and of a line
+// load above the axis.
+TEST(BeamElement, StiffnessTakenInPlaceGivesTheBitsOfTheCopiedOne)
+{
+    struct Restore {
+        ~Restore() { ClcBrel_Set_Stiffness_View(Fe_Element_Stiffness, Fe_Element_Stiffness_View); }
+    } restore;
+    ClcBrel_Set_Iteration_Parameter(1);
+    const double L = 5.0, Ncr = M_PI * M_PI * kEd * kI / (L * L);
+    const int all = FE_OPT_BENDING_XZ | FE_OPT_BENDING_XY | FE_OPT_AXIAL | FE_OPT_WARPING;
+    for (int options : {FE_OPT_BENDING_XZ | FE_OPT_AXIAL, all}) {
+        SCOPED_TRACE(options);
+        Column col(0.1 * Ncr, 5.0, 1.0, options);
+        Lastfall* point = Add_New_Lastfall(col.act, 0, 3, 3, "P", 0, nullptr, nullptr);
+        Lastfall* line = Add_New_Lastfall(col.act, 0, 4, 4, "q", 0, nullptr, nullptr);
+        const double above[3] = {0.0, 0.05, -0.15};
+        double p[11] = {};
+        p[1] = 2.0;
+        p[2] = 20.0;
+        Fe_Define_Point_Force(point, L / 3, 1, p, above);
+        double ql[11] = {};
+        ql[1] = 1.0;
+        ql[2] = 4.0;
+        Fe_Define_Line_Load(line, 0.0, L, ql, above, ql, above);
+        // Line loads alone: the element's matrix as it is (every component
+        // active); with point forces (the axial one as well) their height
+        // terms are added to a copy.
+        Lastkollektiv* lines = Create_Lastkollektiv(0, 2, 2, "LK2");
+        Add_LastkollektivTerm(lines, 2, col.lateral, 1.0, 1.0);
+        Add_LastkollektivTerm(lines, 2, line, 1.0, 1.0);
+        Add_LastkollektivTerm(col.lk, 2, point, 1.0, 1.0);
+        Add_LastkollektivTerm(col.lk, 2, line, 1.0, 1.0);
+        ASSERT_EQ(Check_System_and_Loadcases(5), 1);
+        ASSERT_EQ(ClcBrel_Prepare_Single(0.5), 1);
+        auto solve = [&](Lastkollektiv* lk) {
+            EXPECT_EQ(ClcBrel_Solve_Lastkollektiv(lk), 1);
+            ClcBrel_Status st;
+            ClcBrel_Get_Status(&st);
+            EXPECT_EQ(st.flags, 0);
+            Values v;
+            std::vector<double> out(v.val, v.val + std::size_t(v.places) * v.stride);
+            out.insert(out.end(), v.sval, v.sval + std::size_t(v.splaces) * v.sstride);
+            return out;
+        };
+        for (Lastkollektiv* lk : {lines, col.lk}) {
+            ClcBrel_Set_Stiffness_View(Fe_Element_Stiffness, Fe_Element_Stiffness_View);
+            const std::vector<double> in_place = solve(lk);
+            ClcBrel_Set_Stiffness_View(nullptr, nullptr);
+            const std::vector<double> copied = solve(lk);
+            ASSERT_EQ(in_place.size(), copied.size());
+            EXPECT_EQ(std::memcmp(in_place.data(), copied.data(), in_place.size() * sizeof(double)), 0);
+            EXPECT_GT(std::fabs(col.mid_moment()), 9.0 * L * L / 8);
+        }
+        Free_Lastkollektiv(lines);
+    }
 }
 
 TEST(BeamElement, TabulatedGeometricStiffnessIsTheGaussIntegral)

@@ -1,8 +1,10 @@
 // Spilled regions as ranges of one pooled file: many regions without a file
 // each, ranges freed and handed out again with the right contents, a region
 // written by a forked process seen by its parent, and no region when the
-// file cannot grow.
+// file cannot grow; bytes written into a region through its file, seen at
+// once through the mapping without its pages being touched.
 #include "kalkextr/store/appresult.h"
+#include "kalkextr/extr/shortcuts.h"
 #include "kalkextr/store/blockspill.h"
 #include "kwxlib/workfile.h"
 
@@ -15,7 +17,9 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -80,6 +84,24 @@ int Open_Descriptors()
         closedir(d);
     }
     return n;
+}
+
+// Resident kilobytes of the mapping that holds `address`, -1 when none does.
+long Resident_kB(const void* address)
+{
+    std::ifstream in("/proc/self/smaps");
+    const auto at = reinterpret_cast<uintptr_t>(address);
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        unsigned long long lo = 0, hi = 0;
+        if (std::sscanf(line.c_str(), "%llx-%llx ", &lo, &hi) == 2 && line.find(':') > line.find(' ')) {
+            inside = at >= lo && at < hi;
+            continue;
+        }
+        long kb = 0;
+        if (inside && std::sscanf(line.c_str(), "Rss: %ld kB", &kb) == 1) return kb;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -223,4 +245,73 @@ TEST_F(SpillPool, ATemporaryDirectoryOnTheSameDiskKeepsThePool)
     ASSERT_TRUE(p);
     EXPECT_TRUE(Is_Spill_Region(p));
     EXPECT_LE(after, descriptors);
+}
+
+TEST_F(SpillPool, BytesWrittenThroughTheFileAreReadThroughTheMapping)
+{
+    const size_t bytes = 40 * Page() + 123;
+    auto* p = static_cast<unsigned char*>(Zeroed(bytes));
+    ASSERT_TRUE(p);
+    // A page read (resident) before the write shows the new bytes as well.
+    EXPECT_EQ(p[3 * Page() + 1], 0);
+    Spill_Release_Pages(p);
+    EXPECT_EQ(p[3 * Page() + 1], 0);
+    const long resident = Resident_kB(p);
+    const auto data = Pattern(30 * Page() + 77, 5);
+    const size_t at = 2 * Page() + 9;  // across page bounds at both ends
+    ASSERT_EQ(Spill_Write(p, at, data.data(), data.size()), 1);
+    EXPECT_EQ(Resident_kB(p), resident);
+    EXPECT_EQ(std::memcmp(p + at, data.data(), data.size()), 0);
+    EXPECT_TRUE(All_Zero(p, at));
+    EXPECT_TRUE(All_Zero(p + at + data.size(), Rounded(bytes) - at - data.size()));
+    // Written over in part, and to the region's last byte.
+    const unsigned char one = 0x5A;
+    ASSERT_EQ(Spill_Write(p, at + 100, &one, 1), 1);
+    EXPECT_EQ(p[at + 100], 0x5A);
+    EXPECT_EQ(p[at + 99], data[99]);
+    ASSERT_EQ(Spill_Write(p, Rounded(bytes) - 1, &one, 1), 1);
+    EXPECT_EQ(p[Rounded(bytes) - 1], 0x5A);
+    EXPECT_EQ(Spill_Write(p, 0, nullptr, 0), 1);
+
+    // Past the region's end, a pointer that is no region, no data: nothing
+    // is written.
+    auto* q = static_cast<unsigned char*>(Zeroed(Page()));
+    ASSERT_TRUE(q);
+    const auto two = Pattern(2, 1);
+    EXPECT_EQ(Spill_Write(p, Rounded(bytes) - 1, two.data(), 2), 0);
+    EXPECT_EQ(Spill_Write(p, Rounded(bytes) + 1, two.data(), 1), 0);
+    EXPECT_EQ(Spill_Write(p, size_t(-1), two.data(), 2), 0);
+    EXPECT_EQ(Spill_Write(p, 5, nullptr, 2), 0);
+    EXPECT_EQ(Spill_Write(p + 1, 0, two.data(), 2), 0);
+    unsigned char local[4] = {};
+    EXPECT_EQ(Spill_Write(local, 0, two.data(), 2), 0);
+    EXPECT_EQ(local[0], 0);
+    EXPECT_EQ(p[Rounded(bytes) - 1], 0x5A);
+    EXPECT_TRUE(All_Zero(q, Page()));
+
+    // A forked process writes into its parent's region through the file.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const auto mine = Pattern(Page(), 9);
+        _exit(Spill_Write(p, 7, mine.data(), mine.size()) == 1 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const auto mine = Pattern(Page(), 9);
+    EXPECT_EQ(std::memcmp(p + 7, mine.data(), mine.size()), 0);
+    EXPECT_EQ(p[at + Page() + 7], data[Page() + 7]);
+}
+
+TEST_F(SpillPool, ARegionWithAFileOfItsOwnIsWrittenThroughItsMapping)
+{
+    Set_Check_Run_Shortcuts(0);
+    auto* p = static_cast<unsigned char*>(Zeroed(3 * Page()));
+    Set_Check_Run_Shortcuts(1);
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(Is_Spill_Region(p));
+    const auto data = Pattern(100, 2);
+    EXPECT_EQ(Spill_Write(p, 10, data.data(), data.size()), 0);
+    EXPECT_TRUE(All_Zero(p, 3 * Page()));
 }
