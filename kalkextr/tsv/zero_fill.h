@@ -24,6 +24,7 @@ inline void Zero_Fill(T* p) {
   // compiler does not see the stores as one memset and make them the
   // string instruction again.
   __m128i zero = _mm_setzero_si128();
+#pragma GCC unroll 64
   for (; i + 16 <= n; i += 16) {
     asm("" : "+x"(zero));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(b + i), zero);
