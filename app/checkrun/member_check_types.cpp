@@ -24,6 +24,7 @@
 #include "kalkextr/stabnw/membcheck.h"
 #include "kwxlib/msglist.h"
 #include "kalkextr/model/code_family.h"
+#include "kalkextr/tsv/zero_fill.h"
 
 #include <algorithm>
 #include <cmath>
@@ -225,9 +226,10 @@ int run_check(Nachweisdaten* nwdata, int point, const double* row, double* c, in
 {
     double forces[8];
     Member_Check_Forces(row, forces);
-    MemberCheckCall call{};
+    MemberCheckCall call;  // cleared and filled by Member_Check_Call_Of
     if (!Member_Check_Call_Of(nwdata, point, forces, situation_flags, &call)) return 0;
-    MemberCheckResults r{};
+    MemberCheckResults r;
+    Zero_Fill(&r);
     int flags = 0;
     if (!lk || !Take_Member_Check_Answer(lk, point, call, &r, &flags))
         flags = Member_Check_Compute(call, g_section_file, &r);
@@ -254,7 +256,7 @@ bool Member_Check_Call_Of(Nachweisdaten* nwdata, int point, const double* forces
     Member_Point_Section_Data(point, &section, &values, &extra);
     const auto* sec = static_cast<const CalcSection*>(section);
     if (!sec || sec->role != 2) return false;
-    *call = MemberCheckCall{};
+    Zero_Fill(call);
     call->pair = Get_Member_Check_Flags(nwdata);
     call->pair.situation |= situation;
     std::copy(forces, forces + 8, call->forces);

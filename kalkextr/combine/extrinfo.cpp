@@ -8,6 +8,7 @@
 
 #include <climits>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -32,10 +33,18 @@ void free_range(ExtrInfo* info, int from, int to)
     fl->count += to - from;
 }
 
-bool grow(ExtrInfo* info)
+// The terms the table grows by when the free list runs short.
+long long growth_step(const ExtrInfo* info) { return 2LL * info->n_pnt + 100; }
+
+// Grows the table by `steps` growth steps in one move: the free list then
+// holds what as many single steps one after the other would give it (each
+// step links its new terms in index order behind the list).
+bool grow_by(ExtrInfo* info, long long steps)
 {
-    const long long add = 2LL * info->n_pnt + 100;
-    const long long cap = (long long)info->capacity + add;
+    if (steps <= 0) return true;
+    const long long add = growth_step(info);
+    if (steps > INT_MAX / add) return false;
+    const long long cap = (long long)info->capacity + steps * add;
     if (cap > INT_MAX / (long long)sizeof(ExtrInfoTerm)) return false;
     auto* t = static_cast<ExtrInfoTerm*>(
         KX_REALLOC("ExtrInfoTerm", info->terms, size_t(cap) * sizeof(ExtrInfoTerm)));
@@ -46,6 +55,8 @@ bool grow(ExtrInfo* info)
     free_range(info, old, info->capacity);
     return true;
 }
+
+bool grow(ExtrInfo* info) { return grow_by(info, 1); }
 
 int take_term(ExtrInfo* info)
 {
@@ -423,4 +434,44 @@ int ExtrInfo_Adopt(ExtrInfo* info, const ExtrInfoCell* cells, const ExtrInfoTerm
     if (capacity > 0) std::memcpy(info->terms, terms, size_t(capacity) * sizeof(ExtrInfoTerm));
     free_range(info, capacity, info->capacity);
     return 1;
+}
+
+int ExtrInfo_Set_Cells_From_Kept(ExtrInfo* info, int* marks, const ExtrInfo* kept)
+{
+    if (!info || !info->free_list || !marks || !kept) return 0;
+    const int n = info->n_pnt * info->cells_per_point;
+    // The chains copied one by one grow the table whenever the free list
+    // is shorter than the next chain; those steps are taken here at once.
+    // The terms each copy takes: the chain as far as its links go.
+    const int n_kept = kept->n_extra;
+    std::vector<int> walked(size_t(n_kept > 0 ? n_kept : 0), -1);
+    long long free = info->free_list->count, steps = 0;
+    const long long step = growth_step(info);
+    for (int c = 0; c < n; ++c) {
+        if (!marks[c]) continue;
+        const ExtrInfoCell* src = ExtrInfo_Get_Extra_Cell(kept, 0, marks[c] - 1);
+        if (!src || !src->owner) continue;
+        const ExtrInfoCell& dest = info->cells[c];
+        if (dest.count > 0 && dest.first >= 0) free += dest.count;
+        int& taken = walked[size_t(marks[c] - 1)];
+        if (taken < 0) {
+            taken = 0;
+            for (int i = src->first; taken < src->count && i >= 0; i = src->owner->terms[i].next) ++taken;
+        }
+        if (free < src->count) {
+            const long long more = (src->count - free + step - 1) / step;
+            steps += more;
+            free += more * step;
+        }
+        free -= taken;
+    }
+    // Without the room in one move, the copies grow the table as they go.
+    grow_by(info, steps);
+    int ok = 1;
+    for (int c = 0; c < n; ++c) {
+        if (!marks[c]) continue;
+        if (!ExtrInfo_Set_From_Cell(ExtrInfo_Get_Extra_Cell(kept, 0, marks[c] - 1), info->cells + c, 1.0)) ok = 0;
+        marks[c] = 0;
+    }
+    return ok;
 }

@@ -110,6 +110,13 @@ int ExtrInfo_Set_Combination(int component, int sign, const Lastkollektiv* lk,
                              const Extremierung* ex, const Lastkollektivgruppe* group,
                              const Nachweis* check, int flags, double f1, double f2,
                              ExtrInfoCell* cell);
+// Every cell c of `info` (n_pnt * cells_per_point of them) with a mark
+// marks[c] != 0 is set, as by ExtrInfo_Set_From_Cell with factor 1, from
+// the extra cell marks[c] - 1 of the first point of `kept`, in the order of
+// the cells, and its mark cleared.  The record comes out as the sets one by
+// one leave it (the same terms at the same places, the same table size);
+// only the table grows at once rather than set by set.  0 when a set failed.
+int ExtrInfo_Set_Cells_From_Kept(ExtrInfo* info, int* marks, const ExtrInfo* kept);
 // The term at index i of a record's table, null outside it.
 const ExtrInfoTerm* ExtrInfo_Term_At(const ExtrInfo* info, int index);
 

@@ -88,12 +88,7 @@ double* check_leading(NachweisResult* r, int n_nw)
 void settle(ExtrInfo* info, int* marks, const ExtrInfo* kept)
 {
     if (!info || !marks) return;
-    const int n = info->n_pnt * info->cells_per_point;
-    for (int c = 0; c < n; ++c) {
-        if (!marks[c]) continue;
-        ExtrInfo_Set_From_Cell(ExtrInfo_Get_Extra_Cell(kept, 0, marks[c] - 1), info->cells + c, 1.0);
-        marks[c] = 0;
-    }
+    ExtrInfo_Set_Cells_From_Kept(info, marks, kept);
 }
 
 // 1 when the extra cells of all points of a collective's record hold one

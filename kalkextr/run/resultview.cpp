@@ -405,13 +405,21 @@ inline double clean_value(double v)
 }
 
 // Clean_Extr_Value over the runs of one row; the same value for every input.
-void clean_runs_plain(double* __restrict out, const double* __restrict in, const ColumnRun* runs, size_t n_runs)
+inline void clean_runs_plain(double* __restrict out, const double* __restrict in, const ColumnRun* runs,
+                             size_t n_runs)
 {
     for (size_t r = 0; r < n_runs; ++r) {
         double* o = out + runs[r].to;
         const double* x = in + runs[r].from;
         for (int k = 0; k < runs[r].count; ++k) o[k] = clean_value(x[k]);
     }
+}
+
+// The same over `rows` rows of a matrix (row strides in doubles).
+void clean_rows_plain(double* out, size_t out_stride, const double* in, size_t in_stride, int rows,
+                      const ColumnRun* runs, size_t n_runs)
+{
+    for (int p = 0; p < rows; ++p) clean_runs_plain(out + size_t(p) * out_stride, in + size_t(p) * in_stride, runs, n_runs);
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -430,8 +438,8 @@ __attribute__((target("avx2"))) inline void clean_four(double* o, const double* 
     _mm256_storeu_pd(o, c);
 }
 
-__attribute__((target("avx2"))) void clean_runs_avx2(double* __restrict out, const double* __restrict in,
-                                                    const ColumnRun* runs, size_t n_runs)
+__attribute__((target("avx2"))) inline void clean_runs_avx2(double* __restrict out, const double* __restrict in,
+                                                           const ColumnRun* runs, size_t n_runs)
 {
     for (size_t r = 0; r < n_runs; ++r) {
         double* o = out + runs[r].to;
@@ -447,11 +455,17 @@ __attribute__((target("avx2"))) void clean_runs_avx2(double* __restrict out, con
     }
 }
 
-using CleanRunsFn = void (*)(double*, const double*, const ColumnRun*, size_t);
-CleanRunsFn pick_clean_runs() { return Processor_Has_Avx2() ? clean_runs_avx2 : clean_runs_plain; }
-const CleanRunsFn clean_runs = pick_clean_runs();
+__attribute__((target("avx2"))) void clean_rows_avx2(double* out, size_t out_stride, const double* in,
+                                                    size_t in_stride, int rows, const ColumnRun* runs, size_t n_runs)
+{
+    for (int p = 0; p < rows; ++p) clean_runs_avx2(out + size_t(p) * out_stride, in + size_t(p) * in_stride, runs, n_runs);
+}
+
+using CleanRowsFn = void (*)(double*, size_t, const double*, size_t, int, const ColumnRun*, size_t);
+CleanRowsFn pick_clean_rows() { return Processor_Has_Avx2() ? clean_rows_avx2 : clean_rows_plain; }
+const CleanRowsFn clean_rows = pick_clean_rows();
 #else
-constexpr auto clean_runs = clean_runs_plain;
+constexpr auto clean_rows = clean_rows_plain;
 #endif
 
 ResultBlock* block_of_rows(int object_kind, int result_kind, int n_point, int n_int, const int* point_flags,
@@ -470,22 +484,29 @@ ResultBlock* block_of_rows(int object_kind, int result_kind, int n_point, int n_
         }
         add_column(runs[m->type], j, m->index);
     }
-    ResultBlock* b = block_from_rows(
-        object_kind, result_kind, n_point, n_int, point_flags, n_pdbl, point_values, first, map, n_comp, case_number,
-        case_owner, case_object,
-        [&](double* out, int p) {
-            const double* rows[2] = {Matrix_Row(first, p), second ? Matrix_Row(second, p) : nullptr};
-            for (int k = 0; k < 2; ++k) {
-                if (const double* row = rows[k]) {
-                    clean_runs(out, row, runs[k].data(), runs[k].size());
-                } else if (values_unset) {
-                    for (const ColumnRun& c : runs[k]) std::memset(out + c.to, 0, sizeof(double) * size_t(c.count));
-                }
-            }
-            if (values_unset)
-                for (const ColumnRun& c : zero) std::memset(out + c.to, 0, sizeof(double) * size_t(c.count));
-        },
-        values_unset);
+    // As block_from_rows, with the rows filled a matrix at a time: the
+    // cells of a row that come from the two matrices and the ones left
+    // zero are apart, so the order they are written in does not matter.
+    const int rows = std::min(n_point, first ? first->rows : 0);
+    ResultBlock* b = one_case_block(object_kind, result_kind, rows, n_int, point_flags, n_pdbl, point_values, n_comp,
+                                    case_number, case_owner, case_object, values_unset);
+    if (!b) return nullptr;
+    const size_t stride = size_t(b->row_stride);
+    for (int k = 0; k < 2 && map && b->values; ++k) {
+        const ResultMatrix* m = k ? second : first;
+        // The rows that Matrix_Row finds in the matrix.
+        const int from = m && m->data ? std::min(b->n_point, std::max(m->rows, 0)) : 0;
+        if (from > 0 && !runs[k].empty())
+            clean_rows(b->values, stride, m->data, size_t(m->stride), from, runs[k].data(), runs[k].size());
+        if (values_unset)
+            for (int p = from; p < b->n_point; ++p)
+                for (const ColumnRun& c : runs[k])
+                    std::memset(b->values + size_t(p) * stride + c.to, 0, sizeof(double) * size_t(c.count));
+    }
+    if (values_unset && map && b->values)
+        for (int p = 0; p < b->n_point; ++p)
+            for (const ColumnRun& c : zero) std::memset(b->values + size_t(p) * stride + c.to, 0, sizeof(double) * size_t(c.count));
+    Merge_Result_Block_Flags(b);
     // Without a map no row is filled.
     if (b && values_unset && !map && b->values)
         std::memset(b->values, 0, sizeof(double) * size_t(b->n_point) * size_t(b->n_comp));

@@ -17,6 +17,7 @@
 #include "kalkextr/profil/lmstress.h"
 #include "kalkextr/stabnw/membcheck_internal.h"
 #include "kalkextr/grades/stguete.h"
+#include "kalkextr/tsv/zero_fill.h"
 
 namespace {
 
@@ -205,10 +206,11 @@ int Calc_Member_Check_Point(const MemberCheckPair* pair, const double* forces,
                             MemberCheckDetail* detail) {
   MemberCheckResults local{};
   MemberCheckResults& r = results ? *results : local;
-  r = MemberCheckResults{};
+  Zero_Fill(&r);
   if (U_b) *U_b = 0.0;
 
-  MemberCheckState st{};
+  MemberCheckState st;
+  Zero_Fill(&st);
   st.pair = pair;
   st.check_flags = pair ? pair->flags : 0;
   st.situation = pair ? pair->situation : 0;

@@ -10,6 +10,7 @@
 
 #include "kalkextr/tsv/tsv.h"
 #include "kalkextr/tsv/tsv_pair.h"
+#include "kalkextr/tsv/zero_fill.h"
 
 namespace tsv_plates {
 
@@ -39,7 +40,7 @@ inline TSV_Pair plate_shear(TSV_Pair V, TSV_Pair Mxp, TSV_Pair bt, TSV_Pair den)
 
 // A fresh result: rho_s ... U_My at -1, all else 0.
 inline void result_template(TSV_Result* r) {
-  *r = TSV_Result{};
+  Zero_Fill(r);
   r->rho_s = r->U_tau = r->U_tau_o = r->U_tau_u = r->U_tau_s = -1.0;
   r->U_MS = r->U_MS_o = r->U_MS_u = r->U_N = r->U_My = -1.0;
 }

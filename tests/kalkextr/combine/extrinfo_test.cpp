@@ -200,6 +200,71 @@ TEST(ExtrInfoTerms, TableGrowsFromEmptyAndCellsAreLookedUpBySign)
     EXPECT_EQ(info->free_list->count, info->capacity);
 }
 
+// The whole state of a record: its cells (chains by index) and every term
+// of its table, the free ones with their links included.
+std::vector<int> record_state(const ExtrInfo* info)
+{
+    std::vector<int> s{info->capacity, info->longest_chain};
+    const int cells = info->n_pnt * info->cells_per_point + 1;
+    for (int c = 0; c < cells; ++c) s.insert(s.end(), {info->cells[c].count, info->cells[c].first, info->cells[c].last});
+    for (int i = 0; i < info->capacity; ++i) {
+        const ExtrInfoTerm& t = info->terms[i];
+        int f1, f2;
+        std::memcpy(&f1, &t.f1, sizeof f1);
+        std::memcpy(&f2, &t.f2, sizeof f2);
+        s.insert(s.end(), {t.kind, f1, f2, t.next, int(reinterpret_cast<uintptr_t>(t.ref) & 0xFFFF)});
+    }
+    return s;
+}
+
+TEST(ExtrInfoTerms, MarkedCellsSetAtOnceLeaveTheRecordAsSetBySet)
+{
+    // Kept chains of 4 to 12 terms (some longer than a growth step of the
+    // destination, one empty); destination cells with chains of their own,
+    // given back as they are set; marks over several growth steps.
+    Model m;
+    const int n_kept = 12;
+    auto kept = make_info(1, 0, n_kept);
+    for (int k = 0; k < n_kept; ++k) {
+        ExtrInfoCell* c = ExtrInfo_Get_Extra_Cell(kept.get(), 0, k);
+        const int len = k == 5 ? 0 : k == 7 ? 140 : 4 + (k * 5) % 9;
+        for (int j = 0; j < len; ++j) {
+            const ExtrInfoTerm t = term(EXTRINFO_LASTFALL, float(k + j), 1, m.lf[1 + j % 3]);
+            ExtrInfo_Add_Single_Term(&t, c);
+        }
+    }
+    const int n_pnt = 7, n_comp = 6;
+    auto build = [&]() {
+        auto info = make_info(n_pnt, n_comp, 0);
+        for (int p = 0; p < n_pnt; p += 2)
+            for (int j = 0; j < 1 + p; ++j) {
+                const ExtrInfoTerm t = term(EXTRINFO_EINWIRKUNG, float(p), 2, m.action);
+                ExtrInfo_Add_Single_Term(&t, ExtrInfo_Get_Cell(info.get(), p, j % n_comp, j % 2));
+            }
+        return info;
+    };
+    const int cells = n_pnt * 2 * n_comp;
+    for (int round = 0; round < 3; ++round) {
+        std::vector<int> marks(size_t(cells), 0);
+        for (int c = 0; c < cells; ++c)
+            if ((c + round) % 3 != 0) marks[size_t(c)] = 1 + (c * 3 + round) % n_kept;
+        auto one_by_one = build(), at_once = build();
+        std::vector<int> left = marks;
+        for (int c = 0; c < cells; ++c)
+            if (left[size_t(c)]) {
+                ExtrInfo_Set_From_Cell(ExtrInfo_Get_Extra_Cell(kept.get(), 0, left[size_t(c)] - 1),
+                                       one_by_one->cells + c, 1.0);
+                left[size_t(c)] = 0;
+            }
+        const int grown_from = at_once->capacity;
+        ASSERT_EQ(ExtrInfo_Set_Cells_From_Kept(at_once.get(), marks.data(), kept.get()), 1);
+        EXPECT_GE(at_once->capacity, grown_from + 2 * (2 * n_pnt + 100)) << "round " << round;
+        EXPECT_EQ(record_state(at_once.get()), record_state(one_by_one.get())) << "round " << round;
+        EXPECT_EQ(marks, left);
+        EXPECT_EQ(text(at_once->cells + 1), text(one_by_one->cells + 1));
+    }
+}
+
 TEST(ExtrInfoTerms, CopiesScaleAndSetFromItselfIsSafe)
 {
     Model m;
