@@ -1,6 +1,7 @@
 // Spilled result blocks: the same layout and contents as blocks in ordinary
 // memory, their pages let go and brought back unchanged, their regions
 // unmapped with the block, and ordinary memory when no file can be had.
+#include "support/resident.h"
 #include "kalkextr/store/appresult.h"
 #include "kalkextr/store/blockspill.h"
 #include "kalkextr/block_bytes.h"
@@ -47,23 +48,7 @@ void Fill(ResultBlock* b)
     Merge_Result_Block_Flags(b);
 }
 
-// Resident kilobytes of the mapping that holds `address`, -1 when none does.
-long Resident_kB(const void* address)
-{
-    std::ifstream in("/proc/self/smaps");
-    const auto at = reinterpret_cast<uintptr_t>(address);
-    bool inside = false;
-    for (std::string line; std::getline(in, line);) {
-        unsigned long long lo = 0, hi = 0;
-        if (std::sscanf(line.c_str(), "%llx-%llx ", &lo, &hi) == 2 && line.find(':') > line.find(' ')) {
-            inside = at >= lo && at < hi;
-            continue;
-        }
-        long kb = 0;
-        if (inside && std::sscanf(line.c_str(), "Rss: %ld kB", &kb) == 1) return kb;
-    }
-    return -1;
-}
+using testsupport::Resident_kB;
 
 }  // namespace
 

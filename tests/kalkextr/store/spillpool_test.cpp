@@ -3,6 +3,7 @@
 // written by a forked process seen by its parent, and no region when the
 // file cannot grow; bytes written into a region through its file, seen at
 // once through the mapping without its pages being touched.
+#include "support/resident.h"
 #include "kalkextr/store/appresult.h"
 #include "kalkextr/extr/shortcuts.h"
 #include "kalkextr/store/blockspill.h"
@@ -86,23 +87,7 @@ int Open_Descriptors()
     return n;
 }
 
-// Resident kilobytes of the mapping that holds `address`, -1 when none does.
-long Resident_kB(const void* address)
-{
-    std::ifstream in("/proc/self/smaps");
-    const auto at = reinterpret_cast<uintptr_t>(address);
-    bool inside = false;
-    for (std::string line; std::getline(in, line);) {
-        unsigned long long lo = 0, hi = 0;
-        if (std::sscanf(line.c_str(), "%llx-%llx ", &lo, &hi) == 2 && line.find(':') > line.find(' ')) {
-            inside = at >= lo && at < hi;
-            continue;
-        }
-        long kb = 0;
-        if (inside && std::sscanf(line.c_str(), "Rss: %ld kB", &kb) == 1) return kb;
-    }
-    return -1;
-}
+using testsupport::Resident_kB;
 
 }  // namespace
 
