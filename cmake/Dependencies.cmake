@@ -17,10 +17,20 @@ add_library(lpsolve::lpsolve INTERFACE IMPORTED)
 target_include_directories(lpsolve::lpsolve INTERFACE ${LPSOLVE_INCLUDE_DIR})
 target_link_libraries(lpsolve::lpsolve INTERFACE ${LPSOLVE_LIBRARY} ${COLAMD_LIBRARY} m dl)
 
-# The test and benchmark libraries only for the trees that build them.
+# The test and benchmark libraries only for the trees that build them; a
+# tree without them says how to configure without the tests or benchmarks.
 if(BREL_TESTS)
-  find_package(GTest REQUIRED)
+  find_package(GTest QUIET)
+  if(NOT GTest_FOUND)
+    message(FATAL_ERROR "GoogleTest was not found: the tests need it (Debian: googletest, libgtest-dev; "
+                        "scripts/setup test installs it).  To build the program without the tests, "
+                        "configure with -DBREL_TESTS=OFF (and -DBREL_BENCH=OFF without the benchmarks).")
+  endif()
 endif()
 if(BREL_BENCH)
   find_package(benchmark QUIET)
+  if(NOT benchmark_FOUND)
+    message(WARNING "Google Benchmark was not found: the benchmarks are not built (Debian: libbenchmark-dev; "
+                    "scripts/setup test installs it).  Configure with -DBREL_BENCH=OFF to build without them.")
+  endif()
 endif()
