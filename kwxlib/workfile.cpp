@@ -123,8 +123,9 @@ FILE *Open_Workfile(const char *name, const char *mode) {
 int Exists_Workfile(const char *name) {
   std::string path;
   if (!build_path(name, path)) return 0;
+  // A work file is a file: a folder or a device of that name is none.
   struct stat st;
-  return stat(path.c_str(), &st) == 0 ? 1 : 0;
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? 1 : 0;
 }
 
 namespace {

@@ -29,7 +29,7 @@ char *Make_Workfile_Name(char *buffer, const char *name, size_t size);
 // result would be 261 characters or longer.
 const char *Workfile_Name(const char *name);
 FILE *Open_Workfile(const char *name, const char *mode);
-int Exists_Workfile(const char *name);      // 1 when it exists
+int Exists_Workfile(const char *name);      // 1 when it exists as a regular file
 int Remove_Workfile(const char *name);      // 0 on success
 int Copy_Workfile(const char *source, const char *target, int flag);  // 1 on success
 int Rename_Workfile(const char *old_name, const char *new_name);      // 1 on success

@@ -140,8 +140,8 @@ void describe_type(int x0, int y0, int x1, int y1, NchwTyp* t)
     head("OPTIONEN:");
     text(t->option_count > 0 ? "einstellbar" : "keine");
     head("RECHENMODUS:");
-    text(t->calc_mode == 1 ? "lineare Schnittgr\xE1\xE1" "enberechnung"
-         : t->calc_mode == 2 ? "nichtlineare Schnittgr\xE1\xE1" "enberechnung" : "keine Angaben");
+    text(t->calc_mode == 1 ? "lineare Schnittgr\x94\xE1" "enberechnung"
+         : t->calc_mode == 2 ? "nichtlineare Schnittgr\x94\xE1" "enberechnung" : "keine Angaben");
 }
 
 // The plain-list dialog: the chosen type and the entered number and name.

@@ -72,8 +72,8 @@ const char* rule_text(int rule)
 
 const char* mode_text(int mode)
 {
-    return mode == 1 ? "lineare Schnittgr\xE1\xE1" "enberechnung"
-                     : mode == 2 ? "nichtlineare Schnittgr\xE1\xE1" "enberechnung" : "keine Angaben";
+    return mode == 1 ? "lineare Schnittgr\x94\xE1" "enberechnung"
+                     : mode == 2 ? "nichtlineare Schnittgr\x94\xE1" "enberechnung" : "keine Angaben";
 }
 
 void combi_texts(const NchwTyp* t, const char** extr, const char** lkom)

@@ -96,7 +96,7 @@ void fill(int a, Work& w)
         switch (i) {
         case 0:
             text(20, "automatische Einrichtung von Extremalbildungs-");
-            text(20, "vorschriften bei linearer Schnittgr\xE1\xE1" "enermittlung:");
+            text(20, "vorschriften bei linearer Schnittgr\x94\xE1" "enermittlung:");
             Add_Checkbox_to_View_Area(a, 40, y, "st\x84ndige und vor\x81" "bergeh. Bemessungssituation", 0x1000, BLACK_CI,
                                       &w.auto_box[0], &g_on);
             y += 16;
@@ -134,7 +134,7 @@ void fill(int a, Work& w)
             break;
         case 3:
             text(20, "Bei Nachweisen nach DIN 18800 werden die");
-            text(20, "Schnittgr\xE1\xE1" "en kombiniert nach den Regeln");
+            text(20, "Schnittgr\x94\xE1" "en kombiniert nach den Regeln");
             Add_Radio_Button_to_View_Area(a, 40, y, "gem\x84\xE1 DIN 18800", 0x1000, BLACK_CI, 1, &w.principle, &g_on);
             y += 16;
             text(60, "Prinzip: Haupt- und Nebenkombinationen");

@@ -134,6 +134,10 @@ TEST_F(WorkfileTest, OpenExistsCopyRenameRemove) {
 
   EXPECT_EQ(Remove_Workfile("NEU.INP"), 0);
   EXPECT_NE(Remove_Workfile("NEU.INP"), 0);
+
+  // A folder under a work file's name is no work file.
+  fs::create_directory(prefix + "NWLB.JOX");
+  EXPECT_EQ(Exists_Workfile("NWLB.JOX"), 0);
 }
 
 TEST_F(WorkfileTest, RemoveWorkfilesMatchesWildcardsWithoutCase) {

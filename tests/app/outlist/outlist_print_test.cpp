@@ -49,8 +49,9 @@ TEST(OutputListFile, AFailedWriteKeepsThePreviousListAndIsReported) {
 
 // With current results, a check protocol that the calculation could not
 // write whole is named in the list in plain words: missing when the file is
-// not there, incomplete when a part of it was lost; a whole one brings no
-// note.  The include of the protocol stays in every case.
+// not there (a folder of its name is no protocol), incomplete when a part of
+// it was lost; a whole one brings no note.  The include of the protocol
+// stays in every case.
 TEST(OutputListFile, AListAfterALostCheckProtocolSaysSo) {
   testsupport::ScratchDir dir("outlist-lost");
   Transcript_Set_Path(dir.file("ui.log").c_str());
@@ -58,19 +59,25 @@ TEST(OutputListFile, AListAfterALostCheckProtocolSaysSo) {
   Set_Workfile_Prefix((dir.path() + "/B0001").c_str());
   const int flags = Shell_State().state_flags;
   Shell_State().state_flags &= ~SHELL_RESULTS_STALE;
+  enum Place { kAbsent, kFile, kFolder };
   struct Case {
-    bool lost, present;
+    bool lost;
+    Place place;  // what stands under the protocol's name
     const char* note;  // null: none
   };
-  const Case cases[] = {{false, true, nullptr},
-                        {true, false, "Das Nachweisprotokoll fehlt: es konnte bei der Berechnung nicht geschrieben werden."},
-                        {true, true, "Das Nachweisprotokoll ist unvollst\x84ndig: ein Teil davon konnte bei der Berechnung"}};
+  const char* const missing = "Das Nachweisprotokoll fehlt: es konnte bei der Berechnung nicht geschrieben werden.";
+  const Case cases[] = {{false, kFile, nullptr},
+                        {true, kAbsent, missing},
+                        {true, kFolder, missing},
+                        {true, kFile, "Das Nachweisprotokoll ist unvollst\x84ndig: ein Teil davon konnte bei der Berechnung"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.lost ? "lost" : "whole") + (c.present ? ", present" : ", absent"));
+    SCOPED_TRACE(std::string(c.lost ? "lost" : "whole") +
+                 (c.place == kFile ? ", file" : c.place == kFolder ? ", folder" : ", absent"));
     Forget_Check_Protocol_Loss();
     if (c.lost) Note_Check_Protocol_Lost();
-    if (c.present) dir.write("B0001NWLB.JOX", "#SHOWTEXT\nProtokoll\n#END_OF_TEXT\n");
-    else std::filesystem::remove(dir.file("B0001NWLB.JOX"));
+    std::filesystem::remove_all(dir.file("B0001NWLB.JOX"));
+    if (c.place == kFile) dir.write("B0001NWLB.JOX", "#SHOWTEXT\nProtokoll\n#END_OF_TEXT\n");
+    if (c.place == kFolder) std::filesystem::create_directory(dir.file("B0001NWLB.JOX"));
     ASSERT_EQ(Write_Output_List_File(), 1);
     const std::string list = testsupport::readFile(dir.file("B0001-.JOX"));
     EXPECT_NE(list.find("#INCLUDE\n%PROJ%NWLB.JOX\n"), std::string::npos) << list;
@@ -81,6 +88,7 @@ TEST(OutputListFile, AListAfterALostCheckProtocolSaysSo) {
     }
   }
   Forget_Check_Protocol_Loss();
+  std::filesystem::remove_all(dir.file("B0001NWLB.JOX"));
   Shell_State().state_flags = flags;
   Set_Workfile_Prefix(nullptr);
   Transcript_Set_Path(nullptr);
