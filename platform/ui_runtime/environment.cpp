@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/cp850.h"
+#include "platform/ui_runtime/message.h"
 #include "platform/ui_runtime/transcript.h"
 #include "platform/own_file.h"
 
@@ -111,7 +112,26 @@ void Append_Helpfile(const char* file) {
   if (file && *file) g_helpfiles.push_back(file);
 }
 
-void Helpview(const char* key) { Transcript_Line("help", key ? key : ""); }
+// The help viewer and its files belong to the environment, which is not
+// here: asked for help, the program says so in a message box.
+void Helpview(const char* key) {
+  Transcript_Line("help", key ? key : "");
+  Init_Message();
+  Set_Message_Title("Hilfe");
+  Fill_Message("Es ist keine Hilfe installiert.");
+  if (!g_helpfiles.empty()) {
+    std::string names;
+    for (size_t i = 0; i < g_helpfiles.size(); ++i) {
+      if (i > 0) names += i + 1 == g_helpfiles.size() ? " und " : ", ";
+      names += g_helpfiles[i];
+    }
+    const bool one = g_helpfiles.size() == 1;
+    Fill_Message(((one ? "Die Hilfedatei " : "Die Hilfedateien ") + names).c_str());
+    Fill_Message(one ? "geh\x94rt zur Programmumgebung und fehlt hier."
+                     : "geh\x94ren zur Programmumgebung und fehlen hier.");
+  }
+  Draw_Message();
+}
 
 int Helpfile_Count() { return int(g_helpfiles.size()); }
 

@@ -39,7 +39,8 @@ void Set_CurOb_Object_Id(int id);
 int Update_CurOb_File();
 
 // Help: the help files are noted; Helpview writes "help: key" to the
-// transcript (the help viewer is not part of this system).
+// transcript and says in a message box that no help is installed (the help
+// viewer and its files are not part of this system).
 void Init_Helpview(const char* directory, const char* file);
 void Append_Helpfile(const char* file);
 void Helpview(const char* key);

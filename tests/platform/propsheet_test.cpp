@@ -183,15 +183,24 @@ TEST_F(PropSheetTest, ReturnFlagEndsTheEditWithCodeZero) {
   Undefine_Prop_Sheet();
 }
 
-TEST_F(PropSheetTest, EscUsesTheBreakButtonAndHelpGoesToTheTranscript) {
-  KWXUI_Use_Script_Text("key F1\nkey Esc\n");
+// Help goes to the transcript with its key and answers with a message box
+// that no help is installed, which closes with OK; the sheet goes on.
+TEST_F(PropSheetTest, EscUsesTheBreakButtonAndHelpSaysThatNoneIsInstalled) {
+  KWXUI_Use_Script_Text("key F1\npress OK\nkey Esc\n");
+  Init_Helpview("/nowhere", "BRELS.HLP");
+  Append_Helpfile("EINWNCHW.HLP");
   Define_Prop_Sheet(10, 10, 300, 200, 1, 1, "Hilfeblatt", 5, 1);
   Add_Single_Button_to_PS(20, 150, 1, 2, nullptr, SYMBOLIC_BREAK_RASTER, 0);
   Add_Help_to_PS(100, 150, 1, 0, 0, "FINISH_000");
   Activate_Prop_Sheet();
   EXPECT_EQ(Edit_Prop_Sheet(), 2);
   EXPECT_TRUE(Has_Line("help: FINISH_000"));
+  EXPECT_TRUE(Has_Line("message: Hilfe"));
+  EXPECT_TRUE(Has_Line("line: Es ist keine Hilfe installiert."));
+  EXPECT_TRUE(Has_Line("line: Die Hilfedateien BRELS.HLP und EINWNCHW.HLP"));
+  EXPECT_TRUE(Has_Line("answer: ok"));
   Undefine_Prop_Sheet();
+  Init_Helpview(nullptr, nullptr);
 }
 
 TEST_F(PropSheetTest, SheetsAreFittedToTheScreen) {
