@@ -15,6 +15,7 @@
 #include "app/component_lock.h"
 #include "app/input/input_file.h"
 #include "app/main_window.h"
+#include "app/options/global_options.h"
 #include "app/window/palette.h"
 #include "app/screen_layout.h"
 #include "app/wizard/setup_wizard.h"
@@ -159,6 +160,8 @@ int Init_Application_State() {
     if (Check_Environment_Paths() != 0) return 1;
     Reset_Shell_State(NPIXEL_X, NPIXEL_Y);
     Free_All_Sections();
+    // The design code and every option start as before any file is read.
+    Reset_Global_Options();
     Init_Application();
     // Without the profile table no named cross-section can be looked up; the
     // component's records then keep their stored values.

@@ -3,8 +3,6 @@
 
 namespace {
 
-GlobalOptions g_options;
-
 // The two design codes' default check options, in field order.
 const CheckOptions kDinDefaults = {3, 0, 0, 1, 0, 0, 0, 0, 1, 1, 1, 0, 0.001, 3, 0};
 const CheckOptions kEcDefaults = {3, 1, 1, 1, 0, 1, 1, 0, 0, 1, 1, 0, 0.001, 3, 0};
@@ -38,11 +36,11 @@ const IterationSettings& Iteration_Template() {
 
 const CheckOptions& Default_Check_Options(int code_number) { return code_number == 1 ? kEcDefaults : kDinDefaults; }
 
-GlobalOptions& Global_Options() { return g_options; }
+namespace {
 
-void Reset_Global_Options() {
-    GlobalOptions& o = g_options;
-    o = GlobalOptions{};
+// The options before any input file is read.
+GlobalOptions Initial_Options() {
+    GlobalOptions o{};
     o.gravityChoice = 2;
     o.gravityVector[0] = 0.0;
     o.gravityVector[1] = 0.0;
@@ -58,4 +56,16 @@ void Reset_Global_Options() {
     o.iteration = Iteration_Template();
     o.calcFlags = 0x1F | CALC_WAGNER;
     o.normId = 1;
+    return o;
 }
+
+// The record holds its initial values from the start of the program, so
+// that everything selected before the input file is read (the design code
+// of the start-up, the wizard's radio) sees the Eurocode.
+GlobalOptions g_options = Initial_Options();
+
+}  // namespace
+
+GlobalOptions& Global_Options() { return g_options; }
+
+void Reset_Global_Options() { g_options = Initial_Options(); }

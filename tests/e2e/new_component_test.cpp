@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -141,7 +142,52 @@ TEST(NewComponent, TheNewBeamScriptMakesCalculatesAndPrintsABeam) {
     const std::string input = testsupport::readFile(run.componentFile("-.INP"));
     ASSERT_FALSE(input.empty()) << run.transcript();
     EXPECT_NE(input.find("IPE300"), std::string::npos) << input;
+    // Page 1 as it opens: the Eurocode (the design code's line after the
+    // national annex is 1).
+    EXPECT_NE(input.find("#NAD_END\n1\n"), std::string::npos) << input;
     const std::string pdf = run.componentFile("-.pdf");
     ASSERT_TRUE(std::filesystem::exists(pdf)) << run.transcript();
     EXPECT_EQ(testsupport::readFile(pdf).compare(0, 5, "%PDF-"), 0);
+    // The largest deflection, in the end spans: with M_B = -q L^2 / 10 the
+    // end span is a simple beam under q and M_B, w(x) = q x (L^3 - 2 L x^2
+    // + x^3) / 24 EI + M_B x (L^2 - x^2) / 6 L EI, largest at x = 2.23 m:
+    // 0.006884 q L^4 / EI with the full E of the Eurocode (no 1/1.1).
+    const double q = 10.0, L = 5.0, EI = 210e6 * 8356e-8;   // IPE 300: I = 8356 cm4
+    double w_max = 0.0;
+    for (int i = 0; i <= 5000; ++i) {
+        const double x = L * i / 5000.0;
+        const double w = q * x * (L * L * L - 2 * L * x * x + x * x * x) / (24 * EI) -
+                         q * L * L / 10 * x * (L * L - x * x) / (6 * L * EI);
+        w_max = std::max(w_max, w);
+    }
+    const std::string text = testsupport::commandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+    const size_t at = text.find("uz min ");
+    ASSERT_NE(at, std::string::npos) << text.substr(0, 4000);
+    double lo = 0.0, hi = 0.0;
+    ASSERT_EQ(std::sscanf(text.c_str() + at, "uz min %lf max %lf", &lo, &hi), 2) << text.substr(at, 80);
+    EXPECT_NEAR(hi, w_max * 1000.0, 0.005) << text.substr(at, 80);   // mm, at the 0.1 m result points
+}
+
+// A beam of the wizard with page 1 as it opens and the checks of page 8 as
+// offered (strength of first and second order) is a Eurocode beam: its
+// checks are those of EC3 (types 211 and 212), none of DIN 18800 (11, 12).
+TEST(NewComponent, TheWizardOpensOnTheEurocodeAndOffersItsChecks) {
+    e2e::BrelRun run;
+    run.setComponent(run.dir().file("B0008"));
+    const std::string next = Click(450, 363);
+    std::string script = next;                                          // page 1 untouched
+    script += Click(123, 148) + "type 2\n" + next;                      // page 2: two spans
+    script += next + next + next;                                       // pages 3 to 5 as given
+    script += Click(380, 98) + "press abbrechen\n" + "press eine neue Einwirkung hinzufügen\n" +
+              "press einen neuen Lastfall hinzufügen\n" + "press Bearbeitung\\nbeenden\n" + next;
+    script += next;                                                     // page 7 as given
+    script += Click(450, 363);                                          // page 8 as given; fertigstellen
+    script += "click 200 20\nclick 650 20\nset #3 no\npress OK\n";
+    ASSERT_EQ(run.run(script), 0) << run.transcript();
+    const std::string input = testsupport::readFile(run.componentFile("-.INP"));
+    ASSERT_FALSE(input.empty()) << run.transcript();
+    EXPECT_NE(input.find("#NAD_END\n1\n"), std::string::npos) << input;
+    EXPECT_NE(input.find("\xAE" "EC3 Tragf\x84higkeit (Th. I. Ord.)\xAF 1 0\n211\n"), std::string::npos) << input;
+    EXPECT_NE(input.find("\xAE" "EC3 Tragf\x84higkeit (Th. II. Ord.)\xAF 2 0\n212\n"), std::string::npos) << input;
+    EXPECT_EQ(input.find("DIN 18800 Tragf"), std::string::npos) << input;
 }
