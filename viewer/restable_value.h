@@ -37,6 +37,9 @@ struct ResultTableContext {
     const char* title = nullptr;
     int32_t reserved = 0;
     ResultValueBlock blocks[2]; // 0 beam points, 1 support points
+    // The member checks were plane ones: their tables hold the stresses of
+    // the bottom and the top fibre, not the smallest and the largest.
+    bool planeChecks = false;
     // What the walk passes on (the output list's stream holder).
     void* output = nullptr;
     bool (*callback)(void* output, ResultTableContext* context) = nullptr;

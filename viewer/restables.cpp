@@ -3,6 +3,7 @@
 #include "viewer/restables.h"
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "feview/beamview.h"
@@ -241,6 +242,20 @@ TableProps* Result_Table_Props_Of(int slot)
     return slots[slot].props ? slots[slot].props : Result_Table_Props(slot);
 }
 
+namespace {
+// The check tables' formats of a plane member check, which titles its two
+// stresses by fibre (the descriptors name those of the spatial check, which
+// orders them by size); null for any other table.
+const char* planeCheckFormat(const char* name)
+{
+    if (name && std::strcmp(name, "B_XStahlResult") == 0)
+        return "B_StahlResult";
+    if (name && std::strcmp(name, "B_XStahlSpann") == 0)
+        return "B_StahlSpann";
+    return nullptr;
+}
+} // namespace
+
 bool Print_Result_Tables(void* holder, ResultTableContext* context)
 {
     FILE* out = holder ? static_cast<ResultTableStream*>(holder)->out : nullptr;
@@ -270,7 +285,18 @@ bool Print_Result_Tables(void* holder, ResultTableContext* context)
             continue;
         writeHeading(out);
         props->update(part, nullptr);
-        props->writeTable(out, e.row);
+        const ViewSelectionListRow* row = e.row;
+        ViewSelectionListRow planeRow;
+        TableDesc planeTable{};
+        const auto* table = e.mode == 1 ? static_cast<const TableDesc*>(e.row->data) : nullptr;
+        if (context->planeChecks && table && planeCheckFormat(table->formatName)) {
+            planeTable = *table;
+            planeTable.formatName = planeCheckFormat(table->formatName);
+            planeRow = *e.row;
+            planeRow.data = &planeTable;
+            row = &planeRow;
+        }
+        props->writeTable(out, row);
         props->update(&staticView(), nullptr);
     }
     current = previousContext;

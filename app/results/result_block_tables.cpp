@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/checkrun/member_check_run.h"
 #include "app/results/result_panels.h"
 #include "brellib/loads/loadlabel.h"
 #include "viewer/restables.h"
@@ -174,6 +175,7 @@ int Print_Block_Result_Tables(ResultBlock* block, void* data)
         request.caseIndex = i;
         request.caseNumber = block->case_number ? block->case_number[i] : i + 1;
         request.blockId = block->id;
+        request.planeChecks = Member_Check_Spatial() == 0;
         Fill_Result_Value_Block(&request.blocks[0], block, i);
         request.blocks[1] = ResultValueBlock();
         SupportMatch match{i, object, &request};
