@@ -497,3 +497,19 @@ TEST(WindowFields, AFieldBeingEditedLiesOnItsFrameAndLeavesItsLabelWhole)
     EXPECT_EQ(during.differing(before, left - 40, cy - 12, left - 1, cy + 12), 0) << "the label beside the field changed";
     ASSERT_TRUE(s.w->key("Escape"));
 }
+
+// The set-up by real events with every page as it opens: the beam it writes
+// is a Eurocode beam (the design code's line after the national annex is 1).
+TEST(WindowFields, TheWizardLeftAsItOpensWritesAEurocodeBeam)
+{
+    NEED_DISPLAY();
+    Session s;
+    const std::string comp = s.run.file("B0044");
+    ASSERT_TRUE(s.start_wizard("B0044")) << "no set-up: " << s.log();
+    const int W = 1280, H = 1024;
+    for (int page = 1; page < 8; ++page) ASSERT_TRUE(s.click_code(Wx(W, 450), Wy(H, 363))) << page;   // "weiter"
+    ASSERT_TRUE(s.w->click(Wx(W, 450), Wy(H, 363)));   // "fertigstellen"
+    ASSERT_TRUE(s.wait_line("sheet: (ohne Titel)")) << s.log();
+    const std::string written = testsupport::readFile(comp + "-.INP");
+    EXPECT_NE(written.find("#NAD_END\n1\n"), std::string::npos) << written;
+}
