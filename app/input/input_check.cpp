@@ -1,6 +1,6 @@
 // input_check.cpp - the checks of the component input file's content while
-// it is read: finite numbers, the span count and lengths, the loads on the
-// beam.
+// it is read: finite numbers within the bound of every number, the span
+// count and lengths, the loads on the beam.
 #include "app/input/input_check.h"
 
 #include <cctype>
@@ -14,6 +14,7 @@
 #include "brellib/system/beam_limits.h"
 #include "brellib/system/system0.h"
 #include "kalkextr/model/loadcase.h"
+#include "kwxlib/input_bounds.h"
 #include "platform/ui_runtime/message.h"
 
 namespace {
@@ -38,6 +39,15 @@ bool Is_Nonfinite_Number(const std::string& token) {
     return std::isdigit(c) || ((c == '-' || c == '+' || c == '.') && std::isdigit(static_cast<unsigned char>(s[1])));
 }
 
+// True when the whole token reads as a finite number beyond the bound of
+// every number of the file ("1e13", "-2000000000000.0", "0x1p60").
+bool Is_Number_Beyond_Bound(const std::string& token) {
+    const char* s = token.c_str();
+    char* end = nullptr;
+    const double v = std::strtod(s, &end);
+    return end != s && *end == '\0' && std::isfinite(v) && std::fabs(v) > INPUT_MAX_VALUE;
+}
+
 std::string Shown(const std::string& token) { return token.size() > 24 ? token.substr(0, 24) + "..." : token; }
 
 }  // namespace
@@ -47,9 +57,13 @@ int Check_Input_Numbers(FILE* f) {
     const long at = std::ftell(f);
     if (at < 0) return 0;
     int line = 1, bad_line = 0;
+    bool too_large = false;
     std::string token, bad;
     auto end_token = [&]() {
-        if (!token.empty() && bad.empty() && Is_Nonfinite_Number(token)) bad = token, bad_line = line;
+        if (!token.empty() && bad.empty()) {
+            if (Is_Nonfinite_Number(token)) bad = token, bad_line = line;
+            else if (Is_Number_Beyond_Bound(token)) bad = token, bad_line = line, too_large = true;
+        }
         token.clear();
     };
     bool in_name = false;
@@ -72,6 +86,11 @@ int Check_Input_Numbers(FILE* f) {
     std::clearerr(f);
     std::fseek(f, at, SEEK_SET);
     if (bad.empty()) return 0;
+    if (too_large) {
+        PrintMessage("Zeile %d der Eingabedatei enth\x84lt\nden Wert %s;\nzul\x84ssig sind Betr\x84ge bis %g !!!", bad_line,
+                     Shown(bad).c_str(), INPUT_MAX_VALUE);
+        return 1;
+    }
     PrintMessage("Zeile %d der Eingabedatei enth\x84lt\nden Wert %s,\nder keine endliche Zahl ist !!!", bad_line,
                  Shown(bad).c_str());
     return 1;

@@ -8,8 +8,9 @@
 struct Einwirkungsgruppe;
 
 // Scans the rest of the file for a number that is not finite (nan, inf, a
-// value beyond the range of a double); names between the guillemets are
-// not looked at.  The file is put back where it was.
+// value beyond the range of a double) or whose magnitude exceeds the bound
+// of every number of the file (INPUT_MAX_VALUE); names between the
+// guillemets are not looked at.  The file is put back where it was.
 int Check_Input_Numbers(FILE* file);
 
 // The number of section nodes of the "Abschnitte" block (the end node

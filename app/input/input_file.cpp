@@ -155,7 +155,7 @@ int Read_Global_Data(FILE* f) {
 
     if (v >= 12) {
         if (!Read_Keyword(f, "#USERSTG_BEGIN")) return 1;
-        Read_User_Steel_Grades(f);
+        if (Read_User_Steel_Grades(f) < 0) return 1;
         if (!Read_Keyword(f, "#USERSTG_END")) return 1;
     }
     if (v >= 9) {

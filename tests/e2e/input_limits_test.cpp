@@ -93,7 +93,7 @@ const Refused kRefused[] = {
     {"span inf", [](const std::string& t) { return Replaced(t, "\n4\n4.000000\n", "\n4\ninf\n"); },
      "line: den Wert inf,"},
     {"span 1e308", [](const std::string& t) { return Replaced(t, "\n4\n4.000000\n", "\n4\n1e308\n"); },
-     "line: Abschnitt 1 hat die L\xC3\xA4nge 1e+308 m;"},
+     "line: den Wert 1e308;"},  // beyond the bound of every number of the file
     {"span 600 m", [](const std::string& t) { return Replaced(t, "\n4\n4.000000\n", "\n4\n600.000000\n"); },
      "line: Abschnitt 1 hat die L\xC3\xA4nge 600 m;"},
     {"end node -1 m", [](const std::string& t) { return Replaced(t, "\n0.000000\n0.000000 1.000000", "\n-1\n0.000000 1.000000"); },
@@ -107,7 +107,7 @@ const Refused kRefused[] = {
      [](const std::string& t) {
          return Replaced(t, kLineLoad, "0 2 0.000000 0.000000 10.000000 10.000000 0.000000 1e300 5 0 23");
      },
-     "line: Eine Linienlast des Lastfalls 1 liegt"},
+     "line: den Wert 1e300;"},
     {"load offset 1e6 m",
      [](const std::string& t) {
          return Replaced(t, kLineLoad, "0 2 1000000.000000 0.000000 10.000000 10.000000 0.000000 9.000000 5 0 23");
