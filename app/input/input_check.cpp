@@ -3,6 +3,7 @@
 // count and lengths, the loads on the beam.
 #include "app/input/input_check.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -21,9 +22,7 @@ namespace {
 
 constexpr int kGuillemetOpen = 0xAE, kGuillemetClose = 0xAF;
 
-// A stored position may differ from the beam's ends by the rounding of the
-// six decimals the file keeps for every length it adds up.
-constexpr double kPositionTolerance = 0.001;  // m
+constexpr double kPositionTolerance = BEAM_POSITION_TOLERANCE;  // m
 
 // True when the token reads as a number that is not finite: "nan", "inf",
 // "-infinity", "1e999", "0x1p9999"; a word that only begins like one
@@ -104,17 +103,33 @@ int Check_Section_Count(int nodes) {
 }
 
 int Check_Section_Length(int index, int nodes, double length) {
+    // The end node carries the support at the end; it has no span, and a
+    // length there would lengthen the beam the analysis core divides by a
+    // stretch no section covers.
     const bool end_node = index == nodes - 1;
-    if (end_node ? std::isfinite(length) && length >= 0.0 && length <= BEAM_MAX_SPAN_LENGTH
-                 : Span_Length_Allowed(length))
-        return 0;
+    if (end_node ? length == 0.0 : Span_Length_Allowed(length)) return 0;
     if (end_node)
-        PrintMessage("Der Endpunkt des Tr\x84gers hat die L\x84nge %g m;\nzul\x84ssig sind 0 bis %g m !!!", length,
-                     BEAM_MAX_SPAN_LENGTH);
+        PrintMessage("Der Endpunkt des Tr\x84gers hat die L\x84nge %g m;\nzul\x84ssig ist nur die L\x84nge 0 m !!!",
+                     length);
     else
-        PrintMessage("Abschnitt %d hat die L\x84nge %g m;\nzul\x84ssig sind L\x84ngen \x81" "ber 0 bis %g m !!!",
-                     index + 1, length, BEAM_MAX_SPAN_LENGTH);
+        PrintMessage("Abschnitt %d hat die L\x84nge %g m;\nzul\x84ssig sind L\x84ngen von %g bis %g m !!!", index + 1,
+                     length, BEAM_MIN_SPAN_LENGTH, BEAM_MAX_SPAN_LENGTH);
     return 1;
+}
+
+int Check_Spans_Resolved(const BeamSection* first) {
+    double beam = 0.0;
+    for (const BeamSection* n = first; n; n = n->next) beam += n->length;
+    const double shortest = BEAM_MIN_SPAN_FRACTION * beam;
+    int number = 1;
+    for (const BeamSection* n = first; n && n->next; n = n->next, ++number) {
+        if (n->length >= shortest) continue;
+        PrintMessage("Abschnitt %d hat die L\x84nge %g m;\nauf einem Tr\x84ger von %g m sind Abschnitte\n"
+                     "von mindestens %g m zul\x84ssig !!!",
+                     number, n->length, beam, shortest);
+        return 1;
+    }
+    return 0;
 }
 
 int Check_Division_Lengths(double element_length, double point_distance) {
@@ -160,12 +175,32 @@ bool Point_Load_On_Beam(const LoadCheck& c, const PointLoad& p) {
     return Within_Beam(c, p.x) && Within_Beam(c, Section_Abs_X(p.section, 0.0) + p.offset);
 }
 
+// A load on the beam within the tolerance is placed on it: the analysis
+// core takes the positions the calculation hands it only within its own,
+// finer tolerance, and would leave the load out.
+void Place_Line_Load_On_Beam(const LoadCheck& c, LineLoad& g) {
+    double x0 = g.x, x1 = g.x + g.length;
+    x0 = std::clamp(x0, 0.0, c.length);
+    x1 = std::clamp(x1, x0, c.length);
+    g.x = x0;
+    g.length = x1 - x0;
+}
+
+void Place_Point_Load_On_Beam(const LoadCheck& c, PointLoad& p) { p.x = std::clamp(p.x, 0.0, c.length); }
+
 int Check_One_Load(LastfallLast* link, int*, void* user) {
     auto* c = static_cast<LoadCheck*>(user);
     if (!link || !link->data || !link->ops) return 1;
     bool on = true;
-    if (link->ops->kind == 1) on = Point_Load_On_Beam(*c, *static_cast<const PointLoad*>(link->data));
-    else if (link->ops->kind == 2) on = Line_Load_On_Beam(*c, *static_cast<const LineLoad*>(link->data));
+    if (link->ops->kind == 1) {
+        auto* p = static_cast<PointLoad*>(link->data);
+        on = Point_Load_On_Beam(*c, *p);
+        if (on) Place_Point_Load_On_Beam(*c, *p);
+    } else if (link->ops->kind == 2) {
+        auto* g = static_cast<LineLoad*>(link->data);
+        on = Line_Load_On_Beam(*c, *g);
+        if (on) Place_Line_Load_On_Beam(*c, *g);
+    }
     if (on) return 1;
     c->refused = true;
     c->refused_kind = link->ops->kind;
