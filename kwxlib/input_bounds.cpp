@@ -34,3 +34,11 @@ int Refuse_Input_Value(FILE* file, double value, double bound, const char* what,
                  what ? what : "", allowed);
     return 1;
 }
+
+int Refuse_Sheet_Value(double value, double bound, const char* what, const char* unit) {
+    if (std::isfinite(value) && std::fabs(value) <= bound) return 0;
+    const char* space = unit && *unit ? " " : "";
+    PrintMessage("%s von %g%s%s:\nzul\x84ssig sind Betr\x84ge bis %g%s%s !!!", what ? what : "Wert", value, space,
+                 unit ? unit : "", bound, space, unit ? unit : "");
+    return 1;
+}

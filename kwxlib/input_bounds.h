@@ -32,6 +32,11 @@ constexpr double INPUT_MAX_MATERIAL = 1e7;
 // stands on (the value just read ends there), and answers 1.
 int Refuse_Input_Value(FILE* file, double value, double bound, const char* what, const char* unit);
 
+// The same bound for a value typed into a sheet, so that every file the
+// program writes reads again: 0 when allowed, otherwise shows that the
+// value (what, with unit) may be at most the bound and answers 1.
+int Refuse_Sheet_Value(double value, double bound, const char* what, const char* unit);
+
 // The line (from 1) on which the file's position stands, 0 when the file
 // cannot tell; the position is kept.
 int Input_Line_At(FILE* file);
