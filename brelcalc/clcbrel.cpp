@@ -340,7 +340,8 @@ int ClcBrel_DefineSection_Ex(double xa, double xe, void* client)
     ClcBrel_Section* b = ClcBrel_Find_Section(xe);
     if (!a || !b || a == b || before(b, a)) {
         clcbrel_define_message("ClcBrel_DefineSection_Ex: xa and|or xe out of Range\n",
-                               "ClcBrel_DefineSection_Ex: xa and|or xe out of Range\n");
+                               "Ein Abschnitt liegt nicht auf dem Tr\x84ger oder ist k\x81rzer als die Rechengenauigkeit; er wird nicht "
+                               "berechnet\n");
         return 0;
     }
     double len = xe - xa;
@@ -359,7 +360,7 @@ int ClcBrel_DefineLoad(void* loadcase, int kind, int side, double xa, double xe,
     ClcBrel_Section* a = lookup(loadcase, xa);
     if (!a) {
         clcbrel_define_message("ClcBrel_DefineLoad: xa out of Range\n",
-                               "ClcBrel_DefineLoad: xa out of Range\n");
+                               "Der Anfang einer Last liegt nicht auf dem Tr\x84ger; die Last wird nicht berechnet\n");
         return 0;
     }
     // Placement first: the sections and sides the items go to.
@@ -390,7 +391,8 @@ int ClcBrel_DefineLoad(void* loadcase, int kind, int side, double xa, double xe,
         b = lookup(loadcase, xe);
         if (!b || before(b, a)) {
             clcbrel_define_message("ClcBrel_DefineLoad: xe out of Range\n",
-                                   "ClcBrel_DefineLoad: xe out of Range\n");
+                                   "Das Ende einer Last liegt nicht auf dem Tr\x84ger oder vor ihrem Anfang; die Last wird nicht "
+                                   "berechnet\n");
             return 0;
         }
         if (a == b) {
@@ -447,7 +449,7 @@ int ClcBrel_DefineSpring(int kind, void* client, double xa, double xe)
     ClcBrel_Section* a = ClcBrel_Find_Section(xa);
     if (!a) {
         clcbrel_define_message("ClcBrel_DefineSpring: xa out of Range\n",
-                               "ClcBrel_DefineSpring: xa out of Range\n");
+                               "Der Anfang einer Feder liegt nicht auf dem Tr\x84ger; die Feder wird nicht berechnet\n");
         return 0;
     }
     if (xa == xe) {
@@ -473,7 +475,8 @@ int ClcBrel_DefineSpring(int kind, void* client, double xa, double xe)
     ClcBrel_Section* b = ClcBrel_Find_Section(xe);
     if (!b || before(b, a)) {
         clcbrel_define_message("ClcBrel_DefineSpring: xe out of Range\n",
-                               "ClcBrel_DefineSpring: xe out of Range\n");
+                               "Das Ende einer Feder liegt nicht auf dem Tr\x84ger oder vor ihrem Anfang; die Feder wird nicht "
+                               "berechnet\n");
         return 0;
     }
     if (a == b) {
@@ -518,7 +521,7 @@ int ClcBrel_DefineBoundCond(double x, void* bc)
     ClcBrel_Section* n = ClcBrel_Find_Section(x);
     if (!n) {
         clcbrel_define_message("ClcBrel_DefineBoundCond: x out of Range\n",
-                               "ClcBrel_DefineBoundCond: x out of Range\n");
+                               "Ein Lager liegt nicht auf dem Tr\x84ger; es wird nicht berechnet\n");
         return 0;
     }
     n->data.bound_cond = bc;
@@ -531,7 +534,7 @@ int ClcBrel_DefineSpringCond(double x, int value)
     ClcBrel_Section* n = ClcBrel_Find_Section(x);
     if (!n) {
         clcbrel_define_message("ClcBrel_DefineSpringCond: x out of Range\n",
-                               "ClcBrel_DefineSpringCond: x out of Range\n");
+                               "Eine Federbedingung liegt nicht auf dem Tr\x84ger; sie wird nicht berechnet\n");
         return 0;
     }
     n->data.spring_cond = value;
@@ -547,7 +550,7 @@ int ClcBrel_DefineStuev(void* loadcase, double x, void* client)
     ClcBrel_Section* s = special ? ClcBrel_Nearest_Section(x) : ClcBrel_Find_Section(x);
     if (!s) {
         clcbrel_define_message("ClcBrel_DefineStuev: x out of Range\n",
-                               "ClcBrel_DefineStuev: x out of Range\n");
+                               "Eine Zwangsverformung liegt nicht auf dem Tr\x84ger; sie wird nicht berechnet\n");
         return 0;
     }
     int index;

@@ -85,8 +85,9 @@ void* clcbrel_try_alloc(std::size_t size, const char* what);
 void clcbrel_refuse_allocation(const char* what);
 
 // A refused definition: to standard output, and as a warning into the
-// calculation message list.  `latin1` is the text for standard output,
-// `cp850` the same text for the message list.
+// calculation message list.  `latin1` is the text for standard output (the
+// engine's own), `cp850` the German text for the message list that the
+// user reads.
 void clcbrel_define_message(const char* latin1, const char* cp850);
 
 void clcbrel_status_template(ClcBrel_Status* s);

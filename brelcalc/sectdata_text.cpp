@@ -9,12 +9,23 @@
 
 #include "brelcalc/beambond.h"
 #include "brelcalc/sectdata.h"
+#include "kwxlib/input_bounds.h"
 
 namespace {
 
 bool read_doubles(FILE *file, double *values, int n) {
     for (int i = 0; i < n; ++i)
         if (std::fscanf(file, " %lf", &values[i]) != 1) return false;
+    return true;
+}
+
+// Eccentricities (cm) within the bound of the input file, each refused
+// with its line.
+bool read_eccentricities(FILE *file, double *values) {
+    for (int i = 0; i < 3; ++i)
+        if (std::fscanf(file, " %lf", &values[i]) != 1 ||
+            Refuse_Input_Value(file, values[i], INPUT_MAX_ECCENTRICITY_CM, "Exzentrizit\x84t des Querschnitts", "cm"))
+            return false;
     return true;
 }
 
@@ -57,7 +68,7 @@ int SectionData_Read(FILE *file, SectionData *record, BeamSection *owner) {
     if (std::fscanf(file, " %lf", &r.angle) != 1) return 0;
     if (std::fscanf(file, " %d%d", &r.ref_y_start, &r.ref_z_start) != 2) return 0;
     if (std::fscanf(file, " %d%d", &r.ref_y_end, &r.ref_z_end) != 2) return 0;
-    if (!read_doubles(file, r.ecc_start, 3) || !read_doubles(file, r.ecc_end, 3)) return 0;
+    if (!read_eccentricities(file, r.ecc_start) || !read_eccentricities(file, r.ecc_end)) return 0;
     if (!read_ints(file, r.end_codes_start, 7) || !read_ints(file, r.end_codes_end, 7)) return 0;
     if (!read_doubles(file, r.end_values_start, 7) || !read_doubles(file, r.end_values_end, 7))
         return 0;

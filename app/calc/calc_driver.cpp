@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cfloat>
+#include <cmath>
 #include <cstring>
 
 #include "app/checkrun/check_run.h"
@@ -134,6 +136,23 @@ int Solution_Failed() {
     Note_Calculation_Failure();
     return 0;
 }
+
+// Every displacement, internal force and support force of the load cases
+// is a finite number that the result files (single precision) can hold.  A
+// beam or load beyond anything a beam can have overflows the solution;
+// such results are none.
+bool Results_Finite() {
+    using Getter = int (*)(const double**, const double**, int*, int*, int*);
+    for (Getter get : {Getter(ClcBrel_Get_PointResults), Getter(ClcBrel_Get_SupportResults)}) {
+        const double* values = nullptr;
+        int places = 0, n = 0, stride = 0;
+        if (!get(nullptr, &values, &places, &n, &stride) || !values) continue;
+        const size_t count = size_t(places) * size_t(n) * size_t(stride);
+        for (size_t i = 0; i < count; ++i)
+            if (!(std::fabs(values[i]) <= FLT_MAX)) return false;
+    }
+    return true;
+}
 }  // namespace
 
 int Solve_All() {
@@ -150,6 +169,12 @@ int Solve_All() {
     }
     const int result = ClcBrel_Calc_Loadcases(o.maxResultPointDistance);
     if (!result) return Solution_Failed();
+    if (!Results_Finite()) {
+        PrintMessage("Die Berechnung ergibt Werte, die keine endlichen\nZahlen sind oder \x81" "ber %g liegen:\n"
+                     "es gibt keine Ergebnisse, kein Nachweis wird gef\x81hrt !!!",
+                     double(FLT_MAX));
+        return Solution_Failed();
+    }
     Adjust_Point_Results();
     ClcBrel_Calc_Extremierungen();
     // A singular system gives no results to check.

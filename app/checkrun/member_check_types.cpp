@@ -28,9 +28,11 @@
 #include "kalkextr/tsv/zero_fill.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <vector>
 #include <cstring>
@@ -216,7 +218,14 @@ const ColumnTables kColumns;
 
 // A summary value replaces the held one when it is negative, or when the held
 // one is not negative and the new one is larger.
-bool replaces(double held, double v) { return v < 0.0 || (held >= 0.0 && v > held); }
+// A value that is no number replaces any and is never replaced: a check
+// that could not be made at one point is not made for the member.
+bool replaces(double held, double v)
+{
+    if (std::isnan(v)) return true;
+    if (std::isnan(held)) return false;
+    return v < 0.0 || (held >= 0.0 && v > held);
+}
 
 // progress: the point is set on the progress bar after its check (the
 // collective's point has been set by the output of its row before).  `lk`:
@@ -342,6 +351,12 @@ void Member_Store_Check_Row(const MemberCheckResults* r, int flags, double* c)
         if (c[7] > c[9]) c[9] = c[7];
         if (c[8] > c[9]) c[9] = c[8];
     }
+    // Stresses or a utilisation that are no finite number (or beyond what
+    // the result files hold in single precision) give no utilisation: the
+    // comparisons above and every maximum after would drop the value and
+    // leave a U that reads as fulfilled.
+    for (int k = 0; k < MEMBER_CHECK_VALUES; ++k)
+        if (!(std::fabs(c[k]) <= FLT_MAX)) c[9] = std::numeric_limits<double>::quiet_NaN();
 }
 
 int Member_Summary_Handover(int filled, Nachweisdaten*, int point, const double* row, double* summary,

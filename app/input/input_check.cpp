@@ -1,8 +1,9 @@
 // input_check.cpp - the checks of the component input file's content while
-// it is read: finite numbers, the span count and lengths, the loads on the
-// beam.
+// it is read: finite numbers within the bound of every number, the span
+// count and lengths, the loads on the beam.
 #include "app/input/input_check.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -14,15 +15,14 @@
 #include "brellib/system/beam_limits.h"
 #include "brellib/system/system0.h"
 #include "kalkextr/model/loadcase.h"
+#include "kwxlib/input_bounds.h"
 #include "platform/ui_runtime/message.h"
 
 namespace {
 
 constexpr int kGuillemetOpen = 0xAE, kGuillemetClose = 0xAF;
 
-// A stored position may differ from the beam's ends by the rounding of the
-// six decimals the file keeps for every length it adds up.
-constexpr double kPositionTolerance = 0.001;  // m
+constexpr double kPositionTolerance = BEAM_POSITION_TOLERANCE;  // m
 
 // True when the token reads as a number that is not finite: "nan", "inf",
 // "-infinity", "1e999", "0x1p9999"; a word that only begins like one
@@ -38,6 +38,15 @@ bool Is_Nonfinite_Number(const std::string& token) {
     return std::isdigit(c) || ((c == '-' || c == '+' || c == '.') && std::isdigit(static_cast<unsigned char>(s[1])));
 }
 
+// True when the whole token reads as a finite number beyond the bound of
+// every number of the file ("1e13", "-2000000000000.0", "0x1p60").
+bool Is_Number_Beyond_Bound(const std::string& token) {
+    const char* s = token.c_str();
+    char* end = nullptr;
+    const double v = std::strtod(s, &end);
+    return end != s && *end == '\0' && std::isfinite(v) && std::fabs(v) > INPUT_MAX_VALUE;
+}
+
 std::string Shown(const std::string& token) { return token.size() > 24 ? token.substr(0, 24) + "..." : token; }
 
 }  // namespace
@@ -47,9 +56,13 @@ int Check_Input_Numbers(FILE* f) {
     const long at = std::ftell(f);
     if (at < 0) return 0;
     int line = 1, bad_line = 0;
+    bool too_large = false;
     std::string token, bad;
     auto end_token = [&]() {
-        if (!token.empty() && bad.empty() && Is_Nonfinite_Number(token)) bad = token, bad_line = line;
+        if (!token.empty() && bad.empty()) {
+            if (Is_Nonfinite_Number(token)) bad = token, bad_line = line;
+            else if (Is_Number_Beyond_Bound(token)) bad = token, bad_line = line, too_large = true;
+        }
         token.clear();
     };
     bool in_name = false;
@@ -72,6 +85,11 @@ int Check_Input_Numbers(FILE* f) {
     std::clearerr(f);
     std::fseek(f, at, SEEK_SET);
     if (bad.empty()) return 0;
+    if (too_large) {
+        PrintMessage("Zeile %d der Eingabedatei enth\x84lt\nden Wert %s;\nzul\x84ssig sind Betr\x84ge bis %g !!!", bad_line,
+                     Shown(bad).c_str(), INPUT_MAX_VALUE);
+        return 1;
+    }
     PrintMessage("Zeile %d der Eingabedatei enth\x84lt\nden Wert %s,\nder keine endliche Zahl ist !!!", bad_line,
                  Shown(bad).c_str());
     return 1;
@@ -85,17 +103,33 @@ int Check_Section_Count(int nodes) {
 }
 
 int Check_Section_Length(int index, int nodes, double length) {
+    // The end node carries the support at the end; it has no span, and a
+    // length there would lengthen the beam the analysis core divides by a
+    // stretch no section covers.
     const bool end_node = index == nodes - 1;
-    if (end_node ? std::isfinite(length) && length >= 0.0 && length <= BEAM_MAX_SPAN_LENGTH
-                 : Span_Length_Allowed(length))
-        return 0;
+    if (end_node ? length == 0.0 : Span_Length_Allowed(length)) return 0;
     if (end_node)
-        PrintMessage("Der Endpunkt des Tr\x84gers hat die L\x84nge %g m;\nzul\x84ssig sind 0 bis %g m !!!", length,
-                     BEAM_MAX_SPAN_LENGTH);
+        PrintMessage("Der Endpunkt des Tr\x84gers hat die L\x84nge %g m;\nzul\x84ssig ist nur die L\x84nge 0 m !!!",
+                     length);
     else
-        PrintMessage("Abschnitt %d hat die L\x84nge %g m;\nzul\x84ssig sind L\x84ngen \x81" "ber 0 bis %g m !!!",
-                     index + 1, length, BEAM_MAX_SPAN_LENGTH);
+        PrintMessage("Abschnitt %d hat die L\x84nge %g m;\nzul\x84ssig sind L\x84ngen von %g bis %g m !!!", index + 1,
+                     length, BEAM_MIN_SPAN_LENGTH, BEAM_MAX_SPAN_LENGTH);
     return 1;
+}
+
+int Check_Spans_Resolved(const BeamSection* first) {
+    double beam = 0.0;
+    for (const BeamSection* n = first; n; n = n->next) beam += n->length;
+    const double shortest = BEAM_MIN_SPAN_FRACTION * beam;
+    int number = 1;
+    for (const BeamSection* n = first; n && n->next; n = n->next, ++number) {
+        if (n->length >= shortest) continue;
+        PrintMessage("Abschnitt %d hat die L\x84nge %g m;\nauf einem Tr\x84ger von %g m sind Abschnitte\n"
+                     "von mindestens %g m zul\x84ssig !!!",
+                     number, n->length, beam, shortest);
+        return 1;
+    }
+    return 0;
 }
 
 int Check_Division_Lengths(double element_length, double point_distance) {
@@ -141,12 +175,32 @@ bool Point_Load_On_Beam(const LoadCheck& c, const PointLoad& p) {
     return Within_Beam(c, p.x) && Within_Beam(c, Section_Abs_X(p.section, 0.0) + p.offset);
 }
 
+// A load on the beam within the tolerance is placed on it: the analysis
+// core takes the positions the calculation hands it only within its own,
+// finer tolerance, and would leave the load out.
+void Place_Line_Load_On_Beam(const LoadCheck& c, LineLoad& g) {
+    double x0 = g.x, x1 = g.x + g.length;
+    x0 = std::clamp(x0, 0.0, c.length);
+    x1 = std::clamp(x1, x0, c.length);
+    g.x = x0;
+    g.length = x1 - x0;
+}
+
+void Place_Point_Load_On_Beam(const LoadCheck& c, PointLoad& p) { p.x = std::clamp(p.x, 0.0, c.length); }
+
 int Check_One_Load(LastfallLast* link, int*, void* user) {
     auto* c = static_cast<LoadCheck*>(user);
     if (!link || !link->data || !link->ops) return 1;
     bool on = true;
-    if (link->ops->kind == 1) on = Point_Load_On_Beam(*c, *static_cast<const PointLoad*>(link->data));
-    else if (link->ops->kind == 2) on = Line_Load_On_Beam(*c, *static_cast<const LineLoad*>(link->data));
+    if (link->ops->kind == 1) {
+        auto* p = static_cast<PointLoad*>(link->data);
+        on = Point_Load_On_Beam(*c, *p);
+        if (on) Place_Point_Load_On_Beam(*c, *p);
+    } else if (link->ops->kind == 2) {
+        auto* g = static_cast<LineLoad*>(link->data);
+        on = Line_Load_On_Beam(*c, *g);
+        if (on) Place_Line_Load_On_Beam(*c, *g);
+    }
     if (on) return 1;
     c->refused = true;
     c->refused_kind = link->ops->kind;

@@ -155,7 +155,7 @@ int Read_Global_Data(FILE* f) {
 
     if (v >= 12) {
         if (!Read_Keyword(f, "#USERSTG_BEGIN")) return 1;
-        Read_User_Steel_Grades(f);
+        if (Read_User_Steel_Grades(f) < 0) return 1;
         if (!Read_Keyword(f, "#USERSTG_END")) return 1;
     }
     if (v >= 9) {
@@ -227,6 +227,8 @@ int Read_Sections_Block(FILE* f) {
                 break;
             }
         }
+        // Spans the analysis core resolves on the beam just read.
+        if (result == 0) result = Check_Spans_Resolved(old_last ? old_last->next : Get_First_Section());
     }
     if (result != 0) {
         while (Get_Last_Section() && Get_Last_Section() != old_last) Free_Section_Node(Get_Last_Section());

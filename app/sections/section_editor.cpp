@@ -3,6 +3,7 @@
 // section list opens it for a span.
 #include "app/sections/section_editor.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -270,20 +271,32 @@ namespace {
 // keeps its length and stays whole; the other values of the editor hold.
 void Refuse_Impossible_Span(const BeamSection* node, SectionEditContext* ctx) {
     if (ctx->length != node->length && !Span_Length_Allowed(ctx->length)) {
-        PrintMessage("Die Abschnittsl\x84nge muss gr\x94\xE1" "er als 0\nund h\x94" "chstens %g m sein!",
-                     BEAM_MAX_SPAN_LENGTH);
+        PrintMessage("Die Abschnittsl\x84nge muss gr\x94\xE1" "er als 0\n(mindestens %g m) und h\x94" "chstens %g m sein!",
+                     BEAM_MIN_SPAN_LENGTH, BEAM_MAX_SPAN_LENGTH);
         ctx->length = node->length;
         ctx->cut_count = 0;
         return;
     }
     int cuts = 0;
+    std::vector<double> ends{0.0, ctx->length};
     for (int i = 0; i < ctx->cut_count && ctx->cuts; ++i)
-        if (ctx->cuts[i] > 0.0 && ctx->cuts[i] < ctx->length) ++cuts;
+        if (ctx->cuts[i] > 0.0 && ctx->cuts[i] < ctx->length) ++cuts, ends.push_back(ctx->cuts[i]);
     if (cuts > 0 && Count_Sections() - 1 + cuts > BEAM_MAX_SPANS) {
         PrintMessage("Der Tr\x84ger kann h\x94" "chstens %d Abschnitte haben;\nder Abschnitt wird nicht unterteilt!",
                      BEAM_MAX_SPANS);
         ctx->cut_count = 0;
+        return;
     }
+    // Every part a span the program analyses.
+    std::sort(ends.begin(), ends.end());
+    for (size_t i = 1; cuts > 0 && i < ends.size(); ++i)
+        if (ends[i] - ends[i - 1] < BEAM_MIN_SPAN_LENGTH) {
+            PrintMessage("Die Teile des Abschnitts m\x81ssen mindestens %g m lang sein;\nder Abschnitt wird nicht "
+                         "unterteilt!",
+                         BEAM_MIN_SPAN_LENGTH);
+            ctx->cut_count = 0;
+            return;
+        }
 }
 
 }  // namespace

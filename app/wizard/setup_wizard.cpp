@@ -106,6 +106,12 @@ bool lengths_valid() {
 
 // The longest span the program analyses (the input file of a longer one
 // would be refused when it is read).
+bool lengths_long_enough() {
+    for (int k = 0; k < int(g_wizard.spans); ++k)
+        if (!(g_wizard.lengths[k] >= BEAM_MIN_SPAN_LENGTH)) return false;
+    return true;
+}
+
 bool lengths_within_bound() {
     for (int k = 0; k < int(g_wizard.spans); ++k)
         if (!Span_Length_Allowed(g_wizard.lengths[k])) return false;
@@ -333,6 +339,11 @@ int Setup_New_Component() {
             }
             if (nav == 1 && page == 3 && !lengths_valid()) {
                 message("Die Einzell\x84ngen m\x81ssen gr\x94\xE1" "er als 0 sein!");
+            } else if (nav == 1 && page == 3 && !lengths_long_enough()) {
+                char line[64];
+                std::snprintf(line, sizeof line, "Die Einzell\x84ngen m\x81ssen mindestens %g m betragen!",
+                              BEAM_MIN_SPAN_LENGTH);
+                message(line);
             } else if (nav == 1 && page == 3 && !lengths_within_bound()) {
                 char line[64];
                 std::snprintf(line, sizeof line, "Die Einzell\x84ngen d\x81rfen h\x94" "chstens %g m betragen!",

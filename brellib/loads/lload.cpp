@@ -5,9 +5,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "brellib/system/system0.h"
 #include "kalkextr/model/kalknchw.h"
+#include "kwxlib/input_bounds.h"
 #include "kwxlib/kwxmem.h"
 
 namespace {
@@ -197,6 +199,20 @@ void LLoad_Type_Destroy(void *load, const LoadTypeOps *) {
     LLoad_Free(g);
 }
 
+namespace {
+
+// Value i of a start or end set within the bounds of the input file: the
+// six ordinates (loads, moments, temperatures, imperfection ordinates) and
+// the eccentricities y and z (geometry 1 and 2, m).
+bool Refuse_Line_Load_Value(FILE *file, int i, double v) {
+    if (i < 6) return Refuse_Input_Value(file, v, INPUT_MAX_LOAD, "Wert einer Linienlast", "") != 0;
+    if (i == 6 || i == 7)
+        return Refuse_Input_Value(file, v, INPUT_MAX_ECCENTRICITY_M, "Exzentrizit\x84t einer Linienlast", "m") != 0;
+    return false;
+}
+
+}  // namespace
+
 void *LLoad_Read(FILE *file, LastfallLast *model_load) {
     if (!file) return nullptr;
     auto *g = static_cast<LineLoad *>(LLoad_Type_Create(nullptr));
@@ -206,6 +222,9 @@ void *LLoad_Read(FILE *file, LastfallLast *model_load) {
     };
     if (std::fscanf(file, "%d%d%lf%lf%lf%lf%lf%lf", &g->first, &g->end, &g->a, &g->b,
                     &g->start_value, &g->end_value, &g->x, &g->length) != 8)
+        return fail();
+    if (Refuse_Input_Value(file, g->start_value, INPUT_MAX_LOAD, "Ordinate einer Linienlast", "") ||
+        Refuse_Input_Value(file, g->end_value, INPUT_MAX_LOAD, "Ordinate einer Linienlast", ""))
         return fail();
     char rest[101];
     if (!std::fgets(rest, sizeof rest, file)) return fail();
@@ -220,10 +239,10 @@ void *LLoad_Read(FILE *file, LastfallLast *model_load) {
     g->extent = extent;
     g->values->kind = kind;
     if (items == 3 && kind != 0) {
-        for (double &v : g->values->start)
-            if (std::fscanf(file, " %lf", &v) != 1) return fail();
-        for (double &v : g->values->end)
-            if (std::fscanf(file, " %lf", &v) != 1) return fail();
+        for (double *set : {g->values->start, g->values->end})
+            for (int i = 0; i < 12; ++i)
+                if (std::fscanf(file, " %lf", &set[i]) != 1 || Refuse_Line_Load_Value(file, i, set[i]))
+                    return fail();
         g->values->reserved = 0;
     }
     g->group = group & 0xFF;

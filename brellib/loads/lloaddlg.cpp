@@ -3,11 +3,13 @@
 // two anchor nodes with offsets, with eccentricities (or section dimensions)
 // and an angle, assigned to an action and a load case.  Its values, defaults
 // and value memories live for the whole run.
+#include <cmath>
 #include <cstdio>
 
 #include "brellib/loads/loaddlg.h"
 #include "brellib/system/system0.h"
 #include "kalkextr/model/kalknchw_lists.h"
+#include "kwxlib/input_bounds.h"
 #include "platform/ui_runtime/message.h"
 #include "platform/ui_runtime/picture.h"
 #include "platform/ui_runtime/propsheet.h"
@@ -211,6 +213,12 @@ int accept_checks() {
         Draw_Message();
         return 0;
     }
+    // No value the input file would refuse when it is read again.
+    if (Refuse_Sheet_Value(g.start, INPUT_MAX_LOAD, "Lastordinate", "") ||
+        Refuse_Sheet_Value(g.end, INPUT_MAX_LOAD, "Lastordinate", "") ||
+        Refuse_Sheet_Value(g.ecc_y, INPUT_MAX_ECCENTRICITY_CM, "Exzentrizit\x84t", "cm") ||
+        Refuse_Sheet_Value(g.ecc_z, INPUT_MAX_ECCENTRICITY_CM, "Exzentrizit\x84t", "cm"))
+        return 0;
     return 1;
 }
 

@@ -7,6 +7,7 @@
 
 #include "brellib/system/system0.h"
 #include "kalkextr/model/kalknchw.h"
+#include "kwxlib/input_bounds.h"
 #include "kwxlib/kwxmem.h"
 
 namespace {
@@ -157,6 +158,9 @@ void *SLoad_Read(FILE *file, LastfallLast *model_load) {
     if (std::fscanf(file, "%d%lf%lf%lf%lf", &p->section, &p->offset, &p->force, &p->moment,
                     &p->x) != 5)
         return fail();
+    if (Refuse_Input_Value(file, p->force, INPUT_MAX_LOAD, "Kraft einer Einzellast", "kN") ||
+        Refuse_Input_Value(file, p->moment, INPUT_MAX_LOAD, "Moment einer Einzellast", "kNm"))
+        return fail();
     char rest[101];
     if (!std::fgets(rest, sizeof rest, file)) return fail();
     int code = 0, group = 0, kind = 0, side = 0;
@@ -172,10 +176,18 @@ void *SLoad_Read(FILE *file, LastfallLast *model_load) {
     p->values->kind = kind;
     p->values->side = side;
     if (items >= 3 && kind != 0) {
+        // The six values (loads, moments, imposed deformations) and the
+        // eccentricities y and z (geometry 1 and 2, m) within the bounds of
+        // the input file.
         for (double &v : p->values->values)
-            if (std::fscanf(file, " %lf", &v) != 1) return fail();
-        for (double &g : p->values->geometry)
-            if (std::fscanf(file, " %lf", &g) != 1) return fail();
+            if (std::fscanf(file, " %lf", &v) != 1 ||
+                Refuse_Input_Value(file, v, INPUT_MAX_LOAD, "Wert einer Einzellast", ""))
+                return fail();
+        for (int i = 0; i < 6; ++i)
+            if (std::fscanf(file, " %lf", &p->values->geometry[i]) != 1 ||
+                (i < 2 && Refuse_Input_Value(file, p->values->geometry[i], INPUT_MAX_ECCENTRICITY_M,
+                                             "Exzentrizit\x84t einer Einzellast", "m")))
+                return fail();
         p->values->reserved = 0;
     }
     p->group = group & 0xFF;

@@ -7,6 +7,7 @@
 #include "brellib/loads/loaddlg.h"
 #include "brellib/system/system0.h"
 #include "kalkextr/model/kalknchw_lists.h"
+#include "kwxlib/input_bounds.h"
 #include "platform/ui_runtime/message.h"
 #include "platform/ui_runtime/picture.h"
 #include "platform/ui_runtime/propsheet.h"
@@ -228,6 +229,12 @@ int Edit_Point_Load_Dialog(PointLoad *p, int mode) {
                 open = false;
             }
         } else if (code == 11) {
+            // No value the input file would refuse when it is read again.
+            if (Refuse_Sheet_Value(g.first, INPUT_MAX_LOAD, "Lastordinate", "") ||
+                Refuse_Sheet_Value(g.second, INPUT_MAX_LOAD, "Lastordinate", "") ||
+                Refuse_Sheet_Value(g.ecc_y, INPUT_MAX_ECCENTRICITY_CM, "Exzentrizit\x84t", "cm") ||
+                Refuse_Sheet_Value(g.ecc_z, INPUT_MAX_ECCENTRICITY_CM, "Exzentrizit\x84t", "cm"))
+                continue;
             const int ok = Ask_Invalid_Lastfall(block.einwirkung, block.lastfall);
             if (ok != -1) {
                 result = ok == 1 ? 1 : 0;

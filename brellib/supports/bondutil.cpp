@@ -9,6 +9,7 @@
 #include "brelcalc/clcbrel.h"
 #include "brelcalc/fekernel.h"
 #include "brelcalc/springstiff.h"
+#include "kwxlib/input_bounds.h"
 #include "kwxlib/kwxmem.h"
 
 const int SUPPORT_DOF_MAP[2][7] = {{2, 1, 0, 5, 4, 3, -1}, {0, 1, 2, 3, 4, 5, 6}};
@@ -65,8 +66,13 @@ int Support_Read(FILE *file, Support *support, BeamSection *owner) {
     if (s.type != 0) {
         for (double &r : s.restraint)
             if (std::fscanf(file, " %lf", &r) != 1) return 0;
-        for (double &g : s.geometry)
-            if (std::fscanf(file, " %lf", &g) != 1) return 0;
+        for (int i = 0; i < 6; ++i) {
+            if (std::fscanf(file, " %lf", &s.geometry[i]) != 1) return 0;
+            // the second and third value: the support point's eccentricity, m
+            if ((i == 1 || i == 2) && Refuse_Input_Value(file, s.geometry[i], INPUT_MAX_ECCENTRICITY_M,
+                                                         "Exzentrizit\x84t des Lagers", "m"))
+                return 0;
+        }
     }
     Support_Free_Extra(support);
     *support = s;

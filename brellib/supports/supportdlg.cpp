@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "brelcalc/sectdata.h"
+#include "kwxlib/input_bounds.h"
 #include "platform/ui_runtime/events.h"
 #include "platform/ui_runtime/message.h"
 #include "platform/ui_runtime/picture.h"
@@ -151,6 +152,12 @@ int Edit_Support(const char *title, Support *support, const SupportEditContext *
             continue;
         }
         if (code == kOk) {
+            // No value the input file would refuse when it is read again.
+            bool refused = Refuse_Sheet_Value(ecc_y, INPUT_MAX_ECCENTRICITY_CM, "Exzentrizit\x84t", "cm") ||
+                           Refuse_Sheet_Value(ecc_z, INPUT_MAX_ECCENTRICITY_CM, "Exzentrizit\x84t", "cm");
+            for (int i = 0; i < 7 && !refused; ++i)
+                refused = state[i] == 2 && Refuse_Sheet_Value(field[i], INPUT_MAX_VALUE, "Federsteifigkeit", "");
+            if (refused) continue;
             for (int i = 0; i < 7; ++i)
                 support->restraint[i] = Support_Restraint_Value(state[i], field[i]);
             support->geometry[1] = ecc_y * 0.01;

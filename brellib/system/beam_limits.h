@@ -1,5 +1,5 @@
 // beam_limits.h - the extent of a beam the program analyses: 1 to 25 spans,
-// each longer than 0 and at most 500 m.  The input-file reader, the
+// each at least 1 cm and at most 500 m.  The input-file reader, the
 // new-component wizard and the section editor refuse anything outside, so
 // that no count or length the program derives from the beam (elements,
 // result points, drawn arrows, printed rows) can grow without bound.
@@ -15,9 +15,26 @@
 constexpr int BEAM_MAX_SPANS = 25;
 constexpr double BEAM_MAX_SPAN_LENGTH = 500.0;  // m
 
-// A span the program can analyse: finite, longer than 0, at most the bound.
+// "On the beam": a load whose stored position lies beyond an end of the
+// beam by no more than this is taken as lying at that end (the six
+// decimals the file keeps for every length it adds up round by less).  The
+// reader places such a load at the end, so that the analysis core, whose
+// own tolerance is a 100,000th of the beam, calculates it; a load farther
+// off is refused.
+constexpr double BEAM_POSITION_TOLERANCE = 0.001;  // m
+
+// The shortest span: 1 cm, ten times the tolerance above, so that no load
+// can be "on" a span and beside it at once.  The analysis core resolves
+// positions to a 100,000th of the beam; a span must also be at least
+// BEAM_MIN_SPAN_FRACTION of the whole beam (ten of the core's tolerances),
+// which the reader checks once the beam is known.
+constexpr double BEAM_MIN_SPAN_LENGTH = 0.01;     // m
+constexpr double BEAM_MIN_SPAN_FRACTION = 1e-4;
+
+// A span the program can analyse: finite, at least the shortest span, at
+// most the bound.
 inline bool Span_Length_Allowed(double length) {
-    return std::isfinite(length) && length > 0.0 && length <= BEAM_MAX_SPAN_LENGTH;
+    return std::isfinite(length) && length >= BEAM_MIN_SPAN_LENGTH && length <= BEAM_MAX_SPAN_LENGTH;
 }
 
 // The shortest element length and result-point distance the user may give

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "kalkextr/grades/stguete.h"
+#include "kwxlib/input_bounds.h"
 #include "kwxlib/kwxtext.h"
 #include "platform/ui_runtime/propsheet.h"
 #include "platform/ui_runtime/screen.h"
@@ -138,6 +139,10 @@ int Read_User_Steel_Grades(FILE *file) {
         last = std::fscanf(file, "%lf%lf%lf%lf%lf%lf", &s.e_modulus, &s.g_modulus, &s.alpha_t,
                            &s.fyk0, &s.fyk1, &s.t0);
         if (last != 6) return last == EOF ? 0 : last;
+        // Moduli, expansion, strengths and thickness within the bound of
+        // the input file; the line named is the line of the six values.
+        for (double v : {s.e_modulus, s.g_modulus, s.alpha_t, s.fyk0, s.fyk1, s.t0})
+            if (Refuse_Input_Value(file, v, INPUT_MAX_MATERIAL, "Wert einer Stahlsorte", "")) return -1;
     }
     std::memcpy(slots(), scratch, sizeof scratch);
     return last;

@@ -38,6 +38,8 @@ void Load_Steel_Grade_Table(int selector);
 // The ten slot lines of "globale Daten".  The reader answers the count of
 // the last numbers read (6 when all ten slots were read); on any shorter
 // count the slots keep what they held before.
+// A value beyond the bounds of the input file is refused with its line:
+// the reader answers -1.
 void Write_User_Steel_Grades(FILE *file);
 int Read_User_Steel_Grades(FILE *file);
 

@@ -11,8 +11,10 @@
 #include "kalkextr/extr/nwdp.h"
 #include "kalkextr/run/sidechannel.h"
 #include "kwxlib/workfile.h"
+#include "kwxlib/msglist.h"
 #include "platform/graphics_tools/jox_layout.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -183,6 +185,14 @@ int Print_Side_Heading(int point, const char* text) { return Side_Print_Heading(
 int Print_Max_Ausnutzung(FILE* file, const char* prefix, double u)
 {
     if (!file) return 0;
+    // A utilisation that is no number fulfils nothing: the check cannot be
+    // made, and the run counts as failed.
+    if (!std::isfinite(u)) {
+        std::fprintf(file, "%sMax. Ausnutzung:  U nicht berechenbar   %s   \xCE" "bNachweis nicht gef\x81hrt\xCEr\n",
+                     prefix ? prefix : "", "\x88");
+        Note_Calculation_Failure();
+        return 1;
+    }
     const bool ok = u < 1.0005;
     std::fprintf(file, "%sMax. Ausnutzung:  U = %.3f  %s  1   %s   \xCE" "bNachweis %serf\x81llt\xCEr\n",
                  prefix ? prefix : "", u, ok ? "\xF3" : ">", "\x88", ok ? "" : "nicht ");

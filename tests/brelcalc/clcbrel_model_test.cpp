@@ -194,11 +194,15 @@ TEST(EngineLoads, OutOfRangeDefinitionsAreDroppedAndReported)
         const char* what;
         double xa, xe;
         const char* text;
+        const char* row;  // the German row of the message list
     };
     const Case cases[] = {
-        {"load starts beyond", -1.0, 2.0, "ClcBrel_DefineLoad: xa out of Range\n"},
-        {"load ends beyond", 2.0, 10.5, "ClcBrel_DefineLoad: xe out of Range\n"},
-        {"load reversed", 7.0, 2.0, "ClcBrel_DefineLoad: xe out of Range\n"},
+        {"load starts beyond", -1.0, 2.0, "ClcBrel_DefineLoad: xa out of Range\n",
+         "Der Anfang einer Last liegt nicht auf dem Tr\x84ger; die Last wird nicht berechnet\n"},
+        {"load ends beyond", 2.0, 10.5, "ClcBrel_DefineLoad: xe out of Range\n",
+         "Das Ende einer Last liegt nicht auf dem Tr\x84ger oder vor ihrem Anfang; die Last wird nicht berechnet\n"},
+        {"load reversed", 7.0, 2.0, "ClcBrel_DefineLoad: xe out of Range\n",
+         "Das Ende einer Last liegt nicht auf dem Tr\x84ger oder vor ihrem Anfang; die Last wird nicht berechnet\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -208,7 +212,7 @@ TEST(EngineLoads, OutOfRangeDefinitionsAreDroppedAndReported)
         int lc = 0;
         EXPECT_EQ(ClcBrel_Define_Line_Load(&lc, c.xa, c.xe, &q), 0);
         EXPECT_EQ(out.stdout_text(), c.text);
-        std::string row = std::string(" Warnung: ") + c.text;
+        std::string row = std::string(" Warnung: ") + c.row;
         EXPECT_NE(out.message_list().find(row), std::string::npos);
         EXPECT_EQ(ClcBrel_Loadcase_Index(&lc), -1);
         for (ClcBrel_Section* s = ClcBrel_First_Section(); s; s = s->next)
@@ -244,8 +248,12 @@ TEST(EngineLoads, OutOfRangeDefinitionsAreDroppedAndReported)
                                      "ClcBrel_DefineLoad: xa out of Range\n"
                                      "ClcBrel_DefineStuev: x out of Range\n");
         std::string list = out.message_list();
-        EXPECT_NE(list.find(" Warnung: ClcBrel_DefineBoundCond: x out of Range\n"), std::string::npos);
-        EXPECT_NE(list.find(" Warnung: ClcBrel_DefineStuev: x out of Range\n"), std::string::npos);
+        EXPECT_NE(list.find(" Warnung: Ein Lager liegt nicht auf dem Tr\x84ger; es wird nicht berechnet\n"),
+                  std::string::npos);
+        EXPECT_NE(list.find(" Warnung: Eine Zwangsverformung liegt nicht auf dem Tr\x84ger; sie wird nicht berechnet\n"),
+                  std::string::npos);
+        // no English row reaches the user
+        EXPECT_EQ(list.find("out of Range"), std::string::npos);
         for (ClcBrel_Section* s = ClcBrel_First_Section(); s; s = s->next) {
             EXPECT_EQ(s->data.bound_cond, nullptr);
             EXPECT_EQ(s->springs, nullptr);

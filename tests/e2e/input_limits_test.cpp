@@ -93,11 +93,30 @@ const Refused kRefused[] = {
     {"span inf", [](const std::string& t) { return Replaced(t, "\n4\n4.000000\n", "\n4\ninf\n"); },
      "line: den Wert inf,"},
     {"span 1e308", [](const std::string& t) { return Replaced(t, "\n4\n4.000000\n", "\n4\n1e308\n"); },
-     "line: Abschnitt 1 hat die L\xC3\xA4nge 1e+308 m;"},
+     "line: den Wert 1e308;"},  // beyond the bound of every number of the file
     {"span 600 m", [](const std::string& t) { return Replaced(t, "\n4\n4.000000\n", "\n4\n600.000000\n"); },
      "line: Abschnitt 1 hat die L\xC3\xA4nge 600 m;"},
     {"end node -1 m", [](const std::string& t) { return Replaced(t, "\n0.000000\n0.000000 1.000000", "\n-1\n0.000000 1.000000"); },
      "line: Der Endpunkt des Tr\xC3\xA4gers hat die L\xC3\xA4nge -1 m;"},
+    // The end node carries the last support and no span: the analysis core
+    // would find a stretch of the beam without a section.
+    {"end node 500 m",
+     [](const std::string& t) { return Replaced(t, "\n0.000000\n0.000000 1.000000", "\n500.000000\n0.000000 1.000000"); },
+     "line: Der Endpunkt des Tr\xC3\xA4gers hat die L\xC3\xA4nge 500 m;"},
+    // Middle spans shorter than 1 cm, which the analysis core does not
+    // resolve on a beam of 12 m (it merges positions within 0.12 mm).
+    {"middle span 1e-9 m",
+     [](const std::string& t) { return Replaced(t, "\n5.000000\n0.000000 1.000000", "\n1e-9\n0.000000 1.000000"); },
+     "line: Abschnitt 2 hat die L\xC3\xA4nge 1e-09 m;"},
+    {"middle span 0.5 mm",
+     [](const std::string& t) { return Replaced(t, "\n5.000000\n0.000000 1.000000", "\n0.000500\n0.000000 1.000000"); },
+     "line: Abschnitt 2 hat die L\xC3\xA4nge 0.0005 m;"},
+    {"middle span 1e-300 m",
+     [](const std::string& t) { return Replaced(t, "\n5.000000\n0.000000 1.000000", "\n1e-300\n0.000000 1.000000"); },
+     "line: Abschnitt 2 hat die L\xC3\xA4nge 1e-300 m;"},
+    {"middle span 4.9e-324 m",
+     [](const std::string& t) { return Replaced(t, "\n5.000000\n0.000000 1.000000", "\n4.9e-324\n0.000000 1.000000"); },
+     "line: Abschnitt 2 hat die L\xC3\xA4nge 4.94066e-324 m;"},
     {"load length 1e6 m",
      [](const std::string& t) {
          return Replaced(t, kLineLoad, "0 2 0.000000 0.000000 10.000000 10.000000 0.000000 1000000.000000 5 0 23");
@@ -107,7 +126,7 @@ const Refused kRefused[] = {
      [](const std::string& t) {
          return Replaced(t, kLineLoad, "0 2 0.000000 0.000000 10.000000 10.000000 0.000000 1e300 5 0 23");
      },
-     "line: Eine Linienlast des Lastfalls 1 liegt"},
+     "line: den Wert 1e300;"},
     {"load offset 1e6 m",
      [](const std::string& t) {
          return Replaced(t, kLineLoad, "0 2 1000000.000000 0.000000 10.000000 10.000000 0.000000 9.000000 5 0 23");

@@ -25,6 +25,7 @@
 #include "brelcalc/clcbrel.h"
 #include "brelcalc/clcbrel_intern.h"
 #include "brelcalc/plncalc.h"
+#include "brellib/loads/lload.h"
 #include "brellib/loads/load.h"
 #include "brellib/loads/loadcalc.h"
 #include "brellib/loads/loadutil.h"
@@ -32,6 +33,7 @@
 #include "kalkextr/store/appresult.h"
 #include "kalkextr/model/nchwdata.h"
 #include "kalkextr/model/kalknchw.h"
+#include "kalkextr/model/loadcase.h"
 #include "kalkextr/model/loadnchw.h"
 #include "kwxlib/msglist.h"
 #include "kwxlib/workfile.h"
@@ -236,4 +238,34 @@ TEST_P(CalcDriverFeed, CollectiveRowsCarryTheCoreValuesInTheMemberLayout) {
     for (double v : more) ASSERT_EQ(v, 7.0);
     Bind_Member_Result_Matrix(nullptr);
     Free_Lastkollektiv(lk);
+}
+
+// A load beyond anything the reader lets through, put on the beam in
+// memory: the solution holds values that are no finite number (1e154 kN/m
+// squared by the span overflows) or that the single-precision result files
+// cannot hold (1e40 kN/m gives moments of about 1e41 kNm).  The calculation
+// stops without results as a failure, and the next one with the fixture's
+// 10 kN/m calculates again.
+TEST_F(CalcDriver, ResultsThatAreNoNumberStopTheCalculationAsAFailure) {
+    auto set_load = [](double q) {
+        Walk_Lastfaelle_Ex(Current_Einwirkungsgruppe, [](LastfallLast* link, int*, void* u) {
+            if (link && link->data && link->ops && link->ops->kind == 2) {
+                auto* g = static_cast<LineLoad*>(link->data);
+                g->values->start[0] = g->values->end[0] = *static_cast<double*>(u);
+            }
+            return 1;
+        }, &q, 8 | 4 | 2 | 1);
+    };
+    for (double q : {1e154, 1e40}) {
+        SCOPED_TRACE(q);
+        set_load(q);
+        const int failures = Calculation_Failures();
+        EXPECT_EQ(Run_Calculation(), 0);
+        EXPECT_EQ(Calculation_Failures(), failures + 1);
+        set_load(10.0);
+        const int before = Calculation_Failures();
+        ASSERT_NE(Run_Calculation(), 0);
+        EXPECT_EQ(Calculation_Failures(), before);
+        EXPECT_GT(Reaction(1), 0.0);
+    }
 }

@@ -4,6 +4,8 @@
 // from a member check's results and the governing summary of a point.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstring>
 #include <string>
 
@@ -175,6 +177,37 @@ TEST(MemberCheckRow, StoredFromTheCheckResults)
     Member_Store_Check_Row(&r, 0x4000 | 0x1000, c);
     const double plastic[10] = {120, -150, 30, 160, 0, 0, 0.7, 0.4, 0.9, 0.9};
     for (int k = 0; k < 10; ++k) EXPECT_EQ(c[k], plastic[k]) << k;
+}
+
+// Stresses that are no number (or beyond single precision) leave no
+// utilisation that a comparison could drop: U of the row is NaN, and a NaN
+// row governs the summary, whatever came before or after.
+TEST(MemberCheckRow, AStressThatIsNoNumberLeavesNoUtilisation)
+{
+    const double nan = std::nan("");
+    struct Case {
+        const char* name;
+        double sigma_1, tau, U;
+    };
+    const Case cases[] = {{"sigma nan", nan, 30, 0.0}, {"tau inf", -150, HUGE_VAL, 0.0},
+                          {"sigma 1e39", 1e39, 30, 0.0}, {"U nan", -150, 30, nan}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        MemberCheckResults r{};
+        r.sigma_1 = k.sigma_1;
+        r.tau = k.tau;
+        r.U = k.U;
+        double c[10];
+        Member_Store_Check_Row(&r, 0x2000, c);
+        EXPECT_TRUE(std::isnan(c[9]));
+        double summary[5] = {};
+        const double before[10] = {0, 0, 0, 0, 0, 0.5, 0.2, 0.3, 0.1, 0.9};
+        const double after[10] = {0, 0, 0, 0, 0, 0.4, 0.6, -0.5, 0.2, 0.8};
+        Member_Summary_Handover(0, nullptr, 0, before, summary, nullptr, nullptr);
+        Member_Summary_Handover(1, nullptr, 0, c, summary, nullptr, nullptr);
+        Member_Summary_Handover(1, nullptr, 0, after, summary, nullptr, nullptr);
+        EXPECT_TRUE(std::isnan(summary[4]));
+    }
 }
 
 TEST(MemberCheckRow, SummaryKeepsTheGoverningAndNegativeValues)

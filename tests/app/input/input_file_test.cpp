@@ -287,3 +287,35 @@ TEST_F(InputFile, DamagedSectionsKeepTheBeamAsItWas) {
     EXPECT_EQ(Count_Sections(), 3);
     EXPECT_EQ(Write_Text(), text);
 }
+
+// A span the analysis core cannot tell from a point of the beam (shorter
+// than a 10,000th of the beam) is refused with the beam it lies on, and the
+// beam read before stays: 500 m and 4 cm (the shortest span allowed on
+// 500.04 m is 0.050004 m); 500 m and 6 cm reads.
+TEST_F(InputFile, ASpanTheCalculationCannotResolveIsRefused) {
+    const std::string text = Slurp(kFixture);
+    ASSERT_EQ(Read_Text(text), 0);
+    struct Case {
+        const char* second;
+        bool refused;
+    };
+    for (const Case& c : {Case{"0.040000", true}, Case{"0.060000", false}}) {
+        SCOPED_TRACE(c.second);
+        ASSERT_EQ(Read_Text(text), 0);
+        Transcript_Set_Path((dir_ + "/ui.log").c_str());
+        std::remove((dir_ + "/ui.log").c_str());
+        std::string beam = Replace_Line(text, Line_Of(text, "4.000000"), "500.000000");
+        beam = Replace_Line(beam, Line_Of(beam, "5.000000"), c.second);
+        // a beam refused is refused before its loads are read
+        const int r = Read_Text(beam);
+        EXPECT_EQ(Logged("line: auf einem Tr\xC3\xA4ger von 500.04 m sind Abschnitte"), c.refused);
+        if (c.refused) {
+            EXPECT_NE(r, 0);
+            EXPECT_TRUE(Logged("line: Abschnitt 2 hat die L\xC3\xA4nge 0.04 m;"));
+            EXPECT_TRUE(Logged("line: Lesefehler [Abschnitte] !!!"));
+            EXPECT_DOUBLE_EQ(Get_Beam_Length(), 9.0);
+        } else {
+            EXPECT_FALSE(Logged("line: Lesefehler [Abschnitte] !!!"));
+        }
+    }
+}

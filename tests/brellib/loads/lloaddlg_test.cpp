@@ -94,6 +94,29 @@ TEST_F(LineSheet, AcceptChecks) {
     EXPECT_TRUE(ui_.logged("line: muss größer als 0 sein!"));
 }
 
+// No value that the input file would refuse when read again: an ordinate
+// beyond 1e7 or an eccentricity beyond 500 m (50,000 cm) keeps the sheet
+// open with the bound; the bound itself is taken.
+TEST_F(LineSheet, ValuesTheInputFileRefusesAreNotTaken) {
+    struct Case {
+        double start, ecc_y;  // ordinate, eccentricity (m)
+        int result;
+        const char* message;
+    };
+    const Case cases[] = {{2e7, 0.0, 0, "line: Lastordinate von 2e+07:"},
+                          {10.0, 600.0, 0, "line: Exzentrizit\xC3\xA4t von 60000 cm:"},
+                          {1e7, 500.0, 1, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        LineLoad *g = stored(23, c.start, c.start);
+        g->values->start[6] = c.ecc_y;
+        EXPECT_EQ(run(g, 0, c.result ? "press #32\n" : "press #32\npress #33\n"), c.result);
+        if (c.message) {
+            EXPECT_TRUE(ui_.logged(c.message));
+        }
+    }
+}
+
 TEST_F(LineSheet, TemperatureInFaceValues) {
     LineLoad *g = stored(43, 15.0, 10.0);
     g->values->start[6] = g->values->start[7] = 0.3;

@@ -85,3 +85,13 @@ TEST_F(PointSheet, DeleteQuestionsAndBrokenRecords) {
     PointLoad broken{};
     EXPECT_EQ(Edit_Point_Load_Dialog(&broken, 0), -1);
 }
+
+// No ordinate that the input file would refuse when read again: 2e7 keeps
+// the sheet with the bound, 12.5 then is taken.
+TEST_F(PointSheet, AnOrdinateTheInputFileRefusesIsNotTaken) {
+    PointLoad *p = SLoad_New();
+    EXPECT_EQ(run(p, 1, "set @7 2e7\npress #11\nset @7 12.5\npress #11\n"), 1);
+    EXPECT_TRUE(ui_.logged("line: Lastordinate von 2e+07:"));
+    EXPECT_DOUBLE_EQ(p->force, 12.5);
+    SLoad_Free(p);
+}

@@ -83,3 +83,15 @@ TEST_F(SupportDialog, RemoveAsksAndOnlyForASingleSupport) {
     ui_.restart_transcript();
     EXPECT_EQ(run("press Entfernen\nanswer yes\npress OK\n", 0), 1);
 }
+
+// No value that the input file would refuse when read again: an
+// eccentricity beyond 500 m (50,000 cm) or a spring stiffer than the rigid
+// stiffness 1e12 keeps the sheet with the bound; corrected, OK takes it.
+TEST_F(SupportDialog, ValuesTheInputFileRefusesAreNotTaken) {
+    EXPECT_EQ(run("set #210 60000\npress OK\nset #210 50000\npress OK\n", 2), 1);
+    EXPECT_TRUE(ui_.logged("line: Exzentrizit\xC3\xA4t von 60000 cm:"));
+    EXPECT_NEAR(support_.geometry[1], 500.0, 1e-9);
+    EXPECT_EQ(run("press #104\nset #201 2e12\npress OK\nset #201 300\npress OK\n", 2), 1);
+    EXPECT_TRUE(ui_.logged("line: Federsteifigkeit von 2e+12:"));
+    EXPECT_DOUBLE_EQ(support_.restraint[1], 300.0);
+}

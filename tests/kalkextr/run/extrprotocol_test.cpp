@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "kwxlib/msglist.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -70,6 +74,23 @@ TEST(Utilisation, LineOnBothSidesOfOne)
     EXPECT_EQ(text_of(f), "Max. Ausnutzung:  U = 1.000  >  1   \x88   \xCE" "bNachweis nicht erf\x81llt\xCEr\n");
     std::fclose(f);
     EXPECT_EQ(Print_Max_Ausnutzung(nullptr, "", 0.5), 0);
+}
+
+// A utilisation that is no number is neither fulfilled nor exceeded: the
+// line says that the check is not made, prints no number, and the run
+// counts as failed.
+TEST(Utilisation, NoNumberIsACheckNotMade)
+{
+    for (double u : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        SCOPED_TRACE(u);
+        const int failures = Calculation_Failures();
+        FILE* f = std::tmpfile();
+        EXPECT_EQ(Print_Max_Ausnutzung(f, "  ", u), 1);
+        const std::string text = text_of(f);
+        std::fclose(f);
+        EXPECT_EQ(text, "  Max. Ausnutzung:  U nicht berechenbar   \x88   \xCE" "bNachweis nicht gef\x81hrt\xCEr\n");
+        EXPECT_EQ(Calculation_Failures(), failures + 1);
+    }
 }
 
 TEST_F(DetailProtocol, DefaultNodeLabelWithTwoCoordinates)
