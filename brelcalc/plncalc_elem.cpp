@@ -919,7 +919,11 @@ int Fe_Loadcase_Terms(ClcBrel_SectionData* s, int column, double* out)
     }
     if (cs->flags & 4)
         for (int i = 0; i < FE_NE; ++i) rr[i] += cs->pl[i];
-    if (cs->flags & 0x20) Fe_Add_Bow_Forces(s, cs, -1.0, rr);
+    if (cs->flags & 0x20) {
+        Fe_Add_Bow_Forces(s, cs, -1.0, rr);
+        Fe_BowTorque bt;
+        if (Fe_Bow_Torque(s, cs, &bt)) Add_Vector(bt.f, rr, FE_NE);
+    }
     if (const double* timp = fe_column_imperfection(r, cs)) transform_in_place(timp, false, rr);
     if (r->tflags & 0x20) transform_in_place(r->T, false, rr);
     if (g_fe.d == FE_NC) std::memcpy(out, rr, sizeof rr);
@@ -976,6 +980,23 @@ void from_imperfect_geometry(const double* timp, double xi, const double* u0, do
     t[5] += N * v0;
     t[6] -= v0 * My + w0 * Mz;
     Copy_Vector(t, F, FE_NC);
+}
+
+// The end records of a column with a bow carry the torque in the axes of
+// the bow at each end rather than the chord's (the bow's turn against the
+// chord, now with the moments of this pass), and its slope the bow's torque
+// per length, so that the torque varies along the element as m gives it.
+void bow_torque_in_records(ClcBrel_SectionData* s, Fe_ColumnState* cs)
+{
+    Fe_BowTorque bt;
+    if (!Fe_Bow_Torque(s, cs, &bt)) return;
+    const double L = record(s)->length;
+    for (int n = 0; n < 2; ++n) {
+        Fe_EndRecord& er = cs->er[n];
+        er.F[3] += bt.turn[n];
+        er.dF[3] -= L * bt.m[n];
+        if (fe_active(6)) er.dF[6] += L * bt.turn[n];
+    }
 }
 
 }  // namespace
@@ -1121,10 +1142,15 @@ int Fe_Section_Results(ClcBrel_SectionData* s, int n, const double* u1, const do
             for (int i = 0; i < FE_NE; ++i) cs.u[i] += cs.ui[i];
         mat_vec14(r->Kloc, cs.u, cs.f);
         for (int i = 0; i < FE_NE; ++i) cs.f[i] -= cs.fn[i];
+        Fe_BowTorque bt;
+        const bool bow = (cs.flags & 0x20) && Fe_Bow_Torque(s, &cs, &bt);
         if (cs.flags & 0x20) Fe_Add_Bow_Forces(s, &cs, 1.0, cs.f);
+        if (bow)
+            for (int i = 0; i < FE_NE; ++i) cs.f[i] -= bt.f[i];
         Fe_Bedding_End_Forces(r, ub, cs.f, &cs.qb[0][0]);
         Fe_End_Record(r, &cs, 0, &cs.er[0]);
         Fe_End_Record(r, &cs, 1, &cs.er[1]);
+        if (bow) bow_torque_in_records(s, &cs);
     }
     return 1;
 }
