@@ -311,11 +311,18 @@ TEST(BowImperfectionRun, InPlaneBowOfAColumnIsAmplifiedByTheCriticalForce)
     const double EIy = kE * Heb300(9) * 1e-8;
     ASSERT_GT(EIy, 0.0);
     const double N_cr = kPi * kPi * EIy / (kL * kL);
-    for (double N : {700.0, 1500.0}) {
-        SCOPED_TRACE(testing::Message() << "N " << N);
+    // On elements of 0.1 m and on the program's default division alike.
+    struct Column {
+        double N;
+        bool fine;
+    } columns[] = {{700.0, true}, {1500.0, true}, {700.0, false}, {1500.0, false}};
+    for (const Column& col : columns) {
+        const double N = col.N;
+        const bool fine = col.fine;
+        SCOPED_TRACE(testing::Message() << "N " << N << (fine ? "" : ", default division"));
         const std::string v = Number("%.6f", -N / 1.35);
         const std::string loads = "1\n1 0.0 " + v + " 0.0 6.0 0 0 9 1\n " + v + " 0 0 0 0 0\n 0 0 0 0 0 0\n";
-        const std::string input = Single_Span_Input(1, loads, 52);
+        const std::string input = Single_Span_Input(1, loads, 52, fine ? kFineDivision : "");
         ASSERT_FALSE(input.empty());
         e2e::BrelRun run;
         const std::string erg = Calculate(run, input);
@@ -326,8 +333,8 @@ TEST(BowImperfectionRun, InPlaneBowOfAColumnIsAmplifiedByTheCriticalForce)
         EXPECT_NEAR((*mid)[1], -N, 1e-3 * N);  // min N
         const double reference = N * kE0 / (1 - N / N_cr);
         EXPECT_NEAR((*mid)[16], reference, 0.005 * reference);
-        std::printf("N %.0f kN: mid-span M_y %.3f kNm, N e0 / (1 - N/N_cr) = %.3f kNm (N_cr %.0f kN)\n", N,
-                    (*mid)[16], reference, N_cr);
+        std::printf("N %.0f kN%s: mid-span M_y %.3f kNm, N e0 / (1 - N/N_cr) = %.3f kNm (N_cr %.0f kN)\n", N,
+                    fine ? "" : ", default division", (*mid)[16], reference, N_cr);
         std::fflush(stdout);
     }
 }
