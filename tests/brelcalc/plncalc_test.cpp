@@ -1213,15 +1213,26 @@ TEST(BeamElement, LateralBowTorqueReachesTheForkSupportOnEveryDivision)
             const int mid = v.at(L / 2), end = v.at(0.0);
             ASSERT_GE(mid, 0);
             ASSERT_GE(end, 0);
+            const double EIlat = k.weak ? EIy : EIz;  // the bending stiffness across the bow
             auto reference = [&](double x) {
                 if (!k.warping) {
                     const double m = 8 * e0 / (L * L) * k.P;
                     return TwistOfBow{m * x * (L - x) / (2 * GIT), 0.0, m * (L / 2 - x), 0.0};
                 }
-                return k.moments ? bow_twist::Bow_Twist_Coupled_End_Moments(k.P, L, e0, EIw, GIT, k.weak ? EIy : EIz, x)
+                return k.moments ? bow_twist::Bow_Twist_Coupled_End_Moments(k.P, L, e0, EIw, GIT, EIlat, x)
                                  : Bow_Twist_Differences(false, k.P, L, e0, EIw, GIT, EIz, true, x);
             };
             const TwistOfBow at_end = reference(0.0), at_mid = reference(L / 2);
+            // The closed form with the lateral term is the differences' solution.
+            if (k.moments && k.warping)
+                for (double x : {L / 2, 0.05, 1.55}) {
+                    const TwistOfBow cf = reference(x);
+                    const TwistOfBow fd = Bow_Twist_Differences(true, k.P, L, e0, EIw, GIT, EIlat, true, x);
+                    EXPECT_NEAR(fd.phi, cf.phi, 1e-4 * std::fabs(cf.phi)) << x;
+                    EXPECT_NEAR(fd.B, cf.B, 1e-4 * std::fabs(cf.B)) << x;
+                    EXPECT_NEAR(fd.Tt, cf.Tt, 1e-4 * (at_end.Tt + at_end.Tw)) << x;
+                    EXPECT_NEAR(fd.Tw, cf.Tw, 1e-4 * (at_end.Tt + at_end.Tw)) << x;
+                }
             const double Tt = v.val[(0 * v.places + end) * v.stride + Fe_Result_Index(0, 5)];
             const double Tw = v.val[(0 * v.places + end) * v.stride + Fe_Result_Index(1, 5)];
             const double T = at_end.Tt + at_end.Tw;
