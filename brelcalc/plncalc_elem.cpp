@@ -982,23 +982,6 @@ void from_imperfect_geometry(const double* timp, double xi, const double* u0, do
     Copy_Vector(t, F, FE_NC);
 }
 
-// The end records of a column with a bow carry the torque in the axes of
-// the bow at each end rather than the chord's (the bow's turn against the
-// chord, now with the moments of this pass), and its slope the bow's torque
-// per length, so that the torque varies along the element as m gives it.
-void bow_torque_in_records(ClcBrel_SectionData* s, Fe_ColumnState* cs)
-{
-    Fe_BowTorque bt;
-    if (!Fe_Bow_Torque(s, cs, &bt)) return;
-    const double L = record(s)->length;
-    for (int n = 0; n < 2; ++n) {
-        Fe_EndRecord& er = cs->er[n];
-        er.F[3] += bt.turn[n];
-        er.dF[3] -= L * bt.m[n];
-        if (fe_active(6)) er.dF[6] += L * bt.turn[n];
-    }
-}
-
 }  // namespace
 
 // End record of one element end (node 0 or 1) from the column's local state.
@@ -1150,7 +1133,7 @@ int Fe_Section_Results(ClcBrel_SectionData* s, int n, const double* u1, const do
         Fe_Bedding_End_Forces(r, ub, cs.f, &cs.qb[0][0]);
         Fe_End_Record(r, &cs, 0, &cs.er[0]);
         Fe_End_Record(r, &cs, 1, &cs.er[1]);
-        if (bow) bow_torque_in_records(s, &cs);
+        if (bow) Fe_Bow_Torque_In_Records(s, &cs);
     }
     return 1;
 }

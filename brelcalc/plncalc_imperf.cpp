@@ -2,7 +2,8 @@
 // a column: the rigid offset of one element end by its lateral imperfection
 // ordinates (used for the support stiffness in second order) and the
 // transformations of a whole element into its imperfect position and back,
-// and the bow of the initial deformation within an element.
+// and the bow of the initial deformation within an element: the axial
+// force's and the bending moments' action on it.
 #include <cstring>
 
 #include "brelcalc/fekernel.h"
@@ -237,4 +238,17 @@ bool Fe_Bow_Torque(ClcBrel_SectionData* s, const Fe_ColumnState* cs, Fe_BowTorqu
     out->f[3] -= out->turn[0];
     out->f[FE_NC + 3] += out->turn[1];
     return true;
+}
+
+void Fe_Bow_Torque_In_Records(ClcBrel_SectionData* s, Fe_ColumnState* cs)
+{
+    Fe_BowTorque bt;
+    if (!Fe_Bow_Torque(s, cs, &bt)) return;
+    const double L = fe_record(s)->length;
+    for (int n = 0; n < 2; ++n) {
+        Fe_EndRecord& er = cs->er[n];
+        er.F[3] += bt.turn[n];
+        er.dF[3] -= L * bt.m[n];
+        if (fe_active(6)) er.dF[6] += L * bt.turn[n];
+    }
 }

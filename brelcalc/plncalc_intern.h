@@ -291,6 +291,13 @@ struct Fe_BowTorque {
     double f[FE_NE];
 };
 bool Fe_Bow_Torque(ClcBrel_SectionData* s, const Fe_ColumnState* cs, Fe_BowTorque* out);
+// The end records of a column with a bow, just made from its end forces,
+// take the torque in the axes of the bow at each end rather than the
+// chord's (the bow's turn, with the moments of these records) and its
+// slope the bow's torque per length, so that the torque varies along the
+// element as m gives it (and the warping part, through the bimoment's
+// slope, with it).
+void Fe_Bow_Torque_In_Records(ClcBrel_SectionData* s, Fe_ColumnState* cs);
 // The same without the call for a column without an initial deformation.
 inline const double* fe_column_imperfection(const Fe_SectionRecord* r, Fe_ColumnState* cs)
 {
