@@ -919,7 +919,11 @@ int Fe_Loadcase_Terms(ClcBrel_SectionData* s, int column, double* out)
     }
     if (cs->flags & 4)
         for (int i = 0; i < FE_NE; ++i) rr[i] += cs->pl[i];
-    if (cs->flags & 0x20) Fe_Add_Bow_Forces(s, cs, -1.0, rr);
+    if (cs->flags & 0x20) {
+        Fe_Add_Bow_Forces(s, cs, -1.0, rr);
+        Fe_BowTorque bt;
+        if (Fe_Bow_Torque(s, cs, &bt)) Add_Vector(bt.f, rr, FE_NE);
+    }
     if (const double* timp = fe_column_imperfection(r, cs)) transform_in_place(timp, false, rr);
     if (r->tflags & 0x20) transform_in_place(r->T, false, rr);
     if (g_fe.d == FE_NC) std::memcpy(out, rr, sizeof rr);
@@ -1121,10 +1125,15 @@ int Fe_Section_Results(ClcBrel_SectionData* s, int n, const double* u1, const do
             for (int i = 0; i < FE_NE; ++i) cs.u[i] += cs.ui[i];
         mat_vec14(r->Kloc, cs.u, cs.f);
         for (int i = 0; i < FE_NE; ++i) cs.f[i] -= cs.fn[i];
+        Fe_BowTorque bt;
+        const bool bow = (cs.flags & 0x20) && Fe_Bow_Torque(s, &cs, &bt);
         if (cs.flags & 0x20) Fe_Add_Bow_Forces(s, &cs, 1.0, cs.f);
+        if (bow)
+            for (int i = 0; i < FE_NE; ++i) cs.f[i] -= bt.f[i];
         Fe_Bedding_End_Forces(r, ub, cs.f, &cs.qb[0][0]);
         Fe_End_Record(r, &cs, 0, &cs.er[0]);
         Fe_End_Record(r, &cs, 1, &cs.er[1]);
+        if (bow) Fe_Bow_Torque_In_Records(s, &cs);
     }
     return 1;
 }

@@ -2,10 +2,12 @@
 // a column: the rigid offset of one element end by its lateral imperfection
 // ordinates (used for the support stiffness in second order) and the
 // transformations of a whole element into its imperfect position and back,
-// and the bow of the initial deformation within an element.
+// and the bow of the initial deformation within an element: the axial
+// force's and the bending moments' action on it.
 #include <cstring>
 
 #include "brelcalc/fekernel.h"
+#include "brelcalc/fetables.h"
 #include "brelcalc/fetrans.h"
 #include "brelcalc/plncalc_intern.h"
 
@@ -165,13 +167,88 @@ void Fe_Add_Bow_Forces(ClcBrel_SectionData* s, const Fe_ColumnState* cs, double 
     if (!Fe_Bow_Within_Element(r, cs, d)) return;
     // Only the axial force acts on the bow here.  The moments' coupling of
     // bending and twist is not taken: the element lies on its chord in the
-    // imperfect geometry, and the kinks between the chords already turn the
-    // bending moments into the torque M_y v0'' (M_z w0'') that the bow gives.
+    // imperfect geometry, where the kinks between the chords turn the
+    // bending moments into the torque M_y v0'' (M_z w0'') that the bow gives,
+    // and Fe_Bow_Torque moves that torque from the nodes into the elements.
     double Kn[FE_NE * FE_NE];
     Fe_Axial_Geometric_Stiffness(s, cs->er, Kn);
     for (int i = 0; i < FE_NE; ++i) {
         double sum = 0.0;
         for (int k = 0; k < FE_NE; ++k) sum += Kn[i * FE_NE + k] * d[k];
         f[i] += sign * sum;
+    }
+}
+
+namespace {
+
+// Cubic Hermite interpolation on [0, 1] of end values and slopes.
+double hermite(double t, double f1, double d1, double f2, double d2)
+{
+    const double t2 = t * t, t3 = t2 * t;
+    return (1 - 3 * t2 + 2 * t3) * f1 + (t - 2 * t2 + t3) * d1 + (3 * t2 - 2 * t3) * f2 + (t3 - t2) * d2;
+}
+
+}  // namespace
+
+bool Fe_Bow_Torque(ClcBrel_SectionData* s, const Fe_ColumnState* cs, Fe_BowTorque* out)
+{
+    std::memset(out, 0, sizeof *out);
+    if (!(g_fe.order & 1) || g_fe.pass < 1 || !s || !cs || !fe_active(3)) return false;
+    const Fe_SectionRecord* r = fe_record(s);
+    double d[FE_NE];
+    if (!Fe_Bow_Within_Element(r, cs, d)) return false;
+    const double L = r->length;
+    const Fe_EndRecord* er = cs->er;
+    // The bow relative to the chord: v0 = Hermite(0, L d_z1, 0, L d_z2) with
+    // phi_z = v', w0 = Hermite(0, -L d_y1, 0, -L d_y2) with phi_y = -w'.
+    const double v1 = d[5], v2 = d[FE_NC + 5], w1 = -d[4], w2 = -d[FE_NC + 4];
+    auto curvature = [L](double t, double a, double b) { return (a * (6 * t - 4) + b * (6 * t - 2)) / L; };
+    // The torque per length on the bow in load sign, the line load that the
+    // moment-twist terms of the geometric stiffness give to the bow.
+    auto torque = [&](double t) {
+        const double My = hermite(t, er[0].F[4], er[0].dF[4], er[1].F[4], er[1].dF[4]);
+        const double Mz = hermite(t, er[0].F[5], er[0].dF[5], er[1].F[5], er[1].dF[5]);
+        return -(My * curvature(t, v1, v2) + Mz * curvature(t, w1, w2));
+    };
+    out->m[0] = torque(0.0);
+    out->m[1] = torque(1.0);
+    // Its consistent nodal loads with the twist functions of the element:
+    // linear, or cubic with the bimoments on theta = -phi_x' when the
+    // section warps.
+    const bool warp = fe_warping() && fe_active(6);
+    const double* wt = FE_INT_FACTOR_LINE7.values;
+    const double* xs = FE_INT_POINT_LINE7.values;
+    for (int i = 0; i < 7; ++i) {
+        const double t = xs[i], q = torque(t) * wt[i] * L, t2 = t * t, t3 = t2 * t;
+        if (warp) {
+            out->f[3] += q * (1 - 3 * t2 + 2 * t3);
+            out->f[6] -= q * L * (t - 2 * t2 + t3);
+            out->f[FE_NC + 3] += q * (3 * t2 - 2 * t3);
+            out->f[FE_NC + 6] -= q * L * (t3 - t2);
+        } else {
+            out->f[3] += q * (1 - t);
+            out->f[FE_NC + 3] += q * t;
+        }
+    }
+    // The chords' kinks already put in the torque of the moments at the
+    // nodes: the bow's turn against the chord at each end (integrating m by
+    // parts), which the element's own load replaces.
+    out->turn[0] = er[0].F[4] * v1 + er[0].F[5] * w1;
+    out->turn[1] = er[1].F[4] * v2 + er[1].F[5] * w2;
+    out->f[3] -= out->turn[0];
+    out->f[FE_NC + 3] += out->turn[1];
+    return true;
+}
+
+void Fe_Bow_Torque_In_Records(ClcBrel_SectionData* s, Fe_ColumnState* cs)
+{
+    Fe_BowTorque bt;
+    if (!Fe_Bow_Torque(s, cs, &bt)) return;
+    const double L = fe_record(s)->length;
+    for (int n = 0; n < 2; ++n) {
+        Fe_EndRecord& er = cs->er[n];
+        er.F[3] += bt.turn[n];
+        er.dF[3] -= L * bt.m[n];
+        if (fe_active(6)) er.dF[6] += L * bt.turn[n];
     }
 }

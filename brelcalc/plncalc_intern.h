@@ -272,10 +272,32 @@ bool Fe_Bow_Within_Element(const Fe_SectionRecord* r, const Fe_ColumnState* cs, 
 // force acting on the bow bends the element between its nodes as it does
 // along the chords; the load vector takes the term with sign -1, the end
 // forces with +1.  The torque of the bending moments on the bow is not added
-// here: the chords of the imperfect geometry carry it (their kinks turn M_y
-// into a torque), and adding the moment-twist terms of K_G to d as well
-// would count it twice.
+// here: the kinks between the chords of the imperfect geometry turn M_y into
+// a torque at the nodes, and Fe_Bow_Torque moves it into the elements
+// (adding the moment-twist terms of K_G to d as well would count it twice).
 void Fe_Add_Bow_Forces(ClcBrel_SectionData* s, const Fe_ColumnState* cs, double sign, double* f);
+// The torque of the bending moments on the bow within an element, in the
+// passes of a second-order solution that carry geometric terms (the moments
+// of the column's end records): m = -(M_y v0'' + M_z w0'') per length, v0 and
+// w0 the bow relative to the chord; m at both ends, the bow's turn against
+// the chord at both ends (M_y v0' + M_z w0', which the kinks between the
+// chords carry as a torque at the nodes), and f, the consistent nodal loads
+// of m along the element (with the bimoments when the section warps) less
+// those turns: the load that moves the torque from the kinks into the
+// element.  False (all zero) where the element has no bow.
+struct Fe_BowTorque {
+    double m[2];
+    double turn[2];
+    double f[FE_NE];
+};
+bool Fe_Bow_Torque(ClcBrel_SectionData* s, const Fe_ColumnState* cs, Fe_BowTorque* out);
+// The end records of a column with a bow, just made from its end forces,
+// take the torque in the axes of the bow at each end rather than the
+// chord's (the bow's turn, with the moments of these records) and its
+// slope the bow's torque per length, so that the torque varies along the
+// element as m gives it (and the warping part, through the bimoment's
+// slope, with it).
+void Fe_Bow_Torque_In_Records(ClcBrel_SectionData* s, Fe_ColumnState* cs);
 // The same without the call for a column without an initial deformation.
 inline const double* fe_column_imperfection(const Fe_SectionRecord* r, Fe_ColumnState* cs)
 {

@@ -1045,13 +1045,15 @@ using bow_twist::Bow_Twist_Differences;
 // under end moments of 40 and 400 kNm and uniform loads of 10 and 40 kN/m.
 // The bending moment acts on the bow as the torque kappa0 M_y: twist,
 // bimoment and both torsion parts follow the equation of the closed form
-// once, not twice - the chords of the imperfect geometry carry that torque,
-// and the bow within the elements adds only what the axial force needs.  The
+// once, not twice - the kinks between the chords of the imperfect geometry
+// carry that torque to the nodes, the elements take it over along their
+// length, and the bow within the elements adds only what the axial force
+// needs.  The
 // analysis also bends the span sideways (the lateral-torsional term, 20 %
 // more at 400 kNm), so it is held against the differences with that term,
-// which in turn agree with the closed form without it.  Elements of 0.1 m:
-// the chords' kinks put the torque in at the nodes, so the torsion parts
-// are compared in the middle of an element.
+// which in turn agree with the closed form without it.  Elements of 0.1 m,
+// the torsion parts in the middle of an element (at the support and on
+// coarse divisions: the next test).
 TEST(BeamElement, LateralBowTwistsTheBeamOnceUnderBending)
 {
     TestSection sec;
@@ -1134,6 +1136,114 @@ TEST(BeamElement, LateralBowTwistsTheBeamOnceUnderBending)
         Free_Lastkollektiv(lk);
         Free_Einwirkungsgruppe(set);
     }
+}
+
+
+
+// The same span on coarse and fine divisions, with the torque of the bow
+// taken by the elements themselves: at the fork support, where the torque
+// is largest, and at mid-span the values follow the closed form on every
+// division.  Under end moments the reference is the closed form with the
+// lateral-torsional term (Bow_Twist_Coupled_End_Moments), under q the
+// differences with it.  Without warping (St. Venant torsion alone) the
+// torque of the constant moment M kappa0 gives T = m L / 2 at the support
+// and phi = m L^2 / (8 G I_T) at mid-span (the lateral term adds 0.02 % at
+// 40 kNm).  Bent about z with the bow in z the torque is M_z w0'' and the
+// lateral term M_z^2 / (E I_y); there the twist at mid-span lies 1.4 %
+// below the closed form on every division, fine ones as well.
+TEST(BeamElement, LateralBowTorqueReachesTheForkSupportOnEveryDivision)
+{
+    TestSection sec;
+    ASSERT_TRUE(Table_Section("HEB300", &sec));
+    const double L = 6.0, e0 = L / 400;
+    const double EIw = kEd * sec.CM * 1e-12, GIT = sec.G / 1.1 * sec.IT * 1e-8, EIz = kEd * sec.Iz * 1e-8;
+    const double EIy = kEd * sec.Iy * 1e-8;
+    ClcBrel_Set_Iteration_Parameter(1);
+    struct Case {
+        bool moments;
+        double P;
+        bool warping;
+        bool weak;  // bent about z with the bow in z: the torque M_z w0''
+    } cases[] = {{true, 40.0, true, false}, {true, 400.0, true, false}, {false, 10.0, true, false},
+                 {true, 40.0, false, false}, {true, 100.0, true, true}};
+    for (double h : {0.75, 1.0, 0.1})
+        for (const Case& k : cases) {
+            SCOPED_TRACE(testing::Message() << "elements of " << h << " m, " << (k.moments ? "end moments " : "q ")
+                                            << k.P << (k.warping ? "" : ", no warping")
+                                            << (k.weak ? ", about z" : ""));
+            Einwirkungsgruppe* set = Create_Einwirkungsgruppe();
+            Einwirkung* act = Add_New_Einwirkung(set, 0, 1, 0, 1, 1, "G", 0, nullptr);
+            Lastfall* load = Add_New_Lastfall(act, 0, 1, 1, "M", 0, nullptr, nullptr);
+            Lastfall* bow = Add_New_Lastfall(act, 0, 3, 3, "e0", 0, nullptr, nullptr);
+            Lastkollektiv* lk = Create_Lastkollektiv(0, 1, 1, "LK");
+            TestSupport a, b;
+            a.k[0] = a.k[1] = a.k[2] = a.k[3] = -1;  // fork, warping free
+            b.k[1] = b.k[2] = b.k[3] = -1;
+            start(FE_OPT_AXIAL | FE_OPT_BENDING_XZ | FE_OPT_BENDING_XY | (k.warping ? FE_OPT_WARPING : FE_OPT_TORSION),
+                  L);
+            // Elements of h alone (the warping length does not refine them).
+            Fe_Subdivision_Parameters division{h, 100.0, 1.0, 0.5, 1.0};
+            Fe_Set_Subdivision_Parameters(&division);
+            Fe_Define_Section(0.0, L, &sec);
+            ClcBrel_DefineBoundCond(0.0, &a);
+            ClcBrel_DefineBoundCond(L, &b);
+            if (k.moments) {
+                double m[11] = {};
+                const int c = k.weak ? 5 : 4;
+                m[c] = -k.P;
+                ASSERT_EQ(Fe_Define_Point_Force(load, 0.0, 2, m, nullptr), 1);
+                m[c] = k.P;
+                ASSERT_EQ(Fe_Define_Point_Force(load, L, 1, m, nullptr), 1);
+            } else {
+                ASSERT_EQ(Fe_Define_Line_Load(load, 0.0, L, qz(k.P), nullptr, qz(k.P), nullptr), 1);
+            }
+            double va[11] = {}, ve[11] = {};
+            va[k.weak ? 4 : 5] = (k.weak ? -4000 : 4000) * e0 / L;  // mrad: phi_z = v', phi_y = -w'
+            ve[k.weak ? 4 : 5] = (k.weak ? 4000 : -4000) * e0 / L;
+            ASSERT_EQ(Fe_Define_Line_Load_Ex(bow, 0.0, L, va, nullptr, ve, nullptr), 1);
+            Add_LastkollektivTerm(lk, 2, load, 1.0, 1.0);
+            Add_LastkollektivTerm(lk, 2, bow, 1.0, 1.0);
+            ASSERT_EQ(Check_System_and_Loadcases(5), 1);
+            ASSERT_EQ(ClcBrel_Prepare_Single(0.05), 1);
+            ASSERT_EQ(ClcBrel_Solve_Lastkollektiv(lk), 1);
+            ClcBrel_Status st;
+            ClcBrel_Get_Status(&st);
+            EXPECT_EQ(st.flags, 0);
+            Values v;
+            const int mid = v.at(L / 2), end = v.at(0.0);
+            ASSERT_GE(mid, 0);
+            ASSERT_GE(end, 0);
+            const double EIlat = k.weak ? EIy : EIz;  // the bending stiffness across the bow
+            auto reference = [&](double x) {
+                if (!k.warping) {
+                    const double m = 8 * e0 / (L * L) * k.P;
+                    return TwistOfBow{m * x * (L - x) / (2 * GIT), 0.0, m * (L / 2 - x), 0.0};
+                }
+                return k.moments ? bow_twist::Bow_Twist_Coupled_End_Moments(k.P, L, e0, EIw, GIT, EIlat, x)
+                                 : Bow_Twist_Differences(false, k.P, L, e0, EIw, GIT, EIz, true, x);
+            };
+            const TwistOfBow at_end = reference(0.0), at_mid = reference(L / 2);
+            // The closed form with the lateral term is the differences' solution.
+            if (k.moments && k.warping)
+                for (double x : {L / 2, 0.05, 1.55}) {
+                    const TwistOfBow cf = reference(x);
+                    const TwistOfBow fd = Bow_Twist_Differences(true, k.P, L, e0, EIw, GIT, EIlat, true, x);
+                    EXPECT_NEAR(fd.phi, cf.phi, 1e-4 * std::fabs(cf.phi)) << x;
+                    EXPECT_NEAR(fd.B, cf.B, 1e-4 * std::fabs(cf.B)) << x;
+                    EXPECT_NEAR(fd.Tt, cf.Tt, 1e-4 * (at_end.Tt + at_end.Tw)) << x;
+                    EXPECT_NEAR(fd.Tw, cf.Tw, 1e-4 * (at_end.Tt + at_end.Tw)) << x;
+                }
+            const double Tt = v.val[(0 * v.places + end) * v.stride + Fe_Result_Index(0, 5)];
+            const double Tw = v.val[(0 * v.places + end) * v.stride + Fe_Result_Index(1, 5)];
+            const double T = at_end.Tt + at_end.Tw;
+            EXPECT_NEAR(std::fabs(Tt + Tw), T, 0.01 * T);
+            EXPECT_NEAR(std::fabs(Tw), at_end.Tw, 0.01 * at_end.Tw + 1e-9);
+            EXPECT_NEAR(std::fabs(v.point(0, mid, 6, 1)), at_mid.B, 0.01 * at_mid.B);
+            EXPECT_NEAR(std::fabs(v.point(0, mid, 3, 0)), at_mid.phi, (k.weak ? 0.02 : 0.01) * at_mid.phi);
+            ClcBrel_Free_Sections();
+            Free_Lastkollektiv(lk);
+            Free_Einwirkungsgruppe(set);
+        }
 }
 
 // The imperfection transformation of a column is built on its first use in

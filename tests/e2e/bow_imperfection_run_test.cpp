@@ -1,15 +1,16 @@
 // Bow imperfections in the second-order analysis through the program: a
 // single span of HEB 300 in S 235, 6 m, on fork supports (warping free),
 // built from the sections and check frame of the three-span-design example,
-// with elements of 0.1 m and result points every 0.05 m, so that the middle
-// of every element is a result point.  One EN 1993 check of second order
+// with elements of 0.1 m unless said otherwise.  One EN 1993 check of second order
 // (type 212) whose generation rule gives 1.35 G with the bow either way; the
 // load case holds the design load divided by 1.35.  The list of the rule's
 // envelopes (_ERG.JOX) is read back.
 //  - A lateral bow of L/400 (end slopes 1/100 and -1/100, the stored form of
 //    the imperfection dialog): the bending moment acts on the bow as a torque
 //    once, and the mid-span bimoment and twist and both torsion parts follow
-//    the torsion equation with the lateral-torsional term within 1 %.
+//    the torsion equation with the lateral-torsional term within 1 %; on the
+//    program's default division and on coarse elements as well, at the
+//    fork support too.
 //  - The same span as a pinned column under N with the bow in the plane of
 //    bending: the mid-span moment is N e0 / (1 - N / N_cr).
 #include <gtest/gtest.h>
@@ -66,13 +67,22 @@ std::string Number(const char* format, double v)
     return b;
 }
 
-// The component's input: the example's global data with the fine
-// subdivision and the line-table settings of the two-span example, one span
+// Elements of 0.1 m and result points every 0.05 m, so that the middle of
+// every element is a result point; elements of 1.5 m (the span's two
+// sections of 3 m are cut into an even count of elements each; the same
+// points).
+const std::string kFineDivision = "0 3 1.000000E-01 1.000000E+00 5.000000E-01 1.000000E+00 5.000000E-02\n";
+const std::string kCoarseDivision = "0 3 1.500000E+00 1.000000E+00 5.000000E-01 1.000000E+00 5.000000E-02\n";
+
+// The component's input: the example's global data with the DIVISION line
+// (empty: the example's own, the program's default) and the line-table
+// settings of the two-span example, one span
 // of 6 m and the end node, the action G with LOADS (one load case), the
 // imperfection action with one bow of KIND (60 lateral, 52 in the plane of
 // bending, end form, length-related), the check and a detail point at
 // mid-span.  Empty when the example's input is not as expected.
-std::string Single_Span_Input(int load_count, const std::string& loads, int bow_kind)
+std::string Single_Span_Input(int load_count, const std::string& loads, int bow_kind,
+                              const std::string& division = kFineDivision)
 {
     const std::vector<std::string> l =
         Lines(testsupport::readFile(e2e::sourceRoot() + "/examples/three-span-design/B0004-.INP"));
@@ -85,8 +95,8 @@ std::string Single_Span_Input(int load_count, const std::string& loads, int bow_
     std::string s = Join(l, 0, nad + 2);
     s += "\n2\n1 0xa 0x0 0x401070\n0 0\n#\n0\n#\n";  // line tables with their intermediate values
     for (size_t i = nad + 2; i < count; ++i) {
-        if (l[i].rfind("1 3 ", 0) == 0)  // the division: elements of 0.1 m, result points every 0.05 m
-            s += "0 3 1.000000E-01 1.000000E+00 5.000000E-01 1.000000E+00 5.000000E-02\n";
+        if (l[i].rfind("1 3 ", 0) == 0 && !division.empty())  // the division
+            s += division;
         else
             s += l[i] + "\n";
     }
@@ -210,8 +220,8 @@ TEST(BowImperfectionRun, LateralBowTwistsTheSpanOnceUnderBending)
                     c.moments ? "M" : "q", c.P, (*mid)[10], ref.B, (*mid_phi)[11], 1000 * ref.phi);
         std::fflush(stdout);
         // The torsion parts (max T_t and T_w, fields 6 and 7) at the rows in
-        // the middle of an element: the chords' kinks put the bow's torque
-        // in at the nodes, where the warping part steps.
+        // the middle of an element (the support's row and coarser divisions:
+        // the next test).
         const bow_twist::TwistOfBow at_end =
             bow_twist::Bow_Twist_Differences(c.moments, c.P, kL, kE0, EIw, GIT, EIz, true, 0.0);
         const double end_torque = at_end.Tt + at_end.Tw;
@@ -234,16 +244,85 @@ TEST(BowImperfectionRun, LateralBowTwistsTheSpanOnceUnderBending)
     }
 }
 
+// The same span on the program's own division (the example's line: eight
+// elements of 0.75 m), on elements of 1.5 m and of 0.1 m: the torque of the
+// bow reaches the fork support through the elements.  At the support the
+// warping torque T_w and the whole torque T_t + T_w (fields 7 and 6 + 7 at
+// x = 0), at mid-span the bimoment and the twist, against the torsion
+// equation E I_w phi'''' - G I_T phi'' - (M_y^2 / E I_z) phi = kappa0 M_y
+// with phi = phi'' = 0 at both ends: for the end moments in its closed form
+// (support/bow_twist_reference.h: phi = -m / c + A cosh(alpha s) + C cos(beta s)
+// about mid-span), for q by differences.
+TEST(BowImperfectionRun, LateralBowTorqueReachesTheForkSupportOnTheDefaultDivision)
+{
+    const double EIw = kE * Heb300(24) * 1e-12, GIT = kG * Heb300(23) * 1e-8, EIz = kE * Heb300(10) * 1e-8;
+    ASSERT_GT(EIw, 0.0);
+    ASSERT_GT(GIT, 0.0);
+    struct Division {
+        const char* name;
+        std::string line;
+    } divisions[] = {{"default", ""}, {"1.5 m", kCoarseDivision}, {"0.1 m", kFineDivision}};
+    struct Case {
+        bool moments;
+        double P;  // kNm or kN/m, design value
+    } cases[] = {{true, 40.0}, {true, 400.0}, {false, 10.0}};
+    for (const Division& d : divisions)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << d.name << ", " << (c.moments ? "end moments " : "q ") << c.P);
+            int count = 0;
+            const std::string loads = Bending_Loads(c.moments, c.P, &count);
+            const std::string input = Single_Span_Input(count, loads, 60, d.line);
+            ASSERT_FALSE(input.empty());
+            e2e::BrelRun run;
+            const std::string erg = Calculate(run, input);
+            const auto torsion = Envelope_Rows(erg, "W\x94lbkrafttorsion im Hauptachsensystem");
+            const auto shear_centre = Envelope_Rows(erg, "Verformungen des Schubmittelpunkts");
+            const std::vector<double>* end = Row_At(torsion, 0.0);
+            const std::vector<double>* mid = Row_At(torsion, kL / 2);
+            const std::vector<double>* mid_phi = Row_At(shear_centre, kL / 2);
+            ASSERT_NE(end, nullptr) << erg.substr(0, 2000);
+            ASSERT_NE(mid, nullptr);
+            ASSERT_NE(mid_phi, nullptr);
+            ASSERT_EQ(end->size(), 11u);
+            ASSERT_EQ(mid->size(), 11u);
+            ASSERT_EQ(mid_phi->size(), 15u);
+            auto reference = [&](double x) {
+                return c.moments ? bow_twist::Bow_Twist_Coupled_End_Moments(c.P, kL, kE0, EIw, GIT, EIz, x)
+                                 : bow_twist::Bow_Twist_Differences(false, c.P, kL, kE0, EIw, GIT, EIz, true, x);
+            };
+            const bow_twist::TwistOfBow at_end = reference(0.0), at_mid = reference(kL / 2);
+            const double T = at_end.Tt + at_end.Tw, Tw = (*end)[7], Tall = (*end)[6] + (*end)[7];
+            const double B = (*mid)[10], phi = (*mid_phi)[11] / 1000;
+            EXPECT_NEAR(Tw, at_end.Tw, 0.05 * at_end.Tw);
+            EXPECT_NEAR(Tall, T, 0.05 * T);
+            EXPECT_NEAR(B, at_mid.B, 0.02 * at_mid.B);
+            EXPECT_NEAR(phi, at_mid.phi, 0.02 * at_mid.phi);
+            std::printf("%s, %s %.0f: support T_w %.4f kNm (%+.1f %%), T_t + T_w %.4f kNm (%+.1f %%); "
+                        "mid-span B %.4f kNm2 (%+.1f %%), phi %.4f mrad (%+.1f %%)\n",
+                        d.name, c.moments ? "M" : "q", c.P, Tw, 100 * (Tw / at_end.Tw - 1), Tall,
+                        100 * (Tall / T - 1), B, 100 * (B / at_mid.B - 1), 1000 * phi,
+                        100 * (phi / at_mid.phi - 1));
+            std::fflush(stdout);
+        }
+}
+
 TEST(BowImperfectionRun, InPlaneBowOfAColumnIsAmplifiedByTheCriticalForce)
 {
     const double EIy = kE * Heb300(9) * 1e-8;
     ASSERT_GT(EIy, 0.0);
     const double N_cr = kPi * kPi * EIy / (kL * kL);
-    for (double N : {700.0, 1500.0}) {
-        SCOPED_TRACE(testing::Message() << "N " << N);
+    // On elements of 0.1 m and on the program's default division alike.
+    struct Column {
+        double N;
+        bool fine;
+    } columns[] = {{700.0, true}, {1500.0, true}, {700.0, false}, {1500.0, false}};
+    for (const Column& col : columns) {
+        const double N = col.N;
+        const bool fine = col.fine;
+        SCOPED_TRACE(testing::Message() << "N " << N << (fine ? "" : ", default division"));
         const std::string v = Number("%.6f", -N / 1.35);
         const std::string loads = "1\n1 0.0 " + v + " 0.0 6.0 0 0 9 1\n " + v + " 0 0 0 0 0\n 0 0 0 0 0 0\n";
-        const std::string input = Single_Span_Input(1, loads, 52);
+        const std::string input = Single_Span_Input(1, loads, 52, fine ? kFineDivision : "");
         ASSERT_FALSE(input.empty());
         e2e::BrelRun run;
         const std::string erg = Calculate(run, input);
@@ -254,8 +333,8 @@ TEST(BowImperfectionRun, InPlaneBowOfAColumnIsAmplifiedByTheCriticalForce)
         EXPECT_NEAR((*mid)[1], -N, 1e-3 * N);  // min N
         const double reference = N * kE0 / (1 - N / N_cr);
         EXPECT_NEAR((*mid)[16], reference, 0.005 * reference);
-        std::printf("N %.0f kN: mid-span M_y %.3f kNm, N e0 / (1 - N/N_cr) = %.3f kNm (N_cr %.0f kN)\n", N,
-                    (*mid)[16], reference, N_cr);
+        std::printf("N %.0f kN%s: mid-span M_y %.3f kNm, N e0 / (1 - N/N_cr) = %.3f kNm (N_cr %.0f kN)\n", N,
+                    fine ? "" : ", default division", (*mid)[16], reference, N_cr);
         std::fflush(stdout);
     }
 }

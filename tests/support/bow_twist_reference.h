@@ -50,6 +50,34 @@ inline TwistOfBow Bow_Twist_Closed_Form(bool end_moments, double P, double L, do
     return {phi, (m - k0 * q / (lam * lam) * (1 - c)) / (lam * lam), GIT * dphi, -EIw * dpsi};
 }
 
+// The same span under end moments with the lateral bending taken in (see
+// Bow_Twist_Differences below): for constant M_y the equation
+// E I_w phi'''' - G I_T phi'' - c phi = m, c = M^2 / (E I_z), m = kappa0 M,
+// has the closed form phi = -m / c + A cosh(alpha s) + C cos(beta s) about
+// mid-span (s = x - L/2), with alpha^2 and -beta^2 the roots
+// (G I_T +- sqrt(G I_T^2 + 4 E I_w c)) / (2 E I_w).  phi = phi'' = 0 at
+// s = +-L/2 give A = m beta^2 / (c (alpha^2 + beta^2) cosh(alpha L/2)) and
+// C = m alpha^2 / (c (alpha^2 + beta^2) cos(beta L/2)); then
+// B = -E I_w phi'', T_t = G I_T phi', T_w = -E I_w phi'''.  It holds below
+// the first zero of cos(beta L/2), far beyond the moments of a design.
+inline TwistOfBow Bow_Twist_Coupled_End_Moments(double M, double L, double e0, double EIw, double GIT,
+                                                double EIz, double x)
+{
+    const double m = 8 * e0 / (L * L) * M, c = M * M / EIz;
+    if (c <= 0.0) return Bow_Twist_Closed_Form(true, M, L, e0, EIw, GIT, x);
+    const double root = std::sqrt(GIT * GIT + 4 * EIw * c);
+    const double a2 = (GIT + root) / (2 * EIw), b2 = (root - GIT) / (2 * EIw);
+    const double a = std::sqrt(a2), b = std::sqrt(b2), s = x - L / 2;
+    const double A = m * b2 / (c * (a2 + b2) * std::cosh(a * L / 2));
+    const double C = m * a2 / (c * (a2 + b2) * std::cos(b * L / 2));
+    const double ch = std::cosh(a * s), sh = std::sinh(a * s), co = std::cos(b * s), si = std::sin(b * s);
+    const double phi = -m / c + A * ch + C * co;
+    const double d1 = A * a * sh - C * b * si;
+    const double d2 = A * a2 * ch - C * b2 * co;
+    const double d3 = A * a2 * a * sh + C * b2 * b * si;
+    return {phi, -EIw * d2, GIT * d1, -EIw * d3};
+}
+
 // The same twist by finite differences, with the lateral bending of the
 // beam taken in as the second-order analysis takes it: the span bends
 // sideways under M_z = M_y phi (v'' = -M_y phi / E I_z, pinned sideways), so
