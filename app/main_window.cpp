@@ -93,6 +93,11 @@ void Build_Main_Sheet() {
                                                      s.result_rect[3], 0, 0, 10, 10, Scroll_Result_Window, nullptr,
                                                      s.result_visible ? 1 : 0);
     s.result_slider = Add_VSlider_to_Scrollable_Area(s.result_scroll_area, 10, 10, -1, 0);
+    // The object tree draws itself into its panel once the sheet is shown;
+    // the sheet knows the panel now, so that the result list beside it stays
+    // a closed box at every tree width instead of lying open over the rows.
+    if (s.tree_width > 0)
+        Reserve_Client_Area_of_PS(s.tree_rect[0], s.tree_rect[1], s.tree_rect[2], s.tree_rect[3]);
     Forget_View_Extents();
 
     s.result_list = s.auto_calc_button = s.calc_button = -1;

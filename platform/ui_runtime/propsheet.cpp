@@ -660,6 +660,11 @@ int Add_Client_to_PS(const PS_Client* client) {
   return c.handle;
 }
 
+void Reserve_Client_Area_of_PS(int x0, int y0, int x1, int y1) {
+  if (x1 <= x0 || y1 <= y0) return;
+  Note_Decoration_Box(false, x0, y0, x1, y1, "");
+}
+
 void Remove_Client_from_PS(int handle) {
   for (auto& s : g_sheets)
     for (size_t i = 0; i < s->clients.size(); ++i)

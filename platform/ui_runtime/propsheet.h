@@ -181,6 +181,11 @@ struct PS_Client {
 };
 int Add_Client_to_PS(const PS_Client* client);   // answers a handle, -1 without a sheet
 void Remove_Client_from_PS(int handle);
+// The rectangle of the face that a client draws, made known to the current
+// sheet before it is activated (a client attaches once the sheet is shown):
+// the sheet's items keep clear of it as of a panel box, so that a string
+// list whose rows would open over it is a drop-down.
+void Reserve_Client_Area_of_PS(int x0, int y0, int x1, int y1);
 // Nonzero when two labels match as script selectors do: without regard to
 // case, line breaks and runs of blanks read as one blank.
 int KWXUI_Same_Label(const char* a, const char* b);

@@ -44,3 +44,5 @@ endforeach()
 
 # Signals, the result pane on a resize and the page viewer's keys and wheel.
 brel_window_test(e2e.window_signals_under_xvfb 1280x1024x24 WindowSignals.* 400)
+# The result list beside the object tree at every width of the tree.
+brel_window_test(e2e.window_tree_width_under_xvfb 1280x1024x24 WindowTreeWidth.* 300)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -193,19 +194,40 @@ INSTANTIATE_TEST_SUITE_P(EverySheet, SheetLayout, testing::ValuesIn(Sheets()),
                          });
 
 // A list that would cover other items opens only while it is used: after a
-// choice it is closed again and the views under it are whole.
+// choice it is closed again and the views under it are whole.  So too
+// with the object tree stored wide enough to reach under the list (up to
+// wider than the layout lets it be shown).
 TEST(SheetLayoutLists, TheResultListIsClosedBesideTheStartButton)
 {
-    e2e::BrelRun run;
-    run.useExample("two-span", true);
-    ASSERT_EQ(run.run("press Berechnung\\nstarten\nscreenshot " + run.file("after.png") + "\n" + kQuit), 0)
-        << run.transcript();
-    e2e::Screenshot shot(run.file("after.png"));
-    ASSERT_TRUE(shot.ok());
-    // Below the bar (y 45 on) the views start: nothing of the list hangs there.
-    const auto brown = [](uint32_t c) { return c == 0xB18B5F || c == 0x94744F; };
-    EXPECT_EQ(shot.count_if(brown, 300, 60, 420, 200), 0);
-    EXPECT_EQ(Layout_Lines(run.transcript()), "");
+    for (int tree : {240, 400, 500, 1266}) {
+        SCOPED_TRACE("tree width " + std::to_string(tree));
+        e2e::BrelRun run;
+        const std::string comp = run.useExample("two-span", true);
+        if (tree != 240) {
+            std::string text = testsupport::readFile(comp + "-.INP");
+            const size_t at = text.find("\n400 0 240 0 0 0\n");
+            ASSERT_NE(at, std::string::npos);
+            text.replace(at, 17, "\n400 0 " + std::to_string(tree) + " 0 0 0\n");
+            std::ofstream(comp + "-.INP", std::ios::binary) << text;
+        }
+        ASSERT_EQ(run.run("screenshot " + run.file("before.png") + "\npress Berechnung\\nstarten\nscreenshot " +
+                          run.file("after.png") + "\n" + kQuit),
+                  0)
+            << run.transcript();
+        for (const char* name : {"before.png", "after.png"}) {
+            SCOPED_TRACE(name);
+            e2e::Screenshot shot(run.file(name));
+            ASSERT_TRUE(shot.ok());
+            // Below the bar (y 45 on) the views and the tree start: nothing
+            // of the list hangs there.
+            const auto brown = [](uint32_t c) { return c == 0xB18B5F || c == 0x94744F; };
+            EXPECT_EQ(shot.count_if(brown, 300, 60, 420, 200), 0);
+            // where its rows would open, the background of the panel below
+            // shows between the tree's texts and the drawing
+            EXPECT_GT(shot.count(e2e::kOffWhite, 309, 60, 411, 200), 103 * 141 / 2);
+        }
+        EXPECT_EQ(Layout_Lines(run.transcript()), "");
+    }
 }
 
 // The two-span example opens with its stored layout: the object tree on

@@ -108,10 +108,12 @@ TEST(WindowSignals, ASignalEndsTheWindowWithoutAQuestionAndLeavesTheLastSave)
         ASSERT_TRUE(Wait_Until([&] { return Has_Line(log(), "sheet: (ohne Titel)"); }, kGuardMs));
         Pause(500);
         if (c.state == Edited) {
-            // "Berechnung automatisch" on: a setting the input file keeps.
-            const int before = Count_Lines_Starting(log(), "code: 10");
-            ASSERT_TRUE(w.click(236, 22));
-            ASSERT_TRUE(Wait_Until([&] { return Count_Lines_Starting(log(), "code: 10") > before; }, kGuardMs))
+            // The object tree opened from its collapsed place by a drag of
+            // its bar: a width the input file keeps, and no calculation
+            // starts that would leave its lists beside the component.
+            const int before = Count_Lines_Starting(log(), "sheet: (ohne Titel)");
+            ASSERT_TRUE(w.drag(9, 500, 300, 500));
+            ASSERT_TRUE(Wait_Until([&] { return Count_Lines_Starting(log(), "sheet: (ohne Titel)") > before; }, kGuardMs))
                 << log();
         } else if (c.state == QuitSheetOpen) {
             // The end button of the button bar (a click that comes while
