@@ -70,7 +70,7 @@ const std::vector<SheetCase>& Sheets()
          "press Norm\npress Abbrechen\n",
          {"sheet: globale Optionen"}},
         {"vector tool of a free direction",
-         "click 20 20\npress Orientierung\nchoose #101 #3\npress Werkzeug\nkey Esc\npress Abbrechen\n",
+         "click 20 20\npress Orientierung\nchoose #101 #3\npress Werkzeug\npress Abbrechen\npress Abbrechen\n",
          {"sheet: Berechnung der Vektorkomponenten"}},
         {"annex selection", "click 20 20\npress Norm\npress NAD\nkey Esc\npress Abbrechen\n",
          {"sheet: Nationale Anwendungsdokumente"}},
@@ -146,7 +146,7 @@ const std::vector<SheetCase>& Sheets()
              "press Nachweisbearbeitung abbrechen\n",
          {"sheet: Generierung von Lastkollektiven", "sheet: \xC3\x9C" "bernahmemodus"}},
         {"calculation, print selection and printer display options",
-         "press Berechnung\\nstarten\npress #-15\npress #10\npress Linientabellen\nkey Esc\n"
+         "press Berechnung\\nstarten\npress #-15\npress #10\nkey Esc\n"
          "press SPEICHERN / LADEN\nkey Esc\npress #9\npress #16\n",
          {"sheet: Darstellungsoptionen (Drucker)", "sheet: Linientabelleneigenschaften",
           "sheet: SPEICHERN / LADEN"}},
