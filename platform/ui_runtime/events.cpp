@@ -43,7 +43,21 @@ int (*g_exit_status)(int) = nullptr;
 std::string g_title;
 std::vector<PixelBox> g_restrict;
 
+int g_unused_first = 0, g_unused_count = 0;  // script lines left when the input stopped
+
 void Add(const UIEvent& e) { g_queue.push_back(e); }
+
+void Count_Unused_Lines(int* first, int* count) {
+  *first = 0;
+  *count = 0;
+  int last = 0;
+  for (const UIEvent& e : g_queue) {
+    if (e.line <= 0 || e.line == last) continue;  // a line may give several events
+    last = e.line;
+    if (!*first) *first = e.line;
+    ++*count;
+  }
+}
 
 // Window events join the one queued before them where only the sum counts:
 // mouse moves keep the last position, wheel steps add up, so that a burst of
@@ -68,6 +82,7 @@ void Load_Script_Text(const std::string& text, const std::string& path = std::st
   g_queue.clear();
   g_keys.clear();
   Script_Source(path, text);
+  g_unused_first = g_unused_count = 0;
   int want_w = 0, want_h = 0;
   Parse_Script(text, &Add, &want_w, &want_h);
   // A script whose positions were written for another screen would click
@@ -175,6 +190,7 @@ bool Input_Exhausted() {
 void Events_Start() { Choose_Source(); }
 
 void Events_Stop() {
+  if (g_source == kScript) Count_Unused_Lines(&g_unused_first, &g_unused_count);
   if (g_source == kWindow) Window_Close();
   g_source = kNone;
   g_source_chosen = false;
@@ -439,6 +455,18 @@ const char* KWXGetFrameTitle() { return g_title.c_str(); }
 void* KWXFrameHandle() { return Window_Handle(); }
 
 int KWXUI_Input_Used_Up() { return Input_Exhausted() ? 1 : 0; }
+
+namespace kwxui {
+void Unused_Script_Lines(int* first, int* count) {
+  if (g_queue.empty()) {
+    // the program's end stopped the input: what was left then
+    *first = g_unused_first;
+    *count = g_unused_count;
+    return;
+  }
+  Count_Unused_Lines(first, count);
+}
+}  // namespace kwxui
 
 int KWXUI_Source_Kind() {
   Choose_Source();

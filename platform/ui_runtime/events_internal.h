@@ -65,6 +65,9 @@ void Script_Line_Optional(int line);
 // screen): named on standard error, and the run fails the same way.
 void Script_Failed_Before_Start(const std::string& reason_cp850);
 int Script_Failures();
+// The script lines still queued (none taken yet): the first one's number
+// and how many there are.
+void Unused_Script_Lines(int* first, int* count);
 // Script parsing: appends the events of one script text; answers the number
 // of lines that were not understood (each is noted in the transcript and
 // named on standard error).  A "screen WxH" line sets *screen_w, *screen_h

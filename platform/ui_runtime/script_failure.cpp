@@ -74,5 +74,19 @@ int Script_Failures() { return g_failed; }
 }  // namespace kwxui
 
 int KWXUI_Script_Exit_Status(int status) {
+  // Lines the program ended before were not carried out either.
+  int first = 0, count = 0;
+  kwxui::Unused_Script_Lines(&first, &count);
+  if (first > 0 && status == 0) {
+    char reason[96];
+    if (count > 2)
+      std::snprintf(reason, sizeof reason, "nicht ausgef\x81hrt, das Programm endete vorher (mit %d weiteren Zeilen)",
+                    count - 1);
+    else if (count == 2)
+      std::snprintf(reason, sizeof reason, "nicht ausgef\x81hrt, das Programm endete vorher (mit einer weiteren Zeile)");
+    else
+      std::snprintf(reason, sizeof reason, "nicht ausgef\x81hrt, das Programm endete vorher");
+    kwxui::Script_Line_Failed(first, reason, true);
+  }
   return status == 0 && kwxui::Script_Failures() > 0 ? KWXUI_SCRIPT_FAILED_STATUS : status;
 }

@@ -69,6 +69,10 @@ TEST(ScriptFailures, ALineThatCannotBeCarriedOutIsNamedAndTheRunFails)
         {"missing item, optional", "optional press Nirgendwo\n" + std::string(kCalc), "", 0, "",
          "script: no item \"Nirgendwo\" on sheet \"\""},
         {"all lines carried out", kCalc, "", 0, "", ""},
+        // The end of the program leaves two lines untaken.
+        {"lines after the end", std::string(kCalc) + "press #9\nset #3 no\npress OK\npress #9\nkey Esc\n", "", 3,
+         "ui.script, Zeile 5 \"press #9\": nicht ausgef\xC3\xBChrt, das Programm endete vorher (mit einer weiteren Zeile)",
+         ""},
         // The print cannot be written beside a folder of its name: the
         // program's status 1 stays, the line is named all the same.
         {"a failure of the program's own", "press Nirgendwo\n" + std::string(kCalc) + "press #-14\n", "-.pdf", 1,

@@ -115,7 +115,7 @@ const std::vector<SheetCase>& Sheets()
          "press Objekte neu durchnumerieren\nkey Esc\n"
          "press Bezeichnungen der alternativen Lastfallgruppen bearbeiten\nkey Esc\n"
          "press 2: Q\npress Objekt l\xC3\xB6schen\nanswer no\n"
-         "press speichern und laden\npress sichern\npress laden\npress umbenennen\npress l\xC3\xB6schen\nclose\n"
+         "press speichern und laden\npress sichern\npress laden\npress umbenennen\npress l\xC3\xB6schen\nkey Esc\n"
          "press Bearbeitung\\nabbrechen\n",
          {"sheet: Verwaltung der Einwirkungen", "sheet: \xC3\x9C" "berp\xC3\xBC" "fung des aktuellen Zustandes",
           "sheet: \xC3\x9C" "bersicht \xC3\xBC" "ber alle definierten Lastf\xC3\xA4lle",
