@@ -11,8 +11,10 @@ src=$2
 [ -n "${DISPLAY:-}" ] || { echo "no display: run it under Xvfb" >&2; exit 1; }
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/brel-run-signal.XXXXXX")
 run_pid=
+brel_pid=
 cleanup() {
   # Whatever the outcome, nothing of this test is left running.
+  [ -n "$brel_pid" ] && kill -KILL "$brel_pid" 2>/dev/null
   if [ -n "$run_pid" ]; then
     for p in $(pgrep -P "$run_pid" 2>/dev/null || true); do kill -KILL "$p" 2>/dev/null || true; done
     kill -KILL "$run_pid" 2>/dev/null || true
@@ -50,6 +52,7 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 kill -0 "$brel_pid" 2>/dev/null && fail "brel still runs after SIGTERM to scripts/run"
+brel_pid=
 rc=0
 wait "$run_pid" || rc=$?
 run_pid=
