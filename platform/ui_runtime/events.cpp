@@ -109,10 +109,11 @@ void Choose_Source() {
     std::ifstream in(script, std::ios::binary);
     if (!in) {
       Transcript_Printf("script", "cannot open %s", script);
+      // Nobody would answer the program: the run ends before it starts.
       Script_Source(script, std::string());
       Script_Failed_Before_Start("kann nicht gelesen werden (KWX_UI_SCRIPT)");
       g_source = kScript;
-      return;
+      End_Program(KWXUI_SCRIPT_FAILED_STATUS);
     }
     std::stringstream ss;
     ss << in.rdbuf();

@@ -19,11 +19,12 @@ namespace {
 
 // Runs the program through a wrapper that keeps its standard error in the
 // scratch folder; answers the file.
-std::string Capture_Stderr(e2e::BrelRun& run)
+// SETTINGS ("NAME='value' ...") replace those of the run.
+std::string Capture_Stderr(e2e::BrelRun& run, const std::string& settings = std::string())
 {
     const std::string err = run.file("stderr.txt");
-    const std::string wrapper = run.dir().write("brel-stderr", std::string("#!/bin/sh\nexec '") + BREL_EXE +
-                                                                   "' \"$@\" 2>'" + err + "'\n");
+    const std::string wrapper = run.dir().write(
+        "brel-stderr", "#!/bin/sh\n" + settings + "exec '" + BREL_EXE + "' \"$@\" 2>'" + err + "'\n");
     chmod(wrapper.c_str(), 0755);
     run.setProgram(wrapper);
     return err;
@@ -125,6 +126,24 @@ TEST(ScriptFailures, TheNewBeamScriptRefusesAnotherScreenSize)
                     name == "stdout.txt" || name == "tmp" || name == "dram")
             << name;
     }
+}
+
+// A script that cannot be read: the run ends before it opens the
+// component, nothing of it written.
+TEST(ScriptFailures, AScriptThatCannotBeReadEndsTheRunAtOnce)
+{
+    e2e::BrelRun run;
+    const std::string comp = run.useExample("two-span");
+    const std::string input = testsupport::readFile(comp + "-.INP");
+    const std::string missing = run.file("no-such.script");
+    const std::string err_file = Capture_Stderr(run, "KWX_UI_SCRIPT='" + missing + "' ");
+    EXPECT_EQ(run.run(kCalc), 3) << run.transcript();
+    EXPECT_NE(testsupport::readFile(err_file).find("brel: UI-Skript " + missing + ": kann nicht gelesen werden"),
+              std::string::npos)
+        << testsupport::readFile(err_file);
+    EXPECT_EQ(run.transcript().find("sheet: "), std::string::npos) << run.transcript();
+    EXPECT_EQ(testsupport::readFile(comp + "-.INP"), input);
+    EXPECT_FALSE(fs::exists(comp + "NWLB.JOX"));
 }
 
 // Every script of examples/ on its example (new-beam.script on a new
