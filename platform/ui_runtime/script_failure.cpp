@@ -48,11 +48,13 @@ void Script_Source(const std::string& path, const std::string& text) {
 void Script_Line_Optional(int line) { g_optional.insert(line); }
 
 void Script_Line_Failed(int line, const std::string& reason_cp850, bool even_optional) {
-  if (line <= 0) return;  // an event of the window, not of a script
+  // Not a line of the script in use: an event of the window, or a text
+  // parsed on its own (the parser's fuzz harness).
+  if (line <= 0 || size_t(line) > g_lines.size()) return;
   if (!even_optional && g_optional.count(line)) return;
   ++g_failed;
   std::string where = g_path.empty() ? std::string("UI-Skript") : "UI-Skript " + g_path;
-  std::string text = size_t(line) <= g_lines.size() ? g_lines[size_t(line) - 1] : std::string();
+  std::string text = g_lines[size_t(line) - 1];
   // The line as written, without its leading blanks.
   size_t from = text.find_first_not_of(" \t");
   text = from == std::string::npos ? std::string() : text.substr(from);
