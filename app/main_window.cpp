@@ -20,6 +20,7 @@
 #include "brellib/drawing/drawsys.h"
 #include "brellib/loads/load.h"
 #include "platform/ui_runtime/kwxui.h"
+#include "platform/ui_runtime/script_status.h"
 
 namespace {
 
@@ -152,8 +153,8 @@ void End_Sheet_Run() {
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
     // A save or output list that could not be written was reported; the
-    // status tells the caller too.
-    std::exit(Failure_Noted() ? 1 : 0);
+    // status tells the caller too, and so does a script line that failed.
+    std::exit(KWXUI_Script_Exit_Status(Failure_Noted() ? 1 : 0));
 }
 
 }  // namespace

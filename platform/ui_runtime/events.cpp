@@ -4,6 +4,7 @@
 #include <poll.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "platform/cp850.h"
 #include "platform/ui_runtime/events_internal.h"
 #include "platform/ui_runtime/screen.h"
+#include "platform/ui_runtime/script_status.h"
 #include "platform/ui_runtime/signal_end.h"
 #include "platform/ui_runtime/transcript.h"
 #include "platform/ui_runtime/pixel_box.h"
@@ -41,7 +43,21 @@ int (*g_exit_status)(int) = nullptr;
 std::string g_title;
 std::vector<PixelBox> g_restrict;
 
+int g_unused_first = 0, g_unused_count = 0;  // script lines left when the input stopped
+
 void Add(const UIEvent& e) { g_queue.push_back(e); }
+
+void Count_Unused_Lines(int* first, int* count) {
+  *first = 0;
+  *count = 0;
+  int last = 0;
+  for (const UIEvent& e : g_queue) {
+    if (e.line <= 0 || e.line == last) continue;  // a line may give several events
+    last = e.line;
+    if (!*first) *first = e.line;
+    ++*count;
+  }
+}
 
 // Window events join the one queued before them where only the sum counts:
 // mouse moves keep the last position, wheel steps add up, so that a burst of
@@ -62,10 +78,25 @@ void Add_Window_Event(const UIEvent& e) {
   g_queue.push_back(e);
 }
 
-void Load_Script_Text(const std::string& text) {
+void Load_Script_Text(const std::string& text, const std::string& path = std::string()) {
   g_queue.clear();
   g_keys.clear();
-  Parse_Script(text, &Add);
+  Script_Source(path, text);
+  g_unused_first = g_unused_count = 0;
+  int want_w = 0, want_h = 0;
+  Parse_Script(text, &Add, &want_w, &want_h);
+  // A script whose positions were written for another screen would click
+  // beside what it means: the run is refused before anything happens.
+  if (want_w > 0 && (want_w != NPIXEL_X || want_h != NPIXEL_Y)) {
+    Transcript_Printf("script", "written for a screen of %dx%d, this one is %dx%d", want_w, want_h, NPIXEL_X,
+                      NPIXEL_Y);
+    char reason[160];
+    std::snprintf(reason, sizeof reason,
+                  "geschrieben f\x81r einen Bildschirm von %dx%d Pixeln, dieser hat %dx%d (KWX_SCREEN)", want_w,
+                  want_h, NPIXEL_X, NPIXEL_Y);
+    Script_Failed_Before_Start(reason);
+    End_Program(KWXUI_SCRIPT_FAILED_STATUS);
+  }
   g_source = kScript;
   g_source_chosen = true;
 }
@@ -78,12 +109,15 @@ void Choose_Source() {
     std::ifstream in(script, std::ios::binary);
     if (!in) {
       Transcript_Printf("script", "cannot open %s", script);
+      // Nobody would answer the program: the run ends before it starts.
+      Script_Source(script, std::string());
+      Script_Failed_Before_Start("kann nicht gelesen werden (KWX_UI_SCRIPT)");
       g_source = kScript;
-      return;
+      End_Program(KWXUI_SCRIPT_FAILED_STATUS);
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    Load_Script_Text(ss.str());
+    Load_Script_Text(ss.str(), script);
     return;
   }
   const char* display = std::getenv("DISPLAY");
@@ -157,6 +191,7 @@ bool Input_Exhausted() {
 void Events_Start() { Choose_Source(); }
 
 void Events_Stop() {
+  if (g_source == kScript) Count_Unused_Lines(&g_unused_first, &g_unused_count);
   if (g_source == kWindow) Window_Close();
   g_source = kNone;
   g_source_chosen = false;
@@ -192,6 +227,7 @@ void Resize_Notify(int width, int height) {
 
 [[noreturn]] void End_Program(int status) {
   if (g_exit_status) status = g_exit_status(status);
+  status = KWXUI_Script_Exit_Status(status);
   Transcript_Printf("end", "exit status %d", status);
   if (g_exit) g_exit(status);
   Transcript_Close();
@@ -421,6 +457,18 @@ void* KWXFrameHandle() { return Window_Handle(); }
 
 int KWXUI_Input_Used_Up() { return Input_Exhausted() ? 1 : 0; }
 
+namespace kwxui {
+void Unused_Script_Lines(int* first, int* count) {
+  if (g_queue.empty()) {
+    // the program's end stopped the input: what was left then
+    *first = g_unused_first;
+    *count = g_unused_count;
+    return;
+  }
+  Count_Unused_Lines(first, count);
+}
+}  // namespace kwxui
+
 int KWXUI_Source_Kind() {
   Choose_Source();
   return int(g_source);
@@ -431,7 +479,8 @@ void KWXUI_Use_Script_File(const char* path) {
   std::ifstream in(path ? path : "", std::ios::binary);
   std::stringstream ss;
   if (in) ss << in.rdbuf();
-  Load_Script_Text(ss.str());
+  Load_Script_Text(ss.str(), path ? path : "");
+  if (!in) Script_Failed_Before_Start("kann nicht gelesen werden");
   g_refused_closes = 0;
 }
 

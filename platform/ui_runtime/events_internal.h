@@ -49,9 +49,31 @@ void Resize_Notify(int width, int height);
 // Queues a key for hitkey/getkey; takes the oldest buffered key (-1 none).
 void Queue_Key(int code);
 int Take_Buffered_Key();
+// The script in use (its file, empty for a text, and its lines), so that a
+// line that fails can be named.
+void Script_Source(const std::string& path, const std::string& text);
+// A script line (its number; 0, a window event, is ignored) that could not
+// be carried out: named on standard error with the script's file, the line
+// number, the line as written and the reason (code page 850).  The caller
+// notes it in the transcript.  The run then ends with a failure status
+// (KWXUI_Script_Exit_Status).  A line marked optional fails only for
+// EVEN_OPTIONAL reasons (a line not understood).
+void Script_Line_Failed(int line, const std::string& reason_cp850, bool even_optional = false);
+// Marks a line "optional": what it names may be missing or inactive.
+void Script_Line_Optional(int line);
+// The script as a whole cannot be used (not readable, written for another
+// screen): named on standard error, and the run fails the same way.
+void Script_Failed_Before_Start(const std::string& reason_cp850);
+int Script_Failures();
+// The script lines still queued (none taken yet): the first one's number
+// and how many there are.
+void Unused_Script_Lines(int* first, int* count);
 // Script parsing: appends the events of one script text; answers the number
-// of lines that were not understood (each is noted in the transcript).
-int Parse_Script(const std::string& text, void (*add)(const UIEvent&));
+// of lines that were not understood (each is noted in the transcript and
+// named on standard error).  A "screen WxH" line sets *screen_w, *screen_h
+// (when given) to the screen size the script was written for.
+int Parse_Script(const std::string& text, void (*add)(const UIEvent&), int* screen_w = nullptr,
+                 int* screen_h = nullptr);
 
 // The window (window_sdl.cpp).
 bool Window_Open();

@@ -85,11 +85,14 @@ void note_open(const MEN_HEAD_t* m) {
 
 int run(MEN_HEAD_t* m, int x, int y);
 
-// Chooses entry i; answers its position (from 1), 0 when it cannot be chosen.
-int choose(MEN_HEAD_t* m, int i, const Box& b) {
+// Chooses entry i; answers its position (from 1), 0 when it cannot be
+// chosen.  LINE is the script line that chose it (0: a key or the window).
+int choose(MEN_HEAD_t* m, int i, const Box& b, int line = 0) {
   MEN_TEXT_t& e = m->texts[i];
   if (!e.active) {
     Transcript_Printf("script", "menu entry \"%s\" is inactive", e.text ? e.text : "");
+    kwxui::Script_Line_Failed(line, std::string("der Men\x81" "eintrag \"") + (e.text ? e.text : "") +
+                                        "\" ist nicht aktiv");
     return 0;
   }
   Transcript_Line("menu-choice", e.text ? e.text : "");
@@ -126,8 +129,9 @@ int run(MEN_HEAD_t* m, int x, int y) {
     if (e->kind == UIEvent::Press) {
       const int i = find_entry(m, e->text);
       if (i < 0) break;  // meant for the sheet: the menu closes, the line stays
+      const int line = e->line;
       kwxui::Take_Event();
-      result = choose(m, i, b);
+      result = choose(m, i, b, line);
       if (result) break;
       continue;
     }
@@ -138,7 +142,7 @@ int run(MEN_HEAD_t* m, int x, int y) {
       const bool inside = ev.x >= b.x0 && ev.x <= b.x1 && ev.y >= b.y0 + 2 && ev.y < b.y0 + 2 + m->count * kRow;
       if (inside) current = (ev.y - b.y0 - 2) / kRow;
       if (ev.kind == UIEvent::LeftUp && inside) {
-        result = choose(m, current, b);
+        result = choose(m, current, b, ev.line);
         if (result) break;
       }
       if (ev.kind == UIEvent::LeftDown && !inside) break;

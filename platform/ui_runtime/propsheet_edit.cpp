@@ -60,8 +60,15 @@ bool Selectable(const Item& it) {
   }
 }
 
-// Finds an item of the sheet by a script selector; notes failures.
-Item* Select(Sheet& s, const std::string& sel, bool want_active = true, bool quiet = false) {
+// Where a script line failed, for its message.
+std::string In_Sheet(const Sheet& s) {
+  return s.title.empty() ? std::string("im Fenster ohne Titel") : "im Fenster \"" + s.title + "\"";
+}
+
+// Finds an item of the sheet by a script selector; notes failures unless
+// QUIET.
+// LINE is the script line asking (0 for a window event).
+Item* Select(Sheet& s, const std::string& sel, int line, bool want_active = true, bool quiet = false) {
   Item* found = nullptr;
   if (sel.size() > 1 && (sel[0] == '#' || sel[0] == '@')) {
     char* end = nullptr;
@@ -94,10 +101,13 @@ Item* Select(Sheet& s, const std::string& sel, bool want_active = true, bool qui
   if (!found) {
     if (quiet) return nullptr;
     Transcript_Printf("script", "no item \"%s\" on sheet \"%s\"", sel.c_str(), s.title.c_str());
+    Script_Line_Failed(line, "kein Element \"" + sel + "\" " + In_Sheet(s));
     return nullptr;
   }
   if (want_active && found->activity <= 0) {
+    if (quiet) return nullptr;
     Transcript_Printf("script", "item \"%s\" on sheet \"%s\" is inactive", sel.c_str(), s.title.c_str());
+    Script_Line_Failed(line, "das Element \"" + sel + "\" " + In_Sheet(s) + " ist nicht aktiv");
     return nullptr;
   }
   return found;
@@ -248,7 +258,7 @@ Item* Raster_Button(Sheet& s, const PS_Raster* r) {
   return nullptr;
 }
 
-bool Set_Value(Sheet& s, Item& it, const std::string& value) {
+bool Set_Value(Sheet& s, Item& it, const std::string& value, int line) {
   switch (it.kind) {
     case ItemKind::Float: case ItemKind::Text:
       Commit_Field(s, it, value);
@@ -293,10 +303,12 @@ bool Set_Value(Sheet& s, Item& it, const std::string& value) {
         }
       }
       Transcript_Printf("script", "no entry \"%s\" in the list", value.c_str());
+      Script_Line_Failed(line, "kein Eintrag \"" + value + "\" in der Liste \"" + Item_Label(it) + "\"");
       return false;
     }
     default:
       Transcript_Printf("script", "item \"%s\" takes no value", Item_Label(it).c_str());
+      Script_Line_Failed(line, "das Element \"" + Item_Label(it) + "\" nimmt keinen Wert an");
       return false;
   }
 }
@@ -415,19 +427,20 @@ bool Handle(Sheet& s, const UIEvent& e, int* code) {
       if (!f) f = First_Field(s);
       if (!f) {
         Transcript_Printf("script", "line %d: no field to type into on sheet \"%s\"", e.line, s.title.c_str());
+        Script_Line_Failed(e.line, "kein Eingabefeld " + In_Sheet(s));
         return false;
       }
       s.focus = f->handle;
       return Commit_Focus(s, &e.text, code);
     }
     case UIEvent::Press: {
-      Item* it = Select(s, e.text, true, true);
+      Item* it = Select(s, e.text, e.line, true, true);
       if (!it) {
         for (size_t k = 0; k < s.clients.size(); ++k) {
           Client c = s.clients[k];
           if (c.fns.press && c.fns.press(c.fns.self, e.text.c_str())) { *code = 0; return true; }
         }
-        it = Select(s, e.text);  // notes why nothing was pressed
+        it = Select(s, e.text, e.line);  // notes why nothing was pressed
       }
       if (!it) return false;
       if (s.focus && s.focus != it->handle && Commit_Focus(s, nullptr, code)) return true;
@@ -435,19 +448,20 @@ bool Handle(Sheet& s, const UIEvent& e, int* code) {
       return Activate(s, *it, it->x0, cy, code);
     }
     case UIEvent::Choose: {
-      Item* it = Select(s, e.text);
+      Item* it = Select(s, e.text, e.line);
       if (!it) return false;
       if (it->kind != ItemKind::List) {
         Transcript_Printf("script", "item \"%s\" is no list", e.text.c_str());
+        Script_Line_Failed(e.line, "das Element \"" + e.text + "\" ist keine Liste");
         return false;
       }
-      if (!Set_Value(s, *it, e.text2)) return false;
+      if (!Set_Value(s, *it, e.text2, e.line)) return false;
       *code = it->code;
       return true;
     }
     case UIEvent::Set: {
-      Item* it = Select(s, e.text, false);
-      if (it) Set_Value(s, *it, e.text2);
+      Item* it = Select(s, e.text, e.line, false);
+      if (it) Set_Value(s, *it, e.text2, e.line);
       return false;
     }
     case UIEvent::Scroll: {
@@ -458,6 +472,7 @@ bool Handle(Sheet& s, const UIEvent& e, int* code) {
       }
       if (!a || a->kind != ItemKind::Scroll) {
         Transcript_Printf("script", "no scrollable area \"%s\"", e.text.c_str());
+        Script_Line_Failed(e.line, "kein verschiebbarer Bereich \"" + e.text + "\" " + In_Sheet(s));
         return false;
       }
       Scroll_Area(s, *a, e.x, e.y);
@@ -466,6 +481,7 @@ bool Handle(Sheet& s, const UIEvent& e, int* code) {
     case UIEvent::Answer:
       if (s.is_message) { *code = e.code ? 1 : 2; return true; }
       Transcript_Printf("script", "line %d: answer without a message box", e.line);
+      Script_Line_Failed(e.line, "keine Frage offen (" + In_Sheet(s) + ")");
       return false;
     case UIEvent::Screenshot:
       Transcript_Printf("screenshot", "%s", e.text.c_str());
@@ -576,7 +592,7 @@ int Edit_Message_Sheet(Sheet& s) {
     switch (ev.kind) {
       case UIEvent::Press:
         // an item of the sheet, or a text that one of its clients (a tree) may take
-        if (Select(s, ev.text, false, true) || !s.clients.empty()) break;
+        if (Select(s, ev.text, 0, false, true) || !s.clients.empty()) break;
         [[fallthrough]];
       case UIEvent::Set: case UIEvent::Choose: case UIEvent::Type: case UIEvent::Scroll:
       case UIEvent::Resize:

@@ -101,7 +101,7 @@ int Key_Code(const std::string& word) {
 
 }  // namespace
 
-int Parse_Script(const std::string& text, void (*add)(const UIEvent&)) {
+int Parse_Script(const std::string& text, void (*add)(const UIEvent&), int* screen_w, int* screen_h) {
   std::istringstream in(text);
   std::string raw;
   int lineno = 0, bad = 0;
@@ -111,6 +111,13 @@ int Parse_Script(const std::string& text, void (*add)(const UIEvent&)) {
     std::string rest = raw, cmd;
     if (!Next_Word(rest, &cmd) || cmd[0] == '#') continue;
     cmd = Lower(cmd);
+    // "optional LINE": the line's item may be missing or inactive (the
+    // transcript still notes it), the run does not fail for it
+    if (cmd == "optional") {
+      if (!Next_Word(rest, &cmd)) cmd.clear();
+      cmd = Lower(cmd);
+      Script_Line_Optional(lineno);
+    }
     UIEvent e;
     e.line = lineno;
     std::string a, b, c, d;
@@ -233,12 +240,24 @@ int Parse_Script(const std::string& text, void (*add)(const UIEvent&)) {
     } else if (cmd == "close") {
       e.kind = UIEvent::Close;
       add(e);
+    } else if (cmd == "screen") {
+      // the screen size the script's positions were written for
+      std::string w;
+      ok = Next_Word(rest, &w) && rest.find_first_not_of(" \t") == std::string::npos;
+      const size_t x = ok ? Lower(w).find('x') : std::string::npos;
+      ok = x != std::string::npos && Int_Of(w.substr(0, x), &v[0]) && Int_Of(w.substr(x + 1), &v[1]) &&
+           v[0] > 0 && v[1] > 0;
+      if (ok && screen_w && screen_h) {
+        *screen_w = v[0];
+        *screen_h = v[1];
+      }
     } else {
       ok = false;
     }
     if (!ok) {
       ++bad;
       Transcript_Printf("script", "line %d not understood: %s", lineno, Utf8_To_Cp850(raw).c_str());
+      Script_Line_Failed(lineno, "Zeile nicht verstanden", true);
     }
   }
   return bad;

@@ -39,8 +39,8 @@ int Count(const std::string& text, const std::string& part)
 bool Exists(const std::string& path) { return std::filesystem::exists(path); }
 
 // A calculation, then the button once more: with the results current it
-// is inactive.
-const char kCalculation[] = "press Berechnung\\nstarten\npress Berechnung\\nstarten\n";
+// is inactive (which the script expects).
+const char kCalculation[] = "press Berechnung\\nstarten\noptional press Berechnung\\nstarten\n";
 const char kResultsCurrent[] = "script: item \"Berechnung\\nstarten\" on sheet \"\" is inactive";
 
 }  // namespace

@@ -18,10 +18,11 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kCalculateAndSave = "press Berechnung\\nstarten\nclick 200 20\nclick 650 20\nset #3 no\npress OK\n";
-// Calculates twice before it saves: the second instance opens during the
-// first calculation and is through before the holder ends.
+// Presses the calculation twice before it saves (the second press finds
+// the results current, its button inactive): the second instance opens
+// during the first calculation and is through before the holder ends.
 const char* const kCalculateTwiceAndSave =
-    "press Berechnung\\nstarten\npress Berechnung\\nstarten\nclick 200 20\nclick 650 20\nset #3 no\npress OK\n";
+    "press Berechnung\\nstarten\noptional press Berechnung\\nstarten\nclick 200 20\nclick 650 20\nset #3 no\npress OK\n";
 const char* const kQuitWithoutSaving = "press #9\nset #3 no\npress OK\n";
 const char* const kInUse = "line: wird bereits von einem anderen Programm";
 

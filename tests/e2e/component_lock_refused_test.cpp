@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kCalculateTwiceAndSave =
-    "press Berechnung\\nstarten\npress Berechnung\\nstarten\nclick 200 20\nclick 650 20\nset #3 no\npress OK\n";
+    "press Berechnung\\nstarten\noptional press Berechnung\\nstarten\nclick 200 20\nclick 650 20\nset #3 no\npress OK\n";
 const char* const kCalculateAndSave = "press Berechnung\\nstarten\nclick 200 20\nclick 650 20\nset #3 no\npress OK\n";
 const char* const kRefused = "line: kann nicht gesperrt werden:";
 

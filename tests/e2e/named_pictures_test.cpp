@@ -128,7 +128,7 @@ TEST(NamedPictures, ImportExportSheetShowsItsPages)
     run.useExample("two-span");
     const std::string save = run.file("library_save.png"), rename = run.file("library_rename.png");
     ASSERT_EQ(run.run("click 130 20\npress speichern und laden\npress sichern\nscreenshot " + save +
-                      "\npress umbenennen\nscreenshot " + rename + "\nclose\npress Bearbeitung\\nabbrechen\n" +
+                      "\npress umbenennen\nscreenshot " + rename + "\nkey Esc\npress Bearbeitung\\nabbrechen\n" +
                       kQuitWithoutSaving),
               0)
         << run.transcript();

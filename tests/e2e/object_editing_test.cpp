@@ -153,7 +153,7 @@ TEST(ObjectEditing, WithNothingSelectedTheSelectionPopupOnlyDeselectsAndDeletes)
     const std::string before = Input(run);
     // command 3: "AUSGEWÄHLTE OBJEKTE BEARBEITEN"; the section editor's button
     // is inactive, deleting deletes nothing
-    ASSERT_EQ(run.run("press #3\npress Abschnitte\\nbearbeiten\npress Objekte\\nl\xC3\xB6schen\nanswer yes\n" +
+    ASSERT_EQ(run.run("press #3\noptional press Abschnitte\\nbearbeiten\npress Objekte\\nl\xC3\xB6schen\nanswer yes\n" +
                       std::string(kSaveAndQuit)),
               0)
         << run.transcript();

@@ -71,7 +71,7 @@ const std::vector<SheetCase>& Sheets()
          "press Norm\npress Abbrechen\n",
          {"sheet: globale Optionen"}},
         {"vector tool of a free direction",
-         "click 20 20\npress Orientierung\nchoose #101 #3\npress Werkzeug\nkey Esc\npress Abbrechen\n",
+         "click 20 20\npress Orientierung\nchoose #101 #3\npress Werkzeug\npress Abbrechen\npress Abbrechen\n",
          {"sheet: Berechnung der Vektorkomponenten"}},
         {"annex selection", "click 20 20\npress Norm\npress NAD\nkey Esc\npress Abbrechen\n",
          {"sheet: Nationale Anwendungsdokumente"}},
@@ -116,7 +116,7 @@ const std::vector<SheetCase>& Sheets()
          "press Objekte neu durchnumerieren\nkey Esc\n"
          "press Bezeichnungen der alternativen Lastfallgruppen bearbeiten\nkey Esc\n"
          "press 2: Q\npress Objekt l\xC3\xB6schen\nanswer no\n"
-         "press speichern und laden\npress sichern\npress laden\npress umbenennen\npress l\xC3\xB6schen\nclose\n"
+         "press speichern und laden\npress sichern\npress laden\npress umbenennen\npress l\xC3\xB6schen\nkey Esc\n"
          "press Bearbeitung\\nabbrechen\n",
          {"sheet: Verwaltung der Einwirkungen", "sheet: \xC3\x9C" "berp\xC3\xBC" "fung des aktuellen Zustandes",
           "sheet: \xC3\x9C" "bersicht \xC3\xBC" "ber alle definierten Lastf\xC3\xA4lle",
@@ -147,7 +147,7 @@ const std::vector<SheetCase>& Sheets()
              "press Nachweisbearbeitung abbrechen\n",
          {"sheet: Generierung von Lastkollektiven", "sheet: \xC3\x9C" "bernahmemodus"}},
         {"calculation, print selection and printer display options",
-         "press Berechnung\\nstarten\npress #-15\npress #10\npress Linientabellen\nkey Esc\n"
+         "press Berechnung\\nstarten\npress #-15\npress #10\nkey Esc\n"
          "press SPEICHERN / LADEN\nkey Esc\npress #9\npress #16\n",
          {"sheet: Darstellungsoptionen (Drucker)", "sheet: Linientabelleneigenschaften",
           "sheet: SPEICHERN / LADEN"}},

@@ -178,7 +178,8 @@ TEST(WizardCheckRun, TheWizardsChecksGiveTheirUtilisationsAndFollowANewSpanLengt
     EXPECT_EQ(loads, 2) << input;
     std::ofstream(run.componentFile("-.INP"), std::ios::binary) << edited;
     std::filesystem::remove(pdf);
-    ASSERT_EQ(run.run("press Berechnung\\nstarten\npress #-14\n" + save_and_quit), 0) << run.transcript();
+    // (the main window may have calculated the changed beam as it opened)
+    ASSERT_EQ(run.run("optional press Berechnung\\nstarten\npress #-14\n" + save_and_quit), 0) << run.transcript();
     const std::string after = Pdf_Text(pdf);
     const std::vector<std::string> new_rows = Check_Table(after, 1);
     const std::vector<double> new_b = Point_Row(new_rows, "B");
