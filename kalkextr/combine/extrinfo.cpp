@@ -56,7 +56,14 @@ bool grow_by(ExtrInfo* info, long long steps)
     return true;
 }
 
-bool grow(ExtrInfo* info) { return grow_by(info, 1); }
+// A record that cannot take the next terms of a chain would report the
+// combination without them: without the memory the session ends, as
+// wherever the program cannot go on without what it asked for.
+bool grow(ExtrInfo* info)
+{
+    if (!grow_by(info, 1)) Abort_Out_Of_Memory();
+    return true;
+}
 
 int take_term(ExtrInfo* info)
 {

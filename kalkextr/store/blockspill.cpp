@@ -6,6 +6,14 @@
 // before it is handed out, so that writing into the mapping can never find
 // the disk full.
 //
+// Without a limit on the address space one pool reserves room for every
+// region a calculation may spill.  Under a limit (RLIMIT_AS, `ulimit -v`)
+// the reservation counts against it whether used or not, so a pool reserves
+// only a step and the next pool follows when its regions do not fit: each
+// step half of what the pools reserve already (so that the reservations stay
+// within half again of what the regions take), and never more than half of
+// what the limit leaves, so that the rest of the calculation keeps its room.
+//
 // The pool takes its room in large steps and hands out ranges from its end.
 // A freed range keeps its room and its pages and goes to a free list; when
 // no region of the pool is left (the blocks of one calculation are all
@@ -44,13 +52,17 @@ namespace {
 constexpr size_t kMaxRegions = 16384;
 // The pool's file grows by this much at a time.
 constexpr size_t kRoomStep = size_t(32) << 20;
-// The address space a pool's mapping reserves; a region that does not fit
-// into the current pool starts another one.
+// The address space a pool's mapping reserves without a limit on it; a
+// region that does not fit into the current pool starts another one.
 constexpr size_t kReserve = size_t(256) << 30;
-constexpr size_t kMaxPools = 8;
+// Under a limit the first step, and enough pools to grow in steps of half
+// of what is reserved up to any limit.
+constexpr size_t kFirstStep = size_t(64) << 20;
+constexpr size_t kMaxPools = 48;
 // Under a limit on the address space, what a reservation leaves for the
-// rest of the calculation: the matrix library's mapping and work buffer
-// (224 MiB, see combine/loadcomb_product.cpp) and the heap's growth.
+// rest of the calculation at the least: the matrix library's mapping and
+// work buffer (224 MiB, see combine/loadcomb_product.cpp) and the heap's
+// growth.
 constexpr size_t kHeadroom = size_t(256) << 20;
 
 struct Pool {
@@ -96,21 +108,27 @@ size_t page_size()
 
 size_t rounded(size_t bytes, size_t step) { return (bytes + step - 1) / step * step; }
 
-// The most a pool may reserve: kReserve, or under a limit on the address
-// space (RLIMIT_AS, `ulimit -v`) what is left below it after the mappings
-// the process has and kHeadroom, in whole steps (0 when nothing is left).
-size_t reserve_cap()
+// The address space a new pool reserves for a first region of `need`
+// bytes (a multiple of kRoomStep): kReserve without a limit on the address
+// space; under one (RLIMIT_AS, `ulimit -v`) the next step, half of what the
+// open pools reserve (kFirstStep at the least), but no more than half of
+// what is left below the limit after the mappings the process has and
+// kHeadroom; never less than `need`.
+size_t reserve_for(size_t need)
 {
     struct rlimit limit;
-    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return kReserve;
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::max(kReserve, need);
     size_t pages = 0;
     if (FILE* f = std::fopen("/proc/self/statm", "r")) {
         if (std::fscanf(f, "%zu", &pages) != 1) pages = 0;
         std::fclose(f);
     }
     const size_t used = pages * page_size(), most = size_t(limit.rlim_cur);
-    if (used >= most || most - used <= kHeadroom) return 0;
-    return std::min(kReserve, (most - used - kHeadroom) / kRoomStep * kRoomStep);
+    const size_t left = used < most && most - used > kHeadroom ? most - used - kHeadroom : 0;
+    size_t reserved = 0;
+    for (const auto& p : spill().pools) reserved += p->reserve;
+    const size_t step = std::min(std::max(kFirstStep, reserved / 2), left / 2);
+    return std::max(need, std::min(kReserve, step / kRoomStep * kRoomStep));
 }
 
 bool write_all(int fd, const struct iovec* parts, int count, size_t offset)
@@ -183,11 +201,11 @@ Pool* open_pool(size_t length)
     }
     // Only ranges within the file's length are ever touched; the rest of
     // the reservation costs address space alone.  Under a limit on the
-    // address space it takes no more than leaves the rest of the
-    // calculation its room; where a mapping still fails, less is reserved,
-    // down to what the region needs.
+    // address space it is a step that leaves the rest of the calculation
+    // its room; where a mapping still fails, less is reserved, down to what
+    // the region needs.
     const size_t need = rounded(length, kRoomStep);
-    for (size_t reserve = std::max(reserve_cap(), need);; reserve = std::max(need, rounded(reserve / 2, kRoomStep))) {
+    for (size_t reserve = reserve_for(need);; reserve = std::max(need, rounded(reserve / 2, kRoomStep))) {
         void* base = mmap(nullptr, reserve, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_NORESERVE, fd, 0);
         if (base != MAP_FAILED) {
             auto pool = std::make_unique<Pool>();

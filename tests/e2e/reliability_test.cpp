@@ -12,6 +12,7 @@
 #include <string>
 
 #include "e2e/brel_run.h"
+#include "e2e/limit_program.h"
 
 namespace {
 
@@ -102,32 +103,19 @@ const char* const kListsAndProtocols[] = {"-.JOX", "_ERG.JOX", "CMSG.JOX", "NWLB
 
 }  // namespace
 
-// Whether this build runs under AddressSanitizer (gcc's macro, clang's
-// feature test).
-#if defined(__SANITIZE_ADDRESS__)
-#define BREL_TEST_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define BREL_TEST_ASAN 1
-#endif
-#endif
-
-// Under an address-space ceiling of 512 MB and more the three-span-design
+// Under an address-space ceiling of 384 MB and more the three-span-design
 // example calculates, prints and saves the files of a run without one; at
-// 256 MB it does so or ends with the out-of-memory message, a failure
-// status, the input file as it was and no work file left.  A sanitizer
-// build cannot start under such a ceiling (its shadow memory alone is
-// larger): it runs the release program that BREL_RELEASE_PROGRAM names
-// (scripts/test builds it), and without one the test is skipped.
+// 256 MB it ends with the out-of-memory message, a failure status, the
+// input file as it was and no work file left.  A sanitizer build cannot
+// start under such a ceiling (its shadow memory alone is larger): it runs
+// the release program that BREL_RELEASE_PROGRAM names (scripts/test builds
+// it), and without one the test is skipped.
 TEST(Reliability, AMemoryCeilingEndsTheCalculationWithTheMessage) {
-  const char* release = std::getenv("BREL_RELEASE_PROGRAM");
-  const std::string program = release && *release ? release : "";
-#if defined(BREL_TEST_ASAN)
-  if (program.empty()) {
+  const std::string program = e2e::Release_Program();
+  if (!e2e::Can_Run_Under_A_Limit()) {
     GTEST_SKIP() << "an AddressSanitizer build cannot run under a small address-space limit, and "
                     "BREL_RELEASE_PROGRAM names no release program";
   }
-#endif
   if (!program.empty()) {
     ASSERT_EQ(access(program.c_str(), X_OK), 0) << "BREL_RELEASE_PROGRAM=" << program;
   }
@@ -138,7 +126,7 @@ TEST(Reliability, AMemoryCeilingEndsTheCalculationWithTheMessage) {
     const std::string ref = reference.useExample("three-span-design");
     if (!workers) reference.setEnv("BREL_WORKERS=0");
     ASSERT_EQ(reference.run(script), 0) << reference.transcript();
-    for (const long mb : {256L, 512L, 768L, 1024L}) {
+    for (const long mb : {256L, 384L, 512L, 768L, 1024L}) {
       SCOPED_TRACE(std::to_string(mb) + " MB" + (workers ? ", workers" : ", alone"));
       e2e::BrelRun run;
       if (!program.empty()) run.setProgram(program);
@@ -148,10 +136,8 @@ TEST(Reliability, AMemoryCeilingEndsTheCalculationWithTheMessage) {
       run.setAddressSpaceLimit(mb << 20);
       const int status = run.runWithin(script, 60);
       ASSERT_NE(status, -2) << "still running after 60 s";
-      if (mb >= 512) {
+      if (mb >= 384) {
         EXPECT_EQ(status, 0) << run.transcript();
-      }
-      if (status == 0) {
         for (const char* suffix : kListsAndProtocols)
           EXPECT_TRUE(testsupport::readFile(comp + suffix) == testsupport::readFile(ref + suffix)) << suffix;
         continue;
@@ -167,28 +153,32 @@ TEST(Reliability, AMemoryCeilingEndsTheCalculationWithTheMessage) {
   }
 }
 
-// A check run that fails is a failed calculation.  Under an address-space
-// ceiling of 8,000,000 KB the three-span example at the finest result-point
-// distance, 1 mm, cannot evaluate its check group: the run names that and
-// the program ends with status 1, never 0 (a run that gets through instead
-// has no such message and ends 0).  Release build only, as above.
+// A check run that fails is a failed calculation: the run names it and the
+// program ends with status 1.  The three-span example with its result
+// points 1 mm apart, in one process (no workers, so that what it maps is
+// the same in every run), under an address-space ceiling of 2,900 MB: the
+// analysis with its collectives takes about 2.3 GB of address space, and
+// the first member check then asks for its results (about 0.4 and 0.9 GB at
+// once), which it does without when they cannot be had, and ends.  The
+// check group fails this way under any ceiling from about 2.4 to 3.4 GB; a
+// ceiling in the middle leaves the case half a gigabyte either way.
+// Release build only, as above.
 TEST(Reliability, AFailedCheckRunEndsWithAFailureStatus) {
-#if defined(BREL_TEST_ASAN)
-  GTEST_SKIP() << "an AddressSanitizer build cannot run under an address-space limit";
-#endif
+  if (!e2e::Can_Run_Under_A_Limit()) {
+    GTEST_SKIP() << "an AddressSanitizer build cannot run under an address-space limit, and "
+                    "BREL_RELEASE_PROGRAM names no release program";
+  }
   e2e::BrelRun run;
-  const std::string comp = run.useExample("three-span-design");
-  std::string input = testsupport::readFile(comp + "-.INP");
-  const std::string coarse = "1 3 1.000000E+00 1.000000E+00 5.000000E-01 1.000000E+00 1.000000E-01\n";
-  const size_t at = input.find(coarse);
-  ASSERT_NE(at, std::string::npos);
-  input.replace(at, coarse.size(), "1 3 1.000000E+00 1.000000E+00 5.000000E-01 1.000000E+00 1.000000E-03\n");
-  run.dir().write(std::filesystem::path(comp + "-.INP").filename().string(), input);
-  run.setAddressSpaceLimit(8000000L << 10);
+  const std::string comp = e2e::Use_Changed_Three_Span(run, e2e::kPointDistance10cm, e2e::kPointDistance1mm);
+  ASSERT_FALSE(comp.empty());
+  run.setEnv("BREL_WORKERS=0");
+  run.setAddressSpaceLimit(2900L << 20);
   const int status = run.runWithin(std::string("press Berechnung\\nstarten\n") + kPrint + "click 200 20\nclick 650 20\nset #3 no\npress OK\n", 240);
   ASSERT_NE(status, -2) << "still running after 240 s";
-  const bool failed = Contains(run.transcript(), "Calc_NachweisGruppe_Result: Fehler beim Berechnen der Nachweisergebnisse !!!");
-  EXPECT_EQ(status, failed ? 1 : 0) << run.transcript();
+  EXPECT_EQ(status, 1) << run.transcript();
+  EXPECT_TRUE(Contains(run.transcript(), "Calc_NachweisGruppe_Result: Fehler beim Berechnen der Nachweisergebnisse !!!"))
+      << run.transcript();
+  EXPECT_FALSE(Contains(run.transcript(), "Die Aktion erfordert eine Speicherkapazit")) << run.transcript();
 }
 
 // A full disk (every file held to a size) at every 8 KB step from nothing

@@ -300,3 +300,39 @@ TEST_F(SpillPool, ARegionWithAFileOfItsOwnIsWrittenThroughItsMapping)
     EXPECT_EQ(Spill_Write(p, 10, data.data(), data.size()), 0);
     EXPECT_TRUE(All_Zero(p, 3 * Page()));
 }
+
+// Under a limit on the address space the pool reserves as its regions come
+// rather than the limit up front: with 320 MB of regions under a limit of
+// 1 GiB above what the process maps, 512 MB more can still be had, and
+// every region keeps what was written into it.  The pool must be the
+// process's first, so the case runs in a fresh copy of the test program.
+TEST(SpillPoolDeathTest, UnderAnAddressSpaceLimitTheRestOfTheProcessKeepsItsRoom)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto spill_under_a_limit = [] {
+        size_t pages = 0;
+        if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(f, "%zu", &pages) != 1) pages = 0;
+            std::fclose(f);
+        }
+        struct rlimit limit;
+        if (pages == 0 || getrlimit(RLIMIT_AS, &limit) != 0) _exit(2);
+        limit.rlim_cur = rlim_t(pages * Page() + (size_t(1) << 30));
+        if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(2);
+        const size_t bytes = size_t(40) << 20;
+        std::vector<unsigned char*> regions;
+        for (int k = 0; k < 8; ++k) {
+            auto* p = static_cast<unsigned char*>(Spill_Map_Zeroed(bytes));
+            if (!p || !Is_Spill_Region(p)) _exit(3);
+            p[0] = p[bytes - 1] = static_cast<unsigned char>(k + 1);
+            regions.push_back(p);
+        }
+        void* more = std::malloc(size_t(512) << 20);
+        if (!more) _exit(4);
+        std::free(more);
+        for (int k = 0; k < 8; ++k)
+            if (regions[k][0] != k + 1 || regions[k][bytes - 1] != k + 1 || Spill_Unmap(regions[k]) != 1) _exit(5);
+        _exit(0);
+    };
+    EXPECT_EXIT(spill_under_a_limit(), ::testing::ExitedWithCode(0), "");
+}
