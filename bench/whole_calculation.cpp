@@ -27,8 +27,18 @@
 // to the end of the analysis), process_pss_MiB the highest of the process
 // alone, sampled every 20 ms; compare them with the run under
 // BREL_WORKERS=0.
+//
+// BM_WholeCalculationOnTwoProcessors pins itself to two processors (the two
+// least busy of those it may use, or the two it was given) and calculates
+// the component three times in every repetition, in an order that turns
+// from one repetition to the next: with no workers (the anchor), with the
+// default count of workers for two processors, and with two workers.
+// default_ratio and two_ratio are the whole calculation's wall time against
+// the anchor's of the same repetition, *_analysis_ratio the same of the
+// analysis; min and median are over the 7 repetitions.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
+#include <sched.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <time.h>
@@ -60,6 +70,7 @@
 #include "kalkextr/model/kalknchw.h"
 #include "kwxlib/msglist.h"
 #include "kwxlib/workfile.h"
+#include "platform/process/worker_mode.h"
 #include "platform/process/worker_pool.h"
 #include "platform/ui_runtime/kwxui.h"
 
@@ -327,14 +338,13 @@ void Timed_Finish()
     g_check_children = Children_Cpu_Seconds() - g_analysed_children;
 }
 
-// The calculation of the component, repeated; `memory`: its memory
-// sampled (and nothing timed), otherwise its times.
-void Whole_Calculation(benchmark::State& state, int member_type, bool memory)
+// The generated component read into the program, its work files in `dir`
+// (made here); false (the state told why) when it cannot be had.
+bool Set_Up(benchmark::State& state, int member_type, char* dir)
 {
-    char dir[] = "/tmp/brel-bench-XXXXXX";
     if (!mkdtemp(dir)) {
         state.SkipWithError("no scratch directory");
-        return;
+        return false;
     }
     setenv("DATA", (Root() + "/data/data").c_str(), 1);
     setenv("EXEC", (Root() + "/data/exec").c_str(), 1);
@@ -349,16 +359,27 @@ void Whole_Calculation(benchmark::State& state, int member_type, bool memory)
     std::string text = Component(member_type);
     if (text.empty()) {
         state.SkipWithError("the three-span example is missing");
-        return;
+        return false;
     }
     FILE* f = fmemopen(text.data(), text.size(), "r");
     if (!f || Read_Input_File(f) != 0) {
         if (f) std::fclose(f);
         state.SkipWithError("the generated component does not read");
-        return;
+        return false;
     }
     std::fclose(f);
     Global_Options().maxResultPointDistance = 0.5;
+    return true;
+}
+
+const Calculation_Hooks kTimedHooks = {Setup_Beam_Engine, Solve_All, Timed_Finish, nullptr};
+
+// The calculation of the component, repeated; `memory`: its memory
+// sampled (and nothing timed), otherwise its times.
+void Whole_Calculation(benchmark::State& state, int member_type, bool memory)
+{
+    char dir[] = "/tmp/brel-bench-XXXXXX";
+    if (!Set_Up(state, member_type, dir)) return;
     const Calculation_Hooks hooks = {Setup_Beam_Engine, Solve_All, Timed_Finish, nullptr};
     double analysis = 0.0, checks = 0.0, anchor = 0.0, band = 0.0;
     double analysis_cpu = 0.0, checks_cpu = 0.0, anchor_cpu = 0.0;
@@ -439,6 +460,127 @@ void Whole_Calculation(benchmark::State& state, int member_type, bool memory)
     (void)!system(cmd.c_str());
 }
 
+// Busy time of every processor over `seconds` from /proc/stat (user, nice,
+// system, irq, softirq, steal), by processor number; -1 for one not listed.
+std::vector<long> Busy_Ticks(double seconds)
+{
+    auto read = [] {
+        std::vector<long> busy(CPU_SETSIZE, -1);
+        std::ifstream in("/proc/stat");
+        for (std::string line; std::getline(in, line);) {
+            int cpu = -1;
+            long v[8] = {0};
+            if (std::sscanf(line.c_str(), "cpu%d %ld %ld %ld %ld %ld %ld %ld %ld", &cpu, &v[0], &v[1], &v[2], &v[3],
+                            &v[4], &v[5], &v[6], &v[7]) == 9 &&
+                cpu >= 0 && cpu < CPU_SETSIZE)
+                busy[size_t(cpu)] = v[0] + v[1] + v[2] + v[5] + v[6] + v[7];
+        }
+        return busy;
+    };
+    const std::vector<long> before = read();
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    std::vector<long> after = read();
+    for (size_t c = 0; c < after.size(); ++c) after[c] = before[c] < 0 || after[c] < 0 ? -1 : after[c] - before[c];
+    return after;
+}
+
+// Pins this thread (and so the workers it forks) to two processors of its
+// mask: the two it has, or the two least busy now.  False when it has
+// fewer; `was` receives the mask to restore, `label` the two.
+bool Pin_To_Two(cpu_set_t* was, std::string* label)
+{
+    CPU_ZERO(was);
+    if (sched_getaffinity(0, sizeof *was, was) != 0 || CPU_COUNT(was) < 2) return false;
+    std::vector<int> mine;
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, was)) mine.push_back(c);
+    if (mine.size() > 2) {
+        const std::vector<long> busy = Busy_Ticks(0.3);
+        std::stable_sort(mine.begin(), mine.end(), [&](int a, int b) { return busy[size_t(a)] < busy[size_t(b)]; });
+        mine.resize(2);
+        std::sort(mine.begin(), mine.end());
+    }
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int c : mine) CPU_SET(c, &two);
+    if (sched_setaffinity(0, sizeof two, &two) != 0) return false;
+    *label = "processors " + std::to_string(mine[0]) + "," + std::to_string(mine[1]);
+    return true;
+}
+
+// The wall times of one calculation: the whole of it and its analysis.
+struct Wall {
+    double whole, analysis;
+    int workers;
+};
+
+Wall Calculated_Once()
+{
+    Reset_Message_List();
+    Set_Calculation_Hooks(&kTimedHooks);
+    const auto start = Clock::now();
+    int result = 0;
+    Run_Fatal_Guarded([] { return Calculate_System(); }, &result);
+    const double whole = std::chrono::duration<double>(Clock::now() - start).count();
+    Close_Message_List();
+    benchmark::DoNotOptimize(result);
+    return {whole, std::chrono::duration<double>(g_analysed - start).count(), g_ahead.workers};
+}
+
+void BM_WholeCalculationOnTwoProcessors(benchmark::State& state)
+{
+    cpu_set_t was;
+    std::string label;
+    if (!Pin_To_Two(&was, &label)) {
+        state.SkipWithError("fewer than two processors");
+        return;
+    }
+    struct Restore {
+        cpu_set_t& mask;
+        ~Restore()
+        {
+            sched_setaffinity(0, sizeof mask, &mask);
+            Reset_Worker_Processes();
+        }
+    } restore{was};
+    Reset_Worker_Processes();
+    if (Worker_Count_Is_Set()) {
+        state.SkipWithError("BREL_WORKERS is set: the default count cannot be measured");
+        return;
+    }
+    char dir[] = "/tmp/brel-bench-XXXXXX";
+    if (!Set_Up(state, 212, dir)) return;
+    // -1: the default; the anchor is 0.
+    static int round = 0;
+    const int settings[3] = {0, -1, 2};
+    Wall none{}, byDefault{}, two{};
+    for (auto _ : state) {
+        for (int k = 0; k < 3; ++k) {
+            const int setting = settings[(k + round) % 3];
+            if (setting < 0) Reset_Worker_Processes();
+            else Set_Worker_Processes(setting);
+            const Wall w = Calculated_Once();
+            Wall& to = setting == 0 ? none : setting < 0 ? byDefault : two;
+            to.whole += w.whole;
+            to.analysis += w.analysis;
+            to.workers = w.workers;
+        }
+        ++round;
+    }
+    state.SetLabel(label);
+    const double n = double(state.iterations());
+    state.counters["none_s"] = none.whole / n;
+    state.counters["default_s"] = byDefault.whole / n;
+    state.counters["two_s"] = two.whole / n;
+    state.counters["default_workers"] = byDefault.workers;
+    state.counters["default_ratio"] = none.whole > 0 ? byDefault.whole / none.whole : 0.0;
+    state.counters["two_ratio"] = none.whole > 0 ? two.whole / none.whole : 0.0;
+    state.counters["default_analysis_ratio"] = none.analysis > 0 ? byDefault.analysis / none.analysis : 0.0;
+    state.counters["two_analysis_ratio"] = none.analysis > 0 ? two.analysis / none.analysis : 0.0;
+    std::string cmd = std::string("rm -rf '") + dir + "'";
+    (void)!system(cmd.c_str());
+}
+
 void BM_WholeCalculation(benchmark::State& state) { Whole_Calculation(state, 212, false); }
 void BM_WholeCalculationFirstOrderAnchor(benchmark::State& state) { Whole_Calculation(state, 211, false); }
 void BM_WholeCalculationMemory(benchmark::State& state) { Whole_Calculation(state, 212, true); }
@@ -450,3 +592,8 @@ double Min_Of(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min
 BENCHMARK(BM_WholeCalculationFirstOrderAnchor)->Unit(benchmark::kSecond)->Iterations(1)->ComputeStatistics("min", Min_Of);
 BENCHMARK(BM_WholeCalculation)->Unit(benchmark::kSecond)->Iterations(1)->ComputeStatistics("min", Min_Of);
 BENCHMARK(BM_WholeCalculationMemory)->Unit(benchmark::kSecond)->Iterations(1)->ComputeStatistics("min", Min_Of);
+BENCHMARK(BM_WholeCalculationOnTwoProcessors)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ComputeStatistics("min", Min_Of);

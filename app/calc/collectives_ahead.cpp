@@ -63,6 +63,9 @@ struct Collectives_Ahead {
     ResultBlock* support = nullptr;
     size_t support_plane = 0;  // doubles of one entry's support rows
     size_t dealt = 0;          // the workers the entries were dealt to
+    // The shares the entries were dealt into: one for each worker and the
+    // driver's own (the last), so that the driver solves while it waits.
+    size_t shares = 1;
     Shared shared{};
     Worker_Pool pool;
     int taken = 0;
@@ -166,8 +169,10 @@ int solve_in_worker(const Collectives_Ahead& a, const Shared& sh, size_t i, int*
     return ok;
 }
 
-// The one batch of the pool: worker k solves every k-th entry but the last.
-// What it leaves pending (it died, threw, was ended) the driver solves.
+// The one batch of the pool: of the walk's entries dealt in turn into the
+// workers' shares and the driver's, worker k solves those of share k (not
+// the last entry).  What it leaves pending (it died, threw, was ended) the
+// driver solves.
 void work(void* region, int k, uint32_t, void* user)
 {
     const Collectives_Ahead& a = *static_cast<const Collectives_Ahead*>(user);
@@ -178,7 +183,7 @@ void work(void* region, int k, uint32_t, void* user)
     // worker's part is what it adds.
     const double band_before = ClcBrel_Band_Solve_Seconds();
     const size_t last = a.entries.size() - 1;  // solved by the driver
-    for (size_t i = size_t(k); i < last; i += a.dealt) {
+    for (size_t i = size_t(k); i < last; i += a.shares) {
         std::atomic<int>& s = sh.state[i];
         if (s.load(std::memory_order_relaxed) != kPending) continue;
         Worker_Fault_Point(Worker_Kind::kCollectives, k);
@@ -194,7 +199,7 @@ void work(void* region, int k, uint32_t, void* user)
 int wait_for(Collectives_Ahead& a, size_t i)
 {
     std::atomic<int>& s = a.shared.state[i];
-    const int k = int(i % a.dealt);
+    const int k = int(i % a.shares);
     for (;;) {
         const int v = s.load(std::memory_order_acquire);
         if (v != kPending) return v;
@@ -232,6 +237,7 @@ Collectives_Ahead* Start_Collectives_Ahead(const Ahead_Entry* entries, int count
     a->support = support;
     a->support_plane = size_t(support->case_stride);
     a->dealt = workers;
+    a->shares = workers + 1;
     size_t states = 0, kib = 0;
     const size_t bytes = shared_bytes(size_t(count), workers, a->support_plane, &states, &kib);
     // The states, written before the fork: a slot that two entries share is
@@ -259,8 +265,8 @@ Collectives_Ahead* Start_Collectives_Ahead(const Ahead_Entry* entries, int count
     }
     a->shared = shared_of(a->pool.Region(), size_t(count), workers, a->support_plane);
     for (size_t i = 0; i < size_t(count); ++i) {
-        // The entries of workers never forked are the driver's as well.
-        if (i % workers >= size_t(forked)) initial[i] = kDriver;
+        // The driver's share, and the entries of workers never forked.
+        if (i % a->shares >= size_t(forked)) initial[i] = kDriver;
         if (initial[i] != kPending) a->shared.state[i].store(initial[i], std::memory_order_relaxed);
     }
     a->pool.Begin_Batch();
@@ -291,7 +297,7 @@ void End_Collectives_Ahead(Collectives_Ahead* a)
     const int n = a->pool.Size();
     for (int k = 0; k < n; ++k) {
         bool answered = true;
-        for (size_t i = size_t(k); i + 1 < a->entries.size() && answered; i += a->dealt)
+        for (size_t i = size_t(k); i + 1 < a->entries.size() && answered; i += a->shares)
             answered = a->shared.state[i].load(std::memory_order_acquire) != kPending;
         if (answered)
             a->pool.Wait_Worker(k, 1.0);

@@ -1,13 +1,15 @@
 // collectives_ahead.h - the second-order load collectives solved ahead of
 // the driver's walk by worker processes (a pool of platform/process/).  Each worker is a forked copy of
-// the program with the prepared model; it solves every K-th collective and
-// writes the member rows straight into the collective's slot of the
-// member block (a shared file mapping) and the support rows into shared
-// memory.  The driver still walks the collectives in their order: a
-// collective a worker has solved cleanly is taken as it is, any other
-// (one with a message, one that failed, one whose worker died, the last
-// one) the driver solves itself as before, so that messages, stops and
-// the engine's state after the walk are those of solving one by one.
+// the program with the prepared model.  The collectives are dealt in turn
+// to K workers and the driver (every K+1-th is the driver's); a worker
+// solves its own and writes the member rows straight into the collective's
+// slot of the member block (a shared file mapping) and the support rows
+// into shared memory.  The driver still walks the collectives in their
+// order: a collective a worker has solved cleanly is taken as it is, any
+// other (its own share, one with a message, one that failed, one whose
+// worker died, the last one) the driver solves itself as before, so that
+// messages, stops and the engine's state after the walk are those of
+// solving one by one, and the driver is at work while the workers are.
 #pragma once
 
 struct Lastkollektiv;

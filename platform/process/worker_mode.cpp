@@ -130,17 +130,23 @@ int quota_processors()
 
 }  // namespace
 
-int Usable_Processors()
+namespace {
+
+// The processors of the affinity mask under a quota (0: none).
+int usable_under(int quota)
 {
     int n = 0;
     cpu_set_t set;
     CPU_ZERO(&set);
     if (sched_getaffinity(0, sizeof set, &set) == 0) n = CPU_COUNT(&set);
     if (n <= 0) n = int(std::max(1L, sysconf(_SC_NPROCESSORS_ONLN)));
-    const int quota = quota_processors();
     if (quota > 0) n = std::min(n, quota);
     return std::max(n, 1);
 }
+
+}  // namespace
+
+int Usable_Processors() { return usable_under(quota_processors()); }
 
 // ---- the count --------------------------------------------------------------
 
@@ -159,20 +165,23 @@ int setting()
 }
 
 struct Default {
-    int set;      // the setting, as above
-    int workers;  // the count without a setting
+    int set;    // the setting, as above
+    int quota;  // the processors the control group's quota allows (0: no limit)
 };
 
 const Default& default_count()
 {
-    // Once is enough for a program run.
-    static const Default d = [] {
-        Default r{setting(), 0};
-        r.workers = std::min(Usable_Processors() - 1, kMostWorkers);
-        return r;
-    }();
+    // The setting and the quota once for a program run; the affinity mask
+    // each time, so that a calculation started after it changed (taskset
+    // -p, or a benchmark pinning itself) counts the processors it has.
+    static const Default d{setting(), quota_processors()};
     return d;
 }
+
+// The count without a setting: a worker for every usable processor but the
+// one the program itself works on (it solves a share of the pool's work
+// while the workers solve theirs).
+int default_workers() { return std::min(usable_under(default_count().quota) - 1, kMostWorkers); }
 
 }  // namespace
 
@@ -180,7 +189,7 @@ int Worker_Processes()
 {
     if (g_count >= 0) return g_count;
     const Default& d = default_count();
-    return d.set >= 0 ? d.set : d.workers;
+    return d.set >= 0 ? d.set : default_workers();
 }
 
 bool Worker_Count_Is_Set() { return g_count >= 0 || default_count().set >= 0; }
@@ -195,7 +204,7 @@ const char* Rejected_Worker_Setting_Text()
     std::string shown;
     for (const char* p = v; *p && shown.size() < 40; ++p) shown += (*p >= 32 && *p < 127) ? *p : '?';
     text = "BREL_WORKERS=" + shown + " gilt nicht (erlaubt ist eine Zahl von 0 bis 7); die Berechnung arbeitet mit bis zu " +
-           std::to_string(default_count().workers) +
+           std::to_string(default_workers()) +
            " Hilfsprozessen, so vielen wie die Prozessoren und der Umfang der Arbeit erlauben";
     return text.c_str();
 }

@@ -31,8 +31,9 @@ int Quota_Processors_V1(long quota_us, long period_us);
 // Processes a pool of workers may take: set by Set_Worker_Processes
 // (0 = do everything in the program itself), else by the setting
 // BREL_WORKERS (one digit, 0 to 7), else one less than the usable
-// processors, at most 7.  A pool takes fewer where its work is too small
-// to pay for them (Workers_For).
+// processors (the program works on the one left, beside its workers), at
+// most 7, counted under the affinity mask of the moment.  A pool takes
+// fewer where its work is too small to pay for them (Workers_For).
 int Worker_Processes();
 void Set_Worker_Processes(int count);
 // Back to the default above (and no fault).

@@ -24,28 +24,45 @@ TEST(WorkerMode, AQuotaAllowsItsWholeProcessors)
     EXPECT_EQ(Quota_Processors_V1(200000, 0), 0);
 }
 
-// Pinned to one processor, the program may use one: no workers.  Looked at
-// in a child, whose affinity and one-time count are its own.
-TEST(WorkerMode, PinnedToOneProcessorThereAreNoWorkers)
+// Pinned to one processor the program may use one and takes no workers;
+// pinned to two it takes one, and works on the other processor itself.
+// Looked at in a child, whose affinity is its own, after it asked once
+// before the pin: the count follows the mask the calculation starts under.
+TEST(WorkerMode, PinnedToFewProcessorsTheProgramIsOneOfTheirWorkers)
 {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        if (sched_getaffinity(0, sizeof one, &one) != 0) _exit(10);
-        int first = 0;
-        while (first < CPU_SETSIZE && !CPU_ISSET(first, &one)) ++first;
-        CPU_ZERO(&one);
-        CPU_SET(first, &one);
-        if (sched_setaffinity(0, sizeof one, &one) != 0) _exit(11);
-        unsetenv("BREL_WORKERS");
-        Reset_Worker_Processes();
-        _exit(Usable_Processors() == 1 && Worker_Processes() == 0 ? 0 : 1);
+    cpu_set_t mine;
+    CPU_ZERO(&mine);
+    ASSERT_EQ(sched_getaffinity(0, sizeof mine, &mine), 0);
+    struct Case {
+        int processors, workers;
+    };
+    for (const Case& c : {Case{1, 0}, Case{2, 1}}) {
+        if (CPU_COUNT(&mine) < c.processors) continue;
+        const pid_t pid = fork();
+        if (pid == 0) {
+            unsetenv("BREL_WORKERS");
+            Reset_Worker_Processes();
+            if (Worker_Count_Is_Set()) _exit(20);
+            (void)Worker_Processes();
+            cpu_set_t pin;
+            CPU_ZERO(&pin);
+            for (int cpu = 0, n = 0; cpu < CPU_SETSIZE && n < c.processors; ++cpu)
+                if (CPU_ISSET(cpu, &mine)) {
+                    CPU_SET(cpu, &pin);
+                    ++n;
+                }
+            if (sched_setaffinity(0, sizeof pin, &pin) != 0) _exit(11);
+            // A quota of the control group may allow fewer still.
+            if (Usable_Processors() != c.processors) _exit(21);
+            _exit(Worker_Processes() == c.workers ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 20) GTEST_SKIP() << "BREL_WORKERS is set";
+        if (WEXITSTATUS(status) == 21) continue;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << c.processors << " processors";
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST(WorkerMode, APoolTakesTheWorkersItsWorkPaysFor)

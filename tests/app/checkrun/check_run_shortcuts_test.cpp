@@ -297,14 +297,17 @@ TEST_F(CheckRunShortcuts, BundledExamplesGiveTheSameFilesAndBlocks)
 TEST_F(CheckRunShortcuts, GeneratedComponentsGiveTheSameFilesAndBlocks)
 {
     std::mt19937 rng(45);
+    // Dealt in turn to the three workers and the driver, every collective
+    // of the workers' shares came from them, the last one not: of 6 the
+    // entries 0, 1, 2, 4; of 11 also 5, 6, 8, 9; of 16 also 10, 12, 13, 14.
+    const int from_workers[] = {4, 8, 12};
     for (int k = 0; k < 3; ++k) {
         const std::string input = Generated(rng, 2 + k * 2, 6 + 5 * k);
         ASSERT_FALSE(input.empty());
         Outcome quick;
         Expect_Same("generated-" + std::to_string(k), input, 0, &quick);
-        // Every collective but the last one came from a worker.
         EXPECT_EQ(quick.ahead.workers, 3);
-        EXPECT_EQ(quick.ahead.taken, 6 + 5 * k - 1);
+        EXPECT_EQ(quick.ahead.taken, from_workers[k]) << k;
         EXPECT_GT(quick.answers_ahead, 0) << k;
     }
 }
@@ -337,9 +340,10 @@ TEST_F(CheckRunShortcuts, ACollectivesWorkerThatDiesStopsHangsOrThrowsLeavesTheS
         Arm_Worker_Fault(Worker_Kind::kCollectives, f, 2);
         Outcome quick;
         Expect_Same("collectives-fault-" + std::to_string(int(f)), input, 0, &quick);
-        // Worker 0 had entries 0, 3, 6 and 9 and gave the first only.
+        // The workers had 9 of the 12 (the driver 3, 7 and 11); worker 0
+        // had entries 0, 4 and 8 and gave the first only.
         EXPECT_EQ(quick.ahead.workers, 3) << int(f);
-        EXPECT_EQ(quick.ahead.taken, 11 - 3) << int(f);
+        EXPECT_EQ(quick.ahead.taken, 9 - 2) << int(f);
     }
 }
 
@@ -396,7 +400,8 @@ TEST_F(CheckRunShortcuts, CollectivesOfAWorkerThatDiedAreSolvedByTheDriver)
     Arm_Worker_Fault(Worker_Kind::kCollectives, Worker_Fault::kDie, 3);
     Outcome quick;
     Expect_Same("died", input, 0, &quick);
-    // Worker 0 had entries 0, 3, 6 and 9 and gave two.
+    // The workers had 9 of the 12; worker 0 had entries 0, 4 and 8 and
+    // gave two.
     EXPECT_EQ(quick.ahead.workers, 3);
-    EXPECT_EQ(quick.ahead.taken, 11 - 2);
+    EXPECT_EQ(quick.ahead.taken, 9 - 1);
 }
