@@ -29,8 +29,10 @@
 #include "kwxlib/workfile.h"
 #include "nad/nad_active.h"
 #include "nad/nad_old.h"
+#include "platform/input_read.h"
 #include "platform/ui_runtime/environment.h"
 #include "platform/ui_runtime/message.h"
+#include "platform/ui_runtime/signal_end.h"
 
 namespace {
 
@@ -86,6 +88,8 @@ InputFileVersions& Input_File_Versions() { return g_versions; }
 int& Editor_Display_Code() { return g_editor_code; }
 
 int Report_Read_Error(const char* block) {
+    // A read cut off by a signal is no damage of the file: the program ends.
+    KWXUI_End_On_Signal();
     Show_Error("Lesefehler", block);
     return 101;
 }
@@ -285,7 +289,7 @@ int Read_Checks_Block(FILE* f) {
         if (!dir || !name) return 1;
         char path[512];
         std::snprintf(path, sizeof path, "%s/%s", dir, name);
-        defaults = std::fopen(path, "r");
+        defaults = Open_Regular_File(path, "r");
         if (!defaults) return 1;
         source = defaults;
     }
