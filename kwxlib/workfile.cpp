@@ -141,7 +141,9 @@ int Workfile_Write_Failures(void) { return g_write_failures + Own_File_Refusals(
 int Remove_Workfile(const char *name) {
   std::string path;
   if (!build_path(name, path)) return -1;
-  return std::remove(path.c_str());
+  // A file only: a folder at a work file's name stays (empty or not), so
+  // that the write that follows fails on it and says so.
+  return ::unlink(path.c_str());
 }
 
 int Copy_Workfile(const char *source, const char *target, int flag) {
