@@ -8,14 +8,21 @@
 //
 // A lock that cannot be taken never lets the start go on: a lock file that
 // is a link, a folder or another kind of file, and a file system without
-// record locks, are refused with the reason.
+// record locks, are refused with the reason.  So is a lock file this user
+// may not write in a folder he may write into (one of another user, or one
+// whose mode was changed): only the question whether another instance
+// holds it could be asked, and a second instance could not be kept out.
+// Only a folder without write access, where the instance can change no
+// file either, goes on without a lock.
 #include "app/component_lock.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -36,6 +43,25 @@ ComponentLock Refuse_File(const struct stat& st) {
     if (S_ISLNK(st.st_mode)) return Refuse(file + " ist eine Verkn\x81pfung");
     if (S_ISDIR(st.st_mode)) return Refuse(file + " ist ein Ordner");
     return Refuse(file + " ist keine gew\x94hnliche Datei");
+}
+
+// The lock file's owner and mode, and what the user may do about it.
+ComponentLock Refuse_Unwritable(const struct stat& st) {
+    std::string owner;
+    if (const struct passwd* pw = ::getpwuid(st.st_uid)) owner = pw->pw_name;
+    else owner = std::to_string(st.st_uid);
+    char mode[16];
+    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+    return Refuse(std::string("die Sperrdatei ") + kLockName + " kann nicht beschrieben werden\n(Eigent\x81mer " +
+                  owner + ", Modus " + mode + ").\nGeh\x94rt sie zu einer beendeten Sitzung,\nkann sie gel\x94scht werden");
+}
+
+// Whether this user may create and remove files in the component's folder.
+bool Folder_Writable(const char* path) {
+    std::string folder = path;
+    const size_t slash = folder.rfind('/');
+    folder = slash == std::string::npos ? "." : slash == 0 ? "/" : folder.substr(0, slash);
+    return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 ComponentLock Refuse_Lock(int error) {
@@ -66,6 +92,12 @@ ComponentLock Lock_Component() {
             if (::lstat(path, &st) == 0 && !S_ISREG(st.st_mode)) return Refuse_File(st);
             return Refuse(std::string("die Sperrdatei ") + kLockName + " kann nicht ge\x94" "ffnet werden (" +
                           std::strerror(errno) + ")");
+        }
+        // A lock file there that cannot be written, in a folder that can.
+        const int error = errno;
+        if (error != EROFS && ::lstat(path, &st) == 0 && Folder_Writable(path)) {
+            if (!S_ISREG(st.st_mode)) return Refuse_File(st);
+            return Refuse_Unwritable(st);
         }
         fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     }

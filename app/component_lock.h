@@ -10,8 +10,9 @@ enum class ComponentLock {
     Unlocked,  // no lock file can be opened (a folder without write access):
                // the instance can change nothing there either
     Refused,   // the lock cannot be taken: the lock file is a link, a
-               // folder or no regular file, or the file system refuses
-               // record locks; the start must not go on
+               // folder or no regular file, it cannot be written in a
+               // folder that can, or the file system refuses record
+               // locks; the start must not go on
 };
 
 // Takes the lock of the component named by the work-file prefix.

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/app_init.h"
 #include "app/calc/calc_driver.h"
@@ -27,6 +28,7 @@
 #include "kwxlib/workfile.h"
 #include "objlib/strhelp.h"
 #include "platform/cp850.h"
+#include "platform/input_read.h"
 #include "platform/process/worker_mode.h"
 #include "platform/ui_runtime/kwxui.h"
 #include "platform/ui_runtime/signal_end.h"
@@ -172,6 +174,33 @@ int Init_Application_State() {
     return 0;
 }
 
+namespace {
+
+// The component's files that the start reads, beside the input file: the
+// stored print and screen selections.
+const char* const kStartFiles[] = {"S000.PSL", "Y000.PSL", "OBJ.PSL", "L000.PSL", "X000.PSL"};
+
+// A name of the component that stands for no regular file within the bound
+// (a folder, a pipe, a device, a file far too large) is refused before
+// anything is read: the start would wait on it, read it without end or
+// take it for a missing file.
+bool Start_Files_Readable(const char* input) {
+    std::vector<std::string> names = {input};
+    char path[KWX_MAX_PATH + 1];
+    for (const char* name : kStartFiles)
+        if (Make_Workfile_Name(path, name, sizeof path)) names.push_back(path);
+    for (const std::string& name : names) {
+        const InputKind kind = Input_File_Kind(name.c_str());
+        if (kind == InputKind::Regular || kind == InputKind::Missing || kind == InputKind::Unreadable) continue;
+        Start_Failure(std::string(name == input ? "Die Eingabedatei\n" : "Die Datei\n") + name + "\n" +
+                      Input_Kind_Text(kind) + " und wird nicht gelesen !!!");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 int Load_Input_File() {
     // What a killed session left is removed only by the instance that holds
     // the component: anything else may be another instance's work.
@@ -184,6 +213,7 @@ int Load_Input_File() {
         Start_Failure(std::string("Die Bauteilkennung\n") + Get_Workfile_Prefix() + "\nist zu lang !!!");
         return 0;
     }
+    if (!Start_Files_Readable(own)) return 0;
     std::string name = own;
     if (!Exists(name.c_str()) && !Setup_New_Component()) {
         // Without a wizard result the program's default input is read.
@@ -195,14 +225,19 @@ int Load_Input_File() {
         Start_Failure("Die Eingabedatei\n" + name + "\nexistiert nicht !!!");
         return 0;
     }
-    FILE* f = std::fopen(name.c_str(), "r");
+    // The file is read whole, within the bound and without waiting; a
+    // signal meanwhile ends the program here.
+    InputKind kind = InputKind::Unreadable;
+    FILE* f = Open_Input_File(name.c_str(), &kind);
+    KWXUI_End_On_Signal();
     if (!f) {
-        Report_To_Stderr("Lesefehler: die Eingabedatei " + name + " kann nicht gelesen werden");
+        Report_To_Stderr("Lesefehler: die Eingabedatei " + name + " " + Input_Kind_Text(kind));
         Report_Read_Error(nullptr);
         return 0;
     }
     int failed = Read_Input_File(f);
     std::fclose(f);
+    KWXUI_End_On_Signal();
     if (failed) {
         Report_To_Stderr("Lesefehler in der Eingabedatei " + name);
         Report_Read_Error(nullptr);
@@ -308,6 +343,7 @@ int Program_Start(int argc, char** argv) {
     // The application's settings, with the pick types of the drawn system
     // (registered with the selection hooks).
     if (Init_Application_State() != 0) return 1;
+    KWXUI_End_On_Signal();
     if (!Load_Input_File()) return 1;
     // The window names the component: its base name from the environment,
     // else the last part of its identifier.

@@ -7,6 +7,7 @@
 #include "kwxlib/kwxmem.h"
 #include "kwxlib/kwxtext.h"
 #include "kwxlib/workfile.h"
+#include "platform/input_read.h"
 
 namespace {
 
@@ -210,7 +211,7 @@ int Read_KWXExport_File(const char *path, const int *filter, KWXExport_File *rec
     return 0;
   }
   std::strcpy(record->path, path);
-  FILE *file = std::fopen(path, "r");
+  FILE *file = Open_Regular_File(path, "r");
   if (!file) {
     Free_KWXExport_File(record);
     return 0;

@@ -5,6 +5,7 @@
 #include "kwxlib/kwxui.h"
 #include "kwxlib/workfile.h"
 #include "kwxlib/workfile_internal.h"
+#include "platform/input_read.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void fill_frame() {
 
 void Show_Table_File(const char *path, const char *title) {
   const char *t = title ? title : "";
-  FILE *f = path ? std::fopen(path, "r") : nullptr;
+  FILE *f = path ? Open_Regular_File(path, "r") : nullptr;
   if (!f) {
     KWX_Print_Message("Fehler beim Anzeigen der Tabelle \"%s\"", t);
     return;
@@ -40,7 +41,7 @@ void Show_Table_File(const char *path, const char *title) {
 
 void Show_Text_File(const char *path, const char *title) {
   char temp[KWX_MAX_PATH + 1];
-  FILE *src = path ? std::fopen(path, "r") : nullptr;
+  FILE *src = path ? Open_Regular_File(path, "r") : nullptr;
   FILE *out = src ? Create_Temp_Stream(temp, "w") : nullptr;
   if (!out) {
     if (src) std::fclose(src);

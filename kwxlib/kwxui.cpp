@@ -2,6 +2,7 @@
 #include "kwxlib/kwxui.h"
 
 #include "platform/cp850.h"
+#include "platform/input_read.h"
 #include "platform/own_file.h"
 
 #include <cstdarg>
@@ -46,7 +47,7 @@ int default_getkey(void) { return -1; }
 // over the target when complete, so a failed copy never leaves half a file.
 int default_copy_file(const char *from, const char *to, int) {
   if (!from || !to) return 0;
-  FILE *in = std::fopen(from, "rb");
+  FILE *in = Open_Regular_File(from, "rb");
   if (!in) return 0;
   std::string tmpl = std::string(to) + ".XXXXXX";
   int fd = mkstemp(tmpl.data());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kwxlib/kwxui.h"
+#include "platform/input_read.h"
 #include "platform/own_file.h"
 
 namespace {
@@ -114,9 +115,10 @@ const char *Workfile_Name(const char *name) {
 FILE *Open_Workfile(const char *name, const char *mode) {
   std::string path;
   if (!mode || !build_path(name, path)) return nullptr;
-  // Reading takes the file as it is; every write goes through the one
-  // opening that never follows a link.
-  if (mode[0] == 'r' && !std::strchr(mode, '+')) return std::fopen(path.c_str(), mode);
+  // Reading takes the regular file as it is (a link followed), never
+  // waiting on a pipe or reading a device or folder; every write goes
+  // through the one opening that never follows a link.
+  if (mode[0] == 'r' && !std::strchr(mode, '+')) return Open_Regular_File(path.c_str(), mode);
   return Open_Own_File(path.c_str(), mode);
 }
 
@@ -140,7 +142,9 @@ int Workfile_Write_Failures(void) { return g_write_failures + Own_File_Refusals(
 int Remove_Workfile(const char *name) {
   std::string path;
   if (!build_path(name, path)) return -1;
-  return std::remove(path.c_str());
+  // A file only: a folder at a work file's name stays (empty or not), so
+  // that the write that follows fails on it and says so.
+  return ::unlink(path.c_str());
 }
 
 int Copy_Workfile(const char *source, const char *target, int flag) {

@@ -10,6 +10,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -49,6 +53,44 @@ bool Clear_Foreign_Name(const char* path, const struct stat& st)
                path);
     if (::unlink(path) != 0 && errno != ENOENT) return false;
     return true;
+}
+
+// The file each name was last opened as for writing (device and inode), so
+// that the rename can check that what it puts in place is what was written.
+std::mutex g_written_mutex;
+std::map<std::string, std::pair<dev_t, ino_t>>& Written()
+{
+    static std::map<std::string, std::pair<dev_t, ino_t>> written;
+    return written;
+}
+
+void Note_Written(const char* path, int fd)
+{
+    struct stat st;
+    if (fd < 0 || ::fstat(fd, &st) != 0) return;
+    std::lock_guard<std::mutex> lock(g_written_mutex);
+    Written()[path] = {st.st_dev, st.st_ino};
+}
+
+// The file written at the name; false when this process wrote none there.
+bool Take_Written(const char* path, std::pair<dev_t, ino_t>* id)
+{
+    std::lock_guard<std::mutex> lock(g_written_mutex);
+    const auto it = Written().find(path);
+    if (it == Written().end()) return false;
+    *id = it->second;
+    Written().erase(it);
+    return true;
+}
+
+// Something else was put at the name of a finished temporary or at its
+// place while it was renamed: the save is not what was written.
+void Report_Swap(const char* path)
+{
+    ++g_refusals;
+    Report("Die Datei\n%s\nwurde w\x84hrend des Sicherns gegen eine andere ausgetauscht !!!\n"
+           "Die Sicherung ist nicht geschrieben.",
+           path);
 }
 
 struct Mode {
@@ -119,6 +161,7 @@ int Create_Own_File(const char* path, const char* mode)
             }
             if (m.append || m.existing) {
                 const int fd = Open_Seen_File(path, access | (m.append ? O_APPEND : 0), st);
+                if (fd >= 0) Note_Written(path, fd);
                 if (fd >= 0 || errno != EAGAIN) return fd;
                 continue;
             }
@@ -131,6 +174,7 @@ int Create_Own_File(const char* path, const char* mode)
         }
         const int fd = ::open(path, access | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | (m.append ? O_APPEND : 0),
                               0666);
+        if (fd >= 0) Note_Written(path, fd);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     errno = EEXIST;
@@ -162,6 +206,8 @@ int Put_Own_File_In_Place(const char* from, const char* to)
         errno = EINVAL;
         return -1;
     }
+    std::pair<dev_t, ino_t> written;
+    const bool known = Take_Written(from, &written);
     struct stat st;
     if (::lstat(from, &st) != 0) return -1;
     if (!S_ISREG(st.st_mode)) {
@@ -169,8 +215,26 @@ int Put_Own_File_In_Place(const char* from, const char* to)
         errno = EINVAL;
         return -1;
     }
+    // The temporary is still the file that was written: another file put
+    // at its name since is not renamed in place of the old one.
+    if (known && (st.st_dev != written.first || st.st_ino != written.second)) {
+        Report_Swap(to);
+        errno = ESTALE;
+        return -1;
+    }
+    const std::pair<dev_t, ino_t> renamed{st.st_dev, st.st_ino};
     if (::lstat(to, &st) == 0 && !S_ISREG(st.st_mode) && !Clear_Foreign_Name(to, st)) return -1;
-    return ::rename(from, to);
+    if (::rename(from, to) != 0) return -1;
+    // What stands at the place now is what was looked at: a swap between
+    // the look and the rename is named, and a link or other file that came
+    // in place of the save goes.
+    if (::lstat(to, &st) != 0 || st.st_dev != renamed.first || st.st_ino != renamed.second) {
+        Report_Swap(to);
+        if (::lstat(to, &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) ::unlink(to);
+        errno = ESTALE;
+        return -1;
+    }
+    return 0;
 }
 
 int Refuse_Foreign_File(const char* path)

@@ -29,8 +29,10 @@
 #include "kwxlib/workfile.h"
 #include "nad/nad_active.h"
 #include "nad/nad_old.h"
+#include "platform/input_read.h"
 #include "platform/ui_runtime/environment.h"
 #include "platform/ui_runtime/message.h"
+#include "platform/ui_runtime/signal_end.h"
 
 namespace {
 
@@ -50,6 +52,25 @@ bool Read_Keyword(FILE* f, const char* keyword) {
     return std::fscanf(f, " %63s", word) == 1 && std::strcmp(word, keyword) == 0;
 }
 
+// Whether a line beginning with one of the two keywords follows in the
+// stream; the stream stays where it was.
+bool Line_Follows(FILE* f, const char* first, const char* second) {
+    const long at = std::ftell(f);
+    if (at < 0) return false;
+    bool found = false;
+    char line[64];
+    bool line_start = true;
+    while (!found && std::fgets(line, sizeof line, f)) {
+        if (line_start)
+            found = std::strncmp(line, first, std::strlen(first)) == 0 ||
+                    std::strncmp(line, second, std::strlen(second)) == 0;
+        line_start = std::strchr(line, '\n') != nullptr;
+    }
+    std::clearerr(f);
+    std::fseek(f, at, SEEK_SET);
+    return found;
+}
+
 void Show_Error(const char* kind, const char* block) {
     char line[128];
     if (block)
@@ -67,6 +88,8 @@ InputFileVersions& Input_File_Versions() { return g_versions; }
 int& Editor_Display_Code() { return g_editor_code; }
 
 int Report_Read_Error(const char* block) {
+    // A read cut off by a signal is no damage of the file: the program ends.
+    KWXUI_End_On_Signal();
     Show_Error("Lesefehler", block);
     return 101;
 }
@@ -268,7 +291,7 @@ int Read_Checks_Block(FILE* f) {
         if (!dir || !name) return 1;
         char path[512];
         std::snprintf(path, sizeof path, "%s/%s", dir, name);
-        defaults = std::fopen(path, "r");
+        defaults = Open_Regular_File(path, "r");
         if (!defaults) return 1;
         source = defaults;
     }
@@ -277,8 +300,12 @@ int Read_Checks_Block(FILE* f) {
     int read_flags = 0;
     if (std::fscanf(source, " %d", &read_flags) == 1) {
         flags = read_flags;
+        // The control points that the flags announce belong to the block:
+        // a file cut before them is damaged, not one without them.
         if (!Read_Checks_With_Hooks(source)) result = 1;
-        else if ((flags & 8) && !Read_CtrlPts_Block(source)) result = 1;
+        else if ((flags & 8) && (!Line_Follows(source, "CONTROLPOINTS", "#SPECIALPOINTS") ||
+                                 !Read_CtrlPts_Block(source)))
+            result = 1;
     } else if (!Read_Checks_With_Hooks(source)) {
         result = 1;
     }

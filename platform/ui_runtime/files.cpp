@@ -1,5 +1,6 @@
 // Directory search, file copy and removal, and path resolution.
 #include "platform/ui_runtime/files.h"
+#include "platform/input_read.h"
 #include "platform/own_file.h"
 
 #include <dirent.h>
@@ -175,7 +176,8 @@ int KWXCopyFile(const char* source, const char* target, int fail_if_exists) {
   if (!source || !target) return 0;
   std::string src = KWXNativePath(source), dst = KWXNativePath(target);
   if (fail_if_exists && Exists(dst)) return 0;
-  FILE* in = std::fopen(src.c_str(), "rb");
+  // A pipe or a device as the source would block or never end.
+  FILE* in = Open_Regular_File(src.c_str(), "rb");
   if (!in) return 0;
   std::string tmp = dst + ".kwxcopy";
   FILE* out = Open_Own_File(tmp.c_str(), "wb");

@@ -101,3 +101,23 @@ TEST(ComponentLinks, NoLinkOrOtherFileOfAWorkFileNameIsWrittenThroughOrLeftInThe
         }
     }
 }
+
+// An empty folder at the name of a file that a calculation first removes
+// and then writes (the check protocol, the export file): the folder stays,
+// the write fails and says so, and the run ends with status 1.
+TEST(ComponentLinks, AnEmptyFolderAtAWorkFileNameFailsItsWrite)
+{
+    for (const char* name : {"NWLB.JOX", ".EX2"}) {
+        SCOPED_TRACE(name);
+        e2e::BrelRun run;
+        const std::string comp = run.useExample("two-span");
+        const std::string planted = comp + name;
+        fs::create_directory(planted);
+        EXPECT_EQ(run.runWithin("press Berechnung\\nstarten\npress #9\nset #3 no\npress OK\n", 300), 1)
+            << run.transcript();
+        EXPECT_TRUE(run.logged("line: " + planted)) << run.transcript();
+        EXPECT_TRUE(run.logged("line: ist ein Ordner und kann nicht geschrieben werden !!!")) << run.transcript();
+        EXPECT_TRUE(fs::is_directory(planted));
+        EXPECT_TRUE(fs::is_empty(planted));
+    }
+}

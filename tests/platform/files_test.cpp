@@ -46,6 +46,19 @@ TEST_F(FilesTest, CopyReplacesOrKeepsTheTargetAsAsked) {
   EXPECT_EQ(KWXRemoveFile(Path("a.txt").c_str()), 0);
 }
 
+// A source that is no regular file is not copied: a pipe would block the
+// copy, a device never end it, a folder give nothing.
+TEST_F(FilesTest, CopyTakesOnlyARegularFileAsItsSource) {
+  ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0);
+  ASSERT_EQ(mkdir(Path("folder").c_str(), 0700), 0);
+  for (const std::string source : {Path("pipe"), std::string("/dev/zero"), Path("folder")}) {
+    SCOPED_TRACE(source);
+    EXPECT_EQ(KWXCopyFile(source.c_str(), Path("copy").c_str(), 0), 0);
+    struct stat st;
+    EXPECT_NE(lstat(Path("copy").c_str(), &st), 0);
+  }
+}
+
 TEST_F(FilesTest, SpawnPassesArgumentsUnchangedWithoutAShell) {
   Write("echo-arg", "#!/bin/sh\nprintf '%s' \"$1\" > \"$2\"\n");
   chmod(Path("echo-arg").c_str(), 0700);

@@ -108,3 +108,29 @@ TEST_F(OwnFileTest, ATemporaryIsPutInPlaceOverAFileOrALinkButNeverOverAFolder) {
   EXPECT_EQ(Read(Path("final")), "two");
   EXPECT_EQ(Read(outside), "old");
 }
+
+// A temporary swapped for another regular file after it was written (a
+// process writing the folder during a save) is not put in place: the swap
+// is named and counted, the old file stays.
+TEST_F(OwnFileTest, ATemporarySwappedAfterItsWriteIsNotPutInPlace) {
+  Write("final", "saved before");
+  FILE* f = Open_Own_File(Path("t5").c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs("the save", f);
+  ASSERT_EQ(std::fclose(f), 0);
+  Write("planted", "planted");
+  ASSERT_EQ(rename(Path("planted").c_str(), Path("t5").c_str()), 0);
+  const int refusals = Own_File_Refusals();
+  EXPECT_NE(Put_Own_File_In_Place(Path("t5").c_str(), Path("final").c_str()), 0);
+  EXPECT_EQ(Own_File_Refusals() - refusals, 1);
+  EXPECT_TRUE(Has_Line("line: wurde während des Sicherns gegen eine andere ausgetauscht !!!"));
+  EXPECT_EQ(Read(Path("final")), "saved before");
+
+  // Not swapped, the same name is put in place.
+  f = Open_Own_File(Path("t5").c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs("the save", f);
+  ASSERT_EQ(std::fclose(f), 0);
+  EXPECT_EQ(Put_Own_File_In_Place(Path("t5").c_str(), Path("final").c_str()), 0);
+  EXPECT_EQ(Read(Path("final")), "the save");
+}

@@ -1,0 +1,122 @@
+// The files a start reads must be regular files within the bound: a link
+// to an endless device, a named pipe (at the input file or at a selection
+// file), a huge sparse file and a folder at the input file's name are each
+// named and refused, status 1, nothing of the component changed.  A signal
+// during a slow start (a large input file being read) ends the program
+// with the signal's status.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "e2e/brel_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kQuitWithoutSaving = "press #9\nset #3 no\npress OK\n";
+
+// Every entry of the folder with its kind and, for a small regular file,
+// its bytes.
+std::map<std::string, std::string> Folder(const std::string& component)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::directory_iterator(fs::path(component).parent_path())) {
+        const std::string name = e.path().filename().string();
+        if (name == "ui.log" || name == "ui.script" || name == "stdout.txt") continue;
+        const fs::file_status st = fs::symlink_status(e.path());
+        files[name] = fs::is_symlink(st)     ? "link " + fs::read_symlink(e.path()).string()
+                      : fs::is_directory(st) ? std::string("folder")
+                      : fs::is_fifo(st)      ? std::string("pipe")
+                      : fs::file_size(e.path()) > 1000000 ? "size " + std::to_string(fs::file_size(e.path()))
+                                                          : testsupport::readFile(e.path().string());
+    }
+    return files;
+}
+
+long long Bytes_Read(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/io");
+    std::string key;
+    long long value = 0;
+    while (in >> key >> value)
+        if (key == "rchar:") return value;
+    return 0;
+}
+
+}  // namespace
+
+TEST(InputFilesRefused, AnEndlessBlockingOrHugeInputIsNamedAndRefused)
+{
+    enum Kind { Zero_Link, Pipe_Input, Pipe_Selection, Sparse_Input, Folder_Input };
+    const struct {
+        Kind kind;
+        const char* suffix;
+        const char* message;  // the line after the file's name
+    } cases[] = {
+        {Zero_Link, "-.INP", "line: ist ein Gerät (keine gewöhnliche Datei) und wird nicht gelesen !!!"},
+        {Pipe_Input, "-.INP", "line: ist eine Pipe (keine gewöhnliche Datei) und wird nicht gelesen !!!"},
+        {Pipe_Selection, "S000.PSL", "line: ist eine Pipe (keine gewöhnliche Datei) und wird nicht gelesen !!!"},
+        {Sparse_Input, "-.INP", "line: ist größer als 64 MB und wird nicht gelesen !!!"},
+        {Folder_Input, "-.INP", "line: ist ein Ordner und wird nicht gelesen !!!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        e2e::BrelRun run;
+        const std::string comp = run.useExample("two-span");
+        const std::string file = comp + c.suffix;
+        fs::remove(file);
+        if (c.kind == Zero_Link) fs::create_symlink("/dev/zero", file);
+        if (c.kind == Pipe_Input || c.kind == Pipe_Selection) {
+            ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+        }
+        if (c.kind == Sparse_Input) {
+            std::ofstream(file, std::ios::binary).put('0');
+            fs::resize_file(file, 4LL << 30);
+        }
+        if (c.kind == Folder_Input) fs::create_directory(file);
+        const auto before = Folder(comp);
+
+        EXPECT_EQ(run.runWithin(kQuitWithoutSaving, 60), 1) << run.transcript();
+        EXPECT_TRUE(run.logged(std::string("line: ") + (c.kind == Pipe_Selection ? "Die Datei" : "Die Eingabedatei")))
+            << run.transcript();
+        EXPECT_TRUE(run.logged("line: " + file)) << run.transcript();
+        EXPECT_TRUE(run.logged(c.message)) << run.transcript();
+        // Nothing of the component changed but for the lock file.
+        auto after = Folder(comp);
+        after.erase(fs::path(comp).filename().string() + "-.LCK");
+        EXPECT_TRUE(after == before);
+    }
+}
+
+// An input file near the bound takes a while to read; SIGTERM while it is
+// read (the program held the moment its reads reached the file's size)
+// ends the program with 143 and the signal's line, the file as it was.
+TEST(InputFilesRefused, ASignalDuringASlowStartEndsTheProgram)
+{
+    e2e::BrelRun run;
+    const std::string comp = run.useExample("two-span");
+    std::string text = testsupport::readFile(comp + "-.INP");
+    for (int i = 0; i < 30000000 / 16; ++i) text += "0 0 0 0 0 0 0 0 ";
+    std::ofstream(comp + "-.INP", std::ios::binary) << text;
+    const long long size = static_cast<long long>(text.size());
+
+    const pid_t pid = run.start(kQuitWithoutSaving);
+    while (Bytes_Read(pid) < size && kill(pid, 0) == 0) usleep(200);
+    kill(pid, SIGSTOP);
+    kill(pid, SIGTERM);
+    kill(pid, SIGCONT);
+    EXPECT_EQ(run.finish(pid, 60), 143) << run.transcript();
+    EXPECT_TRUE(run.logged("signal: SIGTERM")) << run.transcript();
+    // It ended while reading, not at the main window's first look.
+    EXPECT_EQ(run.transcript().find("Lesefehler"), std::string::npos) << run.transcript();
+    EXPECT_EQ(run.transcript().find("title: "), std::string::npos) << run.transcript();
+    EXPECT_TRUE(testsupport::readFile(comp + "-.INP") == text);
+}
