@@ -1234,10 +1234,13 @@ TEST(BeamElement, LateralBowTorqueReachesTheForkSupportOnEveryDivision)
                     EXPECT_NEAR(fd.Tw, cf.Tw, 1e-4 * (at_end.Tt + at_end.Tw)) << x;
                 }
             const double Tt = v.val[(0 * v.places + end) * v.stride + Fe_Result_Index(0, 5)];
-            const double Tw = v.val[(0 * v.places + end) * v.stride + Fe_Result_Index(1, 5)];
+            // Without warping the results hold no warping torque.
+            const int tw = Fe_Result_Index(1, 5);
+            EXPECT_EQ(tw < 0, !k.warping);
+            const double Tw = tw < 0 ? 0.0 : v.val[(0 * v.places + end) * v.stride + tw];
             const double T = at_end.Tt + at_end.Tw;
             EXPECT_NEAR(std::fabs(Tt + Tw), T, 0.01 * T);
-            EXPECT_NEAR(std::fabs(Tw), at_end.Tw, 0.01 * at_end.Tw + 1e-9);
+            EXPECT_NEAR(std::fabs(Tw), at_end.Tw, 0.01 * at_end.Tw);
             EXPECT_NEAR(std::fabs(v.point(0, mid, 6, 1)), at_mid.B, 0.01 * at_mid.B);
             EXPECT_NEAR(std::fabs(v.point(0, mid, 3, 0)), at_mid.phi, (k.weak ? 0.02 : 0.01) * at_mid.phi);
             ClcBrel_Free_Sections();
