@@ -90,11 +90,13 @@ std::string Single_Span_Input(int load_count, const std::string& loads, int bow_
     while (count < l.size() && l[count] != "4") ++count;
     while (nad < l.size() && l[nad] != "#NAD_END") ++nad;
     while (checks < l.size() && l[checks] != "107") ++checks;
-    if (count + 1 + 4 * 23 > l.size() || nad + 2 >= count || checks + 8 > l.size()) return "";
-    if (l[nad + 1] != "1" || l[nad + 2] != "1") return "";  // design code, then the editor code
-    std::string s = Join(l, 0, nad + 2);
-    s += "\n2\n1 0xa 0x0 0x401070\n0 0\n#\n0\n#\n";  // line tables with their intermediate values
-    for (size_t i = nad + 2; i < count; ++i) {
+    // The design code, the line tables with their intermediate values (seven
+    // lines), then the editor code.
+    const size_t editor = nad + 9;
+    if (count + 1 + 4 * 23 > l.size() || editor >= count || checks + 8 > l.size()) return "";
+    if (l[nad + 1] != "1" || l[nad + 3] != "2" || l[nad + 4] != "1 0xa 0x0 0x401070" || l[editor] != "1") return "";
+    std::string s = Join(l, 0, editor);
+    for (size_t i = editor; i < count; ++i) {
         if (l[i].rfind("1 3 ", 0) == 0 && !division.empty())  // the division
             s += division;
         else
