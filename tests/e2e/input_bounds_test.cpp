@@ -32,32 +32,32 @@ struct Bound {
     const char* message;   // the line of the message that names the value (UTF-8)
 };
 
-// The example's lines: 4 a user steel grade, 26 the iteration tolerances,
-// 36 the start eccentricities of span 1 (cm), 40 its end values, 46 its
-// cross-section's dimensions, 52 and 53 the support's restraints and
-// geometry (the second geometry value the eccentricity in m), 133 to 143
-// the two line loads of load case 1 (133 the first one's line, 134 its
-// start values, 135 its start geometry), 201 the wind load, 216 the bow's
-// start values, 243 the reals of check 1.
+// The example's lines: 4 a user steel grade, 33 the iteration tolerances,
+// 43 the start eccentricities of span 1 (cm), 47 its end values, 53 its
+// cross-section's dimensions, 59 and 60 the support's restraints and
+// geometry (the second geometry value the eccentricity in m), 140 to 150
+// the two line loads of load case 1 (140 the first one's line, 141 its
+// start values, 142 its start geometry), 208 the wind load, 223 the bow's
+// start values, 250 the reals of check 1.
 const Bound kBounds[] = {
     {"material", 4, "210000.000000", "2.1e9", "line: den Wert 2.1e+09 (Wert einer Stahlsorte);"},
-    {"global data", 26, "1.000000E-07", "1e13", "line: den Wert 1e13;"},
-    {"section eccentricity", 36, " 0.000000 0.000000 0.000000", " 0.000000 100000 0.000000",
+    {"global data", 33, "1.000000E-07", "1e13", "line: den Wert 1e13;"},
+    {"section eccentricity", 43, " 0.000000 0.000000 0.000000", " 0.000000 100000 0.000000",
      "line: den Wert 100000 cm (Exzentrizit\xC3\xA4t des Querschnitts);"},
-    {"section end values", 40, " 0.000000 0.000000 0.000000 0.000000", " 1e15 0.000000 0.000000 0.000000",
+    {"section end values", 47, " 0.000000 0.000000 0.000000 0.000000", " 1e15 0.000000 0.000000 0.000000",
      "line: den Wert 1e15;"},
-    {"cross-section", 46, " 30.000000 30.000000", " 3e14 30.000000", "line: den Wert 3e14;"},
-    {"support spring", 52, " -1.000000 -1.000000 -1.000000", " 2e12 -1.000000 -1.000000", "line: den Wert 2e12;"},
-    {"support eccentricity", 53, " 0.000000 0.000000 0.000000", " 0.000000 600 0.000000",
+    {"cross-section", 53, " 30.000000 30.000000", " 3e14 30.000000", "line: den Wert 3e14;"},
+    {"support spring", 59, " -1.000000 -1.000000 -1.000000", " 2e12 -1.000000 -1.000000", "line: den Wert 2e12;"},
+    {"support eccentricity", 60, " 0.000000 0.000000 0.000000", " 0.000000 600 0.000000",
      "line: den Wert 600 m (Exzentrizit\xC3\xA4t des Lagers);"},
-    {"dead load ordinate", 134, " 1.170000 0.000000", " 2e7 0.000000",
+    {"dead load ordinate", 141, " 1.170000 0.000000", " 2e7 0.000000",
      "line: den Wert 2e+07 (Wert einer Linienlast);"},
-    {"load eccentricity", 135, " 0.000000 0.000000 0.000000", " 0.000000 -1000 0.000000",
+    {"load eccentricity", 142, " 0.000000 0.000000 0.000000", " 0.000000 -1000 0.000000",
      "line: den Wert -1000 m (Exzentrizit\xC3\xA4t einer Linienlast);"},
-    {"temperature", 133, "5 0 23", "5 0 43", nullptr},  // made a temperature load, refused below
-    {"wind ordinate", 201, "1.500000 1.500000", "1.500000 5e7", "line: den Wert 5e+07 (Ordinate einer Linienlast);"},
-    {"imperfection ordinate", 216, "100.000000", "1e9", "line: den Wert 1e+09 (Wert einer Linienlast);"},
-    {"check parameter", 243, "1.250000", "1.25e13", "line: den Wert 1.25e13;"},
+    {"temperature", 140, "5 0 23", "5 0 43", nullptr},  // made a temperature load, refused below
+    {"wind ordinate", 208, "1.500000 1.500000", "1.500000 5e7", "line: den Wert 5e+07 (Ordinate einer Linienlast);"},
+    {"imperfection ordinate", 223, "100.000000", "1e9", "line: den Wert 1e+09 (Wert einer Linienlast);"},
+    {"check parameter", 250, "1.250000", "1.25e13", "line: den Wert 1.25e13;"},
 };
 
 std::string Edited(const std::string& text, const Bound& b, std::string* error) {
@@ -84,13 +84,13 @@ TEST(InputBounds, ANumberNoBeamCanHaveIsRefusedWithItsLine) {
     for (const Bound& b : kBounds)
         if (b.message) runs.push_back({{&b}, b.line, b.message});
     // a temperature of 3e7 K on the dead load's line (its kind made 43)
-    static const Bound hot = {"temperature", 134, " 1.170000 0.000000", " 3e7 0.000000", nullptr};
-    runs.push_back({{&kBounds[9], &hot}, 134, "line: den Wert 3e+07 (Wert einer Linienlast);"});
+    static const Bound hot = {"temperature", 141, " 1.170000 0.000000", " 3e7 0.000000", nullptr};
+    runs.push_back({{&kBounds[9], &hot}, 141, "line: den Wert 3e+07 (Wert einer Linienlast);"});
     // a settlement of 1e8 mm: the second load of load case 1 made a point
     // load (kind 21, an imposed displacement in z) at 2 m in span 2
     static const Bound settlement = {
-        "settlement", 138, "2", "1\n1 2.000000 0.000000 0.000000 7.000000 0 0 21 0\n 0 0 1e8 0 0 0\n 0 0 0 0 0 0\n#", nullptr};
-    runs.push_back({{&settlement}, 140, "line: den Wert 1e+08 (Wert einer Einzellast);"});
+        "settlement", 145, "2", "1\n1 2.000000 0.000000 0.000000 7.000000 0 0 21 0\n 0 0 1e8 0 0 0\n 0 0 0 0 0 0\n#", nullptr};
+    runs.push_back({{&settlement}, 147, "line: den Wert 1e+08 (Wert einer Einzellast);"});
     for (const Run& r : runs) {
         SCOPED_TRACE(r.edits.back()->block);
         e2e::BrelRun run;
