@@ -210,9 +210,11 @@ void Close_Popup(OpenPopup& p, FunButtonArea& area) {
 constexpr long kRestMs = 400;      // the mouse rests: the tooltip shows
 constexpr long kPopupLifeMs = 1000;
 
-}  // namespace
-
-int Run_Button_Area(FunButtonArea& area) {
+// The loop of Run_Button_Area; held: the left button went down on entry
+// (the sheet gives the area over on that press as on a move, and the
+// press is then already taken), so it counts for the button under the
+// mouse.
+int Run_Area(FunButtonArea& area, bool held) {
     InitKWXMessage();
     const int old_timer = KWXSetTimer(1);
     int code = 0, hover = -1, last_x = M_XPOS, last_y = M_YPOS;
@@ -223,7 +225,7 @@ int Run_Button_Area(FunButtonArea& area) {
     for (;;) {
         if (popup.area && Inside(*popup.area, M_XPOS, M_YPOS)) {
             tip.Hide();
-            code = Run_Button_Area(*popup.area);
+            code = Run_Area(*popup.area, false);
             if (code != 0) break;
             last_x = M_XPOS, last_y = M_YPOS;
             continue;
@@ -244,6 +246,10 @@ int Run_Button_Area(FunButtonArea& area) {
                     Open_Popup(popup, b.popup, hover);
                 }
             }
+        }
+        if (held) {
+            pressed = hover >= 0 && M_LEFT;
+            held = false;
         }
         if (popup.area && hover != popup.owner) {
             // off its button and outside the popup: the popup goes when the
@@ -285,6 +291,10 @@ int Run_Button_Area(FunButtonArea& area) {
     KWXSetTimer(old_timer);
     return code;
 }
+
+}  // namespace
+
+int Run_Button_Area(FunButtonArea& area) { return Run_Area(area, M_LEFT != 0); }
 
 namespace {
 

@@ -30,7 +30,9 @@ void Draw_FunBut(int area_x, int area_y, const FunButton& button);
 void Build_Button_Bar(int x, int y);
 void Set_Edit_Group_Activity(int activity);
 // The mouse on a picture area until it leaves it: the code of the button
-// clicked, 0 when none was.
+// clicked, 0 when none was.  Entered with the left button down (the press
+// that brought the area up), that press counts for the button under the
+// mouse.
 int Run_Button_Area(FunButtonArea& area);
 int Left_Button_Area();
 int Right_Button_Area();

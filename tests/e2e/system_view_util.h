@@ -27,7 +27,8 @@ inline std::string Use_Example_With_Split(BrelRun& run, const std::string& name,
     const std::string stored = "\n0 0 0 0 0 0\n5 0\n";
     const size_t at = inp.find(stored);
     if (at == std::string::npos) return std::string();
-    inp.replace(at, stored.size(), "\n" + std::to_string(split) + " 0 0 0 0 0\n5 0\n");
+    // the layout's first number is the height of the system view
+    inp.replace(at + 1, 1, std::to_string(split));
     run.dir().write(comp.substr(comp.rfind('/') + 1) + "-.INP", inp);
     return comp;
 }
