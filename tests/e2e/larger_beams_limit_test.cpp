@@ -10,6 +10,7 @@
 // release program BREL_RELEASE_PROGRAM names.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "e2e/brel_run.h"
@@ -33,6 +34,9 @@ const LargerBeam kLargerBeams[] = {
     {"FirstSpan500m", e2e::kFirstSpan5m, e2e::kFirstSpan500m, 4096},
     {"ResultPoints1mmApart", e2e::kPointDistance10cm, e2e::kPointDistance1mm, 8192},
 };
+
+// Named by its name where a case is listed.
+void PrintTo(const LargerBeam& beam, std::ostream* out) { *out << beam.name; }
 
 struct LargerBeamUnderALimit : ::testing::TestWithParam<LargerBeam> {};
 
