@@ -4,12 +4,15 @@
 // under twice what they hold without one (about 2.4 GB and 4.5 GB at the
 // most) to the files of a run without a limit.  The spilled result blocks
 // reserve address space as they grow instead of taking the limit up front.
-// Each case calculates twice (the first span of 500 m takes about 50 s of
-// processor time a run with its workers, the 1 mm points 25 s); like every
-// run under a limit they need a build without the sanitizers or the
-// release program BREL_RELEASE_PROGRAM names.
+// Each case calculates twice, about 25 s of processor time a run: the
+// first span of 500 m in one process (with its workers it takes twice to
+// four times that), the 1 mm points with the workers the program takes,
+// which run under the limit as well.  Like every run under a limit they
+// need a build without the sanitizers or the release program
+// BREL_RELEASE_PROGRAM names.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "e2e/brel_run.h"
@@ -27,12 +30,16 @@ struct LargerBeam {
     const char* from;
     const char* to;
     long limit_mb;
+    bool workers;
 };
 
 const LargerBeam kLargerBeams[] = {
-    {"FirstSpan500m", e2e::kFirstSpan5m, e2e::kFirstSpan500m, 4096},
-    {"ResultPoints1mmApart", e2e::kPointDistance10cm, e2e::kPointDistance1mm, 8192},
+    {"FirstSpan500m", e2e::kFirstSpan5m, e2e::kFirstSpan500m, 4096, false},
+    {"ResultPoints1mmApart", e2e::kPointDistance10cm, e2e::kPointDistance1mm, 8192, true},
 };
+
+// Named by its name where a case is listed.
+void PrintTo(const LargerBeam& beam, std::ostream* out) { *out << beam.name; }
 
 struct LargerBeamUnderALimit : ::testing::TestWithParam<LargerBeam> {};
 
@@ -47,10 +54,12 @@ TEST_P(LargerBeamUnderALimit, CalculatesToTheFilesOfARunWithoutOne) {
   e2e::BrelRun reference;
   const std::string ref = e2e::Use_Changed_Three_Span(reference, beam.from, beam.to);
   ASSERT_FALSE(ref.empty());
+  if (!beam.workers) reference.setEnv("BREL_WORKERS=0");
   const int unlimited = reference.runWithin(kCalculatePrintAndSave, 290);
   ASSERT_EQ(unlimited, 0) << reference.transcript();
   e2e::BrelRun run;
   const std::string comp = e2e::Use_Changed_Three_Span(run, beam.from, beam.to);
+  if (!beam.workers) run.setEnv("BREL_WORKERS=0");
   run.setAddressSpaceLimit(beam.limit_mb << 20);
   const int status = run.runWithin(kCalculatePrintAndSave, 290);
   ASSERT_NE(status, -2) << "still running after 290 s";
