@@ -51,7 +51,7 @@ TEST_F(FilesTest, CopyReplacesOrKeepsTheTargetAsAsked) {
 TEST_F(FilesTest, CopyTakesOnlyARegularFileAsItsSource) {
   ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0);
   ASSERT_EQ(mkdir(Path("folder").c_str(), 0700), 0);
-  for (const std::string source : {Path("pipe"), std::string("/dev/zero"), Path("folder")}) {
+  for (const std::string& source : {Path("pipe"), std::string("/dev/zero"), Path("folder")}) {
     SCOPED_TRACE(source);
     EXPECT_EQ(KWXCopyFile(source.c_str(), Path("copy").c_str(), 0), 0);
     struct stat st;
