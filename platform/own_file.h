@@ -29,8 +29,12 @@ FILE* Open_Own_File(const char* path, const char* mode);
 // Renames the finished temporary `from` to `to`.  A link or other file that
 // is not regular at `to` is reported and removed first, as above, so that
 // the new file stands in its place and no link stays; a folder there
-// refuses.  A `from` that is not a regular file is refused too.  0 on
-// success, -1 with errno set.
+// refuses.  A `from` that is not a regular file is refused too, and so is
+// one that is no longer the file this process wrote at that name; after
+// the rename, what stands at `to` must be the file renamed.  A swap found
+// either way is reported ("... wurde während des Sicherns gegen eine andere
+// ausgetauscht !!!") and counted as a refusal, errno ESTALE.  0 on success,
+// -1 with errno set.
 int Put_Own_File_In_Place(const char* from, const char* to);
 // For a name the program is about to remove or replace: when something
 // other than a regular file stands there, it is reported, counted and (but

@@ -202,5 +202,6 @@ int KWXCopyFile(const char* source, const char* target, int fail_if_exists) {
 
 int KWXRemoveFile(const char* path) {
   if (!path) return 0;
-  return std::remove(KWXNativePath(path).c_str()) == 0 ? 1 : 0;
+  // A file only: a folder at the name stays, as the write after it fails.
+  return ::unlink(KWXNativePath(path).c_str()) == 0 ? 1 : 0;
 }

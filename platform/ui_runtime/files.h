@@ -32,5 +32,5 @@ void DOSFindClose(DOSFindRecord* record);
 // it); with fail_if_exists nonzero an existing target is left alone and the
 // copy fails.  Nonzero on success.
 int KWXCopyFile(const char* source, const char* target, int fail_if_exists);
-// Removes a file; nonzero on success.
+// Removes a file (never a folder); nonzero on success.
 int KWXRemoveFile(const char* path);

@@ -121,3 +121,25 @@ TEST(ComponentLinks, AnEmptyFolderAtAWorkFileNameFailsItsWrite)
         EXPECT_TRUE(fs::is_empty(planted));
     }
 }
+
+// Another process swaps the finished temporary of the save for a link
+// between the save's checks and its rename (a preloaded library does it
+// inside the rename): the swap is named, no link stays as the input file,
+// what the link points to is untouched, and the run ends with status 1.
+TEST(ComponentLinks, ATemporarySwappedForALinkDuringTheRenameIsNamed)
+{
+    e2e::BrelRun run;
+    const std::string comp = run.useExample("two-span");
+    fs::create_directories(run.file("outside"));
+    const std::string outside = run.dir().write("outside/theirs", "not the program's\n");
+    run.setEnv(std::string("LD_PRELOAD=") + BREL_PRELOAD_SWAP_ON_RENAME);
+    run.setEnv("ASAN_OPTIONS=verify_asan_link_order=0");
+    run.setEnv("BREL_SWAP_SUFFIX=-.INP.TMP");
+    run.setEnv("BREL_SWAP_LINK=" + outside);
+    EXPECT_EQ(run.runWithin("press Berechnung\\nstarten\npress #9\npress OK\n", 300), 1) << run.transcript();
+    EXPECT_TRUE(fs::exists(comp + "-.INP.TMP.aside")) << "the save was never renamed";
+    EXPECT_TRUE(run.logged("line: " + comp + "-.INP")) << run.transcript();
+    EXPECT_TRUE(run.logged("line: wurde während des Sicherns gegen eine andere ausgetauscht !!!")) << run.transcript();
+    EXPECT_EQ(testsupport::readFile(outside), "not the program's\n");
+    for (const auto& e : fs::directory_iterator(run.dir().path())) EXPECT_FALSE(e.is_symlink()) << e.path();
+}
