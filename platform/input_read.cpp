@@ -11,9 +11,12 @@
 #include <cstring>
 #include <string>
 
-#include "platform/ui_runtime/signal_end.h"
 
 namespace {
+
+int (*g_signal_check)() = nullptr;
+
+int Signal_Arrived() { return g_signal_check ? g_signal_check() : 0; }
 
 InputKind Kind_Of(const struct stat& st)
 {
@@ -59,7 +62,7 @@ ssize_t Held_Read(void* cookie, char* buffer, size_t size)
 {
     // A signal that ends the program ends the reading: the reader stops at
     // its next look at the stream instead of going through the rest.
-    if (KWXUI_Signal_Arrived()) {
+    if (Signal_Arrived()) {
         errno = EINTR;
         return -1;
     }
@@ -128,7 +131,7 @@ FILE* Open_Input_File(const char* path, InputKind* kind)
     // size was looked at is refused as one that was larger from the start.
     char buffer[65536];
     for (;;) {
-        if (KWXUI_Signal_Arrived()) {
+        if (Signal_Arrived()) {
             out = InputKind::Interrupted;
             break;
         }
@@ -188,3 +191,5 @@ FILE* Open_Regular_File(const char* path, const char* mode)
     }
     return f;
 }
+
+void Set_Input_Read_Signal_Check(int (*signal_arrived)()) { g_signal_check = signal_arrived; }

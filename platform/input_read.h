@@ -29,6 +29,11 @@ enum class InputKind {
     Interrupted  // a signal arrived while it was read
 };
 
+// The reading asks this function whether a signal that ends the program
+// has arrived (non-zero); the UI runtime installs its own when it installs
+// its signal handler.  Without one the reading is never cut off.
+void Set_Input_Read_Signal_Check(int (*signal_arrived)());
+
 // What stands at the name (a link followed); nothing is read and nothing
 // waits.
 InputKind Input_File_Kind(const char* path);

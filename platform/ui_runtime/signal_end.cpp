@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/input_read.h"
 #include "platform/ui_runtime/events_internal.h"
 #include "platform/ui_runtime/transcript.h"
 
@@ -39,6 +40,7 @@ void KWXUI_Install_Signal_End(void (*before_end)(int))
     g_before_end = before_end;
     if (g_installed) return;
     g_installed = true;
+    Set_Input_Read_Signal_Check(KWXUI_Signal_Arrived);
     if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) g_pipe[0] = g_pipe[1] = -1;
     struct sigaction sa {};
     sa.sa_handler = On_Signal;
