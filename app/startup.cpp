@@ -229,6 +229,11 @@ int Load_Input_File() {
     // signal meanwhile ends the program here.
     InputKind kind = InputKind::Unreadable;
     FILE* f = Open_Input_File(name.c_str(), &kind);
+    if (f && KWXUI_Signal_Arrived()) {
+        // The program ends here: the bytes held behind the stream go first.
+        std::fclose(f);
+        f = nullptr;
+    }
     KWXUI_End_On_Signal();
     if (!f) {
         Report_To_Stderr("Lesefehler: die Eingabedatei " + name + " " + Input_Kind_Text(kind));
