@@ -61,8 +61,26 @@ void Count_Unused_Lines(int* first, int* count) {
 
 // Window events join the one queued before them where only the sum counts:
 // mouse moves keep the last position, wheel steps add up, so that a burst of
-// either is handled as one step of the program.
+// either is handled as one step of the program.  A resize that changes
+// nothing is left out.
 void Add_Window_Event(const UIEvent& e) {
+  if (e.kind == UIEvent::Resize) {
+    // The screen takes a new size only when the program takes the resize
+    // from the queue, so a resize changes nothing when it is to the size
+    // the screen will have once the resizes waiting before it are taken.
+    // Measured against the screen's size alone, a resize there and back
+    // that both came before the program looked would end at the first.
+    int w = NPIXEL_X, h = NPIXEL_Y;
+    for (auto it = g_queue.rbegin(); it != g_queue.rend(); ++it)
+      if (it->kind == UIEvent::Resize) {
+        w = it->x;
+        h = it->y;
+        break;
+      }
+    if (e.x == w && e.y == h) return;
+    g_queue.push_back(e);
+    return;
+  }
   if (!g_queue.empty() && g_queue.back().kind == e.kind) {
     UIEvent& last = g_queue.back();
     if (e.kind == UIEvent::MouseMove) {

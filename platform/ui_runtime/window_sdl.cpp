@@ -7,6 +7,8 @@
 // changed rectangle is copied into the window's own surface and sent to the
 // display.
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xutil.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -118,7 +120,7 @@ void Convert(const SDL_Event& s, void (*add)(const UIEvent&)) {
         e.kind = UIEvent::Resize;
         e.x = s.window.data1;
         e.y = s.window.data2;
-        if (e.x != NPIXEL_X || e.y != NPIXEL_Y) add(e);
+        add(e);
       } else if (s.window.event == SDL_WINDOWEVENT_EXPOSED) {
         Pending_All();
         Window_Present();
@@ -333,10 +335,40 @@ void Window_Set_Title(const char* utf8) {
 
 void* Window_Handle() { return g_win.window; }
 
+// The size limits go to the window manager as hints only.  The library's
+// own calls also send the window the size the library last heard of: a
+// resize that the display server had made and not yet reported (a user's,
+// just before the program locks the window while it works) would be undone.
+namespace {
+bool X11_Size_Hints(int min_w, int min_h, int max_w, int max_h) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(g_win.window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+  XSizeHints* hints = XAllocSizeHints();
+  if (!hints) return false;
+  long supplied = 0;
+  XGetWMNormalHints(info.info.x11.display, info.info.x11.window, hints, &supplied);
+  hints->flags |= PMinSize | PMaxSize;
+  hints->min_width = min_w;
+  hints->min_height = min_h;
+  hints->max_width = max_w;
+  hints->max_height = max_h;
+  XSetWMNormalHints(info.info.x11.display, info.info.x11.window, hints);
+  XFree(hints);
+  XFlush(info.info.x11.display);
+  return true;
+}
+}  // namespace
+
 void Window_Set_Min_Max(int min_w, int min_h, int max_w, int max_h) {
   if (!g_win.window) return;
-  SDL_SetWindowMinimumSize(g_win.window, std::max(1, min_w), std::max(1, min_h));
-  SDL_SetWindowMaximumSize(g_win.window, max_w > 0 ? max_w : 8192, max_h > 0 ? max_h : 8192);
+  min_w = std::max(1, min_w);
+  min_h = std::max(1, min_h);
+  max_w = max_w > 0 ? max_w : 8192;
+  max_h = max_h > 0 ? max_h : 8192;
+  if (X11_Size_Hints(min_w, min_h, max_w, max_h)) return;
+  SDL_SetWindowMinimumSize(g_win.window, min_w, min_h);
+  SDL_SetWindowMaximumSize(g_win.window, max_w, max_h);
 }
 
 bool Window_Pixel(int x, int y, unsigned* rgb) {
