@@ -138,3 +138,21 @@ TEST_F(ImperfectionSheet, ValuesTheInputFileRefusesAreNotTaken) {
         EXPECT_NEAR(g->values->start[3], c.slope, 1e-9 * c.slope);
     }
 }
+
+// An imperfection off the beam, which the input file would refuse when read
+// again: a start 20 m from A on the 12 m beam keeps the sheet open;
+// Abbrechen leaves the record on span 1.
+TEST_F(ImperfectionSheet, AnImperfectionOffTheBeamIsNotTaken) {
+    LineLoad *g = line(lf_);
+    g->first = 0;
+    g->end = 1;
+    g->values->kind = '6';
+    g->values->start[3] = 1.0;
+    g->values->end[3] = -1.0;
+    EXPECT_EQ(run(g, 0, "set #13 20\npress #51\npress #52\n"), 0);
+    EXPECT_TRUE(ui_.logged("line: Die Imperfektion liegt nicht auf dem Tr\xC3\xA4ger:")) << ui_.transcript();
+    EXPECT_DOUBLE_EQ(g->a, 0.0);
+    EXPECT_EQ(run(g, 0, "set #13 1\npress #51\n"), 1);
+    EXPECT_DOUBLE_EQ(g->a, 1.0);
+    EXPECT_NEAR(g->length, 3.0, 1e-12);
+}
