@@ -359,8 +359,9 @@ int Setup_New_Component() {
                               BEAM_MAX_SPAN_LENGTH);
                 message(line);
             } else if (double beam = 0.0; nav == 1 && page == 3 && !lengths_resolved(&beam)) {
-                char first[64], second[64];
-                std::snprintf(first, sizeof first, "Die Einzell\x84ngen m\x81ssen mindestens %g m betragen", BEAM_MIN_SPAN_FRACTION * beam);
+                char first[96], second[96];
+                std::snprintf(first, sizeof first, "Die Einzell\x84ngen m\x81ssen mindestens %g m betragen",
+                              BEAM_MIN_SPAN_FRACTION * beam);
                 std::snprintf(second, sizeof second, "(ein Zehntausendstel des Tr\x84gers von %g m)!", beam);
                 Init_Message();
                 Fill_Message(first);
