@@ -4,17 +4,22 @@
 #include <cstdio>
 
 #include "brelcalc/beambond.h"
+#include "kwxlib/input_bounds.h"
 #include "kwxlib/kwxmem.h"
 
 namespace {
 
 bool read_end(FILE *file, SpringEnd *e, bool long_form) {
-    if (long_form)
-        return std::fscanf(file, " %lf%lf%lf%lf%lf%lf%lf%lf%d%d", &e->value, &e->position,
-                           &e->x_offset, &e->y_offset, &e->z_offset, &e->angle, &e->orient_y,
-                           &e->orient_z, &e->ref_y, &e->ref_z) == 10;
-    return std::fscanf(file, " %lf%lf%lf%lf%lf%d%d", &e->value, &e->position, &e->y_offset,
-                       &e->z_offset, &e->angle, &e->ref_y, &e->ref_z) == 7;
+    const bool read =
+        long_form ? std::fscanf(file, " %lf%lf%lf%lf%lf%lf%lf%lf%d%d", &e->value, &e->position, &e->x_offset,
+                                &e->y_offset, &e->z_offset, &e->angle, &e->orient_y, &e->orient_z, &e->ref_y,
+                                &e->ref_z) == 10
+                  : std::fscanf(file, " %lf%lf%lf%lf%lf%d%d", &e->value, &e->position, &e->y_offset, &e->z_offset,
+                                &e->angle, &e->ref_y, &e->ref_z) == 7;
+    // The offsets (cm) are eccentricities of the spring, within their bound.
+    return read &&
+           !Refuse_Input_Value(file, e->y_offset, INPUT_MAX_ECCENTRICITY_CM, "Exzentrizit\x84t einer Feder", "cm") &&
+           !Refuse_Input_Value(file, e->z_offset, INPUT_MAX_ECCENTRICITY_CM, "Exzentrizit\x84t einer Feder", "cm");
 }
 
 bool write_end(FILE *file, const SpringEnd &e) {

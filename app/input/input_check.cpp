@@ -123,7 +123,7 @@ int Check_Spans_Resolved(const BeamSection* first) {
     const double shortest = BEAM_MIN_SPAN_FRACTION * beam;
     int number = 1;
     for (const BeamSection* n = first; n && n->next; n = n->next, ++number) {
-        if (n->length >= shortest) continue;
+        if (Span_Resolved(n->length, beam)) continue;
         PrintMessage("Abschnitt %d hat die L\x84nge %g m;\nauf einem Tr\x84ger von %g m sind Abschnitte\n"
                      "von mindestens %g m zul\x84ssig !!!",
                      number, n->length, beam, shortest);

@@ -3,7 +3,11 @@
 // thicknesses against the height, and the message of a refused entry.
 #include "app/sections/section_dims.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "kalkextr/qtyp/qtyp.h"
+#include "kwxlib/input_bounds.h"
 #include "platform/ui_runtime/kwxui.h"
 
 namespace {
@@ -34,6 +38,8 @@ const Rule kRules[] = {
 };
 
 int Fault_Of(const Rule& r, const double* v) {
+    for (int i = 0; i < 10; ++i)
+        if (!(std::isfinite(v[i]) && std::fabs(v[i]) <= INPUT_MAX_VALUE)) return SECTION_DIMS_TOO_LARGE;
     for (int i = 0; i < 10; ++i) {
         if ((r.positive & B(i)) && !(v[i] > 0.0)) return SECTION_DIMS_NOT_POSITIVE;
         if ((r.not_negative & B(i)) && !(v[i] >= 0.0)) return SECTION_DIMS_NOT_POSITIVE;
@@ -67,6 +73,10 @@ void Show_Section_Dimension_Fault(int fault) {
     if (fault == SECTION_DIMS_NOT_POSITIVE) {
         Fill_Message("H\x94hen, Breiten und Dicken m\x81ssen gr\x94\xE1" "er als 0 sein,");
         Fill_Message("Abst\x84nde d\x81rfen nicht negativ sein.");
+    } else if (fault == SECTION_DIMS_TOO_LARGE) {
+        char line[64];
+        std::snprintf(line, sizeof line, "Zul\x84ssig sind Betr\x84ge bis %g.", INPUT_MAX_VALUE);
+        Fill_Message(line);
     } else {
         Fill_Message("Die Blechdicke ist gr\x94\xE1" "er, als die H\x94he");
         Fill_Message("des Querschnitts zul\x84\xE1t.");

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #include "app/options/global_options.h"
@@ -20,6 +21,7 @@
 #include "kalkextr/dwqb/linienmodell.h"
 #include "kalkextr/profil/qimport.h"
 #include "kalkextr/qtyp/qtyp.h"
+#include "kwxlib/input_bounds.h"
 #include "platform/ui_runtime/kwxui.h"
 #include "platform/ui_runtime/message.h"
 #include "ui/viewarea.h"
@@ -67,6 +69,22 @@ void Build_Orientation_Page(int area, SectionData* data, int* varying, double* a
     Add_Number_Field_to_View_Area(area, 163, 268, angle_degrees, "%6.2f", 4096, BLACK_CI, nullptr);
     Show_View_Area(area);
 }
+
+namespace {
+
+// The eccentricities and the angle of the "Ausrichtung" page and the
+// values of the spring tables within the bounds of the input file; the
+// first beyond them is shown, and the answer is 1.
+int Refuse_Section_Editor_Values(const SectionData* data, double angle_degrees) {
+    if (!data) return 0;
+    for (const double* ecc : {data->ecc_start, data->ecc_end})
+        for (int i = 1; i <= 2; ++i)
+            if (Refuse_Sheet_Value(ecc[i], INPUT_MAX_ECCENTRICITY_CM, "Exzentrizit\x84t", "cm")) return 1;
+    if (Refuse_Sheet_Value(angle_degrees, INPUT_MAX_VALUE, "Drehwinkel", "\xF8")) return 1;
+    return g_springs ? Refuse_Spring_Page_Values(g_springs) : 0;
+}
+
+}  // namespace
 
 int Apply_Section_Editor_Values(SectionData* data, SectionEditContext* context, int grade, double length,
                                 double angle_degrees, double partial_factor, int type) {
@@ -208,6 +226,9 @@ int Edit_Section_Data(const char* title, SectionData* data, SectionEditContext* 
             built = g_page;
         }
         const int code = Edit_Prop_Sheet();
+        // No value that the input file would refuse when it is read again:
+        // the sheet stays open with the values as typed.
+        if ((code == 1 || code == 601) && Refuse_Section_Editor_Values(data, angle)) continue;
         if (code == 1) {
             g_cx += dx, g_cy += dy;
             Apply_Section_Editor_Values(data, ctx, grade, length, angle, factor, type);
@@ -294,6 +315,25 @@ void Refuse_Impossible_Span(const BeamSection* node, SectionEditContext* ctx) {
             PrintMessage("Die Teile des Abschnitts m\x81ssen mindestens %g m lang sein;\nder Abschnitt wird nicht "
                          "unterteilt!",
                          BEAM_MIN_SPAN_LENGTH);
+            ctx->cut_count = 0;
+            return;
+        }
+    // Every span of the beam, the parts of this one among them, one that
+    // the calculation resolves on the beam the new length makes.
+    double beam = ctx->length;
+    std::vector<double> spans;
+    for (size_t i = 1; i < ends.size(); ++i) spans.push_back(ends[i] - ends[i - 1]);
+    for (const BeamSection* n = Get_First_Section(); n; n = n->next) {
+        if (n == node) continue;
+        beam += n->length;
+        if (n->next) spans.push_back(n->length);
+    }
+    for (double span : spans)
+        if (!Span_Resolved(span, beam)) {
+            PrintMessage("Auf einem Tr\x84ger von %g m sind Abschnitte\nvon mindestens %g m zul\x84ssig;\n"
+                         "der Abschnitt beh\x84lt seine L\x84nge und wird nicht unterteilt!",
+                         beam, BEAM_MIN_SPAN_FRACTION * beam);
+            ctx->length = node->length;
             ctx->cut_count = 0;
             return;
         }

@@ -3,11 +3,13 @@
 // tables and the section's spring set (brellib/springrows).
 #include "app/sections/section_spring_pages.h"
 
+#include <initializer_list>
 #include <vector>
 
 #include "brelcalc/beambond.h"
 #include "brelcalc/sectdata.h"
 #include "brellib/supports/springrows.h"
+#include "kwxlib/input_bounds.h"
 #include "kwxlib/ptrarr.h"
 #include "platform/ui_runtime/kwxui.h"
 #include "ui/rowtable.h"
@@ -216,6 +218,34 @@ int Store_Spring_Pages(const SpringPages* p, SectionData* data, double length) {
     const auto hinges = Rows_Of<HingeSpringRow>(p->table[2]);
     return Rebuild_Spring_Set(data, length, points.data(), int(points.size()), lines.data(), int(lines.size()),
                               hinges.data(), int(hinges.size()));
+}
+
+namespace {
+
+// One spring's values: its position (m), offsets (cm), constant and angle
+// (degrees).
+bool Refuse_Spring_Values(std::initializer_list<double> positions, std::initializer_list<double> offsets,
+                          double value, double angle) {
+    for (double x : positions)
+        if (Refuse_Sheet_Value(x, INPUT_MAX_VALUE, "Federlage", "m")) return true;
+    for (double e : offsets)
+        if (Refuse_Sheet_Value(e, INPUT_MAX_ECCENTRICITY_CM, "Exzentrizit\x84t der Feder", "cm")) return true;
+    return Refuse_Sheet_Value(value, INPUT_MAX_VALUE, "Federsteifigkeit", "") ||
+           Refuse_Sheet_Value(angle, INPUT_MAX_VALUE, "Drehwinkel der Feder", "\xF8");
+}
+
+}  // namespace
+
+int Refuse_Spring_Page_Values(const SpringPages* p) {
+    if (!p || p->table[0] < 0) return 0;
+    for (const PointSpringRow& r : Rows_Of<PointSpringRow>(p->table[0]))
+        if (Refuse_Spring_Values({r.x}, {r.off_y, r.off_z}, r.value, r.angle)) return 1;
+    for (const LineSpringRow& r : Rows_Of<LineSpringRow>(p->table[1]))
+        if (Refuse_Spring_Values({r.x_a, r.x_e}, {r.off_y_a, r.off_z_a, r.off_y_e, r.off_z_e}, r.value, r.angle))
+            return 1;
+    for (const HingeSpringRow& r : Rows_Of<HingeSpringRow>(p->table[2]))
+        if (Refuse_Spring_Values({r.x}, {r.off_y, r.off_z}, r.value, r.angle)) return 1;
+    return 0;
 }
 
 void Close_Spring_Pages(SpringPages* p) {

@@ -31,5 +31,10 @@ int Spring_Page_Mouse(SpringPages* pages, int code);
 // Rebuilds the spring set of the section from the tables; 0 when no set
 // could be had.  Nothing for pages that were never created.
 int Store_Spring_Pages(const SpringPages* pages, SectionData* data, double length);
+// 0 when every row holds values the input file takes when read again
+// (constants and angles within the bound of every number, offsets within
+// the eccentricity bound, finite positions); otherwise shows the first
+// value beyond them and answers 1.
+int Refuse_Spring_Page_Values(const SpringPages* pages);
 // Deletes the tables and closes the areas.
 void Close_Spring_Pages(SpringPages* pages);

@@ -118,6 +118,15 @@ bool lengths_within_bound() {
     return true;
 }
 
+// Every span one the calculation resolves on the whole beam.
+bool lengths_resolved(double* beam) {
+    *beam = 0.0;
+    for (int k = 0; k < int(g_wizard.spans); ++k) *beam += g_wizard.lengths[k];
+    for (int k = 0; k < int(g_wizard.spans); ++k)
+        if (!Span_Resolved(g_wizard.lengths[k], *beam)) return false;
+    return true;
+}
+
 void apply_slot() {
     // The slot takes effect in the written file; the page shows the choice.
     g_wizard.applied_slot = g_wizard.slot;
@@ -349,6 +358,15 @@ int Setup_New_Component() {
                 std::snprintf(line, sizeof line, "Die Einzell\x84ngen d\x81rfen h\x94" "chstens %g m betragen!",
                               BEAM_MAX_SPAN_LENGTH);
                 message(line);
+            } else if (double beam = 0.0; nav == 1 && page == 3 && !lengths_resolved(&beam)) {
+                char first[96], second[96];
+                std::snprintf(first, sizeof first, "Die Einzell\x84ngen m\x81ssen mindestens %g m betragen",
+                              BEAM_MIN_SPAN_FRACTION * beam);
+                std::snprintf(second, sizeof second, "(ein Zehntausendstel des Tr\x84gers von %g m)!", beam);
+                Init_Message();
+                Fill_Message(first);
+                Fill_Message(second);
+                Draw_Message();
             } else if (nav == 1 && page < 8) {
                 ++page;
             } else if (nav == 2 && page > 1) {

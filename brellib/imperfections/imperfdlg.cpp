@@ -3,15 +3,18 @@
 // remembered calculator type live for the whole run.
 #include "brellib/imperfections/imperfdlg.h"
 
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 
 #include "brellib/imperfections/imperfcalc.h"
 #include "brellib/imperfections/imperfcalcdlg.h"
 #include "brellib/loads/loaddlg.h"
+#include "brellib/system/beam_limits.h"
 #include "brellib/system/system0.h"
 #include "kalkextr/model/kalknchw.h"
 #include "kalkextr/model/kalknchw_lists.h"
+#include "kwxlib/input_bounds.h"
 #include "platform/ui_runtime/message.h"
 #include "platform/ui_runtime/picture.h"
 #include "platform/ui_runtime/propsheet.h"
@@ -167,6 +170,28 @@ bool all_zero() {
     const double *v = cur().v;
     return v[IMP_WA] == 0.0 && v[IMP_PHIA] == 0.0 && v[IMP_WE] == 0.0 && v[IMP_PHIE] == 0.0 &&
            v[IMP_THA] == 0.0 && v[IMP_THE] == 0.0;
+}
+
+// The values the input file keeps of the imperfection (the end form, the
+// twists, the support points of the general form) and the angle within
+// its bounds; the first beyond them is shown, and the answer is true.
+bool refuse_values_beyond_bound() {
+    const double *v = cur().v;
+    for (int k : {IMP_WA, IMP_PHIA, IMP_WE, IMP_PHIE, IMP_THA, IMP_THE, IMP_XI1, IMP_XI2, IMP_XI3, IMP_XI4})
+        if (Refuse_Sheet_Value(v[k], INPUT_MAX_LOAD, "Ordinate der Imperfektion", "")) return true;
+    if (Refuse_Sheet_Value(g.angle, INPUT_MAX_VALUE, "Drehwinkel", "\xF8")) return true;
+    // On the beam, as the reader takes a load: its offsets, start, length
+    // and end within the beam (and the tolerance of its ends).
+    const double beam = Section_Abs_X(Count_Sections() - 1, 0.0), tol = BEAM_POSITION_TOLERANCE;
+    const double x = Section_Abs_X(g.from, g.a), length = Section_Abs_X(g.to, -g.e) - x;
+    auto within = [&](double v) { return std::isfinite(v) && v >= -tol && v <= beam + tol; };
+    if (within(x) && within(length) && within(x + length) && std::fabs(g.a) <= beam + tol &&
+        std::fabs(g.e) <= beam + tol)
+        return false;
+    PrintMessage("Die Imperfektion liegt nicht auf dem Tr\x84ger:\nAnfang und Ende m\x81ssen zwischen 0 und %g m "
+                 "liegen !!!",
+                 beam);
+    return true;
 }
 
 }  // namespace
@@ -426,7 +451,13 @@ int Edit_Imperfection(LineLoad *imp, int mode, const LoadDialogArgs *args) {
                 open = false;
             }
             break;
-        case 51: result = 1; open = false; break;
+        case 51:
+            // No value the input file would refuse when it is read again:
+            // the sheet stays open.
+            if (refuse_values_beyond_bound()) break;
+            result = 1;
+            open = false;
+            break;
         case 52: result = 0; open = false; break;
         default: break;
         }

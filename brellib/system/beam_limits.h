@@ -31,6 +31,9 @@ constexpr double BEAM_POSITION_TOLERANCE = 0.001;  // m
 constexpr double BEAM_MIN_SPAN_LENGTH = 0.01;     // m
 constexpr double BEAM_MIN_SPAN_FRACTION = 1e-4;
 
+// A span the analysis core resolves on a beam of the given length (m).
+inline bool Span_Resolved(double span, double beam) { return span >= BEAM_MIN_SPAN_FRACTION * beam; }
+
 // A span the program can analyse: finite, at least the shortest span, at
 // most the bound.
 inline bool Span_Length_Allowed(double length) {

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "brellib/system/usersteel.h"
+#include "kwxlib/input_bounds.h"
 #include "platform/ui_runtime/events.h"
 #include "platform/ui_runtime/message.h"
 #include "platform/ui_runtime/propsheet.h"
@@ -101,6 +102,26 @@ int edit_slot(int x0, int y0, int *slot) {
     return code;
 }
 
+// A value of any slot beyond the bound of the input file (which reads every
+// slot, active or not) is shown and put back to what it was when the sheet
+// opened, as the section editor puts back a dimension it refuses; true
+// when one was.
+bool refuse_values_beyond_bound(const UserSteelGrade *opened) {
+    bool refused = false;
+    for (int i = 0; i < USER_STEEL_GRADE_SLOTS; ++i) {
+        UserSteelGrade &g = *Get_User_Steel_Grade(i);
+        double *values[] = {&g.e_modulus, &g.g_modulus, &g.alpha_t, &g.fyk0, &g.fyk1, &g.t0};
+        const double *before[] = {&opened[i].e_modulus, &opened[i].g_modulus, &opened[i].alpha_t,
+                                  &opened[i].fyk0,      &opened[i].fyk1,      &opened[i].t0};
+        for (int k = 0; k < 6; ++k)
+            if (Refuse_Sheet_Value(*values[k], INPUT_MAX_MATERIAL, "Wert der Stahlsorte", "")) {
+                *values[k] = *before[k];
+                refused = true;
+            }
+    }
+    return refused;
+}
+
 }  // namespace
 
 void Edit_User_Steel_Grades(void) {
@@ -111,6 +132,8 @@ void Edit_User_Steel_Grades(void) {
     }
     int slot = First_Active_User_Grade();
     if (slot < 0) slot = 0;
+    UserSteelGrade opened[USER_STEEL_GRADE_SLOTS];
+    for (int i = 0; i < USER_STEEL_GRADE_SLOTS; ++i) opened[i] = *Get_User_Steel_Grade(i);
     for (;;) {
         int x0 = g_cx - kWidth / 2, y0 = g_cy - kHeight / 2;
         int x1 = x0 + kWidth, y1 = y0 + kHeight;
@@ -119,7 +142,8 @@ void Edit_User_Steel_Grades(void) {
         g_cy = (y0 + y1) / 2;
         int code = edit_slot(x0, y0, &slot);
         if (slot < 0 || slot >= USER_STEEL_GRADE_SLOTS) slot = 0;
-        if (code == kSlotList || code == kActive) continue;
+        const bool refused = refuse_values_beyond_bound(opened);
+        if (code == kSlotList || code == kActive || (refused && !(code == 0 && KWXUI_Input_Used_Up()))) continue;
         // OK, or the input came to an end: only complete slots let the
         // dialog close.
         if (Count_User_Grade_Faults() == 0) return;

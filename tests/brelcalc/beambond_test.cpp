@@ -104,6 +104,26 @@ TEST_F(SpringText, DamagedOrTruncatedSetsGiveNothing) {
     }
 }
 
+// A spring's offsets (cm) are eccentricities: beyond 500 m the set is
+// refused when read, in the long and the short record form; 500 m reads.
+TEST_F(SpringText, OffsetsBeyondTheEccentricityBoundAreRefused) {
+    const struct {
+        const char *text;
+        bool reads;
+    } cases[] = {
+        {"3 1 0\n65538\n1 0.5 0 60000 0 0 0 0 3 3\n", false},
+        {"3 1 0\n2\n50 0.5 1.5 -60000 0.3 1 2\n", false},
+        {"3 1 0\n65538\n1 0.5 0 50000 -50000 0 0 0 3 3\n", true},
+    };
+    for (const auto &c : cases) {
+        FILE *f = with_text(c.text);
+        SpringSet *set = SpringSet_Read(f, nullptr);
+        std::fclose(f);
+        EXPECT_EQ(set != nullptr, c.reads) << c.text;
+        SpringSet_Destroy(set);
+    }
+}
+
 TEST(SpringSplit, CutAtTheMiddle) {
     Span s;
     SpringEnd p = end_at(0.5);

@@ -48,6 +48,11 @@ TEST(SectionDims, FaultsOfTheShapes) {
         {Record(12, {{0, 40}, {1, 20}, {2, 0}, {4, 1.5}, {5, 1.5}, {6, 0.8}}), SECTION_DIMS_NOT_POSITIVE},
         // Flat bar h 0, b 1.
         {Record(10, {{0, 5}, {1, 0}}), SECTION_DIMS_NOT_POSITIVE},
+        // Beyond the bound of every number of the input file (1e12), in a
+        // value the shape uses or not; the bound itself is a dimension.
+        {Record(0, {{0, 3e14}, {1, 15}, {5, 1.07}, {6, 0.71}}), SECTION_DIMS_TOO_LARGE},
+        {Record(10, {{0, 5}, {1, 1}, {9, -2e12}}), SECTION_DIMS_TOO_LARGE},
+        {Record(10, {{0, 1e12}, {1, 1}}), SECTION_DIMS_OK},
     };
     for (const Case& c : cases) EXPECT_EQ(Section_Dimension_Fault(&c.q), c.fault) << c.q.type;
 }

@@ -231,3 +231,22 @@ TEST_F(SetupWizard, ASpanLongerThanFiveHundredMetresKeepsPageThree) {
     EXPECT_DOUBLE_EQ(Wizard_State().lengths[0], 600.0);
     EXPECT_FALSE(std::filesystem::exists(dir_ + "/B0009-.INP"));
 }
+
+// Spans the calculation cannot resolve on the whole beam keep page 3: a
+// span of 2 cm beside one of 500 m (the lengths the page shows) is shorter
+// than a 10,000th of the 500.02 m beam (5.0002 cm); the input file would
+// not read again.
+TEST_F(SetupWizard, ASpanShorterThanATenThousandthOfTheBeamKeepsPageThree) {
+    Wizard_State().spans = 2;
+    Wizard_State().lengths[0] = 500.0;
+    Wizard_State().lengths[1] = 0.02;
+    const std::string next = "click " + At(450, 363) + "\n";
+    const std::string script = next + next + next + "answer yes\nkey Esc\n";
+    KWXUI_Use_Script_Text(script.c_str());
+    EXPECT_EQ(Setup_New_Component(), 0);
+    const std::string log = testsupport::readFile(dir_ + "/ui.log");
+    EXPECT_NE(log.find("line: Die Einzell\xC3\xA4ngen m\xC3\xBCssen mindestens 0.050002 m betragen"), std::string::npos)
+        << log;
+    EXPECT_NE(log.find("line: (ein Zehntausendstel des Tr\xC3\xA4gers von 500.02 m)!"), std::string::npos) << log;
+    EXPECT_FALSE(std::filesystem::exists(dir_ + "/B0009-.INP"));
+}

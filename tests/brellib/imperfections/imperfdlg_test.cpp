@@ -103,3 +103,56 @@ TEST(ImperfectionPreview, FailedShapeStillAnswers) {
     Format_Unify_Imperfections_Title(t, sizeof t, 3);
     EXPECT_STREQ(t, "3 Imperfektionsbilder vereinheitlichen");
 }
+
+// No value that the input file would refuse when read again: an angle
+// beyond the bound of every number (1e12) typed into the sheet, or slopes
+// beyond the bound of load ordinates (1e7), keep the sheet open with the
+// bound (Abbrechen then leaves the record as it was); the bounds
+// themselves are taken.
+TEST_F(ImperfectionSheet, ValuesTheInputFileRefusesAreNotTaken) {
+    struct Case {
+        double slope;        // stored phi_a = -phi_e, %
+        const char *angle;   // typed angle, degrees
+        const char *message; // or null: taken
+    };
+    const Case cases[] = {{1.0, "2e12", "line: Drehwinkel von 2e+12 \xC2\xB0:"},
+                          {2e7, "15", "line: Ordinate der Imperfektion von 2e+07:"},
+                          {1e7, "1e12", nullptr}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.angle);
+        LineLoad *g = line(lf_);
+        g->first = 0;
+        g->end = 1;
+        g->values->kind = '6';
+        g->values->start[3] = c.slope;
+        g->values->end[3] = -c.slope;
+        ui_.restart_transcript();
+        const std::string script = std::string("set @15 ") + c.angle + "\npress #51\n" + (c.message ? "press #52\n" : "");
+        EXPECT_EQ(run(g, 0, script), c.message ? 0 : 1);
+        if (c.message) {
+            EXPECT_TRUE(ui_.logged(c.message)) << ui_.transcript();
+            EXPECT_DOUBLE_EQ(g->values->start[10], 0.0);
+        } else {
+            EXPECT_DOUBLE_EQ(g->values->start[10], 1e12);
+        }
+        EXPECT_NEAR(g->values->start[3], c.slope, 1e-9 * c.slope);
+    }
+}
+
+// An imperfection off the beam, which the input file would refuse when read
+// again: a start 20 m from A on the 12 m beam keeps the sheet open;
+// Abbrechen leaves the record on span 1.
+TEST_F(ImperfectionSheet, AnImperfectionOffTheBeamIsNotTaken) {
+    LineLoad *g = line(lf_);
+    g->first = 0;
+    g->end = 1;
+    g->values->kind = '6';
+    g->values->start[3] = 1.0;
+    g->values->end[3] = -1.0;
+    EXPECT_EQ(run(g, 0, "set #13 20\npress #51\npress #52\n"), 0);
+    EXPECT_TRUE(ui_.logged("line: Die Imperfektion liegt nicht auf dem Tr\xC3\xA4ger:")) << ui_.transcript();
+    EXPECT_DOUBLE_EQ(g->a, 0.0);
+    EXPECT_EQ(run(g, 0, "set #13 1\npress #51\n"), 1);
+    EXPECT_DOUBLE_EQ(g->a, 1.0);
+    EXPECT_NEAR(g->length, 3.0, 1e-12);
+}

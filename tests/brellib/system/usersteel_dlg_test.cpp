@@ -53,3 +53,16 @@ TEST_F(UserSteelDialog, OkIsRefusedWhileAnActiveSlotHasNoName) {
     EXPECT_STREQ(Get_User_Steel_Grade(0)->name, "Mein        ");
     EXPECT_EQ(Count_User_Grade_Faults(), 0);
 }
+
+// No value that the input file would refuse when read again (it reads all
+// ten slots): a modulus of 2e7 N/mm2 is shown with the bound and put back,
+// the sheet stays open; the bound itself, 1e7, is taken.
+TEST_F(UserSteelDialog, AValueTheInputFileRefusesIsPutBack) {
+    KWXUI_Use_Script_Text("press #10\nset #11 Mein\nset #12 2e7\npress OK\nset #15 1e7\npress OK\n");
+    Edit_User_Steel_Grades();
+    EXPECT_NE(ui_.transcript().find("line: Wert der Stahlsorte von 2e+07:"), std::string::npos) << ui_.transcript();
+    const UserSteelGrade *g = Get_User_Steel_Grade(0);
+    EXPECT_DOUBLE_EQ(g->e_modulus, 210000.0);
+    EXPECT_DOUBLE_EQ(g->fyk0, 1e7);
+    EXPECT_EQ(g->active, 1);
+}
