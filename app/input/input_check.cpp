@@ -22,8 +22,6 @@ namespace {
 
 constexpr int kGuillemetOpen = 0xAE, kGuillemetClose = 0xAF;
 
-constexpr double kPositionTolerance = BEAM_POSITION_TOLERANCE;  // m
-
 // True when the token reads as a number that is not finite: "nan", "inf",
 // "-infinity", "1e999", "0x1p9999"; a word that only begins like one
 // ("Info") is not a number.
@@ -156,17 +154,14 @@ struct LoadCheck {
     bool refused;
 };
 
-bool Within_Beam(const LoadCheck& c, double x) {
-    return std::isfinite(x) && x >= -kPositionTolerance && x <= c.length + kPositionTolerance;
-}
+bool Within_Beam(const LoadCheck& c, double x) { return Position_On_Beam(x, c.length); }
 
 bool Index_On_Beam(const LoadCheck& c, int index) { return index >= 0 && index < c.nodes; }
 
 bool Line_Load_On_Beam(const LoadCheck& c, const LineLoad& g) {
     if (!Index_On_Beam(c, g.first) || !Index_On_Beam(c, g.end) || g.first > g.end) return false;
     // Offsets are lengths along the sections the load covers.
-    if (!(std::fabs(g.a) <= c.length + kPositionTolerance) || !(std::fabs(g.b) <= c.length + kPositionTolerance))
-        return false;
+    if (!Offset_On_Beam(g.a, c.length) || !Offset_On_Beam(g.b, c.length)) return false;
     return Within_Beam(c, g.x) && Within_Beam(c, g.length) && Within_Beam(c, g.x + g.length);
 }
 

@@ -10,7 +10,6 @@
 #include "brellib/imperfections/imperfcalc.h"
 #include "brellib/imperfections/imperfcalcdlg.h"
 #include "brellib/loads/loaddlg.h"
-#include "brellib/system/beam_limits.h"
 #include "brellib/system/system0.h"
 #include "kalkextr/model/kalknchw.h"
 #include "kalkextr/model/kalknchw_lists.h"
@@ -180,18 +179,9 @@ bool refuse_values_beyond_bound() {
     for (int k : {IMP_WA, IMP_PHIA, IMP_WE, IMP_PHIE, IMP_THA, IMP_THE, IMP_XI1, IMP_XI2, IMP_XI3, IMP_XI4})
         if (Refuse_Sheet_Value(v[k], INPUT_MAX_LOAD, "Ordinate der Imperfektion", "")) return true;
     if (Refuse_Sheet_Value(g.angle, INPUT_MAX_VALUE, "Drehwinkel", "\xF8")) return true;
-    // On the beam, as the reader takes a load: its offsets, start, length
-    // and end within the beam (and the tolerance of its ends).
-    const double beam = Section_Abs_X(Count_Sections() - 1, 0.0), tol = BEAM_POSITION_TOLERANCE;
-    const double x = Section_Abs_X(g.from, g.a), length = Section_Abs_X(g.to, -g.e) - x;
-    auto within = [&](double v) { return std::isfinite(v) && v >= -tol && v <= beam + tol; };
-    if (within(x) && within(length) && within(x + length) && std::fabs(g.a) <= beam + tol &&
-        std::fabs(g.e) <= beam + tol)
-        return false;
-    PrintMessage("Die Imperfektion liegt nicht auf dem Tr\x84ger:\nAnfang und Ende m\x81ssen zwischen 0 und %g m "
-                 "liegen !!!",
-                 beam);
-    return true;
+    // On the beam, as the reader takes a load.
+    return Refuse_Line_Off_Beam("Die Imperfektion", Section_Abs_X(g.from, 0.0) + g.a, Section_Abs_X(g.to, 0.0) - g.e,
+                                g.a, g.e) != 0;
 }
 
 }  // namespace

@@ -196,7 +196,15 @@ void redraw_pass() {
     }
 }
 
+bool trapezoid() { return (g.type == 1 || g.type == 2) && g.shape == 4; }
+
 int accept_checks() {
+    // On the beam, as the input file's reader takes a load: a trapezoid
+    // runs from anchor to anchor, its offsets are the lengths of its ramps.
+    const double a = trapezoid() ? 0.0 : g.a, e = trapezoid() ? 0.0 : g.e;
+    if (Refuse_Line_Off_Beam("Die Linienlast", Section_Abs_X(g.first, 0.0) + a, Section_Abs_X(g.last, 0.0) - e, g.a,
+                             g.e))
+        return 0;
     if (g.l <= 0.0) {
         Init_Message();
         Fill_Message("Die L\x84nge der Lastausbreitung");
@@ -505,9 +513,8 @@ int Edit_Line_Load_Dialog(LineLoad *load, int mode) {
     load->b = g.e;
     load->lastfall = block.lastfall;
     load->einwirkung = block.einwirkung;
-    const bool trapezoid = (g.type == 1 || g.type == 2) && g.shape == 4;
-    load->x = Section_Abs_X(g.first, trapezoid ? 0.0 : g.a);
-    load->length = Section_Abs_X(g.last, trapezoid ? 0.0 : -g.e) - load->x;
-    load->extent = trapezoid ? 4 : 5;
+    load->x = Section_Abs_X(g.first, trapezoid() ? 0.0 : g.a);
+    load->length = Section_Abs_X(g.last, trapezoid() ? 0.0 : -g.e) - load->x;
+    load->extent = trapezoid() ? 4 : 5;
     return 1;
 }

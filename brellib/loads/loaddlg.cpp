@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "brellib/system/beam_limits.h"
+#include "brellib/system/system0.h"
 #include "kalkextr/model/kalknchw.h"
 #include "kalkextr/model/kalknchw_dialog.h"
 #include "kalkextr/model/kalknchw_lists.h"
@@ -155,6 +157,23 @@ void Close_Load_Dialog(LoadDialogPlace *place, int dx, int dy, int result,
         g_last_action = block->action_pos;
         g_last_case = block->case_pos;
     }
+}
+
+int Refuse_Line_Off_Beam(const char *what, double start, double end, double a, double e) {
+    const double beam = Get_Beam_Length();
+    if (Position_On_Beam(start, beam) && Position_On_Beam(end, beam) && end - start >= -BEAM_POSITION_TOLERANCE &&
+        Offset_On_Beam(a, beam) && Offset_On_Beam(e, beam))
+        return 0;
+    PrintMessage("%s liegt nicht auf dem Tr\x84ger:\nAnfang und Ende m\x81ssen zwischen 0 und %g m liegen !!!",
+                 what ? what : "Die Last", beam);
+    return 1;
+}
+
+int Refuse_Point_Off_Beam(double x, double a) {
+    const double beam = Get_Beam_Length();
+    if (Position_On_Beam(x, beam) && Offset_On_Beam(a, beam)) return 0;
+    PrintMessage("Die Einzellast liegt nicht auf dem Tr\x84ger:\nihr Ort muss zwischen 0 und %g m liegen !!!", beam);
+    return 1;
 }
 
 int Ask_Delete_Load(const char *kind_word) {

@@ -60,6 +60,16 @@ void Add_Load_Dialog_Buttons(int x, int y, int step, int break_code, int remove_
 void Close_Load_Dialog(LoadDialogPlace *place, int dx, int dy, int result,
                        const LoadAssignment *block);
 
+// A load placed on a sheet off the beam, which the input file's reader
+// would refuse when it is read again, is refused with a message (and the
+// answer 1); 0 when it lies on the beam within the tolerance of its ends.
+// `start` and `end` are the positions (m from the start of the beam) of
+// the anchors with their offsets as typed, `a` and `e` the offsets kept in
+// the file; `what` names the load ("Die Linienlast").
+int Refuse_Line_Off_Beam(const char *what, double start, double end, double a, double e);
+// The same for a point load at `x` (m), `a` from its anchor.
+int Refuse_Point_Off_Beam(double x, double a);
+
 // The delete question ("Linienlast" or "Einzellast" in its second line); 1 yes.
 int Ask_Delete_Load(const char *kind_word);
 // The question when both main values are 0 ("Linienlast" or "Punktlast"); 1 yes.

@@ -233,7 +233,8 @@ int Edit_Point_Load_Dialog(PointLoad *p, int mode) {
             if (Refuse_Sheet_Value(g.first, INPUT_MAX_LOAD, "Lastordinate", "") ||
                 Refuse_Sheet_Value(g.second, INPUT_MAX_LOAD, "Lastordinate", "") ||
                 Refuse_Sheet_Value(g.ecc_y, INPUT_MAX_ECCENTRICITY_CM, "Exzentrizit\x84t", "cm") ||
-                Refuse_Sheet_Value(g.ecc_z, INPUT_MAX_ECCENTRICITY_CM, "Exzentrizit\x84t", "cm"))
+                Refuse_Sheet_Value(g.ecc_z, INPUT_MAX_ECCENTRICITY_CM, "Exzentrizit\x84t", "cm") ||
+                Refuse_Point_Off_Beam(Section_Abs_X(g.anchor, 0.0) + g.a, g.a))
                 continue;
             const int ok = Ask_Invalid_Lastfall(block.einwirkung, block.lastfall);
             if (ok != -1) {

@@ -23,6 +23,18 @@ constexpr double BEAM_MAX_SPAN_LENGTH = 500.0;  // m
 // off is refused.
 constexpr double BEAM_POSITION_TOLERANCE = 0.001;  // m
 
+// A position (m from the start) on a beam of the given length, within the
+// tolerance.  NaN is not.
+inline bool Position_On_Beam(double x, double beam) {
+    return std::isfinite(x) && x >= -BEAM_POSITION_TOLERANCE && x <= beam + BEAM_POSITION_TOLERANCE;
+}
+
+// An offset of a load from its anchor node (m): no longer than the beam
+// and the tolerance.
+inline bool Offset_On_Beam(double offset, double beam) {
+    return std::fabs(offset) <= beam + BEAM_POSITION_TOLERANCE;
+}
+
 // The shortest span: 1 cm, ten times the tolerance above, so that no load
 // can be "on" a span and beside it at once.  The analysis core resolves
 // positions to a 100,000th of the beam; a span must also be at least

@@ -1,10 +1,11 @@
-// The section editor takes no value that the input file would refuse when
-// it is read again, on the two-span example (IPE 300 on two spans of 6 m):
-// an eccentricity of the "Ausrichtung" page beyond 500 m, a spring constant
-// of the "Punktfedern" table beyond the rigid stiffness 1e12, and a span
-// that makes another shorter than a 10,000th of the beam each keep the
-// editor (or the span) with a message naming the bound; the bound itself is
-// taken, and every saved file reads again.
+// The section editor and the load sheets take no value that the input file
+// would refuse when it is read again, on the two-span example (IPE 300 on
+// two spans of 6 m): an eccentricity of the "Ausrichtung" page beyond
+// 500 m, a spring constant of the "Punktfedern" table beyond the rigid
+// stiffness 1e12, a span that makes another shorter than a 10,000th of the
+// beam, and a load off the beam each keep the editor (or the span) with a
+// message naming the bound; the bound itself is taken, and every saved
+// file reads again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -107,6 +108,51 @@ TEST(EditorBounds, NoSpanShorterThanATenThousandthOfTheBeam)
     EXPECT_TRUE(spans_kept(t.input())) << t.input();
     ASSERT_EQ(t.run.run(kQuit), 0) << t.run.transcript();
     EXPECT_EQ(t.run.transcript().find("Lesefehler"), std::string::npos) << t.run.transcript();
+}
+
+// The load sheets take no load off the 12 m beam, which the file would
+// refuse when read again: a point load 13 m from A, and a torsional line
+// load from 0.5 m left of A, keep their sheet with a message, and the file
+// stays as it was; 0.9 mm past the end is taken, saved with its offset and
+// read again.
+TEST(EditorBounds, TheLoadSheetsTakeNoLoadOffTheBeam)
+{
+    struct Case {
+        const char* what;
+        const char* open;     // the new sheet with its kind
+        const char* offset;   // the field of the offset
+        const char* beyond;
+        const char* within;
+        const char* ok;
+        const char* cancel;
+        const char* message;
+        const char* saved;
+    };
+    const Case cases[] = {
+        {"point load", "press #4\npress Einzellast\\nerzeugen\n", "set @2 ", "13", "12.0009", "press #11\n",
+         "press #12\n", "line: Die Einzellast liegt nicht auf dem Tr\u00e4ger:", "\n0 12.000900 5.000000 0.000000 12.000000 "},
+        {"line load", "press #4\npress Linienlast\\nerzeugen\nchoose #1 #3\nchoose #12 #2\n", "set #15 ", "-0.5",
+         "-0.0009", "press #32\n", "press #33\n", "line: Die Linienlast liegt nicht auf dem Tr\u00e4ger:",
+         "\n0 2 0.000000 -0.000900 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BrelRun run;
+        run.useExample("two-span");
+        const std::string before = testsupport::readFile(run.componentFile("-.INP"));
+        ASSERT_EQ(run.run(std::string(c.open) + c.offset + c.beyond + "\n" + c.ok + c.cancel + kSaveAndQuit), 0)
+            << run.transcript();
+        EXPECT_TRUE(run.logged(c.message)) << run.transcript();
+        EXPECT_EQ(testsupport::readFile(run.componentFile("-.INP")), before);
+        ASSERT_EQ(run.run(std::string(c.open) + c.offset + c.within + "\n" + c.ok + kSaveAndQuit), 0)
+            << run.transcript();
+        EXPECT_FALSE(run.logged(c.message)) << run.transcript();
+        const std::string saved = testsupport::readFile(run.componentFile("-.INP"));
+        EXPECT_NE(saved.find(c.saved), std::string::npos) << saved;
+        ASSERT_EQ(run.run(kQuit), 0) << run.transcript();
+        EXPECT_EQ(run.transcript().find("Lesefehler"), std::string::npos) << run.transcript();
+        EXPECT_EQ(run.transcript().find("liegt\nline: nicht auf dem Tr"), std::string::npos) << run.transcript();
+    }
 }
 
 }  // namespace

@@ -10,6 +10,12 @@
 
 namespace {
 
+int Count(const std::string &text, const std::string &line) {
+    int n = 0;
+    for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
+    return n;
+}
+
 class LineSheet : public LoadBeam {
 protected:
     void SetUp() override {
@@ -113,6 +119,36 @@ TEST_F(LineSheet, ValuesTheInputFileRefusesAreNotTaken) {
         EXPECT_EQ(run(g, 0, c.result ? "press #32\n" : "press #32\npress #33\n"), c.result);
         if (c.message) {
             EXPECT_TRUE(ui_.logged(c.message));
+        }
+    }
+}
+
+// No load off the 10 m beam, which the input file would refuse when read
+// again: a start or end more than 1 mm beyond an end, or a trapezoid's ramp
+// longer than the beam, keeps the sheet open with a message; 0.9 mm past
+// the end is taken and kept on the beam.
+TEST_F(LineSheet, ALoadOffTheBeamIsNotTaken) {
+    struct Case {
+        int kind;
+        double a, e;  // offsets from A and from C (m)
+        int result;
+    };
+    const Case cases[] = {{29, -0.5, 0.0, 0},        {29, 0.0, -0.0011, 0}, {27, -10.5, 0.0, 0},
+                          {29, -0.0009, -0.0009, 1}, {27, 3.0, 6.0, 1}};
+    int refused = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " a " << c.a << " e " << c.e);
+        LineLoad *g = stored(c.kind, 2.0, 3.0);
+        g->a = c.a;
+        g->b = c.e;
+        EXPECT_EQ(run(g, 0, c.result ? "press #32\n" : "press #32\npress #33\n"), c.result);
+        const std::string log = ui_.transcript();
+        EXPECT_EQ(Count(log, "line: Die Linienlast liegt nicht auf dem Tr\xC3\xA4ger:\n"), refused += 1 - c.result) << log;
+        if (c.result) {
+            EXPECT_DOUBLE_EQ(g->x, 0.0);
+            EXPECT_DOUBLE_EQ(g->length, 10.0);
+            EXPECT_DOUBLE_EQ(g->a, c.a);
+            EXPECT_DOUBLE_EQ(g->b, c.e);
         }
     }
 }

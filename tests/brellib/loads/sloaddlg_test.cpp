@@ -95,3 +95,20 @@ TEST_F(PointSheet, AnOrdinateTheInputFileRefusesIsNotTaken) {
     EXPECT_DOUBLE_EQ(p->force, 12.5);
     SLoad_Free(p);
 }
+
+// No point load off the 10 m beam, which the input file would refuse when
+// read again: 6.5 m right of B (4 m) or 4.5 m left of it keeps the sheet
+// with a message; 6.0009 m right of B, within 1 mm of the end, is taken.
+TEST_F(PointSheet, ALoadOffTheBeamIsNotTaken) {
+    PointLoad *p = point(lf_);
+    p->section = 1;
+    p->values->kind = 7;
+    p->values->values[0] = 12.5;
+    EXPECT_EQ(run(p, 0, "set @2 6.5\npress #11\nset @2 -4.5\npress #11\npress #12\n"), 0);
+    EXPECT_TRUE(ui_.logged("line: Die Einzellast liegt nicht auf dem Tr\xC3\xA4ger:")) << ui_.transcript();
+    EXPECT_DOUBLE_EQ(p->offset, 0.0);
+    p->offset = 6.0009;
+    EXPECT_EQ(run(p, 0, "press #11\n"), 1);
+    EXPECT_DOUBLE_EQ(p->offset, 6.0009);
+    EXPECT_DOUBLE_EQ(p->x, 10.0);
+}
