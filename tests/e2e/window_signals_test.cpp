@@ -385,9 +385,14 @@ TEST(WindowSignals, ThePageViewerTurnsByArrowsAndWheelClosesOnEscAndLeavesNothin
     EXPECT_TRUE(turns_to("wheel-up", 1, 4)) << log();
     ASSERT_TRUE(w.key("Escape"));
     ASSERT_TRUE(Wait_Until([&] { return Count_Lines_Starting(log(), "view: closed, ") >= 2; }, kGuardMs)) << log();
-    std::set<std::string> after = Names_In(run.dir().path());
+    // The list shown is removed after the viewer has closed and said so.
     before.erase("ui.log");
-    after.erase("ui.log");
+    std::set<std::string> after;
+    Wait_Until([&] {
+        after = Names_In(run.dir().path());
+        after.erase("ui.log");
+        return after == before;
+    }, kGuardMs);
     EXPECT_EQ(after, before);
     kill(w.pid(), SIGTERM);
     EXPECT_EQ(w.wait_exit(kGuardMs), 128 + SIGTERM);
