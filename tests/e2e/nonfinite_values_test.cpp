@@ -5,8 +5,9 @@
 // and no "nan" or "inf" stands in the printed list or the check protocol.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
-#include <regex>
+#include <sstream>
 #include <string>
 
 #include "e2e/brel_run.h"
@@ -41,8 +42,24 @@ struct Case {
     std::string by;
 };
 
-bool Has_Word(const std::string& text, const char* pattern) {
-    return std::regex_search(text, std::regex(pattern, std::regex::icase));
+// "Nachweis erfüllt", in UTF-8 or in the code page.
+bool Says_Fulfilled(const std::string& text) {
+    return text.find("Nachweis erf\xC3\xBCllt") != std::string::npos ||
+           text.find("Nachweis erf\x81llt") != std::string::npos;
+}
+
+// A word "nan" or "inf" (any case, signed or not) as printf writes a
+// number that is none.
+bool Has_Nonfinite_Word(const std::string& text) {
+    std::istringstream in(text);
+    for (std::string w; in >> w;) {
+        const size_t sign = w.find_first_not_of("+-");
+        if (sign == std::string::npos) continue;
+        std::string core = w.substr(sign);
+        for (char& ch : core) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+        if (core == "nan" || core == "inf") return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -74,8 +91,8 @@ TEST(NonfiniteValues, NoCheckIsFulfilledOnANumberThatIsNone) {
         if (std::filesystem::exists(comp + "-.pdf"))
             lists += testsupport::commandOutput("pdftotext -layout '" + comp + "-.pdf' -");
         if (std::filesystem::exists(comp + "NWLB.JOX")) lists += testsupport::readFile(comp + "NWLB.JOX");
-        EXPECT_FALSE(Has_Word(lists, "Nachweis erf(\xC3\xBC|\\x81)llt")) << lists.substr(0, 3000);
+        EXPECT_FALSE(Says_Fulfilled(lists)) << lists.substr(0, 3000);
         // a number printed as nan or inf, not the index of a factor (gamma inf)
-        EXPECT_FALSE(Has_Word(lists, "(^|[\\s+-])(nan|inf)(\\s|$)")) << lists.substr(0, 3000);
+        EXPECT_FALSE(Has_Nonfinite_Word(lists)) << lists.substr(0, 3000);
     }
 }
