@@ -59,9 +59,19 @@ void Start_Failure(const std::string& cp850) {
     PrintMessage("%s", cp850.c_str());
 }
 
+// The input file's stream while the reader parses it: a signal may end the
+// program in the middle, and then the bytes held behind it go first.
+FILE* g_input_being_read = nullptr;
+
 // A signal that ends the program: a calculation under way is cut off as
 // on a lack of memory; its worker processes end with the program.
-void On_Signal_End(int) { End_Calculation_Under_Way(); }
+void On_Signal_End(int) {
+    if (g_input_being_read) {
+        std::fclose(g_input_being_read);
+        g_input_being_read = nullptr;
+    }
+    End_Calculation_Under_Way();
+}
 
 void Print_Help(const char* program) {
     std::printf("usage: %s Bauteilkennung\n", program);
@@ -240,7 +250,9 @@ int Load_Input_File() {
         Report_Read_Error(nullptr);
         return 0;
     }
+    g_input_being_read = f;
     int failed = Read_Input_File(f);
+    g_input_being_read = nullptr;
     std::fclose(f);
     KWXUI_End_On_Signal();
     if (failed) {
