@@ -362,6 +362,10 @@ int Program_Start(int argc, char** argv) {
     if (Init_Application_State() != 0) return 1;
     KWXUI_End_On_Signal();
     if (!Load_Input_File()) return 1;
+    // The start's reads are done: from here on a read or write under way
+    // when a signal arrives is finished, and the signal is acted on at the
+    // next look for input.
+    KWXUI_Signal_Restarts_Calls();
     // The window names the component: its base name from the environment,
     // else the last part of its identifier.
     const char* base = CurOb_Basicname();
