@@ -63,8 +63,8 @@ TEST(ScriptFailures, ALineThatCannotBeCarriedOutIsNamedAndTheRunFails)
          "ui.script, Zeile 2 \"press Nirgendwo\": kein Element \"Nirgendwo\"", "script: no item \"Nirgendwo\""},
         // With the results current the calculation's button is inactive.
         {"inactive item", std::string(kCalc) + kCalc, "", 3,
-         "ui.script, Zeile 2 \"press Berechnung\\nstarten\": das Element \"Berechnung\\nstarten\" im Fenster ohne "
-         "Titel ist nicht aktiv",
+         "ui.script, Zeile 2 \"press Berechnung\\nstarten\": das Element \"Berechnung\\nstarten\" im Hauptfenster "
+         "\"brel - B0001\" ist nicht aktiv",
          "script: item \"Berechnung\\nstarten\" on sheet \"\" is inactive"},
         {"missing list entry", "# a comment\n\nchoose #3 Nirgendwo\n", "", 3, "ui.script, Zeile 3 \"choose #3 Nirgendwo\"",
          ""},
