@@ -90,7 +90,9 @@ void Print_Help(const char* program) {
         "  HOME           Schl\x81sseldateien, Bauteile der Umgebung (HOME/ROOT)",
         "  FONT           Schriften der Druckliste",
         "Umgebung (Bedienung):",
-        "  KWX_SCREEN     Bildschirmgr\x94\341e, z. B. 1280x1024",  // \341: \xE1 (sharp s)
+        "  KWX_SCREEN     Bildschirmgr\x94\341e BREITExH\x99HE, 320x200 bis 8192x8192; ohne sie",  // \341: \xE1 (sharp s)
+        "                 oder mit einem anderen Wert 1280x1024 (unter 800x580 ist die Knopfleiste",
+        "                 abgeschnitten)",
         "  KWX_UI_SCRIPT  Ablaufdatei, die das Programm statt eines Fensters bedient",
         "  KWX_UI_LOG     Datei f\x81r das Protokoll der Bedienung",
         "  KWX_UI_LOG_CLOCK  mit Zeitangabe in jeder Zeile des Protokolls",
