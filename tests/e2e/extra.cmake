@@ -24,6 +24,8 @@ endfunction()
 brel_window_test(e2e.window_input_under_xvfb 1280x1024x24 WindowInput.* 300)
 # A display lower than the default screen: the window fits it.
 brel_window_test(e2e.window_fit_under_xvfb 1280x1000x24 WindowFit.* 120)
+# A display far smaller than the default screen: the layout cut to it.
+brel_window_test(e2e.window_small_screen_under_xvfb 700x400x24 WindowSmallScreen.* 180)
 brel_window_test(e2e.window_preview_under_xvfb 1280x1024x24 WindowPreview.* 180)
 # A beam of the user's own, dialogs and sliders by real input events.
 brel_window_test(e2e.window_fields_under_xvfb 1280x1024x24 WindowFields.* 400)
