@@ -56,7 +56,10 @@ void KWXUI_Install_Signal_End(void (*before_end)(int))
     Set_Handler(0);
 }
 
-void KWXUI_Signal_Restarts_Calls() { Set_Handler(SA_RESTART); }
+void KWXUI_Signal_Restarts_Calls()
+{
+    if (g_installed) Set_Handler(SA_RESTART);
+}
 
 int KWXUI_Signal_Arrived() { return g_signal; }
 
