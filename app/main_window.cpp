@@ -259,6 +259,8 @@ int Dispatch_Main_Command(int code) {
             return 0;
         case 17:
             s.tree_width = Drag_Tree_Width();
+            s.layout_cut &= ~LAYOUT_TREE;
+            s.layout_by_user |= LAYOUT_TREE;
             s.relayout = 1;
             return 1;
         case 18:

@@ -69,6 +69,8 @@ void Drag_Splitter_Stacked(void) {
     // The new split; the screen layout decides which panes are shown and
     // the main sheet is built anew around them.
     s.split_size = grip - top - 7;
+    s.layout_cut &= ~LAYOUT_SPLIT;
+    s.layout_by_user |= LAYOUT_SPLIT;
     s.repaint_mask |= 0xF;
     s.relayout = 1;
 }

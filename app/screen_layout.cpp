@@ -34,6 +34,15 @@ void Fill(const int* r, int colour) {
     pxFgc(old);
 }
 
+// The screen cuts a part of the component's layout: the value it had goes
+// aside for the save, unless the user set it with the drag just made (then
+// the window's value is the user's) or it went aside already.
+void Keep_Before_Cut(ShellState& s, int part, int value, int* kept) {
+    if ((s.layout_by_user & part) || (s.layout_cut & part)) return;
+    *kept = value;
+    s.layout_cut |= part;
+}
+
 }  // namespace
 
 StatusLine& Status_Line() { return g_status; }
@@ -71,6 +80,7 @@ void Compute_Screen_Layout() {
         } else {
             L -= s.tree_width;
             tree_x1 -= s.tree_width;
+            if (s.tree_width > 0) Keep_Before_Cut(s, LAYOUT_TREE, s.tree_width, &s.kept_tree_width);
             s.tree_width = 0;
         }
     }
@@ -88,12 +98,14 @@ void Compute_Screen_Layout() {
         s.result_rect[1] = B + 1;
     }
     if (S + 45 >= B - 6) {
+        Keep_Before_Cut(s, LAYOUT_SPLIT, s.split_size, &s.kept_split_size);
         s.split_size = B - 52;
         s.system_rect[3] = B - 7;
         s.system_visible = B > 84;
         s.result_visible = 0;
         s.result_rect[1] = B + 1;
     }
+    s.layout_by_user = 0;
     Set_Prop_Sheet_Screen_Base(1, 1, W - 8, H - 8);
     // The main area goes to the picking layer and the view geometry to the
     // drawn system; the main sheet hands the tree rectangle to the object

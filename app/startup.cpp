@@ -90,7 +90,9 @@ void Print_Help(const char* program) {
         "  HOME           Schl\x81sseldateien, Bauteile der Umgebung (HOME/ROOT)",
         "  FONT           Schriften der Druckliste",
         "Umgebung (Bedienung):",
-        "  KWX_SCREEN     Bildschirmgr\x94\341e, z. B. 1280x1024",  // \341: \xE1 (sharp s)
+        "  KWX_SCREEN     Bildschirmgr\x94\341e BREITExH\x99HE, 320x200 bis 8192x8192; ohne sie",  // \341: \xE1 (sharp s)
+        "                 oder mit einem anderen Wert 1280x1024 (unter 800x580 ist die Knopfleiste",
+        "                 abgeschnitten)",
         "  KWX_UI_SCRIPT  Ablaufdatei, die das Programm statt eines Fensters bedient",
         "  KWX_UI_LOG     Datei f\x81r das Protokoll der Bedienung",
         "  KWX_UI_LOG_CLOCK  mit Zeitangabe in jeder Zeile des Protokolls",
@@ -362,6 +364,10 @@ int Program_Start(int argc, char** argv) {
     if (Init_Application_State() != 0) return 1;
     KWXUI_End_On_Signal();
     if (!Load_Input_File()) return 1;
+    // The start's reads are done: from here on a read or write under way
+    // when a signal arrives is finished, and the signal is acted on at the
+    // next look for input.
+    KWXUI_Signal_Restarts_Calls();
     // The window names the component: its base name from the environment,
     // else the last part of its identifier.
     const char* base = CurOb_Basicname();

@@ -334,10 +334,14 @@ int Read_Settings_Block(FILE* f) {
     int n = std::fscanf(f, " %d%d%d", &v[0], &v[1], &v[2]);
     if (n < 1) return 0;
     s.split_size = v[0] < 0 ? -1 : v[0];
+    s.layout_cut &= ~LAYOUT_SPLIT;
     if (n < 2) return 0;
     s.auto_calc = v[1] != 0 ? 1 : 0;
     if (n < 3) return 0;
-    if (v[2] >= 0) s.tree_width = v[2];
+    if (v[2] >= 0) {
+        s.tree_width = v[2];
+        s.layout_cut &= ~LAYOUT_TREE;
+    }
     int w[3];
     if (std::fscanf(f, " %d%d%d", &w[0], &w[1], &w[2]) == 3) {
         s.selected_result = w[0];
@@ -355,7 +359,10 @@ int Read_Settings_Block(FILE* f) {
 int Write_Settings_Block(FILE* f) {
     if (!f) return 0;
     const ShellState& s = Shell_State();
-    if (std::fprintf(f, "%d %d %d %d %d %d\n", s.split_size, s.auto_calc ? 1 : 0, s.tree_width,
+    // The component keeps its layout where only the screen cut the window.
+    const int split = s.layout_cut & LAYOUT_SPLIT ? s.kept_split_size : s.split_size;
+    const int tree = s.layout_cut & LAYOUT_TREE ? s.kept_tree_width : s.tree_width;
+    if (std::fprintf(f, "%d %d %d %d %d %d\n", split, s.auto_calc ? 1 : 0, tree,
                      s.selected_result, s.system_scroll, s.result_scroll) < 0)
         return 1;
     return Write_Scale_Settings(f, &Program_Scale_Settings()) ? 0 : 1;

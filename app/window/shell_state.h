@@ -30,6 +30,10 @@ struct ShellButtonHooks {
 
 struct ViewPanelSet;
 
+// The parts of the component's window layout (ShellState::layout_cut).
+constexpr int LAYOUT_SPLIT = 1;
+constexpr int LAYOUT_TREE = 2;
+
 struct ShellState {
     int state_flags;            // SHELL_RESULTS_STALE | SHELL_REBUILD_SYSTEM
     int relayout;               // the sheet run ends and the layout is computed anew
@@ -38,6 +42,11 @@ struct ShellState {
     int auto_calc;              // bound to "Berechnung\nautomatisch"
     int split_size;             // height of the system view, pixels
     int tree_width;             // width of the object-tree panel, 0 = collapsed
+    // The component's layout where the screen cut it (LAYOUT_* bits): the
+    // split and tree width it had before, which a save keeps; a drag of
+    // the user's since the last layout takes what it made instead.
+    int layout_cut, layout_by_user;
+    int kept_split_size, kept_tree_width;
     int selected_result;        // entry of the result list
     int system_visible, result_visible;
     int system_scroll, result_scroll;

@@ -3,16 +3,17 @@
 
 #include <poll.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <fstream>
-#include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/cp850.h"
+#include "platform/input_read.h"
 #include "platform/ui_runtime/events_internal.h"
 #include "platform/ui_runtime/screen.h"
 #include "platform/ui_runtime/script_status.h"
@@ -119,23 +120,52 @@ void Load_Script_Text(const std::string& text, const std::string& path = std::st
   g_source_chosen = true;
 }
 
+// The script is read as the start reads its input file: only a regular
+// file within the bound, opened without waiting (a pipe, a device such as a
+// link to /dev/zero, or a folder is named instead).  Null when it was read,
+// else the reason (code page 850).
+const char* Read_Script_File(const char* path, std::string* text) {
+  InputKind kind = InputKind::Unreadable;
+  FILE* in = Open_Input_File(path, &kind);
+  if (!in) {
+    KWXUI_End_On_Signal();
+    return kind == InputKind::Missing || kind == InputKind::Unreadable ? "kann nicht gelesen werden"
+                                                                       : Input_Kind_Text(kind);
+  }
+  char buffer[65536];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) text->append(buffer, n);
+  const bool cut = std::ferror(in) != 0;
+  std::fclose(in);
+  KWXUI_End_On_Signal();
+  return cut ? Input_Kind_Text(InputKind::Interrupted) : nullptr;
+}
+
+// Nobody would answer the program: the run ends before it starts.
+[[noreturn]] void Script_Refused(const char* path, const std::string& reason_cp850) {
+  Transcript_Printf("script", "cannot read %s", path);
+  Script_Source(path, std::string());
+  Script_Failed_Before_Start(reason_cp850);
+  g_source = kScript;
+  End_Program(KWXUI_SCRIPT_FAILED_STATUS);
+}
+
 void Choose_Source() {
   if (g_source_chosen) return;
   g_source_chosen = true;
+  // A transcript file that is no file (a pipe nobody reads would hold the
+  // program at its first line) ends the run as well, before it starts.
+  if (const char* refused = Transcript_Setting_Refused()) {
+    std::fprintf(stderr, "%s: Protokolldatei %s (KWX_UI_LOG) %s\n", program_invocation_short_name,
+                 std::getenv("KWX_UI_LOG"), Cp850_To_Utf8(refused).c_str());
+    std::fflush(stderr);
+    End_Program(KWXUI_SCRIPT_FAILED_STATUS);
+  }
   const char* script = std::getenv("KWX_UI_SCRIPT");
   if (script && *script) {
-    std::ifstream in(script, std::ios::binary);
-    if (!in) {
-      Transcript_Printf("script", "cannot open %s", script);
-      // Nobody would answer the program: the run ends before it starts.
-      Script_Source(script, std::string());
-      Script_Failed_Before_Start("kann nicht gelesen werden (KWX_UI_SCRIPT)");
-      g_source = kScript;
-      End_Program(KWXUI_SCRIPT_FAILED_STATUS);
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    Load_Script_Text(ss.str(), script);
+    std::string text;
+    if (const char* why = Read_Script_File(script, &text))
+      Script_Refused(script, std::string(why) + " (KWX_UI_SCRIPT)");
+    Load_Script_Text(text, script);
     return;
   }
   const char* display = std::getenv("DISPLAY");
@@ -494,11 +524,11 @@ int KWXUI_Source_Kind() {
 
 void KWXUI_Use_Script_File(const char* path) {
   if (g_source == kWindow) Window_Close();
-  std::ifstream in(path ? path : "", std::ios::binary);
-  std::stringstream ss;
-  if (in) ss << in.rdbuf();
-  Load_Script_Text(ss.str(), path ? path : "");
-  if (!in) Script_Failed_Before_Start("kann nicht gelesen werden");
+  std::string text;
+  const char* why = Read_Script_File(path ? path : "", &text);
+  if (why) text.clear();
+  Load_Script_Text(text, path ? path : "");
+  if (why) Script_Failed_Before_Start(why);
   g_refused_closes = 0;
 }
 

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -31,7 +32,9 @@ std::map<int, Child> g_children;
 void Reap(int pid, Child& c, bool wait) {
   if (c.ended) return;
   int st = 0;
-  pid_t r = ::waitpid(pid, &st, wait ? 0 : WNOHANG);
+  pid_t r;
+  while ((r = ::waitpid(pid, &st, wait ? 0 : WNOHANG)) < 0 && errno == EINTR) {
+  }
   if (r == pid) {
     c.ended = true;
     c.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + (WIFSIGNALED(st) ? WTERMSIG(st) : 0);

@@ -62,7 +62,14 @@ bool Selectable(const Item& it) {
 
 // Where a script line failed, for its message.
 std::string In_Sheet(const Sheet& s) {
-  return s.title.empty() ? std::string("im Fenster ohne Titel") : "im Fenster \"" + s.title + "\"";
+  if (!s.title.empty()) return "im Fenster \"" + s.title + "\"";
+  // The full-screen main sheet has no title of its own: the program's
+  // window names it.
+  if (s.modal == -2) {
+    const std::string frame = KWXGetFrameTitle();
+    return frame.empty() ? std::string("im Hauptfenster") : "im Hauptfenster \"" + frame + "\"";
+  }
+  return "im Fenster ohne Titel";
 }
 
 // Finds an item of the sheet by a script selector; notes failures unless

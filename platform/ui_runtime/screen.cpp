@@ -1,12 +1,14 @@
 // The screen: surfaces, palette, drawing state and the plain drawing calls.
 #include "platform/ui_runtime/screen.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <vector>
 
+#include "platform/cp850.h"
 #include "platform/ui_runtime/events.h"
 #include "platform/ui_runtime/events_internal.h"
 #include <cstdio>
@@ -138,11 +140,24 @@ Canvas& Screen() {
   return g_canvas;
 }
 
+bool Screen_Size_Set() {
+  int w = 0, h = 0;
+  return Env_Size(std::getenv("KWX_SCREEN"), &w, &h) != 0;
+}
+
 void Ensure_Screen() {
   Init_Palette();
   if (g_canvas.back) return;
   int w = 1280, h = 1024;
-  Env_Size(std::getenv("KWX_SCREEN"), &w, &h);
+  const char* set = std::getenv("KWX_SCREEN");
+  if (set && *set && !Env_Size(set, &w, &h)) {
+    // Said once, as the screen is made: the size the program then has.
+    std::fprintf(stderr,
+                 "%s: KWX_SCREEN=%s wird nicht genommen (BREITExH%sHE von 320x200 bis 8192x8192 Pixeln), "
+                 "der Bildschirm hat %dx%d Pixel\n",
+                 program_invocation_short_name, set, Cp850_To_Utf8("\x99").c_str(), w, h);
+    std::fflush(stderr);
+  }
   Make_Surfaces(w, h);
 }
 

@@ -56,4 +56,8 @@ void Apply_Mask(cairo_surface_t* mask, int ox, int oy, uint32_t rgb, bool blend)
 
 uint32_t* Pixels(cairo_surface_t* s, int* stride_words);
 
+// Whether the setting KWX_SCREEN names a size that is taken (one that is
+// not counts as no setting: the default screen, cut to fit the display).
+bool Screen_Size_Set();
+
 }  // namespace kwxui

@@ -33,6 +33,15 @@ void On_Signal(int signal)
     errno = saved;
 }
 
+void Set_Handler(int flags)
+{
+    struct sigaction sa {};
+    sa.sa_handler = On_Signal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = flags;
+    for (int s : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(s, &sa, nullptr);
+}
+
 }  // namespace
 
 void KWXUI_Install_Signal_End(void (*before_end)(int))
@@ -42,12 +51,14 @@ void KWXUI_Install_Signal_End(void (*before_end)(int))
     g_installed = true;
     Set_Input_Read_Signal_Check(KWXUI_Signal_Arrived);
     if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) g_pipe[0] = g_pipe[1] = -1;
-    struct sigaction sa {};
-    sa.sa_handler = On_Signal;
-    sigemptyset(&sa.sa_mask);
-    // A read or write under way goes on after the handler.
-    sa.sa_flags = SA_RESTART;
-    for (int s : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(s, &sa, nullptr);
+    // Until the start is done a read that waits (a file on a mount that
+    // does not answer) ends with EINTR, so that the signal is acted on.
+    Set_Handler(0);
+}
+
+void KWXUI_Signal_Restarts_Calls()
+{
+    if (g_installed) Set_Handler(SA_RESTART);
 }
 
 int KWXUI_Signal_Arrived() { return g_signal; }

@@ -14,6 +14,10 @@
 // Installs the handler for the three signals (once; later calls only set
 // the hook).  The hook is called once, before the end, with the signal.
 void KWXUI_Install_Signal_End(void (*before_end)(int signal));
+// A read or write that waits when a signal arrives ends with EINTR after
+// the handler until this is called; from then on it goes on (the
+// program's start reads its files interrupted, its session restarted).
+void KWXUI_Signal_Restarts_Calls();
 // The signal that arrived, 0 when none.
 int KWXUI_Signal_Arrived();
 // A descriptor that becomes readable when a signal arrived (for poll), -1

@@ -1,6 +1,11 @@
 // The UI transcript file (setting KWX_UI_LOG).
 #include "platform/ui_runtime/transcript.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
@@ -8,19 +13,52 @@
 #include <string>
 
 #include "platform/cp850.h"
+#include "platform/input_read.h"
 
 namespace {
 FILE* g_file = nullptr;
 bool g_tried = false;
 bool g_path_set = false;
 std::string g_path;
+const char* g_refusal = nullptr;  // why the named file was not taken
+
+// The transcript is appended to a regular file or made as a new one, or
+// written into a pipe that is read already; nothing waits at the opening
+// (a pipe nobody reads would hold the program there).  A folder, a device
+// or a pipe without a reader is refused with its kind.
+FILE* Open_Transcript(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+  if (fd < 0) {
+    const InputKind kind = Input_File_Kind(path.c_str());
+    if (kind == InputKind::Folder || kind == InputKind::Pipe || kind == InputKind::Device)
+      g_refusal = Input_Kind_Text(kind);
+    return nullptr;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    ::close(fd);
+    return nullptr;
+  }
+  if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) {
+    g_refusal = Input_Kind_Text(S_ISDIR(st.st_mode)    ? InputKind::Folder
+                                : S_ISSOCK(st.st_mode) ? InputKind::Pipe
+                                                       : InputKind::Device);
+    ::close(fd);
+    return nullptr;
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  FILE* f = flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0 ? ::fdopen(fd, "a") : nullptr;
+  if (!f) ::close(fd);
+  return f;
+}
 
 FILE* Log() {
   if (g_file || g_tried) return g_file;
   g_tried = true;
+  g_refusal = nullptr;
   std::string path = g_path_set ? g_path : std::string(std::getenv("KWX_UI_LOG") ? std::getenv("KWX_UI_LOG") : "");
   if (path.empty()) return nullptr;
-  g_file = std::fopen(path.c_str(), "a");
+  g_file = Open_Transcript(path);
   return g_file;
 }
 
@@ -73,6 +111,12 @@ void Transcript_Close() {
   if (g_file) std::fclose(g_file);
   g_file = nullptr;
   g_tried = false;
+}
+
+const char* Transcript_Setting_Refused() {
+  if (g_path_set) return nullptr;
+  Log();
+  return g_refusal;
 }
 
 void Transcript_Set_Path(const char* path) {

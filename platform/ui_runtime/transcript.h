@@ -12,5 +12,11 @@ void Transcript_Printf(const char* kind, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
 // Closes the file (the next line opens it again, appending).
 void Transcript_Close();
+// Why the file that KWX_UI_LOG names is not taken (it is opened for the
+// answer): its kind in code page 850 ("ist ein Ordner"), for a folder, a
+// device or a pipe nobody reads; null when it is taken, when none is named,
+// when it cannot be opened at all (no transcript then, as before) and when
+// Transcript_Set_Path named the file.
+const char* Transcript_Setting_Refused();
 // Reopens under another name (tests); null uses KWX_UI_LOG again.
 void Transcript_Set_Path(const char* path);

@@ -62,8 +62,7 @@ void Measure_Frame() {
 // The window size when no screen size is set: the default screen, cut to the
 // usable area of the display less the window's frame.
 void Fit_To_Display() {
-  const char* set = std::getenv("KWX_SCREEN");
-  if (set && *set) return;
+  if (Screen_Size_Set()) return;
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
   int top = 0, left = 0, bottom = 0, right = 0;

@@ -24,6 +24,8 @@ endfunction()
 brel_window_test(e2e.window_input_under_xvfb 1280x1024x24 WindowInput.* 300)
 # A display lower than the default screen: the window fits it.
 brel_window_test(e2e.window_fit_under_xvfb 1280x1000x24 WindowFit.* 120)
+# A display far smaller than the default screen: the layout cut to it.
+brel_window_test(e2e.window_small_screen_under_xvfb 700x400x24 WindowSmallScreen.* 180)
 brel_window_test(e2e.window_preview_under_xvfb 1280x1024x24 WindowPreview.* 180)
 # A beam of the user's own, dialogs and sliders by real input events.
 brel_window_test(e2e.window_fields_under_xvfb 1280x1024x24 WindowFields.* 400)
@@ -32,10 +34,11 @@ brel_window_test(e2e.window_help_under_xvfb 1280x1024x24 WindowHelp.* 120)
 
 # Libraries the end-to-end tests preload into the program to stand in for a
 # file system: one that refuses record locks, one whose disk fills up, one
-# whose files are swapped by another process during a rename.  They
+# whose files are swapped by another process during a rename, one whose
+# read of a file waits without end.  They
 # are built without the sanitizers (the program is started with
 # verify_asan_link_order=0 so that its runtime accepts them first).
-foreach(preload no_record_locks full_disk swap_on_rename)
+foreach(preload no_record_locks full_disk swap_on_rename blocking_read)
   add_library(brel_preload_${preload} SHARED ${CMAKE_CURRENT_SOURCE_DIR}/e2e/preload/${preload}.c)
   target_compile_options(brel_preload_${preload} PRIVATE -fno-sanitize=all)
   target_link_options(brel_preload_${preload} PRIVATE -fno-sanitize=all)

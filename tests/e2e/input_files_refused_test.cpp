@@ -2,8 +2,8 @@
 // to an endless device, a named pipe (at the input file or at a selection
 // file), a huge sparse file and a folder at the input file's name are each
 // named and refused, status 1, nothing of the component changed.  A signal
-// during a slow start (a large input file being read) ends the program
-// with the signal's status.
+// during a slow start (a large input file being read, or a read of it that
+// waits without end) ends the program with the signal's status.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -16,6 +16,8 @@
 #include <string>
 
 #include "e2e/brel_run.h"
+#include "e2e/program_end.h"
+#include "e2e/window_run.h"
 
 namespace {
 
@@ -119,4 +121,34 @@ TEST(InputFilesRefused, ASignalDuringASlowStartEndsTheProgram)
     EXPECT_EQ(run.transcript().find("Lesefehler"), std::string::npos) << run.transcript();
     EXPECT_EQ(run.transcript().find("title: "), std::string::npos) << run.transcript();
     EXPECT_TRUE(testsupport::readFile(comp + "-.INP") == text);
+}
+
+// A read of the input file that waits without end (a file system that does
+// not answer, a link to /proc/kmsg): SIGTERM ends the start there, with
+// 143 and the signal's line, the file as it was.
+TEST(InputFilesRefused, ASignalEndsAStartWhoseReadWaits)
+{
+    e2e::BrelRun run;
+    const std::string comp = run.useExample("two-span");
+    const std::string input = testsupport::readFile(comp + "-.INP");
+    const std::string mark = run.file("tmp/read-waits");
+    std::vector<std::string> env = run.environment();
+    for (const std::string& kv : {"KWX_UI_SCRIPT=" + run.dir().write("ui.script", kQuitWithoutSaving),
+                                  std::string("LD_PRELOAD=") + BREL_PRELOAD_BLOCKING_READ,
+                                  std::string("ASAN_OPTIONS=verify_asan_link_order=0"),
+                                  std::string("BREL_BLOCKING_READ_SUFFIX=-.INP"), "BREL_BLOCKING_READ_MARK=" + mark})
+        env.push_back(kv);
+    const e2e::Started p = e2e::Start_Brel(comp, env, run.file("streams"));
+    ASSERT_GT(p.pid, 0);
+    ASSERT_TRUE(e2e::Wait_Until([&] { return fs::exists(mark) || !e2e::Process_Lives(p.pid); }, 120000));
+    ASSERT_TRUE(fs::exists(mark)) << "the run ended before it read the input file: " << run.transcript();
+    ASSERT_EQ(kill(p.pid, SIGTERM), 0);
+    // A guard against the hang alone: the read would wait for ever.
+    EXPECT_EQ(e2e::Wait_Exit(p.pid, 10000), 143) << testsupport::readFile(p.err);
+    EXPECT_NE(testsupport::readFile(p.err).find("brel: Signal SIGTERM erhalten, Programm beendet\n"),
+              std::string::npos)
+        << testsupport::readFile(p.err);
+    EXPECT_TRUE(run.logged("signal: SIGTERM")) << run.transcript();
+    EXPECT_EQ(run.transcript().find("title: "), std::string::npos) << run.transcript();
+    EXPECT_EQ(testsupport::readFile(comp + "-.INP"), input);
 }

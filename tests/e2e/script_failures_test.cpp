@@ -6,12 +6,17 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
+#include <set>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "e2e/brel_run.h"
+#include "e2e/limit_program.h"
+#include "e2e/program_end.h"
 
 namespace fs = std::filesystem;
 
@@ -20,11 +25,12 @@ namespace {
 // Runs the program through a wrapper that keeps its standard error in the
 // scratch folder; answers the file.
 // SETTINGS ("NAME='value' ...") replace those of the run.
-std::string Capture_Stderr(e2e::BrelRun& run, const std::string& settings = std::string())
+std::string Capture_Stderr(e2e::BrelRun& run, const std::string& settings = std::string(),
+                           const std::string& program = BREL_EXE)
 {
     const std::string err = run.file("stderr.txt");
     const std::string wrapper = run.dir().write(
-        "brel-stderr", "#!/bin/sh\n" + settings + "exec '" + BREL_EXE + "' \"$@\" 2>'" + err + "'\n");
+        "brel-stderr", "#!/bin/sh\n" + settings + "exec '" + program + "' \"$@\" 2>'" + err + "'\n");
     chmod(wrapper.c_str(), 0755);
     run.setProgram(wrapper);
     return err;
@@ -57,8 +63,8 @@ TEST(ScriptFailures, ALineThatCannotBeCarriedOutIsNamedAndTheRunFails)
          "ui.script, Zeile 2 \"press Nirgendwo\": kein Element \"Nirgendwo\"", "script: no item \"Nirgendwo\""},
         // With the results current the calculation's button is inactive.
         {"inactive item", std::string(kCalc) + kCalc, "", 3,
-         "ui.script, Zeile 2 \"press Berechnung\\nstarten\": das Element \"Berechnung\\nstarten\" im Fenster ohne "
-         "Titel ist nicht aktiv",
+         "ui.script, Zeile 2 \"press Berechnung\\nstarten\": das Element \"Berechnung\\nstarten\" im Hauptfenster "
+         "\"brel - B0001\" ist nicht aktiv",
          "script: item \"Berechnung\\nstarten\" on sheet \"\" is inactive"},
         {"missing list entry", "# a comment\n\nchoose #3 Nirgendwo\n", "", 3, "ui.script, Zeile 3 \"choose #3 Nirgendwo\"",
          ""},
@@ -144,6 +150,63 @@ TEST(ScriptFailures, AScriptThatCannotBeReadEndsTheRunAtOnce)
     EXPECT_EQ(run.transcript().find("sheet: "), std::string::npos) << run.transcript();
     EXPECT_EQ(testsupport::readFile(comp + "-.INP"), input);
     EXPECT_FALSE(fs::exists(comp + "NWLB.JOX"));
+}
+
+// A script or transcript that is no file (a received component folder can
+// hold a link to /dev/zero, a named pipe or a folder where its script
+// stands): named on standard error, status 3 at once, nothing of the
+// component written.  The link to /dev/zero runs under an address-space
+// limit, so that a run that read it without end would fail, not fill the
+// machine's memory.
+TEST(ScriptFailures, AScriptOrTranscriptThatIsNoFileEndsTheRunAtOnce)
+{
+    enum Plant { Zero_Link, Pipe, Folder };
+    const struct {
+        const char* name;
+        const char* setting;
+        Plant plant;
+        const char* err;  // after "brel: " and the file's name
+    } cases[] = {
+        {"script linked to /dev/zero", "KWX_UI_SCRIPT", Zero_Link,
+         ": ist ein Gerät (keine gewöhnliche Datei) (KWX_UI_SCRIPT)\n"},
+        {"script as a named pipe", "KWX_UI_SCRIPT", Pipe, ": ist eine Pipe (keine gewöhnliche Datei) (KWX_UI_SCRIPT)\n"},
+        {"script as a folder", "KWX_UI_SCRIPT", Folder, ": ist ein Ordner (KWX_UI_SCRIPT)\n"},
+        {"transcript as a named pipe", "KWX_UI_LOG", Pipe, " (KWX_UI_LOG) ist eine Pipe (keine gewöhnliche Datei)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        e2e::BrelRun run;
+        const std::string comp = run.useExample("two-span");
+        const std::string input = testsupport::readFile(comp + "-.INP");
+        const std::string planted = run.file("planted");
+        if (c.plant == Zero_Link) fs::create_symlink("/dev/zero", planted);
+        if (c.plant == Pipe) {
+            ASSERT_EQ(mkfifo(planted.c_str(), 0644), 0);
+        }
+        if (c.plant == Folder) fs::create_directory(planted);
+        const std::set<std::string> before = e2e::Names_In(run.dir().path());
+        std::string program = BREL_EXE;
+        if (c.plant == Zero_Link) {
+            if (!e2e::Can_Run_Under_A_Limit()) {
+                std::printf("skipped: %s (a sanitizer build without BREL_RELEASE_PROGRAM)\n", c.name);
+                continue;
+            }
+            if (!e2e::Release_Program().empty()) program = e2e::Release_Program();
+            run.setAddressSpaceLimit(1L << 30);
+        }
+        const std::string err_file = Capture_Stderr(run, std::string(c.setting) + "='" + planted + "' ", program);
+        // A guard against a hang alone.
+        EXPECT_EQ(run.runWithin(kCalc, 5), 3);
+        const std::string err = testsupport::readFile(err_file);
+        const std::string expected = std::string("brel: ") +
+                                     (c.setting == std::string("KWX_UI_LOG") ? "Protokolldatei " : "UI-Skript ") +
+                                     planted + c.err;
+        EXPECT_NE(err.find(expected), std::string::npos) << err;
+        EXPECT_EQ(testsupport::readFile(comp + "-.INP"), input);
+        std::set<std::string> after = e2e::Names_In(run.dir().path());
+        for (const char* own : {"ui.script", "ui.log", "stderr.txt", "brel-stderr", "stdout.txt"}) after.erase(own);
+        EXPECT_TRUE(after == before) << "the component's folder changed";
+    }
 }
 
 // Every script of examples/ on its example (new-beam.script on a new
