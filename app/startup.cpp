@@ -348,7 +348,12 @@ int Program_Start(int argc, char** argv) {
     // before it touches any of its files.
     const ComponentLock lock = Lock_Component();
     if (lock == ComponentLock::InUse) {
-        PrintMessage("Das Bauteil\n%s\nwird bereits von einem anderen Programm\nbearbeitet !!!", argv[1]);
+        const std::string holder = Component_Lock_Holder();
+        if (holder.empty())
+            PrintMessage("Das Bauteil\n%s\nwird bereits von einem anderen Programm\nbearbeitet !!!", argv[1]);
+        else
+            PrintMessage("Das Bauteil\n%s\nwird bereits von einem anderen Programm\nbearbeitet (%s) !!!", argv[1],
+                         holder.c_str());
         return 1;
     }
     // Nor does one whose lock cannot be taken: a second instance could not
