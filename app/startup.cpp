@@ -29,6 +29,7 @@
 #include "objlib/strhelp.h"
 #include "platform/cp850.h"
 #include "platform/input_read.h"
+#include "platform/own_file.h"
 #include "platform/process/worker_mode.h"
 #include "platform/ui_runtime/kwxui.h"
 #include "platform/ui_runtime/signal_end.h"
@@ -64,13 +65,15 @@ void Start_Failure(const std::string& cp850) {
 FILE* g_input_being_read = nullptr;
 
 // A signal that ends the program: a calculation under way is cut off as
-// on a lack of memory; its worker processes end with the program.
+// on a lack of memory; its worker processes end with the program.  A save
+// cut off leaves none of its temporaries (the files it replaces stay).
 void On_Signal_End(int) {
     if (g_input_being_read) {
         std::fclose(g_input_being_read);
         g_input_being_read = nullptr;
     }
     End_Calculation_Under_Way();
+    Remove_Own_Temporaries();
 }
 
 void Print_Help(const char* program) {
