@@ -13,6 +13,7 @@
 
 #include "app/app_init.h"
 #include "app/calc/calc_driver.h"
+#include "app/checkrun/lkom_generation.h"
 #include "app/component_lock.h"
 #include "app/input/input_file.h"
 #include "app/main_window.h"
@@ -254,10 +255,14 @@ int Load_Input_File() {
         return 0;
     }
     g_input_being_read = f;
+    const int write_failures = Lkom_Work_File_Write_Failures();
     int failed = Read_Input_File(f);
     g_input_being_read = nullptr;
     std::fclose(f);
     KWXUI_End_On_Signal();
+    // A work file the reading needs that could not be written (a full
+    // disk) was named: the start ends without a further word of the input.
+    if (Lkom_Work_File_Write_Failures() != write_failures) return 0;
     if (failed) {
         Report_To_Stderr("Lesefehler in der Eingabedatei " + name);
         Report_Read_Error(nullptr);
