@@ -14,16 +14,24 @@
 // holds it could be asked, and a second instance could not be kept out.
 // Only a folder without write access, where the instance can change no
 // file either, goes on without a lock.
+//
+// Whether another instance holds such a file can still be asked (a read
+// suffices, and the system's table of locks answers for a file that cannot
+// even be read): a held one is a component in use, and only a file nobody
+// holds is called one an ended session may have left.
 #include "app/component_lock.h"
 
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "kwxlib/workfile.h"
@@ -32,6 +40,7 @@ namespace {
 const char kLockName[] = "-.LCK";
 int g_fd = -1;
 std::string g_refusal;
+long g_holder = 0;  // the process that holds the lock, 0 when not known
 
 ComponentLock Refuse(const std::string& why) {
     g_refusal = why;
@@ -45,17 +54,44 @@ ComponentLock Refuse_File(const struct stat& st) {
     return Refuse(file + " ist keine gew\x94hnliche Datei");
 }
 
-// The lock file's owner and mode, and what the user may do about it.
-ComponentLock Refuse_Unwritable(const struct stat& st) {
-    std::string owner;
-    if (const struct passwd* pw = ::getpwuid(st.st_uid)) owner = pw->pw_name;
-    else owner = std::to_string(st.st_uid);
-    char mode[16];
-    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
-    return Refuse(std::string("die Sperrdatei ") + kLockName + " kann nicht beschrieben werden\n(Eigent\x81mer " +
-                  owner + ", Modus " + mode + ").\nGeh\x94rt sie zu einer beendeten Sitzung,\nkann sie gel\x94scht werden");
+std::string User_Name(uid_t uid) {
+    if (const struct passwd* pw = ::getpwuid(uid)) return pw->pw_name;
+    return std::to_string(uid);
 }
 
+// The lock file's owner and mode, and what the user may do about it: a
+// file nobody holds may be removed; when that cannot be asked, nothing is
+// advised.
+ComponentLock Refuse_Unwritable(const struct stat& st, bool held_unknown) {
+    char mode[16];
+    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+    const std::string file = std::string("die Sperrdatei ") + kLockName + " kann nicht beschrieben werden\n(Eigent\x81mer " +
+                             User_Name(st.st_uid) + ", Modus " + mode + ").\n";
+    if (held_unknown) return Refuse(file + "Ob eine laufende Sitzung sie h\x84lt,\nist nicht festzustellen");
+    return Refuse(file + "Geh\x94rt sie zu einer beendeten Sitzung,\nkann sie gel\x94scht werden");
+}
+
+// The holder of a record lock on the file, from the system's table of
+// locks (readable without any access to the file): its process, 0 when
+// none is listed, -1 when the table cannot be read.
+long Holder_In_Lock_Table(const struct stat& st) {
+    std::ifstream table("/proc/locks");
+    if (!table) return -1;
+    for (std::string line; std::getline(table, line);) {
+        // "1: POSIX  ADVISORY  WRITE 4711 08:01:123456 0 EOF"; a waiter's
+        // line has "->" after the number.
+        std::istringstream in(line);
+        std::string number, kind, mode, access, file;
+        long pid = 0;
+        if (!(in >> number >> kind) || kind == "->") continue;
+        if (!(in >> mode >> access >> pid >> file)) continue;
+        unsigned major = 0, minor = 0;
+        unsigned long long inode = 0;
+        if (std::sscanf(file.c_str(), "%x:%x:%llu", &major, &minor, &inode) != 3) continue;
+        if (inode == st.st_ino && major == ::major(st.st_dev) && minor == ::minor(st.st_dev) && pid > 0) return pid;
+    }
+    return 0;
+}
 // Whether this user may create and remove files in the component's folder.
 bool Folder_Writable(const char* path) {
     std::string folder = path;
@@ -72,6 +108,7 @@ ComponentLock Refuse_Lock(int error) {
 ComponentLock Lock_Component() {
     if (g_fd >= 0) return ComponentLock::Held;
     g_refusal.clear();
+    g_holder = 0;
     char path[KWX_MAX_PATH + 1];
     if (!Make_Workfile_Name(path, kLockName, sizeof path)) return ComponentLock::Unlocked;
     // What stands at the name is looked at first; the open then follows no
@@ -93,11 +130,39 @@ ComponentLock Lock_Component() {
             return Refuse(std::string("die Sperrdatei ") + kLockName + " kann nicht ge\x94" "ffnet werden (" +
                           std::strerror(errno) + ")");
         }
-        // A lock file there that cannot be written, in a folder that can.
+        // A lock file there that cannot be written, in a folder that can:
+        // held by a live instance, it is in use; else it stops the start.
         const int error = errno;
         if (error != EROFS && ::lstat(path, &st) == 0 && Folder_Writable(path)) {
             if (!S_ISREG(st.st_mode)) return Refuse_File(st);
-            return Refuse_Unwritable(st);
+            fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+            long holder = -1;  // 0: nobody holds it, -1: not known
+            if (fd >= 0) {
+                struct stat now {};
+                if (::fstat(fd, &now) != 0 || !S_ISREG(now.st_mode)) {
+                    ::close(fd);
+                    return Refuse_File(now);
+                }
+                struct flock lk {};
+                lk.l_type = F_WRLCK;
+                lk.l_whence = SEEK_SET;
+                const int rc = ::fcntl(fd, F_GETLK, &lk);
+                const int lock_error = errno;
+                ::close(fd);
+                if (rc != 0) return Refuse_Lock(lock_error);
+                if (lk.l_type != F_UNLCK) {
+                    if (lk.l_pid > 0) g_holder = lk.l_pid;
+                    return ComponentLock::InUse;
+                }
+                holder = 0;
+            } else {
+                holder = Holder_In_Lock_Table(st);
+            }
+            if (holder > 0) {
+                g_holder = holder;
+                return ComponentLock::InUse;
+            }
+            return Refuse_Unwritable(st, holder < 0);
         }
         fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     }
@@ -119,8 +184,16 @@ ComponentLock Lock_Component() {
             return ComponentLock::Held;
         }
         const int error = errno;
+        if (error == EACCES || error == EAGAIN) {
+            // Who holds it, when the system says.
+            struct flock who {};
+            who.l_type = F_WRLCK;
+            who.l_whence = SEEK_SET;
+            if (::fcntl(fd, F_GETLK, &who) == 0 && who.l_type != F_UNLCK && who.l_pid > 0) g_holder = who.l_pid;
+            ::close(fd);
+            return ComponentLock::InUse;
+        }
         ::close(fd);
-        if (error == EACCES || error == EAGAIN) return ComponentLock::InUse;
         if (created) ::unlink(path);
         return Refuse_Lock(error);
     }
@@ -129,9 +202,19 @@ ComponentLock Lock_Component() {
     const int error = errno;
     ::close(fd);
     if (rc != 0) return Refuse_Lock(error);
-    return lk.l_type != F_UNLCK ? ComponentLock::InUse : ComponentLock::Unlocked;
+    if (lk.l_type == F_UNLCK) return ComponentLock::Unlocked;
+    if (lk.l_pid > 0) g_holder = lk.l_pid;
+    return ComponentLock::InUse;
 }
 
 const char* Component_Lock_Refusal() { return g_refusal.c_str(); }
+
+std::string Component_Lock_Holder() {
+    if (g_holder <= 0) return std::string();
+    std::string text = "Prozess " + std::to_string(g_holder);
+    struct stat st;
+    if (::stat(("/proc/" + std::to_string(g_holder)).c_str(), &st) == 0) text += ", Benutzer " + User_Name(st.st_uid);
+    return text;
+}
 
 int Component_Lock_Held() { return g_fd >= 0 ? 1 : 0; }

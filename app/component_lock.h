@@ -4,6 +4,8 @@
 // ends (a killed instance leaves no lock behind).
 #pragma once
 
+#include <string>
+
 enum class ComponentLock {
     Held,      // this instance holds the component
     InUse,     // another instance holds it
@@ -11,8 +13,8 @@ enum class ComponentLock {
                // the instance can change nothing there either
     Refused,   // the lock cannot be taken: the lock file is a link, a
                // folder or no regular file, it cannot be written in a
-               // folder that can, or the file system refuses record
-               // locks; the start must not go on
+               // folder that can (and no instance holds it), or the file
+               // system refuses record locks; the start must not go on
 };
 
 // Takes the lock of the component named by the work-file prefix.
@@ -20,5 +22,8 @@ ComponentLock Lock_Component();
 // Why the last Lock_Component answered Refused (code page 850), e.g.
 // "die Sperrdatei -.LCK ist eine Verknüpfung".
 const char* Component_Lock_Refusal();
+// Who holds the component after Lock_Component answered InUse, as far as
+// the system tells ("Prozess 4711, Benutzer anna"); empty when not known.
+std::string Component_Lock_Holder();
 // 1 while this instance holds the lock.
 int Component_Lock_Held();

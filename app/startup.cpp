@@ -13,6 +13,7 @@
 
 #include "app/app_init.h"
 #include "app/calc/calc_driver.h"
+#include "app/checkrun/lkom_generation.h"
 #include "app/component_lock.h"
 #include "app/input/input_file.h"
 #include "app/main_window.h"
@@ -29,6 +30,7 @@
 #include "objlib/strhelp.h"
 #include "platform/cp850.h"
 #include "platform/input_read.h"
+#include "platform/own_file.h"
 #include "platform/process/worker_mode.h"
 #include "platform/ui_runtime/kwxui.h"
 #include "platform/ui_runtime/signal_end.h"
@@ -64,13 +66,15 @@ void Start_Failure(const std::string& cp850) {
 FILE* g_input_being_read = nullptr;
 
 // A signal that ends the program: a calculation under way is cut off as
-// on a lack of memory; its worker processes end with the program.
+// on a lack of memory; its worker processes end with the program.  A save
+// cut off leaves none of its temporaries (the files it replaces stay).
 void On_Signal_End(int) {
     if (g_input_being_read) {
         std::fclose(g_input_being_read);
         g_input_being_read = nullptr;
     }
     End_Calculation_Under_Way();
+    Remove_Own_Temporaries();
 }
 
 void Print_Help(const char* program) {
@@ -253,10 +257,14 @@ int Load_Input_File() {
         return 0;
     }
     g_input_being_read = f;
+    const int write_failures = Lkom_Work_File_Write_Failures();
     int failed = Read_Input_File(f);
     g_input_being_read = nullptr;
     std::fclose(f);
     KWXUI_End_On_Signal();
+    // A work file the reading needs that could not be written (a full
+    // disk) was named: the start ends without a further word of the input.
+    if (Lkom_Work_File_Write_Failures() != write_failures) return 0;
     if (failed) {
         Report_To_Stderr("Lesefehler in der Eingabedatei " + name);
         Report_Read_Error(nullptr);
@@ -350,7 +358,12 @@ int Program_Start(int argc, char** argv) {
     // before it touches any of its files.
     const ComponentLock lock = Lock_Component();
     if (lock == ComponentLock::InUse) {
-        PrintMessage("Das Bauteil\n%s\nwird bereits von einem anderen Programm\nbearbeitet !!!", argv[1]);
+        const std::string holder = Component_Lock_Holder();
+        if (holder.empty())
+            PrintMessage("Das Bauteil\n%s\nwird bereits von einem anderen Programm\nbearbeitet !!!", argv[1]);
+        else
+            PrintMessage("Das Bauteil\n%s\nwird bereits von einem anderen Programm\nbearbeitet (%s) !!!", argv[1],
+                         holder.c_str());
         return 1;
     }
     // Nor does one whose lock cannot be taken: a second instance could not

@@ -46,7 +46,8 @@ int Write_Result_List(const char* fileName, const char* viewName, BeamValueFunct
                       void* argument)
 {
     const char* name = fileName ? fileName : "_ERG.JOX";
-    FILE* file = Open_Workfile(name, "w");
+    // A file named by the caller is its temporary, which it puts in place.
+    FILE* file = fileName ? Open_Workfile_Temporary(name, "w") : Open_Workfile(name, "w");
     if (!file) {
         Remove_Workfile(name);
         return -1;

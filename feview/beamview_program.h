@@ -13,9 +13,10 @@
 // analysis core and the section list, tolerance 2.5e-6 m.
 BeamViewAccess Program_Beam_View_Access(const char* viewName, BeamValueFunction fn);
 
-// Writes the work file fileName ("_ERG.JOX" when null): builds the scene of
-// the calculated beam, runs the writer on the open file and deletes the
-// scene.  A zero result removes the file and answers 0; a file that cannot
+// Writes the work file fileName ("_ERG.JOX" when null; a name given is
+// written as a temporary the caller renames, see Open_Workfile_Temporary):
+// builds the scene of the calculated beam, runs the writer on the open file
+// and deletes the scene.  A zero result removes the file and answers 0; a file that cannot
 // be opened or written whole is removed too and answers -1.
 int Write_Result_List(const char* fileName, const char* viewName, BeamValueFunction fn, BeamViewTableWriter writer,
                       void* argument);

@@ -122,6 +122,12 @@ FILE *Open_Workfile(const char *name, const char *mode) {
   return Open_Own_File(path.c_str(), mode);
 }
 
+FILE *Open_Workfile_Temporary(const char *name, const char *mode) {
+  std::string path;
+  if (!mode || !build_path(name, path)) return nullptr;
+  return Open_Own_Temporary(path.c_str(), mode);
+}
+
 int Exists_Workfile(const char *name) {
   std::string path;
   if (!build_path(name, path)) return 0;
@@ -144,7 +150,7 @@ int Remove_Workfile(const char *name) {
   if (!build_path(name, path)) return -1;
   // A file only: a folder at a work file's name stays (empty or not), so
   // that the write that follows fails on it and says so.
-  return ::unlink(path.c_str());
+  return Remove_Own_Temporary(path.c_str());
 }
 
 int Copy_Workfile(const char *source, const char *target, int flag) {

@@ -29,8 +29,14 @@ char *Make_Workfile_Name(char *buffer, const char *name, size_t size);
 // result would be 261 characters or longer.
 const char *Workfile_Name(const char *name);
 FILE *Open_Workfile(const char *name, const char *mode);
+// A work file written new as a temporary that Rename_Workfile puts in
+// place (see Open_Own_Temporary): held until it is renamed or removed, and
+// removed when a signal ends the program first.
+FILE *Open_Workfile_Temporary(const char *name, const char *mode);
 int Exists_Workfile(const char *name);      // 1 when it exists as a regular file
-int Remove_Workfile(const char *name);      // 0 on success
+// 0 on success; a temporary not in place goes only while it is the file
+// written (see Remove_Own_Temporary).
+int Remove_Workfile(const char *name);
 int Copy_Workfile(const char *source, const char *target, int flag);  // 1 on success
 int Rename_Workfile(const char *old_name, const char *new_name);      // 1 on success
 // Deletes every file matching prefix + pattern (wildcards * and ?, compared

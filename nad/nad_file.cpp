@@ -54,11 +54,11 @@ int Save_NAD_File(int number, const NADRecord* record) {
     if (!NAD_User_Annex_File(path, sizeof path, number)) return 0;
     if (!record) return std::remove(path);
     std::string tmp = std::string(path) + ".tmp";
-    FILE* f = Open_Own_File(tmp.c_str(), "w");
+    FILE* f = Open_Own_Temporary(tmp.c_str(), "w");
     if (!f) return 0;
     const bool written = Write_NAD_File(f, record) >= 0 && !std::ferror(f);
     if (std::fclose(f) != 0 || !written || Put_Own_File_In_Place(tmp.c_str(), path) != 0) {
-        std::remove(tmp.c_str());
+        Remove_Own_Temporary(tmp.c_str());
         return 0;
     }
     return 1;

@@ -268,7 +268,7 @@ int Save_User_NAD_Tables(int append, const char* name, const NAD_Lasttabellen* t
     // The new contents go to a temporary file beside the old one, which is
     // replaced only when everything was written.
     std::string tmp = std::string(path) + ".tmp";
-    FILE* out = Open_Own_File(tmp.c_str(), "w");
+    FILE* out = Open_Own_Temporary(tmp.c_str(), "w");
     if (!out) return 0;
     bool ok = true;
     if (append) {
@@ -283,7 +283,7 @@ int Save_User_NAD_Tables(int append, const char* name, const NAD_Lasttabellen* t
     if (write_block(out, name, tables) < 0) ok = false;
     if (std::fclose(out) != 0) ok = false;
     if (!ok || Put_Own_File_In_Place(tmp.c_str(), path) != 0) {
-        std::remove(tmp.c_str());
+        Remove_Own_Temporary(tmp.c_str());
         return 0;
     }
     return 1;

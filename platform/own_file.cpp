@@ -83,6 +83,71 @@ bool Take_Written(const char* path, std::pair<dev_t, ino_t>* id)
     return true;
 }
 
+// The temporaries not yet in place, each with a descriptor of its own: the
+// file written stays open, so that the system cannot give its inode to
+// another file while it has a name, and what stands at the name can be
+// compared with it up to the check after the rename.  The process that made
+// each one is noted: a forked process inherits the table, not the files.
+struct Held {
+    int fd = -1;
+    pid_t owner = 0;
+};
+std::mutex g_held_mutex;
+std::map<std::string, Held>& Held_Temporaries()
+{
+    static std::map<std::string, Held> held;
+    return held;
+}
+
+bool Same_File(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+void Hold_Temporary(const char* path, int fd)
+{
+    // A descriptor that can read the file (the writer's may only write),
+    // so that its bytes can be written again after a swap; else a copy of
+    // the writer's.
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    int own = ::open(link, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat a, b;
+    if (own >= 0 && (::fstat(own, &a) != 0 || ::fstat(fd, &b) != 0 || !Same_File(a, b))) {
+        ::close(own);
+        own = -1;
+    }
+    if (own < 0) own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    std::lock_guard<std::mutex> lock(g_held_mutex);
+    Held& h = Held_Temporaries()[path];
+    if (h.fd >= 0) ::close(h.fd);
+    h.fd = own;
+    h.owner = ::getpid();
+}
+
+// The temporary held at the name, taken out of the table; fd -1 when none.
+Held Take_Held(const char* path)
+{
+    std::lock_guard<std::mutex> lock(g_held_mutex);
+    const auto it = Held_Temporaries().find(path);
+    if (it == Held_Temporaries().end()) return Held{};
+    Held h = it->second;
+    Held_Temporaries().erase(it);
+    return h;
+}
+
+// Removes the name when it still stands for the held file (a link or file
+// put there since is not ours to take), and lets the file go.
+int Remove_Held(const char* path, const Held& h)
+{
+    int rc = -1;
+    struct stat mine, st;
+    if (h.fd >= 0 && ::fstat(h.fd, &mine) == 0 && ::lstat(path, &st) == 0 && S_ISREG(st.st_mode) &&
+        Same_File(st, mine))
+        rc = ::unlink(path);
+    else
+        errno = ENOENT;
+    if (h.fd >= 0) ::close(h.fd);
+    return rc;
+}
+
 // Something else was put at the name of a finished temporary or at its
 // place while it was renamed: the save is not what was written.
 void Report_Swap(const char* path)
@@ -91,6 +156,53 @@ void Report_Swap(const char* path)
     Report("Die Datei\n%s\nwurde w\x84hrend des Sicherns gegen eine andere ausgetauscht !!!\n"
            "Die Sicherung ist nicht geschrieben.",
            path);
+}
+
+// A swap found after the rename, where the file written is still held:
+// the foreign entry at the place is gone and the bytes written stand there
+// again.
+void Report_Swap_Undone(const char* path)
+{
+    ++g_refusals;
+    Report("Die Datei\n%s\nwurde w\x84hrend des Sicherns gegen eine andere ausgetauscht !!!\n"
+           "Die fremde Datei ist entfernt, die Sicherung neu geschrieben.",
+           path);
+}
+
+// Writes the bytes of the held file `fd` to `to` again, through a temporary
+// beside it that stays open until what stands at `to` is known to be it.
+bool Restore_Held(int fd, const char* to)
+{
+    const std::string temp = std::string(to) + ".~restore";
+    ::unlink(temp.c_str());
+    const int out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (out < 0) return false;
+    char buffer[65536];
+    bool ok = true;
+    off_t at = 0;
+    for (ssize_t n; ok && (n = ::pread(fd, buffer, sizeof buffer, at)) != 0;) {
+        if (n < 0) {
+            ok = errno == EINTR;
+            continue;
+        }
+        for (ssize_t done = 0; ok && done < n;) {
+            const ssize_t w = ::write(out, buffer + done, static_cast<size_t>(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            ok = w > 0;
+            if (ok) done += w;
+        }
+        at += n;
+    }
+    struct stat mine, st;
+    ok = ok && ::fsync(out) == 0 && ::fstat(out, &mine) == 0;
+    ok = ok && ::lstat(temp.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == mine.st_dev &&
+         st.st_ino == mine.st_ino && ::rename(temp.c_str(), to) == 0;
+    ok = ok && ::lstat(to, &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == mine.st_dev && st.st_ino == mine.st_ino;
+    if (!ok && ::lstat(temp.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == mine.st_dev &&
+        st.st_ino == mine.st_ino)
+        ::unlink(temp.c_str());
+    ::close(out);
+    return ok;
 }
 
 struct Mode {
@@ -200,6 +312,57 @@ FILE* Open_Own_File(const char* path, const char* mode)
     return f;
 }
 
+int Create_Own_Temporary(const char* path, const char* mode)
+{
+    const Mode m = Parse_Mode(mode);
+    if (!m.valid || m.append || m.existing) {
+        errno = EINVAL;
+        return -1;
+    }
+    const int fd = Create_Own_File(path, mode);
+    if (fd >= 0) Hold_Temporary(path, fd);
+    return fd;
+}
+
+FILE* Open_Own_Temporary(const char* path, const char* mode)
+{
+    const Mode m = Parse_Mode(mode);
+    if (!m.valid || m.append || m.existing) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    FILE* f = Open_Own_File(path, mode);
+    if (f) Hold_Temporary(path, ::fileno(f));
+    return f;
+}
+
+int Remove_Own_Temporary(const char* path)
+{
+    if (!path) {
+        errno = EINVAL;
+        return -1;
+    }
+    const Held h = Take_Held(path);
+    if (h.fd < 0) return ::unlink(path);
+    return Remove_Held(path, h);
+}
+
+int Remove_Own_Temporaries(void)
+{
+    std::map<std::string, Held> held;
+    {
+        std::lock_guard<std::mutex> lock(g_held_mutex);
+        held.swap(Held_Temporaries());
+    }
+    int removed = 0;
+    const pid_t self = ::getpid();
+    for (const auto& [path, h] : held) {
+        if (h.owner == self && Remove_Held(path.c_str(), h) == 0) ++removed;
+        else if (h.owner != self && h.fd >= 0) ::close(h.fd);
+    }
+    return removed;
+}
+
 int Put_Own_File_In_Place(const char* from, const char* to)
 {
     if (!from || !to) {
@@ -208,6 +371,18 @@ int Put_Own_File_In_Place(const char* from, const char* to)
     }
     std::pair<dev_t, ino_t> written;
     const bool known = Take_Written(from, &written);
+    // The file written, as its own descriptor sees it, when it was made as
+    // a temporary; else as it was noted when it was opened.
+    const Held held = Take_Held(from);
+    struct stat mine {};
+    const bool open_file = held.fd >= 0 && ::fstat(held.fd, &mine) == 0;
+    struct Release {
+        int fd;
+        ~Release()
+        {
+            if (fd >= 0) ::close(fd);
+        }
+    } release{held.fd};
     struct stat st;
     if (::lstat(from, &st) != 0) return -1;
     if (!S_ISREG(st.st_mode)) {
@@ -217,20 +392,30 @@ int Put_Own_File_In_Place(const char* from, const char* to)
     }
     // The temporary is still the file that was written: another file put
     // at its name since is not renamed in place of the old one.
-    if (known && (st.st_dev != written.first || st.st_ino != written.second)) {
+    if (open_file ? !Same_File(st, mine) : known && (st.st_dev != written.first || st.st_ino != written.second)) {
         Report_Swap(to);
         errno = ESTALE;
         return -1;
     }
-    const std::pair<dev_t, ino_t> renamed{st.st_dev, st.st_ino};
+    const struct stat renamed = st;
     if (::lstat(to, &st) == 0 && !S_ISREG(st.st_mode) && !Clear_Foreign_Name(to, st)) return -1;
     if (::rename(from, to) != 0) return -1;
-    // What stands at the place now is what was looked at: a swap between
-    // the look and the rename is named, and a link or other file that came
-    // in place of the save goes.
-    if (::lstat(to, &st) != 0 || st.st_dev != renamed.first || st.st_ino != renamed.second) {
-        Report_Swap(to);
-        if (::lstat(to, &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) ::unlink(to);
+    // What stands at the place now is the regular file that was looked at
+    // (and, for a temporary, the one still open here): a swap between the
+    // look and the rename is named, and a link or other file that came in
+    // place of the save goes.
+    // A temporary still held is written there again in place of whatever
+    // came (the old file is gone with the rename).
+    if (::lstat(to, &st) != 0 || !S_ISREG(st.st_mode) || !Same_File(st, renamed) ||
+        (open_file && !Same_File(st, mine))) {
+        const bool present = ::lstat(to, &st) == 0;
+        if (open_file && (!present || !S_ISDIR(st.st_mode)) && (!present || ::unlink(to) == 0) &&
+            Restore_Held(held.fd, to)) {
+            Report_Swap_Undone(to);
+        } else {
+            Report_Swap(to);
+            if (::lstat(to, &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) ::unlink(to);
+        }
         errno = ESTALE;
         return -1;
     }

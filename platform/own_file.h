@@ -26,12 +26,29 @@
 int Create_Own_File(const char* path, const char* mode);
 // The same as a stream; null with errno set.
 FILE* Open_Own_File(const char* path, const char* mode);
+// A temporary that is to be put in place: written new, as with a "w" mode
+// (an "a" or "r+" mode is refused, EINVAL).  The file written is held (a
+// descriptor of its own) until Put_Own_File_In_Place renames it or
+// Remove_Own_Temporary removes it, so that the rename checks the very file
+// written: no other file can take its inode while it is held.  A program
+// ended by a signal removes what is still held (Remove_Own_Temporaries).
+int Create_Own_Temporary(const char* path, const char* mode);
+FILE* Open_Own_Temporary(const char* path, const char* mode);
+// Removes the temporary at the name when it is still the one written (a
+// link or file put there since stays) and lets it go; a name not held as a
+// temporary is removed as unlink does.  0 on success, -1 with errno set.
+int Remove_Own_Temporary(const char* path);
+// Removes the temporaries of this process that are not in place yet and
+// lets every one go; the number removed.  For the end of the program on a
+// signal, when a save was cut off.
+int Remove_Own_Temporaries(void);
 // Renames the finished temporary `from` to `to`.  A link or other file that
 // is not regular at `to` is reported and removed first, as above, so that
 // the new file stands in its place and no link stays; a folder there
 // refuses.  A `from` that is not a regular file is refused too, and so is
-// one that is no longer the file this process wrote at that name; after
-// the rename, what stands at `to` must be the file renamed.  A swap found
+// one that is no longer the file this process wrote at that name (for a
+// temporary from Create_Own_Temporary: the file held open); after the
+// rename, what stands at `to` must be the regular file renamed.  A swap found
 // either way is reported ("... wurde während des Sicherns gegen eine andere
 // ausgetauscht !!!") and counted as a refusal, errno ESTALE.  0 on success,
 // -1 with errno set.

@@ -21,7 +21,7 @@ struct QxbWorkWriter {
             return false;
         std::snprintf(path, sizeof path, "%s", full);
         std::snprintf(temp, sizeof temp, "%s.tmp", full);
-        file = Open_Own_File(temp, "w");
+        file = Open_Own_Temporary(temp, "w");
         return file != nullptr;
     }
     // Closes the file; renames it over the old one when it was written
@@ -35,7 +35,7 @@ struct QxbWorkWriter {
         file = nullptr;
         if (ok && Put_Own_File_In_Place(temp, path) == 0)
             return true;
-        std::remove(temp);
+        Remove_Own_Temporary(temp);
         return false;
     }
     ~QxbWorkWriter()

@@ -9,7 +9,9 @@
 
 #include "app/checkrun/check_run.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "kalkextr/model/einwsect.h"
 #include "kalkextr/model/kalknchw.h"
@@ -21,12 +23,39 @@
 #include "nachweise/checks/nchwsetup.h"
 #include "nachweise/checks/nchwupdate.h"
 #include "nachweise/actions/xeinw.h"
+#include "platform/ui_runtime/message.h"
 
 namespace {
 
 const char kWork[] = "LGRP.TMP";
 
 Nachweisgruppe* g_model = nullptr;  // the check group the generation works on
+int g_write_failures = 0;           // writes of the work file that failed
+
+// A work file that could not be written whole is named, with the reason,
+// and never read back: its bytes would pass for damaged collectives.
+void Report_Write_Failure(int error)
+{
+    ++g_write_failures;
+    Note_Workfile_Write_Failure();
+    const char* path = Workfile_Name(kWork);
+    const char* why = error == ENOSPC || error == EDQUOT ? "kein Platz auf dem Datentr\x84ger"
+                      : error > 0                        ? std::strerror(error)
+                                                         : "Schreibfehler";
+    PrintMessage("Die Arbeitsdatei\n%s\nkann nicht geschrieben werden:\n%s !!!", path ? path : kWork, why);
+}
+
+// Whether everything written to the stream reached the file; else named
+// (a write that failed earlier left its reason in errno).
+bool Written(FILE* f)
+{
+    int error = errno;
+    errno = 0;
+    if (std::fflush(f) == 0 && !std::ferror(f)) return true;
+    if (errno) error = errno;
+    Report_Write_Failure(error);
+    return false;
+}
 
 void forget_generated(Lkom_Regel* rule)
 {
@@ -53,7 +82,9 @@ int index_in_group(const Nachweisgruppe* checks, const Nachweis* check)
 bool hand_over(FILE*& f)
 {
     f = Open_Workfile(kWork, "w+");
-    if (!f || !Write_EINWIRK_2003(f)) return false;
+    if (!f) return false;
+    const bool actions = Write_EINWIRK_2003(f);
+    if (!Written(f) || !actions) return false;
     std::rewind(f);
     XEinw_Read_Einwirk_Section(f);
     if (std::ferror(f)) return false;
@@ -63,7 +94,8 @@ bool hand_over(FILE*& f)
     f = Open_Workfile(kWork, "w+");
     Nachweisgruppe* current = Current_Nachweisgruppe;
     Current_Nachweisgruppe = g_model;
-    const bool written = f && Write_NACHWEISE_2003(f);
+    bool written = f && Write_NACHWEISE_2003(f);
+    written = f && Written(f) && written;
     Current_Nachweisgruppe = current;
     if (!written) return false;
     std::rewind(f);
@@ -80,8 +112,16 @@ void generate_one(Lastkollektivgruppe* group, Lkom_Regel* rule, int check_pos, i
 {
     forget_generated(rule);
     FILE* f = Open_Workfile(kWork, "w");
-    const int n = f ? Write_Generated_Lkoms(check_pos, group_pos, f) : 0;
-    if (f) std::fclose(f);
+    errno = 0;
+    int n = f ? Write_Generated_Lkoms(check_pos, group_pos, f) : 0;
+    if (f && !Written(f)) n = 0;
+    if (f) {
+        errno = 0;
+        if (std::fclose(f) != 0 && n > 0) {
+            Report_Write_Failure(errno);
+            n = 0;
+        }
+    }
     if (n > 0) {
         f = Open_Workfile(kWork, "r");
         auto* list = f ? static_cast<Lastkollektivliste*>(Read_Lastkollektivliste(f, group, Current_Einwirkungsgruppe))
@@ -156,3 +196,5 @@ int Generate_All_Lkoms(Nachweisgruppe* checks)
 }
 
 void Install_Lkom_Generation() { Set_Lkom_Generator(Generate_Lkoms); }
+
+int Lkom_Work_File_Write_Failures() { return g_write_failures; }

@@ -16,3 +16,6 @@ int Generate_Lkoms(Lastkollektivgruppe* group, Lkom_Regel* rule, int all);
 int Generate_All_Lkoms(Nachweisgruppe* checks);
 // Installs Generate_Lkoms as the generator of the calculation's rules.
 void Install_Lkom_Generation();
+// How many writes of the work file failed (each was named to the user, with
+// its reason, and nothing of it was read back).
+int Lkom_Work_File_Write_Failures();

@@ -44,7 +44,7 @@ int Save_Input_File() {
         if (Run_Calculation()) s.state_flags &= ~SHELL_RESULTS_STALE;
     }
     Remove_Stale_Input_Temp();
-    FILE* f = Open_Workfile(kInputTemp, "w");
+    FILE* f = Open_Workfile_Temporary(kInputTemp, "w");
     if (!f) {
         Report_Write_Error(nullptr);
         Note_Write_Failure();

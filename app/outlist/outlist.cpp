@@ -45,10 +45,29 @@ void Include(FILE* file, const char* name) { std::fprintf(file, "\n#INCLUDE\n%%P
 
 // Mode 0 keeps copies of the work files beside the list, so that the saved
 // list stays whole when the next calculation replaces the originals.
+// The copy is written as a temporary of its own, renamed with the list.
+bool Copy_Part(const char* source, const char* temp) {
+  FILE* in = Open_Workfile(source, "rb");
+  if (!in) return false;
+  FILE* out = Open_Workfile_Temporary(temp, "wb");
+  if (!out) {
+    std::fclose(in);
+    return false;
+  }
+  char buffer[65536];
+  bool ok = true;
+  for (size_t n; ok && (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) ok = std::fwrite(buffer, 1, n, out) == n;
+  if (std::ferror(in)) ok = false;
+  std::fclose(in);
+  if (std::fflush(out) != 0 || std::ferror(out)) ok = false;
+  if (std::fclose(out) != 0) ok = false;
+  return ok;
+}
+
 void Include_Copy(FILE* file, const char* source, const char* copy) {
   const std::string temp = Part_Temp(copy);
   errno = 0;
-  if (Copy_Workfile(source, temp.c_str(), 0)) {
+  if (Copy_Part(source, temp.c_str())) {
     g_parts.push_back({temp, copy});
     Include(file, copy);
   } else if (Exists_Workfile(source)) {
@@ -211,7 +230,7 @@ int Write_Component_Output_List() {
   static const char kList[] = "_KWX.JOX";
   const std::string temp = Part_Temp(kList);
   errno = 0;
-  FILE* file = Open_Workfile(temp.c_str(), "w");
+  FILE* file = Open_Workfile_Temporary(temp.c_str(), "w");
   int error = errno;
   bool ok = file != nullptr;
   if (file) {

@@ -30,7 +30,7 @@ const char* Output_Title() {
 int Write_Output_List_Workfile(const char* name, int preview) {
   const std::string temp = std::string(name) + ".TMP";
   errno = 0;
-  FILE* file = Open_Workfile(temp.c_str(), "w");
+  FILE* file = Open_Workfile_Temporary(temp.c_str(), "w");
   int error = errno;
   bool ok = file != nullptr;
   if (file) {

@@ -401,12 +401,12 @@ bool Write_State_File(OutputSelection* sel, const char* name) {
   if (!Make_Workfile_Name(buffer, name, sizeof buffer)) return false;
   std::string path = KWXNativePath(buffer);
   std::string temp = path + ".tmp";
-  FILE* f = Open_Own_File(temp.c_str(), "w");
+  FILE* f = Open_Own_Temporary(temp.c_str(), "w");
   if (!f) return false;
   bool ok = Write_Selection_States(f, sel, 0) != 0;
   ok = (std::fclose(f) == 0) && ok;
   if (ok) ok = Put_Own_File_In_Place(temp.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(temp.c_str());
+  if (!ok) Remove_Own_Temporary(temp.c_str());
   return ok;
 }
 

@@ -267,7 +267,7 @@ int Write_Setup_Input_File(const char* path, const char* template_dir) {
     if (!path) return 0;
     const WizardState& w = Wizard_State();
     const std::string temp = std::string(path) + ".NEW";
-    FILE* f = Open_Own_File(temp.c_str(), "w");
+    FILE* f = Open_Own_Temporary(temp.c_str(), "w");
     if (!f) return 0;
     bool ok;
     if (w.norm == 1)
@@ -289,7 +289,7 @@ int Write_Setup_Input_File(const char* path, const char* template_dir) {
     ok = std::fflush(f) == 0 && ok && !std::ferror(f);
     ok = std::fclose(f) == 0 && ok;
     if (!ok || Put_Own_File_In_Place(temp.c_str(), path) != 0) {
-        std::remove(temp.c_str());
+        Remove_Own_Temporary(temp.c_str());
         return 0;
     }
     return 1;
@@ -300,12 +300,12 @@ namespace {
 bool write_text(const std::string& dir, const char* name, const std::string& text) {
     const std::string path = dir + "/" + name;
     const std::string temp = path + ".NEW";
-    FILE* f = Open_Own_File(temp.c_str(), "wb");
+    FILE* f = Open_Own_Temporary(temp.c_str(), "wb");
     if (!f) return false;
     bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
     ok = std::fclose(f) == 0 && ok;
     if (!ok || Put_Own_File_In_Place(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
+        Remove_Own_Temporary(temp.c_str());
         return false;
     }
     return true;

@@ -123,7 +123,7 @@ bool Profgen_Write_Profil(const std::string& path, std::vector<ProfilGenRecord>&
   std::sort(records.begin(), records.end(),
             [](const ProfilGenRecord& a, const ProfilGenRecord& b) { return Upper(a.name) < Upper(b.name); });
   std::string tmp = path + ".tmp";
-  FILE* f = Open_Own_File(tmp.c_str(), "wb");
+  FILE* f = Open_Own_Temporary(tmp.c_str(), "wb");
   if (!f) return Fail(err, "cannot write " + tmp);
   bool ok = true;
   for (const ProfilGenRecord& r : records) {
@@ -142,7 +142,7 @@ bool Profgen_Write_Profil(const std::string& path, std::vector<ProfilGenRecord>&
   }
   if (std::fclose(f) != 0) ok = false;
   if (!ok || Put_Own_File_In_Place(tmp.c_str(), path.c_str()) != 0) {
-    std::remove(tmp.c_str());
+    Remove_Own_Temporary(tmp.c_str());
     return Fail(err, "cannot write " + path);
   }
   return true;

@@ -102,7 +102,7 @@ int Save_Imported_Sections(int number) {
     return 1;
   }
   std::string tmp = path + ".tmp";
-  FILE* f = Open_Own_File(tmp.c_str(), "wb");
+  FILE* f = Open_Own_Temporary(tmp.c_str(), "wb");
   bool ok = f != nullptr;
   if (ok) {
     ok = std::fprintf(f, "%s\n", kHeader) > 0;
@@ -118,7 +118,7 @@ int Save_Imported_Sections(int number) {
     }
     ok = std::fclose(f) == 0 && ok;
     ok = ok && Put_Own_File_In_Place(tmp.c_str(), path.c_str()) == 0;
-    if (!ok) std::remove(tmp.c_str());
+    if (!ok) Remove_Own_Temporary(tmp.c_str());
   }
   if (!ok) {
     static const char* const lines[] = {"Die aus 9T-MOLT importierten", "Querschnitte k\x94nnen nicht",

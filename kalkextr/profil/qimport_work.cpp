@@ -154,7 +154,7 @@ int Write_Sonderquerschnitt_File() {
   const char* target = Workfile_Name(g_file_name);
   std::string path = target ? target : "";
   std::string tmp = path + ".tmp";
-  FILE* f = path.empty() ? nullptr : Open_Own_File(tmp.c_str(), "w");
+  FILE* f = path.empty() ? nullptr : Open_Own_Temporary(tmp.c_str(), "w");
   if (!f) {
     Init_Message();
     Set_Message_Title("Dateier\x94" "ffnungsfehler:");
@@ -180,6 +180,6 @@ int Write_Sonderquerschnitt_File() {
   bool ok = std::ferror(f) == 0;
   ok = std::fclose(f) == 0 && ok;
   ok = ok && Put_Own_File_In_Place(tmp.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(tmp.c_str());
+  if (!ok) Remove_Own_Temporary(tmp.c_str());
   return ok ? 1 : 0;
 }

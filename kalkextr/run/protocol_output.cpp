@@ -35,7 +35,7 @@ bool Open_Protocol_Output(ProtocolOutput& out, const char* name, const char* wha
     out.temp = std::string(name) + ".~tmp";
     out.error = 0;
     errno = 0;
-    out.file = Open_Workfile(out.temp.c_str(), "wb");
+    out.file = Open_Workfile_Temporary(out.temp.c_str(), "wb");
     out.ok = out.file != nullptr;
     if (!out.ok) {
         out.error = errno;

@@ -319,7 +319,7 @@ int Write_Nachweis_Eingabe(const char* name, const Nwin_Loadcase_Source* source,
 
     // Written beside the target and renamed over it once complete.
     const std::string temp = std::string(name) + ".~tmp";
-    FILE* f = Open_Workfile(temp.c_str(), "w");
+    FILE* f = Open_Workfile_Temporary(temp.c_str(), "w");
     bool ok = f != nullptr;
     if (ok) {
         ok = Write_Nwin_Einwirkungen(f, g_parked_set, source) &&

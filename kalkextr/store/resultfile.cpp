@@ -106,7 +106,7 @@ int Write_Result_File(const char* name, const Result_File_Desc* desc)
     if (!name || !*name || !desc || desc->point_count < 0) return 0;
     // Written beside the old file and renamed over it once complete.
     const std::string temp = std::string(name) + ".~tmp";
-    FILE* f = Open_Workfile(temp.c_str(), "wb");
+    FILE* f = Open_Workfile_Temporary(temp.c_str(), "wb");
     if (!f) return 0;
     const bool ok = write_body(f, desc);
     const bool closed = std::fclose(f) == 0;

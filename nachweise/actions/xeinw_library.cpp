@@ -71,12 +71,12 @@ int replace_library(const std::string& content)
 {
     const std::string def = library_path("Einwirk.def"), tmp = library_path("Einwirk.de#");
     if (def.empty()) return 0;
-    FILE* f = Open_Own_File(tmp.c_str(), "wb");
+    FILE* f = Open_Own_Temporary(tmp.c_str(), "wb");
     if (!f) return 0;
     const bool written = std::fwrite(content.data(), 1, content.size(), f) == content.size();
     const bool closed = std::fclose(f) == 0;
     if (!written || !closed || Put_Own_File_In_Place(tmp.c_str(), def.c_str()) != 0) {
-        std::remove(tmp.c_str());
+        Remove_Own_Temporary(tmp.c_str());
         return 0;
     }
     return 1;

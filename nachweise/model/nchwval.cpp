@@ -80,7 +80,7 @@ int Write_NachweisVal(const char* path)
 {
     if (!path) return 0;
     std::string tmp = std::string(path) + ".tmp";
-    std::FILE* f = Open_Own_File(tmp.c_str(), "w");
+    std::FILE* f = Open_Own_Temporary(tmp.c_str(), "w");
     if (!f) return 0;
     int nk = 0;
     const NchwValKeyword* keys = NachweisVal_Keywords(&nk);
@@ -91,7 +91,7 @@ int Write_NachweisVal(const char* path)
     }
     const bool ok = std::fflush(f) == 0 && !std::ferror(f);
     if (std::fclose(f) != 0 || !ok || Put_Own_File_In_Place(tmp.c_str(), path) != 0) {
-        std::remove(tmp.c_str());
+        Remove_Own_Temporary(tmp.c_str());
         return 0;
     }
     return 1;

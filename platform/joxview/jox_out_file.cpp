@@ -14,7 +14,7 @@ namespace joxview {
 OutFile::OutFile(const std::string& target) : target_(target), temp_(target + ".tmp")
 {
     // Read back at the end: the last bytes must hold the trailer.
-    fd_ = Create_Own_File(temp_.c_str(), "w+");
+    fd_ = Create_Own_Temporary(temp_.c_str(), "w+");
     if (fd_ < 0) errno_ = errno;
 }
 
@@ -22,7 +22,7 @@ OutFile::~OutFile()
 {
     if (fd_ >= 0) {
         ::close(fd_);
-        ::unlink(temp_.c_str());
+        Remove_Own_Temporary(temp_.c_str());
     }
 }
 
@@ -51,7 +51,7 @@ void OutFile::fail(const std::string& why)
         ::close(fd_);
         fd_ = -1;
     }
-    ::unlink(temp_.c_str());
+    Remove_Own_Temporary(temp_.c_str());
 }
 
 bool OutFile::finish(cairo_status_t status, const char* trailer)

@@ -91,12 +91,12 @@ int Update_CurOb_File() {
   const char* path = std::getenv("KWX_CUROB_FILE");
   if (!path || !*path) return 1;
   std::string tmp = std::string(path) + ".tmp";
-  FILE* f = Open_Own_File(tmp.c_str(), "w");
+  FILE* f = Open_Own_Temporary(tmp.c_str(), "w");
   if (!f) return 0;
   std::fprintf(f, "BASICNAME=%s\nOBJECT_ID=%d\n", name ? Cp850_To_Utf8(name).c_str() : "", CurOb_Object_Id());
   bool ok = std::fclose(f) == 0;
   if (!ok || Put_Own_File_In_Place(tmp.c_str(), path) != 0) {
-    std::remove(tmp.c_str());
+    Remove_Own_Temporary(tmp.c_str());
     return 0;
   }
   return 1;

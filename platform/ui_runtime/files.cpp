@@ -180,7 +180,7 @@ int KWXCopyFile(const char* source, const char* target, int fail_if_exists) {
   FILE* in = Open_Regular_File(src.c_str(), "rb");
   if (!in) return 0;
   std::string tmp = dst + ".kwxcopy";
-  FILE* out = Open_Own_File(tmp.c_str(), "wb");
+  FILE* out = Open_Own_Temporary(tmp.c_str(), "wb");
   if (!out) {
     std::fclose(in);
     return 0;
@@ -194,7 +194,7 @@ int KWXCopyFile(const char* source, const char* target, int fail_if_exists) {
   std::fclose(in);
   if (std::fclose(out) != 0) ok = false;
   if (!ok || Put_Own_File_In_Place(tmp.c_str(), dst.c_str()) != 0) {
-    std::remove(tmp.c_str());
+    Remove_Own_Temporary(tmp.c_str());
     return 0;
   }
   return 1;

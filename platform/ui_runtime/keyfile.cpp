@@ -82,14 +82,14 @@ int Find(Store* s, int key, const char* name) {
 
 bool Save(Store* s) {
   std::string tmp = s->path + ".tmp";
-  FILE* f = Open_Own_File(tmp.c_str(), "w");
+  FILE* f = Open_Own_Temporary(tmp.c_str(), "w");
   if (!f) return false;
   std::fprintf(f, "KWX-KEYFILE 1\n");
   for (const Entry& e : s->entries)
     std::fprintf(f, "%d %s %s\n", e.key, Hex(e.name).c_str(), Hex(e.data).c_str());
   bool ok = std::fclose(f) == 0;
   if (!ok || Put_Own_File_In_Place(tmp.c_str(), s->path.c_str()) != 0) {
-    std::remove(tmp.c_str());
+    Remove_Own_Temporary(tmp.c_str());
     return false;
   }
   s->dirty = false;
@@ -270,13 +270,13 @@ int KWXKeyFileExtract(int handle, int key, const char* name, const char* path) {
   int i = Find(s, key, name);
   if (i < 0 || !path) return 1;
   std::string target = KWXNativePath(path), tmp = target + ".tmp";
-  FILE* f = Open_Own_File(tmp.c_str(), "wb");
+  FILE* f = Open_Own_Temporary(tmp.c_str(), "wb");
   if (!f) return 1;
   const std::string& d = s->entries[size_t(i)].data;
   bool ok = std::fwrite(d.data(), 1, d.size(), f) == d.size();
   if (std::fclose(f) != 0) ok = false;
   if (!ok || Put_Own_File_In_Place(tmp.c_str(), target.c_str()) != 0) {
-    std::remove(tmp.c_str());
+    Remove_Own_Temporary(tmp.c_str());
     return 1;
   }
   return 0;

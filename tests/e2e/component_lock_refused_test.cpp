@@ -1,7 +1,8 @@
 // A lock that cannot be taken keeps the program out of the component as
 // one held by another instance does: the lock file a link, a folder or a
 // pipe, a file system that refuses record locks (a preloaded library), or a
-// lock file the user may not write in a folder he may write into.
+// lock file the user may not write in a folder he may write into and no
+// instance holds (one held is a component in use, with its holder).
 // The start is refused with the reason, status 1, before any file of the
 // component is touched; an instance that holds the component meanwhile
 // gives the files of a run of its own.
@@ -160,11 +161,13 @@ TEST(ComponentLockRefused, ASecondInstanceRefusedItsLockLeavesTheFirstInstancesF
 // A lock file the second instance may not write, in a folder it may write
 // into: made read-only (0444) or closed (0000) by its owner while the first
 // instance holds it, or the first instance's file of another user in a
-// group-writable folder.  The second start is refused with the file's owner
-// and mode and what to do; the first ends with the files of a lone run.
-// Run as root, the second instance runs as the user "nobody" (root may
-// write any file); otherwise as the same user, who cannot be another.
-TEST(ComponentLockRefused, ALockFileTheUserCannotWriteRefusesTheSecondStart)
+// group-writable folder.  The second start finds the component in use and
+// names the holder; nothing advises removing the live lock, and the first
+// ends with the files of a lone run.  A closed file cannot even be read:
+// the system's table of locks names its holder.  Run as root, the second
+// instance runs as the user "nobody" (root may write any file); otherwise
+// as the same user, who cannot be another.
+TEST(ComponentLockRefused, ALockFileTheUserCannotWriteHeldByALiveSessionIsAComponentInUse)
 {
     const bool root = geteuid() == 0;
     const int nobody = 65534;
@@ -178,12 +181,7 @@ TEST(ComponentLockRefused, ALockFileTheUserCannotWriteRefusesTheSecondStart)
     const struct {
         mode_t mode;  // the lock file's mode while the first holds it
         bool other_user;
-        const char* owner_and_mode;
-    } cases[] = {
-        {0444, false, root ? "line: (Eigentümer root, Modus 0444)." : nullptr},
-        {0000, false, root ? "line: (Eigentümer root, Modus 0000)." : nullptr},
-        {0644, true, "line: (Eigentümer root, Modus 0644)."},
-    };
+    } cases[] = {{0444, false}, {0000, false}, {0644, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE("mode " + std::to_string(c.mode) + (c.other_user ? ", another user's" : ""));
         if (c.other_user && !root) {
@@ -215,19 +213,26 @@ TEST(ComponentLockRefused, ALockFileTheUserCannotWriteRefusesTheSecondStart)
         const int second_status = e2e::Wait_Exit(second.pid, 120000);
         const std::string transcript = testsupport::readFile(own.file("ui.log"));
         const std::string err = testsupport::readFile(second.err);
+        const bool overlapped = Running(holder);
         kill(holder, SIGCONT);
 
+        ASSERT_TRUE(overlapped) << "the first instance ended while it was stopped";
         EXPECT_EQ(second_status, 1) << transcript << err;
         auto logged = [&](const std::string& line) { return transcript.find(line + "\n") != std::string::npos; };
-        EXPECT_TRUE(logged(kRefused)) << transcript;
-        EXPECT_TRUE(logged("line: die Sperrdatei -.LCK kann nicht beschrieben werden")) << transcript;
-        if (c.owner_and_mode) {
-            EXPECT_TRUE(logged(c.owner_and_mode)) << transcript;
+        EXPECT_TRUE(logged("line: wird bereits von einem anderen Programm")) << transcript;
+        const std::string by = "line: bearbeitet (Prozess " + std::to_string(holder) + ", Benutzer root) !!!";
+        if (root) {
+            EXPECT_TRUE(logged(by)) << transcript;
+        } else {
+            EXPECT_NE(transcript.find("line: bearbeitet (Prozess " + std::to_string(holder) + ", Benutzer "),
+                      std::string::npos)
+                << transcript;
         }
-        EXPECT_TRUE(logged("line: Gehört sie zu einer beendeten Sitzung,")) << transcript;
-        EXPECT_TRUE(logged("line: kann sie gelöscht werden !!!")) << transcript;
+        EXPECT_FALSE(logged(kRefused)) << transcript;
+        EXPECT_EQ(transcript.find("gelöscht"), std::string::npos) << transcript;
+        EXPECT_EQ(transcript.find("kann nicht beschrieben werden"), std::string::npos) << transcript;
         // Without a window the message reaches standard error too.
-        EXPECT_NE(err.find("kann nicht gesperrt werden"), std::string::npos) << err;
+        EXPECT_NE(err.find("wird bereits von einem anderen Programm"), std::string::npos) << err;
 
         EXPECT_EQ(first.finish(holder), 0) << first.transcript();
         chmod(folder.c_str(), 0700);
@@ -236,35 +241,59 @@ TEST(ComponentLockRefused, ALockFileTheUserCannotWriteRefusesTheSecondStart)
     }
 }
 
-// The same lock file with no instance holding it: every start is refused
-// (the lock cannot be taken), nothing of the component touched.
+// The same lock files with no instance holding them: every start is refused
+// (the lock cannot be taken) with the file's owner and mode and what may be
+// done about a file an ended session left, nothing of the component touched.
 TEST(ComponentLockRefused, AnUnwritableLockFileOfAnEndedSessionRefusesEveryStart)
 {
     // root writes any file: the start then runs as "nobody", in a folder
     // it may write.
     const bool root = geteuid() == 0;
-    e2e::BrelRun run;
-    const std::string comp = run.useExample("two-span");
-    const std::string folder = fs::path(comp).parent_path().string();
-    testsupport::ScratchDir own("brel-ended");
-    if (root) {
-        for (const std::string& d : {own.path(), run.file("tmp"), run.file("dram")})
-            ASSERT_EQ(chmod(d.c_str(), 0777), 0);
-        ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
+    const struct {
+        mode_t mode;
+        bool other_user;  // root's file, the start as "nobody"
+        const char* owner_and_mode;
+    } cases[] = {
+        {0444, false, root ? "line: (Eigentümer root, Modus 0444)." : nullptr},
+        {0000, false, root ? "line: (Eigentümer root, Modus 0000)." : nullptr},
+        {0644, true, "line: (Eigentümer root, Modus 0644)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + (c.other_user ? ", another user's" : ""));
+        if (c.other_user && !root) {
+            std::printf("another user's lock file: skipped, the tests do not run as root\n");
+            continue;
+        }
+        e2e::BrelRun run;
+        const std::string comp = run.useExample("two-span");
+        const std::string folder = fs::path(comp).parent_path().string();
+        testsupport::ScratchDir own("brel-ended");
+        if (root) {
+            for (const std::string& d : {own.path(), run.file("tmp"), run.file("dram")})
+                ASSERT_EQ(chmod(d.c_str(), 0777), 0);
+            ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
+        }
+        run.dir().write(fs::path(comp).filename().string() + "-.LCK", "");
+        ASSERT_EQ(chmod((comp + "-.LCK").c_str(), c.mode), 0);
+        const auto before = Folder(comp);
+        std::vector<std::string> env = run.environment();
+        for (std::string& e : env)
+            if (e.rfind("KWX_UI_LOG=", 0) == 0) e = "KWX_UI_LOG=" + own.file("ui.log");
+        env.push_back("KWX_UI_SCRIPT=" + own.write("ui.script", kCalculateAndSave));
+        const e2e::Started p = e2e::Start_Brel(comp, env, own.file("streams"), root ? 65534 : -1);
+        EXPECT_EQ(e2e::Wait_Exit(p.pid, 120000), 1);
+        const std::string transcript = testsupport::readFile(own.file("ui.log"));
+        auto logged = [&](const std::string& line) { return transcript.find(line + "\n") != std::string::npos; };
+        EXPECT_TRUE(logged(kRefused)) << transcript;
+        EXPECT_TRUE(logged("line: die Sperrdatei -.LCK kann nicht beschrieben werden")) << transcript;
+        if (c.owner_and_mode) {
+            EXPECT_TRUE(logged(c.owner_and_mode)) << transcript;
+        }
+        EXPECT_TRUE(logged("line: Gehört sie zu einer beendeten Sitzung,")) << transcript;
+        EXPECT_TRUE(logged("line: kann sie gelöscht werden !!!")) << transcript;
+        EXPECT_EQ(transcript.find("wird bereits"), std::string::npos) << transcript;
+        chmod(folder.c_str(), 0700);
+        const auto after = Folder(comp);
+        EXPECT_TRUE(after == before) << "changed:" << Differences(before, after);
     }
-    run.dir().write(fs::path(comp).filename().string() + "-.LCK", "");
-    ASSERT_EQ(chmod((comp + "-.LCK").c_str(), 0444), 0);
-    const auto before = Folder(comp);
-    std::vector<std::string> env = run.environment();
-    for (std::string& e : env)
-        if (e.rfind("KWX_UI_LOG=", 0) == 0) e = "KWX_UI_LOG=" + own.file("ui.log");
-    env.push_back("KWX_UI_SCRIPT=" + own.write("ui.script", kCalculateAndSave));
-    const e2e::Started p = e2e::Start_Brel(comp, env, own.file("streams"), root ? 65534 : -1);
-    EXPECT_EQ(e2e::Wait_Exit(p.pid, 120000), 1);
-    const std::string transcript = testsupport::readFile(own.file("ui.log"));
-    EXPECT_NE(transcript.find("line: die Sperrdatei -.LCK kann nicht beschrieben werden\n"), std::string::npos)
-        << transcript;
-    chmod(folder.c_str(), 0700);
-    const auto after = Folder(comp);
-    EXPECT_TRUE(after == before) << "changed:" << Differences(before, after);
 }

@@ -101,6 +101,13 @@ TEST(FullDiskCalculation, ALaterListSaysThatTheCheckProtocolIsMissing)
         ASSERT_NE(status, -2) << "still running after 120 s";
         const std::string log = run.transcript();
         EXPECT_NE(status, 0) << log;
+        // Too little room for the work file of the start ends the start,
+        // with that file named.
+        if (Contains(log, "line: kann nicht geschrieben werden:\n")) {
+            EXPECT_TRUE(Contains(log, "LGRP.TMP\n")) << log;
+            EXPECT_FALSE(Contains(log, "Lesefehler")) << log;
+            continue;
+        }
         EXPECT_TRUE(Contains(log, "Fehler beim Schreiben")) << log;
         // The protocol is this calculation's whole one, or not there.
         if (fs::exists(here + "NWLB.JOX")) {
