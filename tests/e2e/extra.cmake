@@ -32,10 +32,11 @@ brel_window_test(e2e.window_help_under_xvfb 1280x1024x24 WindowHelp.* 120)
 
 # Libraries the end-to-end tests preload into the program to stand in for a
 # file system: one that refuses record locks, one whose disk fills up, one
-# whose files are swapped by another process during a rename.  They
+# whose files are swapped by another process during a rename; and a wall
+# clock that stands at a given second.  They
 # are built without the sanitizers (the program is started with
 # verify_asan_link_order=0 so that its runtime accepts them first).
-foreach(preload no_record_locks full_disk swap_on_rename)
+foreach(preload no_record_locks full_disk swap_on_rename fixed_clock)
   add_library(brel_preload_${preload} SHARED ${CMAKE_CURRENT_SOURCE_DIR}/e2e/preload/${preload}.c)
   target_compile_options(brel_preload_${preload} PRIVATE -fno-sanitize=all)
   target_link_options(brel_preload_${preload} PRIVATE -fno-sanitize=all)
