@@ -6,7 +6,8 @@
 // calculation, the printed text and every printed page are the same.  A
 // setting that is not a worker count is named on the terminal and in the
 // transcript; a worker left stopped when the program is killed does not
-// stay behind.
+// stay behind.  Every run's wall clock stands at one second, since the
+// printed pages show the day they were printed.
 #include <gtest/gtest.h>
 
 #include <sched.h>
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "e2e/brel_run.h"
+#include "e2e/component_files.h"
 
 namespace {
 
@@ -41,6 +43,9 @@ Session Calculate_And_Print(const char* workers)
     e2e::BrelRun run;
     const std::string comp = run.useExample("three-span-design");
     run.setEnv(std::string("BREL_WORKERS=") + workers);
+    run.setEnv(std::string("LD_PRELOAD=") + BREL_PRELOAD_FIXED_CLOCK);
+    run.setEnv("ASAN_OPTIONS=verify_asan_link_order=0");
+    run.setEnv("BREL_CLOCK_AT=1798552318");
     const std::string shot = run.file("calculated.png");
     // Calculate, look at the main window, print the output list from the
     // print popup, leave without saving.
@@ -60,14 +65,9 @@ Session Calculate_And_Print(const char* workers)
     for (const auto& e : fs::directory_iterator(pages)) names.push_back(e.path().string());
     std::sort(names.begin(), names.end());
     for (const std::string& n : names) s.pages.push_back(testsupport::readFile(n));
-    // The component's files and the work files, but not the PDF (it holds
-    // the time it was made), the screenshot and the run's own files.
-    const std::string prefix = fs::path(comp).filename().string();
-    for (const auto& e : fs::directory_iterator(fs::path(comp).parent_path())) {
-        const std::string name = e.path().filename().string();
-        if (e.is_regular_file() && name.rfind(prefix, 0) == 0 && e.path().extension() != ".pdf")
-            s.files[name] = testsupport::readFile(e.path().string());
-    }
+    // The component's files and the work files (the PDF compared as its
+    // pages above), not the screenshot and the run's own files.
+    s.files = e2e::componentFiles(comp);
     return s;
 }
 

@@ -4,19 +4,19 @@
 // extended partial-internal-forces method to the partial-internal-forces
 // method), calculated again and saved, gives the very files of a fresh
 // start with that method written into the input file - no worker checks a
-// point with the method of the earlier run.
+// point with the method of the earlier run.  The two runs save on either
+// side of a minute's end (a wall clock that stands at 13:51:58 and at
+// 13:52:03), so that their history logs differ as written and compare alike
+// only with their stamps masked, whenever the test runs.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 
 #include "e2e/brel_run.h"
+#include "e2e/component_files.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // The check options of the example: the method (3, the extended method),
 // the DIN switches and c/t; then the iteration line, whose last value is
@@ -30,22 +30,22 @@ constexpr const char* kSaveAndEnd = "click 200 20\nclick 650 20\nset #3 no\npres
 // method radio buttons (code 505) on 1, OK.
 constexpr const char* kPartialMethod = "click 20 20\npress Nachweis\nset #505 1\npress OK\n";
 
+// Tue 29 Dec 2026, 13:51:58 and 13:52:03 UTC.
+constexpr const char* kLateInAMinute = "1798552318";
+constexpr const char* kEarlyInTheNext = "1798552323";
+
 void Write(const std::string& path, const std::string& text)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
 }
 
-std::map<std::string, std::string> Component_Files(const std::string& comp)
+// The run's wall clock stands at the second given.
+void Clock_At(e2e::BrelRun& run, const char* second)
 {
-    std::map<std::string, std::string> files;
-    const std::string prefix = fs::path(comp).filename().string();
-    for (const auto& e : fs::directory_iterator(fs::path(comp).parent_path())) {
-        const std::string name = e.path().filename().string();
-        if (e.is_regular_file() && name.rfind(prefix, 0) == 0)
-            files[name] = testsupport::readFile(e.path().string());
-    }
-    return files;
+    run.setEnv(std::string("LD_PRELOAD=") + BREL_PRELOAD_FIXED_CLOCK);
+    run.setEnv("ASAN_OPTIONS=verify_asan_link_order=0");
+    run.setEnv(std::string("BREL_CLOCK_AT=") + second);
 }
 
 }  // namespace
@@ -56,6 +56,7 @@ TEST(CheckSettingsWithWorkers, APlasticMethodChangedBetweenTwoRunsGivesTheFilesO
     const std::string a = changed.useExample("three-span-design");
     ASSERT_NE(testsupport::readFile(a + "-.INP").find(kExtended), std::string::npos);
     changed.setEnv("BREL_WORKERS=2");
+    Clock_At(changed, kLateInAMinute);
     ASSERT_EQ(changed.run(std::string(kCalculate) + kPartialMethod + kCalculate + kSaveAndEnd), 0)
         << changed.transcript();
     const std::string t = changed.transcript();
@@ -75,17 +76,17 @@ TEST(CheckSettingsWithWorkers, APlasticMethodChangedBetweenTwoRunsGivesTheFilesO
     inp.replace(at, std::string(kExtended).size(), kPartial);
     Write(b + "-.INP", inp);
     fresh.setEnv("BREL_WORKERS=2");
+    Clock_At(fresh, kEarlyInTheNext);
     ASSERT_EQ(fresh.run(std::string(kCalculate) + kSaveAndEnd), 0) << fresh.transcript();
 
-    const auto fa = Component_Files(a), fb = Component_Files(b);
-    ASSERT_GT(fa.count(fs::path(a).filename().string() + "NWLB.JOX"), 0u);
-    ASSERT_EQ(fa.size(), fb.size());
-    for (const auto& [name, text] : fa) {
-        const auto it = fb.find(name);
-        ASSERT_NE(it, fb.end()) << name;
-        EXPECT_TRUE(text == it->second) << name << " differs";
-    }
+    const auto fa = e2e::componentFiles(a), fb = e2e::componentFiles(b);
+    ASSERT_GT(fa.count("NWLB.JOX"), 0u);
+    ASSERT_GT(fa.count(".HIS"), 0u);
+    EXPECT_TRUE(fa == fb) << "differ:" << e2e::differences(fa, fb);
+    // The saves' minutes as written: 13:51 and 13:52.
+    const std::string ha = testsupport::readFile(a + ".HIS"), hb = testsupport::readFile(b + ".HIS");
+    EXPECT_NE(ha.find(" 29.12.2026 (13:51) - Eingabedaten gespeichert."), std::string::npos) << ha;
+    EXPECT_NE(hb.find(" 29.12.2026 (13:52) - Eingabedaten gespeichert."), std::string::npos) << hb;
     // The method of the protocol is the one chosen.
-    EXPECT_NE(fa.at(fs::path(a).filename().string() + "NWLB.JOX").find("Teilschnittgr\x94\xE1" "enverfahren mit Umlagerung"),
-              std::string::npos);
+    EXPECT_NE(fa.at("NWLB.JOX").find("Teilschnittgr\x94\xE1" "enverfahren mit Umlagerung"), std::string::npos);
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "e2e/brel_run.h"
+#include "e2e/component_files.h"
 
 namespace {
 
@@ -25,21 +26,6 @@ const char* const kCalculateTwiceAndSave =
     "press Berechnung\\nstarten\noptional press Berechnung\\nstarten\nclick 200 20\nclick 650 20\nset #3 no\npress OK\n";
 const char* const kQuitWithoutSaving = "press #9\nset #3 no\npress OK\n";
 const char* const kInUse = "line: wird bereits von einem anderen Programm";
-
-// Every file of the component (identifier + suffix) with its bytes; the
-// history log is left out (it holds the time of the save).
-std::map<std::string, std::string> Component_Files(const std::string& component) {
-  std::map<std::string, std::string> files;
-  const fs::path id(component);
-  const std::string stem = id.filename().string();
-  for (const auto& e : fs::directory_iterator(id.parent_path())) {
-    const std::string name = e.path().filename().string();
-    if (!e.is_regular_file() || name.compare(0, stem.size(), stem) != 0) continue;
-    if (name == stem + ".HIS") continue;
-    files[name.substr(stem.size())] = testsupport::readFile(e.path().string());
-  }
-  return files;
-}
 
 // The names a calculation, a list or a save writes only while it works.
 bool Is_Work_File(const std::string& suffix) {
@@ -73,7 +59,7 @@ std::map<std::string, std::string> Single_Run(const char* script, bool workers) 
   const std::string comp = run.useExample("two-span");
   if (!workers) run.setEnv("BREL_WORKERS=0");
   EXPECT_EQ(run.run(script), 0) << run.transcript();
-  return Component_Files(comp);
+  return e2e::componentFiles(comp);
 }
 
 }  // namespace
@@ -107,7 +93,7 @@ TEST(ComponentInUse, ASecondInstanceFindsTheComponentInUseAndChangesNothing) {
 
     EXPECT_EQ(first.finish(holder), 0) << first.transcript();
     EXPECT_FALSE(first.logged(kInUse));
-    const auto files = Component_Files(comp);
+    const auto files = e2e::componentFiles(comp);
     EXPECT_EQ(files.size(), reference[workers].size());
     for (const auto& [suffix, bytes] : reference[workers]) {
       const auto it = files.find(suffix);
@@ -139,7 +125,7 @@ TEST(ComponentInUse, AKilledHolderLeavesNoLockAndNoWorkFile) {
     if (!seen) continue;
     EXPECT_EQ(run.run(kQuitWithoutSaving), 0) << run.transcript();
     EXPECT_FALSE(run.logged(kInUse)) << run.transcript();
-    for (const auto& [suffix, bytes] : Component_Files(comp)) EXPECT_FALSE(Is_Work_File(suffix)) << suffix;
+    for (const auto& [suffix, bytes] : e2e::componentFiles(comp)) EXPECT_FALSE(Is_Work_File(suffix)) << suffix;
     EXPECT_TRUE(fs::is_empty(run.file("tmp")));
   }
   // A kill during the check run is always seen (its input file stays for
@@ -153,5 +139,5 @@ TEST(ComponentInUse, AKilledHolderLeavesNoLockAndNoWorkFile) {
   kill(holder, SIGKILL);
   run.finish(holder);
   EXPECT_EQ(run.run(kCalculateAndSave), 0) << run.transcript();
-  EXPECT_EQ(Component_Files(comp), Single_Run(kCalculateAndSave, true));
+  EXPECT_EQ(e2e::componentFiles(comp), Single_Run(kCalculateAndSave, true));
 }

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "e2e/brel_run.h"
+#include "e2e/component_files.h"
 #include "e2e/program_end.h"
 
 namespace {
@@ -28,35 +29,11 @@ const char* const kCalculateTwiceAndSave =
 const char* const kCalculateAndSave = "press Berechnung\\nstarten\nclick 200 20\nclick 650 20\nset #3 no\npress OK\n";
 const char* const kRefused = "line: kann nicht gesperrt werden:";
 
-// Every entry of the folder with its kind and bytes; the history log is
-// left out of the comparison with another run (it holds the time).
-std::map<std::string, std::string> Folder(const std::string& component, bool with_history = true)
+// Every entry of the component's folder with its kind and bytes, the
+// history log's stamps masked.
+std::map<std::string, std::string> Folder(const std::string& component)
 {
-    std::map<std::string, std::string> files;
-    const fs::path id(component);
-    for (const auto& e : fs::directory_iterator(id.parent_path())) {
-        const std::string name = e.path().filename().string();
-        if (!with_history && name == id.filename().string() + ".HIS") continue;
-        if (name == "ui.log" || name == "ui.script" || name == "stdout.txt") continue;
-        const fs::file_status st = fs::symlink_status(e.path());
-        files[name] = fs::is_symlink(st)     ? "link " + fs::read_symlink(e.path()).string()
-                      : fs::is_directory(st) ? std::string("folder")
-                      : fs::is_fifo(st)      ? std::string("pipe")
-                                             : testsupport::readFile(e.path().string());
-    }
-    return files;
-}
-
-// The names whose entries differ between two listings (for the message of
-// a failed comparison; the bytes would bury it).
-std::string Differences(const std::map<std::string, std::string>& a, const std::map<std::string, std::string>& b)
-{
-    std::string names;
-    for (const auto& [name, bytes] : a)
-        if (!b.count(name) || b.at(name) != bytes) names += " " + name;
-    for (const auto& [name, bytes] : b)
-        if (!a.count(name)) names += " " + name;
-    return names;
+    return e2e::folderEntries(fs::path(component).parent_path().string());
 }
 
 bool Running(pid_t pid)
@@ -110,7 +87,7 @@ TEST(ComponentLockRefused, ALockFileThatIsNoFileOrALockTheSystemRefusesStopsTheS
         EXPECT_TRUE(run.logged(c.reason)) << run.transcript();
         // Nothing of the component was touched, nothing outside either.
         const auto after = Folder(comp);
-        EXPECT_TRUE(after == before) << "changed:" << Differences(before, after);
+        EXPECT_TRUE(after == before) << "changed:" << e2e::differences(before, after);
         EXPECT_TRUE(fs::is_empty(run.file("outside/lock")));
         EXPECT_FALSE(fs::exists(run.file("outside/none")));
     }
@@ -126,7 +103,7 @@ TEST(ComponentLockRefused, ASecondInstanceRefusedItsLockLeavesTheFirstInstancesF
         e2e::BrelRun run;
         const std::string comp = run.useExample("two-span");
         ASSERT_EQ(run.run(kCalculateTwiceAndSave), 0) << run.transcript();
-        lone = Folder(comp, false);
+        lone = Folder(comp);
     }
     int inconclusive = 0;
     for (int round = 0; round < 3; ++round) {
@@ -147,8 +124,8 @@ TEST(ComponentLockRefused, ASecondInstanceRefusedItsLockLeavesTheFirstInstancesF
 
         EXPECT_EQ(first.finish(holder), 0) << first.transcript();
         EXPECT_FALSE(first.logged(kRefused));
-        const auto files = Folder(comp, false);
-        EXPECT_TRUE(files == lone) << "differ from a lone run's:" << Differences(lone, files);
+        const auto files = Folder(comp);
+        EXPECT_TRUE(files == lone) << "differ from a lone run's:" << e2e::differences(lone, files);
         // On a loaded machine the first may be through before the second
         // looked: such a round is run again.
         if (!overlapped) {
@@ -176,7 +153,7 @@ TEST(ComponentLockRefused, ALockFileTheUserCannotWriteHeldByALiveSessionIsACompo
         e2e::BrelRun run;
         const std::string comp = run.useExample("two-span");
         ASSERT_EQ(run.run(kCalculateTwiceAndSave), 0) << run.transcript();
-        lone = Folder(comp, false);
+        lone = Folder(comp);
     }
     const struct {
         mode_t mode;  // the lock file's mode while the first holds it
@@ -236,8 +213,8 @@ TEST(ComponentLockRefused, ALockFileTheUserCannotWriteHeldByALiveSessionIsACompo
 
         EXPECT_EQ(first.finish(holder), 0) << first.transcript();
         chmod(folder.c_str(), 0700);
-        const auto files = Folder(comp, false);
-        EXPECT_TRUE(files == lone) << "differ from a lone run's:" << Differences(lone, files);
+        const auto files = Folder(comp);
+        EXPECT_TRUE(files == lone) << "differ from a lone run's:" << e2e::differences(lone, files);
     }
 }
 
@@ -294,6 +271,6 @@ TEST(ComponentLockRefused, AnUnwritableLockFileOfAnEndedSessionRefusesEveryStart
         EXPECT_EQ(transcript.find("wird bereits"), std::string::npos) << transcript;
         chmod(folder.c_str(), 0700);
         const auto after = Folder(comp);
-        EXPECT_TRUE(after == before) << "changed:" << Differences(before, after);
+        EXPECT_TRUE(after == before) << "changed:" << e2e::differences(before, after);
     }
 }

@@ -36,10 +36,10 @@ brel_window_test(e2e.window_help_under_xvfb 1280x1024x24 WindowHelp.* 120)
 # file system: one that refuses record locks, one whose disk fills up, two
 # whose files are swapped or planted by another process during a rename,
 # one that holds a write until the test lets it go, and one whose read of
-# a file waits without end.  They
-# are built without the sanitizers (the program is started with
+# a file waits without end; and a wall clock that stands at a given second.
+# They are built without the sanitizers (the program is started with
 # verify_asan_link_order=0 so that its runtime accepts them first).
-foreach(preload no_record_locks full_disk swap_on_rename plant_on_rename hold_write blocking_read)
+foreach(preload no_record_locks full_disk swap_on_rename plant_on_rename hold_write blocking_read fixed_clock)
   add_library(brel_preload_${preload} SHARED ${CMAKE_CURRENT_SOURCE_DIR}/e2e/preload/${preload}.c)
   target_compile_options(brel_preload_${preload} PRIVATE -fno-sanitize=all)
   target_link_options(brel_preload_${preload} PRIVATE -fno-sanitize=all)

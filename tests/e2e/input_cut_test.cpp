@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "e2e/brel_run.h"
+#include "e2e/component_files.h"
 
 namespace {
 
@@ -21,26 +22,12 @@ namespace fs = std::filesystem;
 
 const char* const kCalculateAndSave = "press Berechnung\\nstarten\nclick 200 20\nclick 650 20\nset #3 no\npress OK\n";
 
-// The component's files with their bytes (the history holds the time).
-std::map<std::string, std::string> Component_Files(const std::string& component)
-{
-    std::map<std::string, std::string> files;
-    const fs::path id(component);
-    const std::string stem = id.filename().string();
-    for (const auto& e : fs::directory_iterator(id.parent_path())) {
-        const std::string name = e.path().filename().string();
-        if (!e.is_regular_file() || name.compare(0, stem.size(), stem) != 0 || name == stem + ".HIS") continue;
-        files[name.substr(stem.size())] = testsupport::readFile(e.path().string());
-    }
-    return files;
-}
-
 // The component as the example holds it, the input file replaced.
 void Restore(const std::string& component, const std::map<std::string, std::string>& files)
 {
     const fs::path id(component);
     const std::string stem = id.filename().string();
-    for (const auto& [suffix, bytes] : Component_Files(component))
+    for (const auto& [suffix, bytes] : e2e::componentFiles(component))
         if (!files.count(suffix)) fs::remove(component + suffix);
     for (const auto& [suffix, bytes] : files) std::ofstream(component + suffix, std::ios::binary) << bytes;
 }
@@ -50,10 +37,10 @@ void Every_Cut(const char* example)
     e2e::BrelRun run;
     const std::string comp = run.useExample(example, true);
     const std::string text = testsupport::readFile(comp + "-.INP");
-    const auto original = Component_Files(comp);
+    const auto original = e2e::componentFiles(comp);
     // What a run of the whole file writes.
     ASSERT_EQ(run.run(kCalculateAndSave), 0) << run.transcript();
-    const auto whole = Component_Files(comp);
+    const auto whole = e2e::componentFiles(comp);
     ASSERT_TRUE(whole.count("NWLB.JOX") && whole.count(".EX2") && whole.count("3KWX.JOX"));
 
     std::vector<size_t> ends;  // the offset after each line
@@ -73,7 +60,7 @@ void Every_Cut(const char* example)
         files["-.INP"] = text.substr(0, ends[line - 1]);
         Restore(comp, files);
         const int status = run.runWithin(kCalculateAndSave, 120);
-        const auto after = Component_Files(comp);
+        const auto after = e2e::componentFiles(comp);
         if (ends[line - 1] < checks_end) {
             ++refused;
             EXPECT_EQ(status, 1) << run.transcript();

@@ -18,6 +18,7 @@
 #include "e2e/brel_run.h"
 #include "e2e/program_end.h"
 #include "e2e/window_run.h"
+#include "e2e/component_files.h"
 
 namespace {
 
@@ -29,18 +30,7 @@ const char* const kQuitWithoutSaving = "press #9\nset #3 no\npress OK\n";
 // its bytes.
 std::map<std::string, std::string> Folder(const std::string& component)
 {
-    std::map<std::string, std::string> files;
-    for (const auto& e : fs::directory_iterator(fs::path(component).parent_path())) {
-        const std::string name = e.path().filename().string();
-        if (name == "ui.log" || name == "ui.script" || name == "stdout.txt") continue;
-        const fs::file_status st = fs::symlink_status(e.path());
-        files[name] = fs::is_symlink(st)     ? "link " + fs::read_symlink(e.path()).string()
-                      : fs::is_directory(st) ? std::string("folder")
-                      : fs::is_fifo(st)      ? std::string("pipe")
-                      : fs::file_size(e.path()) > 1000000 ? "size " + std::to_string(fs::file_size(e.path()))
-                                                          : testsupport::readFile(e.path().string());
-    }
-    return files;
+    return e2e::folderEntries(fs::path(component).parent_path().string(), 1000000);
 }
 
 long long Bytes_Read(pid_t pid)

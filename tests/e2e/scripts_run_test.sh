@@ -7,7 +7,11 @@
 # and that PDF is there, beside the component in run/two-span/.  Mistakes
 # (an example that is not there, a script that is not there, a component
 # inside the checkout) end non-zero with a message and write nothing; --help
-# prints the run's own usage.
+# prints the run's own usage.  On a read-only fresh copy of the checkout (a
+# read-only bind mount in a mount namespace of the test's own) the run ends
+# with status 2 and a line "run: ..." naming what to do, unless
+# BREL_PROGRAM_DIR and BREL_RUN_DIR give it folders it can use; then it
+# prints.  A component in a read-only folder is refused the same way.
 set -euo pipefail
 program=$1
 src=$2
@@ -60,4 +64,60 @@ done
 "$copy/scripts/run" --help >"$scratch/out" 2>"$scratch/err" || fail "scripts/run --help ended with status $?"
 grep -q '^scripts/run \[--fresh\] COMPONENT \[SCRIPT\]' "$scratch/out" || fail "scripts/run --help prints no usage"
 [ ! -s "$scratch/err" ] || fail "scripts/run --help wrote to stderr"
+
+# A read-only fresh copy: no run/, no build tree.
+ro=$scratch/ro-checkout
+mkdir -p "$ro/data" "$scratch/ro-beams" "$scratch/runs"
+cp -r "$src/scripts" "$src/examples" "$ro/"
+cp -r "$src/data/exec" "$src/data/data" "$ro/data/"
+cp "$src"/examples/two-span/"$prefix"* "$scratch/ro-beams/"
+# Runs scripts/run ARGS with the settings before them (NAME=VALUE...) on the
+# read-only copy and the read-only folder of beams; its status is in rc.
+ro_run() {
+  local settings=()
+  while [[ "${1:-}" == *=* ]]; do settings+=("$1"); shift; done
+  rc=0
+  (
+    cd "$scratch"
+    unset EXEC DATA DRAM TEMP KWX_UI_SCRIPT KWX_UI_LOG BREL_PROGRAM_DIR BREL_RUN_DIR
+    export HOME=$scratch TMPDIR=$scratch
+    # shellcheck disable=SC2016
+    exec unshare -m bash -c 'for d in "$1" "$2"; do mount --bind "$d" "$d" && mount -o remount,bind,ro "$d" "$d" || exit 99; done
+      shift 2; exec env "$@"' ro "$ro" "$scratch/ro-beams" "${settings[@]}" "$ro/scripts/run" "$@"
+  ) >"$scratch/out" 2>"$scratch/err" || rc=$?
+}
+rc=0
+# shellcheck disable=SC2016
+unshare -m bash -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" "$1" && ! touch "$1/probe"' ro "$ro" \
+  >"$scratch/out" 2>"$scratch/err" || rc=$?
+if [ "$rc" != 0 ]; then
+  echo "read-only checkout: skipped, no read-only bind mount here (unshare -m with mount: status $rc: $(cat "$scratch/err"))"
+else
+  # The folders the run needs lie in the checkout: refused before anything
+  # is built, with what to do.
+  ro_run two-span "$ro/examples/two-span/print.script"
+  [ "$rc" = 2 ] || fail "on a read-only checkout scripts/run ended with status $rc"
+  head -n 1 "$scratch/err" | grep -q "^run: $ro/build-release cannot be written" || fail "the read-only build tree is not named"
+  grep -q "cmake --install" "$scratch/err" && grep -q "BREL_PROGRAM_DIR=" "$scratch/err" ||
+    fail "the refusal names neither an installation nor BREL_PROGRAM_DIR"
+  ro_run "BREL_PROGRAM_DIR=$program" two-span "$ro/examples/two-span/print.script"
+  [ "$rc" = 2 ] || fail "with BREL_PROGRAM_DIR on a read-only checkout scripts/run ended with status $rc"
+  grep -q "^run: $ro/run cannot be written.*BREL_RUN_DIR=" "$scratch/err" || fail "the read-only run/ is not named with BREL_RUN_DIR"
+  [ "$(wc -l <"$scratch/err")" = 1 ] || fail "more than the run's line on stderr"
+  # A component of one's own in a read-only folder.
+  ro_run "BREL_PROGRAM_DIR=$program" "BREL_RUN_DIR=$scratch/runs" "$scratch/ro-beams/$prefix"
+  [ "$rc" = 2 ] || fail "a component in a read-only folder: status $rc"
+  grep -q "^run: the folder $scratch/ro-beams of component .* cannot be written" "$scratch/err" ||
+    fail "the read-only folder of the component is not named"
+  [ -z "$(ls -A "$scratch/runs")" ] || fail "a refused run wrote in BREL_RUN_DIR: $(ls -A "$scratch/runs")"
+  # Folders of its own: the run prints as in a checkout of one's own.
+  ro_run "BREL_PROGRAM_DIR=$program" "BREL_RUN_DIR=$scratch/runs" two-span "$ro/examples/two-span/print.script"
+  [ "$rc" = 0 ] || fail "with BREL_PROGRAM_DIR and BREL_RUN_DIR on a read-only checkout: status $rc"
+  grep -qx "run: printed output list: $scratch/runs/two-span/$prefix-.pdf" "$scratch/out" || fail "no PDF in BREL_RUN_DIR"
+  [ "$(head -c 5 "$scratch/runs/two-span/$prefix-.pdf")" = "%PDF-" ] || fail "the PDF in BREL_RUN_DIR is no PDF"
+  [ -d "$scratch/runs/tmp" ] && [ -d "$scratch/runs/exec" ] && [ -d "$scratch/runs/dram" ] ||
+    fail "the program's folders are not in BREL_RUN_DIR: $(ls "$scratch/runs")"
+  [ ! -e "$ro/run" ] || fail "the run made run/ in the read-only checkout"
+  echo "read-only checkout: refused with what to do; printed with BREL_PROGRAM_DIR and BREL_RUN_DIR"
+fi
 echo "scripts/run printed $pdf"
