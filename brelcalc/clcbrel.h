@@ -262,6 +262,12 @@ const Lastkollektiv* ClcBrel_Current_Lastkollektiv();
 void ClcBrel_Get_Status(ClcBrel_Status* out);
 void ClcBrel_Set_Status(const ClcBrel_Status* in);
 void ClcBrel_Report_Status(const ClcBrel_Status* status);
+// Whether the status says the solution failed (a singular or unstable
+// system, or no convergence).
+int ClcBrel_Status_Failed(const ClcBrel_Status* status);
+// The first line ClcBrel_Report_Status gives for the status into buffer
+// (empty when it reports nothing); answers the buffer.
+const char* ClcBrel_Status_Text(const ClcBrel_Status* status, char* buffer, int size);
 
 // ---- result families and accessors ------------------------------------
 // Count of values per result point that the application reserves behind the

@@ -1,6 +1,7 @@
 // Solution control of the beam engine for all load cases at once: the check
 // of the defined system with the set-up pass that subdivides sections into
 // elements, the iteration loop over the passes, and the status report.
+#include <cstdarg>
 #include <cstdio>
 
 #include "brelcalc/clcbrel_intern.h"
@@ -216,6 +217,43 @@ void ClcBrel_Set_Status(const ClcBrel_Status* in)
 {
     if (in) g_clc.status = *in;
     else clcbrel_status_template(&g_clc.status);
+}
+
+int ClcBrel_Status_Failed(const ClcBrel_Status* st)
+{
+    return st && (st->flags & (CLCBREL_STATUS_SINGULAR | CLCBREL_STATUS_UNSTABLE | CLCBREL_STATUS_NOT_CONVERGED)) ? 1 : 0;
+}
+
+namespace {
+
+void format_status_line(char* buffer, int size, int code, ...)
+{
+    va_list ap;
+    va_start(ap, code);
+    ClcBrel_Format_Message(nullptr, buffer, size, code, ap);
+    va_end(ap);
+}
+
+}  // namespace
+
+const char* ClcBrel_Status_Text(const ClcBrel_Status* st, char* buffer, int size)
+{
+    if (!buffer || size <= 0) return buffer;
+    buffer[0] = 0;
+    if (!st) return buffer;
+    double x = 0.0;
+    const char* label = nullptr;
+    // In the order of the report.
+    if (st->flags & CLCBREL_STATUS_SINGULAR) {
+        place_of(st->singular_equation, &x, &label);
+        format_status_line(buffer, size, 4, x, label, st->singular_threshold);
+    } else if (st->flags & CLCBREL_STATUS_UNSTABLE) {
+        place_of(st->unstable_equation, &x, &label);
+        format_status_line(buffer, size, 5, x, label, st->unstable_reciprocal);
+    } else if (st->flags & CLCBREL_STATUS_NOT_CONVERGED) {
+        format_status_line(buffer, size, 6, st->passes, st->max_passes);
+    }
+    return buffer;
 }
 
 void ClcBrel_Report_Status(const ClcBrel_Status* st)

@@ -40,6 +40,10 @@ struct ResultTableContext {
     // The member checks were plane ones: their tables hold the stresses of
     // the bottom and the top fibre, not the smallest and the largest.
     bool planeChecks = false;
+    // The check of the case was not made, or not made whole: this line
+    // (CP850) stands under the title, and only the parts whose values
+    // were made (blocks with points) print their tables.
+    const char* notMade = nullptr;
     // What the walk passes on (the output list's stream holder).
     void* output = nullptr;
     bool (*callback)(void* output, ResultTableContext* context) = nullptr;

@@ -271,8 +271,20 @@ bool Print_Result_Tables(void* holder, ResultTableContext* context)
     ResultTableContext* previousContext = current;
     ResultTableContext* previousValues = Set_Result_Table_Context(context);
     current = context;
+    if (context->notMade) {
+        bool selectedAny = false;
+        for (const Entry& e : *group)
+            selectedAny = selectedAny || (e.row && firstItemSelected(e));
+        if (selectedAny) {
+            writeHeading(out);
+            std::fprintf(out, "#SHOWTEXT\n  \xCE" "b%s\xCEr\n#END_OF_TEXT\n", context->notMade);
+        }
+    }
     for (const Entry& e : *group) {
         if (!e.row)
+            continue;
+        // What was not made prints nothing in place of its values.
+        if (context->notMade && context->blocks[e.mode == 2 ? 1 : 0].pointCount <= 0)
             continue;
         if (e.mode == 0) {
             Print_Result_Table_Part(out, e, beams);

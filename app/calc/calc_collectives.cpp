@@ -8,6 +8,7 @@
 #include "app/calc/calc_driver.h"
 #include "app/calc/collectives_ahead.h"
 #include "app/calc/lk_result_feed.h"
+#include "app/calc/solve_failures.h"
 #include "brelcalc/clcbrel.h"
 #include "kalkextr/extr/extrprogress.h"
 #include "kalkextr/extr/shortcuts.h"
@@ -156,13 +157,17 @@ int Solve_And_Store(Lastkollektiv* collective, Walk_Columns* walk) {
         // A worker has written both slots' rows.
         Set_Case(g_member_block, column, collective->header.number);
         Set_Case(g_support_block, column, collective->header.number);
+        // A worker hands over only a solution without any message.
+        Tally_Collective_Solved();
         return 1;
     }
     if (!ClcBrel_Solve_Lastkollektiv(collective)) {
+        Tally_Collective_Unsolved();
         Bind_Member_Result_Matrix(nullptr);
         Bind_Support_Result_Matrix(nullptr);
         return 0;
     }
+    Tally_Collective_Solution();
     Adjust_Point_Results();
     Bind_Member_Result_Matrix(collective);
     Bind_Support_Result_Matrix(collective);

@@ -14,7 +14,9 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <exception>
 
+#include "app/calc/solve_failures.h"
 #include "app/checkrun/check_run.h"
 #include "app/options/global_options.h"
 #include "app/options/material_factors.h"
@@ -157,6 +159,15 @@ bool Results_Finite() {
 
 int Solve_All() {
     g_solved = false;
+    // The solutions that solved nothing are named however the solution
+    // ends (not when a fatal message or the user's stop unwinds it).
+    Begin_Solve_Tally();
+    struct Reported {
+        int exceptions = std::uncaught_exceptions();
+        ~Reported() {
+            if (std::uncaught_exceptions() <= exceptions) Report_Solve_Failures();
+        }
+    } reported;
     const GlobalOptions& o = Global_Options();
     const int collectives = Count_Nachweisgruppe_Lastkollektive(Current_Nachweisgruppe, Is_Second_Order_Type);
     if (!Check_System_and_Loadcases(o.haunchDivisions)) return Solution_Failed();
@@ -169,6 +180,7 @@ int Solve_All() {
     }
     const int result = ClcBrel_Calc_Loadcases(o.maxResultPointDistance);
     if (!result) return Solution_Failed();
+    Tally_Loadcase_Solution();
     if (!Results_Finite()) {
         PrintMessage("Die Berechnung ergibt Werte, die keine endlichen\nZahlen sind oder \x81" "ber %g liegen:\n"
                      "es gibt keine Ergebnisse, kein Nachweis wird gef\x81hrt !!!",

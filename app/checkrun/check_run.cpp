@@ -6,6 +6,7 @@
 // component's model.
 #include "app/checkrun/check_run.h"
 
+#include "app/checkrun/checks_not_made.h"
 #include "app/checkrun/lkom_generation.h"
 #include "app/checkrun/member_check_run.h"
 #include "app/checkrun/support_check_run.h"
@@ -324,6 +325,7 @@ void Note_Check_Protocol_Lost() { g_protocol_lost = true; }
 void Forget_Check_Protocol_Loss()
 {
     g_protocol_lost = false;
+    Forget_Checks_Not_Made();
     Forget_Lost_Protocol_Outputs();
 }
 

@@ -4,6 +4,7 @@
 // load-case table of a detail point into its protocol section.
 #include "app/checkrun/member_check_run.h"
 
+#include "app/checkrun/checks_not_made.h"
 #include "app/checkrun/member_detail_tables.h"
 #include "app/checkrun/check_detail_tables.h"
 #include "app/checkrun/check_export.h"
@@ -41,6 +42,12 @@ int group_begin(NachweisGruppeResult*) { return 1; }
 int export_object(int point, void* object)
 {
     return Member_Export_Object_Attributes(point, static_cast<KWXExportObject*>(object));
+}
+
+int member_not_made(Nachweis* check, const char* reason)
+{
+    if (check) Note_Check_Not_Made(1, check->header.number, reason);
+    return 1;
 }
 
 }  // namespace
@@ -85,6 +92,8 @@ void Install_Member_Run_Hooks()
     h.detail_hooks.point_check_begin = Begin_Member_Combination_Table;
     h.detail_hooks.point_after_side_section = Begin_Member_Check_Text;
     h.detail_hooks.point_check_end = End_Member_Combination_Table;
+    h.detail_hooks.point_check_not_made = Write_Check_Not_Made;
+    h.check_not_made = member_not_made;
     h.detail_hooks.point_check_rows = Write_Member_Check_Summary;
     h.detail_hooks.point_group_summary = Write_All_Checks_Summary;
     h.export_hooks.point_section = Write_Member_Loadcase_Exports;

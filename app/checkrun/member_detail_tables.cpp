@@ -13,6 +13,7 @@
 
 #include "app/checkrun/check_detail_tables.h"
 #include "app/checkrun/check_run.h"
+#include "app/checkrun/checks_not_made.h"
 #include "app/options/global_options.h"
 #include "app/checkrun/member_check_run.h"
 #include "app/checkrun/support_check_run.h"
@@ -48,10 +49,15 @@ struct PointState {
 PointState g_state;
 bool g_support_run = false;  // the tables are those of the support run
 
-// Per window point: the table of the current check is open, and the level
-// whose heading was written last.
+// Per window point: the table of the current check is open, its header not
+// written yet (it is written with the first row or at the table's end, so
+// that a check that fails before either leaves no empty table), the level
+// whose heading was written last and the check whose heading was written
+// last.
 std::vector<char> g_open;
+std::vector<char> g_header_due;
 std::vector<const void*> g_heading;
+std::vector<const Nachweis*> g_check_heading;
 int g_check_levels = 0;
 
 const char* const* component_names()
@@ -219,26 +225,48 @@ void write_table_columns(FILE* f, const MemberCombinationLayout& l)
     std::fputs("\n", f);
 }
 
-// Opens the point's table of a check: per point the heading memory, the
-// levels of the check and the header written by `header`.
-template <class Header>
-int begin_table(int point, const Nachweis* check, Header header)
+bool fits(int point)
 {
     const int n = Extr_Run_Context()->points.count;
-    if (point < 0 || point >= n) return 0;
+    if (point < 0 || point >= n) return false;
     if (g_open.size() < size_t(n)) {
         g_open.resize(size_t(n), 0);
+        g_header_due.resize(size_t(n), 0);
         g_heading.resize(size_t(n), nullptr);
+        g_check_heading.resize(size_t(n), nullptr);
     }
+    return true;
+}
+
+// Opens the point's table of a check: per point the heading memory, the
+// levels of the check; the header is due.
+int begin_table(int point, const Nachweis* check)
+{
+    if (!fits(point)) return 0;
     g_open[size_t(point)] = 0;
+    g_header_due[size_t(point)] = 0;
     g_heading[size_t(point)] = nullptr;
     const PointState& s = state_of(point);
     FILE* f = open_point(point);
-    if (!f || !check) return 0;
+    if (!f || !check || !s.layout.columns) return 0;
     g_check_levels = count(check->lastkollektive) + count(check->extremierungen) + count(check->gruppen);
-    if (!header(f, s.layout)) return 0;
     g_open[size_t(point)] = 1;
+    g_header_due[size_t(point)] = 1;
+    g_check_heading[size_t(point)] = check;
     return 1;
+}
+
+// The due header of the point's open table, into the point's section f.
+void write_due_header(int point, FILE* f)
+{
+    if (!f || !table_open(point) || !g_header_due[size_t(point)]) return;
+    g_header_due[size_t(point)] = 0;
+    const MemberCombinationLayout& l = state_of(point).layout;
+    const Nachweis* check = g_check_heading[size_t(point)];
+    if (g_support_run)
+        Write_Support_Combination_Header(f, l, check ? check->header.number : 0, check ? check->header.name : nullptr);
+    else
+        Write_Member_Combination_Header(f, l);
 }
 
 // The point's file when its table is open and the level selector lets the
@@ -246,7 +274,9 @@ int begin_table(int point, const Nachweis* check, Header header)
 FILE* row_file(int point)
 {
     if (!table_open(point) || !levels_shown(state_of(point).layout)) return nullptr;
-    return open_point(point);
+    FILE* f = open_point(point);
+    write_due_header(point, f);
+    return f;
 }
 
 bool row_shown(const MemberCombinationLayout& l, int r)
@@ -345,7 +375,9 @@ void Reset_Member_Detail_Tables()
     g_support_run = false;
     g_state = PointState{};
     g_open.clear();
+    g_header_due.clear();
     g_heading.clear();
+    g_check_heading.clear();
     ExtrInfo_Free(g_own);
     g_own = nullptr;
     g_check_levels = 0;
@@ -382,21 +414,39 @@ int Write_Member_Check_Heading(int point, Nachweisdaten* data, Nachweis* check, 
                  check->header.name ? check->header.name : "");
     if (Is_Steel_Member_Check_Type(check->typ)) Print_Spatial_Check_Detail(point, data, check, 0, 0);
     std::fputs("#END_OF_TEXT\n", f);
+    if (fits(point)) g_check_heading[size_t(point)] = check;
     return 1;
 }
 
 int Begin_Member_Combination_Table(int point, Nachweisdaten*, Nachweis* check, void*, int)
 {
-    return begin_table(point, check, [](FILE* f, const MemberCombinationLayout& l) {
-        return Write_Member_Combination_Header(f, l);
-    });
+    return begin_table(point, check);
 }
 
 int Begin_Support_Combination_Table(int point, Nachweisdaten*, Nachweis* check, void*, int)
 {
-    return begin_table(point, check, [check](FILE* f, const MemberCombinationLayout& l) {
-        return Write_Support_Combination_Header(f, l, check->header.number, check->header.name);
-    });
+    return begin_table(point, check);
+}
+
+int Write_Check_Not_Made(int point, Nachweis* check, const char* reason)
+{
+    const PointState& s = state_of(point);
+    FILE* f = open_point(point);
+    // Where the check's heading or table would stand.
+    if (!f || !check || !fits(point) || (g_support_run ? !s.layout.columns : !s.summary && !s.layout.columns))
+        return 0;
+    // The table begun for the check: its header was never due to stand.
+    const bool headed = !g_support_run && g_check_heading[size_t(point)] == check;
+    g_open[size_t(point)] = 0;
+    g_header_due[size_t(point)] = 0;
+    char line[300];
+    Check_Not_Made_Line(reason, line, int(sizeof line));
+    if (!headed)
+        std::fprintf(f, "\n#SHOWTABLE\n1 0 0\n Nachweis %d:  %s\n0 0 -1 -1\n#END_OF_TEXT\n", check->header.number,
+                     check->header.name ? check->header.name : "");
+    std::fprintf(f, "#SHOWTEXT\n  \xCE" "b%s\xCEr\n#END_OF_TEXT\n", line);
+    g_check_heading[size_t(point)] = check;
+    return 1;
 }
 
 int Begin_Member_Check_Text(int point, Nachweisdaten*, Nachweis* check, void*, int)
@@ -464,9 +514,10 @@ int Write_Support_Extremisation_Row(int point, int r, int side, const double* va
 int End_Member_Combination_Table(int point, const ResultMatrixPair* pair, Nachweis*, ExtrInfo* info)
 {
     if (!table_open(point)) return 0;
-    g_open[size_t(point)] = 0;
     const MemberCombinationLayout& l = state_of(point).layout;
     FILE* f = open_point(point);
+    write_due_header(point, f);
+    g_open[size_t(point)] = 0;
     const int n = pair ? pair->cols : 0;
     const int rows = l.support ? SUPPORT_VALUES : 24;
     if (!f || g_check_levels < 2 || !l.columns || !pair || n < (l.support ? SUPPORT_VALUES : MEMBER_VALUES))
@@ -534,6 +585,13 @@ int Write_All_Checks_Summary(int point, int, const double* summary, ExtrInfo* in
     FILE* f = open_point(point);
     if (!f || !summary || !s.group_summary || !s.summary) return 0;
     std::fputs("\n#SHOWTABLE\n1 0 0\n Zusammenfassung aller Nachweise\n0 0 -1 -1\n", f);
+    // Without every check the largest utilisation of those made is none of
+    // all of them.
+    if (const int missing = First_Check_Not_Made(1)) {
+        std::fprintf(f, "  \xCE" "bKeine Zusammenfassung: Nachweis %d nicht gef\x81hrt\xCEr\n", missing);
+        std::fputs("#END_OF_TEXT\n", f);
+        return 1;
+    }
     if (steel_section(point)) {
         if (s.factor_summary && info) {
             std::fprintf(f, "%sLastkombination Ausnutzung: ", "  ");

@@ -81,8 +81,13 @@ int End_Member_Combination_Table(int point, const ResultMatrixPair* pair, Nachwe
 int Write_Member_Check_Summary(int point, Nachweisdaten* data, Nachweis* check, void* user, int index, int flags,
                                int n1, const double* min1, const double* max1, int n2, const double* min2,
                                const double* max2, ExtrInfo* info);
+// The place of a check that was not made, or not made whole, at a detail
+// point: its heading (unless written) and the line "Nachweis nicht
+// geführt: <reason>", the table begun for it left out.
+int Write_Check_Not_Made(int point, Nachweis* check, const char* reason);
 // "Zusammenfassung aller Nachweise" of a detail point at the end of the
-// member check group: the governing utilisation over all its checks.
+// member check group: the governing utilisation over all its checks, or,
+// when one of them was not made, the line that there is none.
 int Write_All_Checks_Summary(int point, int flags, const double* summary, ExtrInfo* info);
 
 // ---- the client slots of the support run -----------------------------------

@@ -3,6 +3,7 @@
 // member run left installed are cleared first.
 #include "app/checkrun/support_check_run.h"
 
+#include "app/checkrun/checks_not_made.h"
 #include "app/checkrun/check_detail_hooks.h"
 #include "app/checkrun/check_export.h"
 #include "app/checkrun/member_detail_tables.h"
@@ -16,6 +17,12 @@ int group_hook(NachweisGruppeResult*) { return 1; }
 int export_object(int point, void* object)
 {
     return Support_Export_Object_Attributes(point, static_cast<KWXExportObject*>(object));
+}
+
+int support_not_made(Nachweis* check, const char* reason)
+{
+    if (check) Note_Check_Not_Made(2, check->header.number, reason);
+    return 1;
 }
 
 }  // namespace
@@ -33,6 +40,8 @@ void Install_Support_Run_Hooks()
     h.detail_hooks.point_after_heading = Write_Support_Point_Tables;
     h.detail_hooks.point_check_begin = Begin_Support_Combination_Table;
     h.detail_hooks.point_check_end = End_Member_Combination_Table;
+    h.detail_hooks.point_check_not_made = Write_Check_Not_Made;
+    h.check_not_made = support_not_made;
     h.export_hooks.point_section = Write_Support_Loadcase_Exports;
     h.export_hooks.point_check_end = Write_Support_Total_Exports;
     c->export_point_object = export_object;

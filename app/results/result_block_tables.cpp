@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/checkrun/checks_not_made.h"
 #include "app/checkrun/member_check_run.h"
 #include "app/results/result_panels.h"
 #include "brellib/loads/loadlabel.h"
@@ -125,6 +126,86 @@ struct SupportMatch {
     ResultTableContext* request;
 };
 
+// The check whose level a case is (its block's case owner); 0 for the
+// load cases, the actions and the summary.
+int caseCheck(const ResultBlock* block, int i)
+{
+    const int kind = block->result_kind;
+    if ((kind != 7 && kind != 11 && kind != 15 && kind != 21) || !block->case_owner)
+        return 0;
+    return block->case_owner[i];
+}
+
+// The line that stands in place of the case's results when its check was
+// not made, or not made whole (the member run's reason first), or, for the
+// summary of all checks, when one of them was not made; false when made.
+bool notMadeLine(int kind, int check, char* buffer, int size)
+{
+    if (kind == 5) {
+        const int missing = First_Check_Not_Made(1);
+        if (!missing)
+            return false;
+        std::snprintf(buffer, size_t(size), "Keine Zusammenfassung: Nachweis %d nicht gef\x81hrt", missing);
+        return true;
+    }
+    const char* reason = check ? Check_Not_Made_Reason(1, check) : nullptr;
+    if (!reason && check)
+        reason = Check_Not_Made_Reason(2, check);
+    if (!reason)
+        return false;
+    Check_Not_Made_Line(reason, buffer, size);
+    return true;
+}
+
+// Whether a member block holds the case object at the index (its case is
+// printed with that block).
+struct MemberMatch {
+    int caseIndex;
+    const void* caseObject;
+    bool found;
+};
+
+int matchMemberCase(ResultBlock* block, void* data)
+{
+    auto* m = static_cast<MemberMatch*>(data);
+    if (!block || block->object_kind != 1 || m->caseIndex >= block->n_case || !block->case_object
+        || block->case_object[m->caseIndex] != m->caseObject)
+        return 1;
+    m->found = true;
+    return 0;
+}
+
+// The cases of a support block whose check the member run did not make
+// (so that no member block holds them): the title, the line and the support
+// tables.
+void printSupportOnlyCases(ResultBlock* block, ResultTableContext* context)
+{
+    for (int i = 0; i < block->n_case; ++i) {
+        const void* object = block->case_object ? block->case_object[i] : nullptr;
+        const int check = caseCheck(block, i);
+        if (skippedCase(block->result_kind, object) || !check || !Check_Not_Made_Reason(1, check))
+            continue;
+        MemberMatch member{i, object, false};
+        Iterate_Result_Blocks(matchMemberCase, &member);
+        if (member.found)
+            continue;
+        ResultTableContext request = *context;
+        request.kind = block->result_kind;
+        request.caseIndex = i;
+        request.caseNumber = block->case_number ? block->case_number[i] : i + 1;
+        request.blockId = block->id;
+        request.planeChecks = Member_Check_Spatial() == 0;
+        request.blocks[0] = ResultValueBlock();
+        Fill_Result_Value_Block(&request.blocks[1], block, i);
+        char title[200], line[300];
+        request.title = caseTitle(title, sizeof title, block->result_kind, object) ? title : nullptr;
+        notMadeLine(block->result_kind, check, line, int(sizeof line));
+        request.notMade = line;
+        if (request.callback)
+            request.callback(request.output, &request);
+    }
+}
+
 } // namespace
 
 const ResultColumnRule* Result_Column_Table(int kind, int* count)
@@ -158,6 +239,8 @@ int Print_Block_Result_Tables(ResultBlock* block, void* data)
     auto* context = static_cast<ResultTableContext*>(data);
     int count = 0;
     const ResultColumnRule* rules = block ? Result_Column_Table(block->result_kind, &count) : nullptr;
+    if (context && block && block->object_kind == 2 && rules)
+        printSupportOnlyCases(block, context);
     if (!context || !block || block->object_kind != 1 || !rules)
         return 1;
     // A block with more columns than the table knows, or a table beyond 88
@@ -180,8 +263,14 @@ int Print_Block_Result_Tables(ResultBlock* block, void* data)
         request.blocks[1] = ResultValueBlock();
         SupportMatch match{i, object, &request};
         Iterate_Result_Blocks(Match_Support_Block_Case, &match);
-        char title[200];
+        char title[200], line[300];
         request.title = caseTitle(title, sizeof title, block->result_kind, object) ? title : nullptr;
+        if (notMadeLine(block->result_kind, caseCheck(block, i), line, int(sizeof line))) {
+            request.notMade = line;
+            // A summary without every check holds no value of all of them.
+            if (block->result_kind == 5)
+                request.blocks[0] = request.blocks[1] = ResultValueBlock();
+        }
         // Which columns print: by the option word, then by the check flags
         // that some point of the case carries.
         const int caseFlags = block->case_flags && block->n_int > 0 ? block->case_flags[size_t(i) * block->n_int] : 0;

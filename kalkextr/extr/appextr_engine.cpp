@@ -265,7 +265,7 @@ int Calc_Lastkollektiv_Nachweis_Result(Nachweis* check, Lastkollektiv* lk, Nachw
     // the collective's reference below, until the next collective resets it.
     req.share_chains = Check_Run_Shortcuts();
     int rc = Calc_Lastkollektiv_Result(lk, &req) ? 1 : 0;
-    if (req.filled && index == -1 && s.pc && s.pc->row) {
+    if (rc && req.filled && index == -1 && s.pc && s.pc->row) {
         if (s.pc->rows_ahead && Check_Run_Shortcuts()) s.pc->rows_ahead(s.nwdata, &r->values, lk);
         for (int i = 0; i < r->n_pnt; ++i) {
             if (!Nachweis_Point_Takes_Part(s.nwdata, i)) continue;
@@ -276,7 +276,9 @@ int Calc_Lastkollektiv_Nachweis_Result(Nachweis* check, Lastkollektiv* lk, Nachw
             if (s.pc->per_value) r->flags[i] |= s.pc->per_value(s.nwdata, i, &r->flags[i], chk);
         }
     }
-    r->has_data = 1;
+    // Values that could not be combined are none: the record (kept from the
+    // collective before) holds nothing of this collective.
+    r->has_data = rc;
     if (s.cb->Exit_Lastkollektiv && !s.cb->Exit_Lastkollektiv(s.nwdata, check, lk, r, user, index)) {
         Write_Error_List("Exit_Lastkollektiv: Nachweis %d, Lastkollektiv %d", s.number, lknr);
         rc = 0;
@@ -469,7 +471,9 @@ int Calc_LastkollektivGruppe_Nachweis_Result(Nachweis* check, Lastkollektivgrupp
             Apply_Point_Callbacks(s.nwdata, r->flags, &r->check_extremes, s.pc->per_value, s.pc->per_point);
         }
     }
-    r->has_data = 1;
+    // A group whose values could not be combined, or whose collectives were
+    // not all checked, has no results: its envelope would hold zeros.
+    r->has_data = rc;
     if (s.cb->Exit_LastkollektivGruppe && !s.cb->Exit_LastkollektivGruppe(s.nwdata, check, lgrp, r, user, index)) {
         Write_Error_List("Exit_LastkollektivGruppe: Nachweis %d, LastkollektivGruppe %d", nr, gnr);
         rc = 0;
@@ -575,8 +579,9 @@ int calc_nachweis_result(Nachweis* check, NachweisGruppeResult* target, int inde
 }  // namespace
 
 int Calc_Nachweis_Result(Nachweisgruppe* group, NachweisGruppeResult* target, int index,
-                         Nachweis_Filter_Fn filter, void* user)
+                         Nachweis_Filter_Fn filter, void* user, Nachweis** failed)
 {
+    if (failed) *failed = nullptr;
     if (!group) return 0;
     // A stop by the user unwinds through here: what the checks had made
     // goes, the kept collective record with it when it is one of them.
@@ -597,6 +602,7 @@ int Calc_Nachweis_Result(Nachweisgruppe* group, NachweisGruppeResult* target, in
         if (filter && !filter(check, user)) continue;
         if (!_Calc_Nachweis_Result(check, target, index)) {
             Write_Error_List("Calc_Nachweis_Result: Nachweis %d", check->header.number);
+            if (failed) *failed = check;
             return 0;
         }
     }

@@ -18,8 +18,10 @@ int Get_Extr_Record_Combinations();
 
 using Nachweis_Filter_Fn = int (*)(Nachweis* nachw, void* user);
 
+// The checks of the group one after the other; 0 at the first that fails,
+// which `failed` (when given) then names (null on success).
 int Calc_Nachweis_Result(Nachweisgruppe* group, NachweisGruppeResult* target, int index,
-                         Nachweis_Filter_Fn filter, void* user);
+                         Nachweis_Filter_Fn filter, void* user, Nachweis** failed = nullptr);
 int _Calc_Nachweis_Result(Nachweis* check, NachweisGruppeResult* target, int index);
 int Calc_Extremierung_Nachweis_Result(Nachweis* check, Extremierung* ex, NachweisResult* result,
                                       int index);

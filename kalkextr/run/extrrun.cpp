@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <numeric>
@@ -85,6 +86,35 @@ void free_channel_lists(ProtocolChannel* ch)
 // its section file is not open.
 void write_nwlb_at_exit() { Write_NWLB_Protocol(); }
 void write_ex2_at_exit() { Write_EX2_Export_File(); }
+
+// The check that failed and every check after it that the run would have
+// made: the client is told of each with its reason, and so is every detail
+// point.
+void Tell_Checks_Not_Made(Nachweis* failed, bool memory)
+{
+    ExtrRunContext* c = &g_ctx;
+    const int n = Count_Nachweise(c->checks);
+    int from = -1;
+    for (int j = 0; j < n && from < 0; ++j)
+        if (Get_Nachweis(c->checks, j) == failed) from = j;
+    if (from < 0) from = 0;
+    char reason[120], after[200];
+    std::snprintf(reason, sizeof reason, "%s",
+                  memory ? "der Arbeitsspeicher reichte nicht f\x81r die Nachweisergebnisse"
+                         : "Fehler beim Berechnen der Nachweisergebnisse");
+    std::snprintf(after, sizeof after, "nach dem Fehler in Nachweis %d nicht begonnen (%s)",
+                  failed ? failed->header.number : 0, reason);
+    const ExtrChannelHooks& dh = c->hooks.detail_hooks;
+    for (int j = from; j < n; ++j) {
+        Nachweis* check = Get_Nachweis(c->checks, j);
+        if (!check || !Extr_Check_Filter(check, nullptr)) continue;
+        const char* why = check == failed || !failed ? reason : after;
+        if (c->hooks.check_not_made) c->hooks.check_not_made(check, why);
+        if (!dh.point_check_not_made || !c->detail.section_file || !c->detail.open) continue;
+        for (int i = 0; i < c->points.count; ++i)
+            if (c->points.detail_id && c->points.detail_id[i] >= 0) dh.point_check_not_made(i, check, why);
+    }
+}
 
 }  // namespace
 
@@ -212,12 +242,16 @@ int Calc_NachweisGruppe_Result()
             }
         }
     }
-    const int ok = Calc_Nachweis_Result(c->checks, summary, -1, Extr_Check_Filter, nullptr);
+    Nachweis* failed = nullptr;
+    errno = 0;
+    const int ok = Calc_Nachweis_Result(c->checks, summary, -1, Extr_Check_Filter, nullptr, &failed);
     if (!ok) {
+        const bool memory = errno == ENOMEM;
         const char* text = "Calc_NachweisGruppe_Result: Fehler beim Berechnen der Nachweisergebnisse !!!";
         if (Is_Error_List_Enabled()) Write_Error_List("%s", text);
         else KWX_Print_Message("%s", text);
         Note_Calculation_Failure();
+        Tell_Checks_Not_Made(failed, memory);
     }
     if (c->hooks.group_end) c->hooks.group_end(summary);
     else Write_Group_Summary_Page_If_Any(summary);

@@ -125,6 +125,9 @@ struct ExtrChannelHooks {
     int (*point_check_end)(int point, const ResultMatrixPair* pair, Nachweis* nachw, ExtrInfo* info);
     int (*point_after_heading)(int point);
     int (*point_section)(int point);
+    // A check of the group that was not made, or not made whole, at the
+    // point: its place in the point's section says so.
+    int (*point_check_not_made)(int point, Nachweis* nachw, const char* reason);
 };
 
 struct ExtrClientHooks {
@@ -145,8 +148,11 @@ struct ExtrClientHooks {
     int (*page_title)(void* object, int level, int* number, char* title, char* subtitle);
     int (*page_suppress)(void* object, int level, int zero);
     int (*point_section_data)(int point, void** section, void** thin_walled, void** extra);
+    // A check of the group that the run could not make, or not make whole,
+    // with the reason; called once per check before the points are told.
+    int (*check_not_made)(Nachweis* nachw, const char* reason);
 };
-static_assert(sizeof(ExtrClientHooks) == 48 * sizeof(void*), "48 client hooks");
+static_assert(sizeof(ExtrClientHooks) == 51 * sizeof(void*), "51 client hooks");
 
 // ---- the run context ----------------------------------------------------------
 struct ExtrRunContext {

@@ -92,7 +92,12 @@ int Side_End_Point_Check(const SideChannel& sc, int point, Nachweisdaten* nwdata
         sc.ch.current = nullptr;
     }
     open_point_section(sc, sc.ch.section_file, point);
-    if (h.point_check_end && r && r->has_data) h.point_check_end(point, &r->extremes, nachw, r->info);
+    // The check's end also without results (no pair then): what it began
+    // at the point is closed.
+    if (h.point_check_end) {
+        const bool data = r && r->has_data;
+        h.point_check_end(point, data ? &r->extremes : nullptr, nachw, data ? r->info : nullptr);
+    }
     if (sc.end_section_text) sc.end_section_text(sc.ch.section_file);
     return 1;
 }

@@ -141,7 +141,8 @@ TEST_F(Startup, MainWindowCalculatesSavesAndEnds) {
     std::ofstream(dir_ + "/BRELTAB.DEF", std::ios::binary)
         << Slurp(std::string(BREL_FIXTURES) + "/../../data/exec/BRELTAB.DEF");
     // The fixture's beam has no restraint along its axis: the calculation
-    // log shows the singular system on its sheet, whose OK button closes it.
+    // log shows the singular system on its sheet, whose OK button closes it,
+    // and the program ends with the status of a calculation that failed.
     std::ofstream(dir_ + "/ui.script") << "press Berechnung\\nstarten\n"
                                           "press #1\n"
                                           "click 200 20\n"    // the save button of the left area
@@ -150,7 +151,7 @@ TEST_F(Startup, MainWindowCalculatesSavesAndEnds) {
                                           "press OK\n";
     std::vector<std::string> env = All();
     env.push_back("KWX_UI_SCRIPT=" + dir_ + "/ui.script");
-    EXPECT_EQ(Run(env), 0);
+    EXPECT_EQ(Run(env), 1);
     EXPECT_TRUE(Logged("sheet: (ohne Titel)"));
     EXPECT_TRUE(Logged("code: 11"));
     EXPECT_TRUE(Logged("code: 18"));

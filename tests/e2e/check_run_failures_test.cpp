@@ -1,6 +1,6 @@
 // The design checks of a calculation under bad input, driven through the
 // program: a beam without supports shows the singular system in the
-// calculation log's sheet and writes no check files; a damaged check-type
+// calculation log's sheet, writes no check files and ends with status 1; a damaged check-type
 // catalogue and a check of a type the catalogue lacks are reported in the
 // message list's sheet, the analysis results stay and the next calculation
 // works.
@@ -56,7 +56,8 @@ TEST(CheckRunFailures, BeamWithoutSupportsShowsTheSingularSystemAndWritesNoCheck
     ASSERT_NE(inp.find(fork), std::string::npos);
     inp = Replace_All(Replace_All(inp, fork, free), bearing, free);
     Write(comp + "-.INP", inp);
-    ASSERT_EQ(run.run("press Berechnung\\nstarten\n"), 0) << run.transcript();
+    // A calculation that solves nothing is a failure.
+    ASSERT_EQ(run.run("press Berechnung\\nstarten\n"), 1) << run.transcript();
     const std::string t = run.transcript();
     EXPECT_TRUE(run.logged("table: Berechnung")) << t;
     EXPECT_NE(t.find("singul\xC3\xA4r"), std::string::npos) << t;

@@ -31,11 +31,15 @@ struct LargerBeam {
     const char* to;
     long limit_mb;
     bool workers;
+    int status;  // of both runs
 };
 
+// A first span of 500 m buckles under the second-order collectives (no
+// collective converges): that calculation ends with status 1 with or
+// without a limit.
 const LargerBeam kLargerBeams[] = {
-    {"FirstSpan500m", e2e::kFirstSpan5m, e2e::kFirstSpan500m, 4096, false},
-    {"ResultPoints1mmApart", e2e::kPointDistance10cm, e2e::kPointDistance1mm, 8192, true},
+    {"FirstSpan500m", e2e::kFirstSpan5m, e2e::kFirstSpan500m, 4096, false, 1},
+    {"ResultPoints1mmApart", e2e::kPointDistance10cm, e2e::kPointDistance1mm, 8192, true, 0},
 };
 
 // Named by its name where a case is listed.
@@ -56,14 +60,14 @@ TEST_P(LargerBeamUnderALimit, CalculatesToTheFilesOfARunWithoutOne) {
   ASSERT_FALSE(ref.empty());
   if (!beam.workers) reference.setEnv("BREL_WORKERS=0");
   const int unlimited = reference.runWithin(kCalculatePrintAndSave, 290);
-  ASSERT_EQ(unlimited, 0) << reference.transcript();
+  ASSERT_EQ(unlimited, beam.status) << reference.transcript();
   e2e::BrelRun run;
   const std::string comp = e2e::Use_Changed_Three_Span(run, beam.from, beam.to);
   if (!beam.workers) run.setEnv("BREL_WORKERS=0");
   run.setAddressSpaceLimit(beam.limit_mb << 20);
   const int status = run.runWithin(kCalculatePrintAndSave, 290);
   ASSERT_NE(status, -2) << "still running after 290 s";
-  EXPECT_EQ(status, 0) << run.transcript();
+  EXPECT_EQ(status, beam.status) << run.transcript();
   EXPECT_EQ(run.transcript().find("Speicherkapazit"), std::string::npos);
   for (const char* suffix : kListsAndProtocols) {
     const std::string want = testsupport::readFile(ref + suffix);
