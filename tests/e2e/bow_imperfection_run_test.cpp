@@ -26,6 +26,7 @@
 #include "e2e/brel_run.h"
 #include "e2e/profile_run_util.h"
 #include "support/bow_twist_reference.h"
+#include "support/text_lines.h"
 
 namespace {
 
@@ -45,20 +46,8 @@ double Heb300(int k)
     return v;
 }
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
-
-std::string Join(const std::vector<std::string>& lines, size_t from, size_t to)
-{
-    std::string s;
-    for (size_t i = from; i < to && i < lines.size(); ++i) s += lines[i] + "\n";
-    return s;
-}
+using testsupport::Join;
+using testsupport::Lines;
 
 std::string Number(const char* format, double v)
 {

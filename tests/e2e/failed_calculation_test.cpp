@@ -23,6 +23,7 @@
 
 #include "e2e/brel_run.h"
 #include "e2e/limit_program.h"
+#include "support/text_lines.h"
 
 namespace {
 
@@ -37,20 +38,8 @@ int Count(const std::string& text, const std::string& part)
     return n;
 }
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
-
-std::string Join(const std::vector<std::string>& l, size_t from, size_t to)
-{
-    std::string s;
-    for (size_t i = from; i < to && i < l.size(); ++i) s += l[i] + "\n";
-    return s;
-}
+using testsupport::Join;
+using testsupport::Lines;
 
 // Runs the program (the release program when `release`) through a wrapper
 // that keeps its standard error; answers the file it goes to.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "e2e/brel_run.h"
+#include "e2e/small_disk.h"
 
 namespace {
 
@@ -36,25 +37,7 @@ std::string Pdf_Text(const std::string& pdf)
     return testsupport::readFile(txt);
 }
 
-// A tmpfs of the given size mounted on a folder while it lives.
-class SmallDisk {
-public:
-    SmallDisk(const std::string& dir, long kb) : dir_(dir)
-    {
-        fs::create_directories(dir);
-        const std::string options = "size=" + std::to_string(kb) + "k,mode=0755";
-        mounted_ = ::mount("tmpfs", dir.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
-    }
-    ~SmallDisk()
-    {
-        if (mounted_) ::umount2(dir_.c_str(), MNT_DETACH);
-    }
-    bool mounted() const { return mounted_; }
-
-private:
-    std::string dir_;
-    bool mounted_ = false;
-};
+using e2e::SmallDisk;
 
 // The files of a component, each as the pages it takes on a tmpfs.
 long Component_Kilobytes(const std::vector<fs::path>& files)

@@ -11,18 +11,14 @@
 #include <vector>
 
 #include "e2e/brel_run.h"
+#include "support/text_lines.h"
 
 namespace {
 
 const char* const kCalculatePrintAndSave =
     "press Berechnung\\nstarten\npress #-14\nclick 200 20\nclick 650 20\nset #3 no\npress OK\n";
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    return lines;
-}
+using testsupport::Lines;
 
 struct Bound {
     const char* block;

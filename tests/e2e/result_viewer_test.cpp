@@ -17,15 +17,11 @@
 #include <vector>
 
 #include "e2e/brel_run.h"
+#include "support/text_lines.h"
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    return lines;
-}
+using testsupport::Lines;
 
 }  // namespace
 

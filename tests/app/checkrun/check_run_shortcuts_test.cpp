@@ -37,6 +37,7 @@
 #include "kwxlib/workfile.h"
 #include "app/app_test_start.h"
 #include "platform/process/worker_mode.h"
+#include "support/text_lines.h"
 
 namespace {
 
@@ -52,13 +53,7 @@ std::string Read(const fs::path& p)
     return s.str();
 }
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
+using testsupport::Lines;
 
 // A component from the sections and the check-group frame of the
 // three-span example: `spans` spans of random length, permanent loads over
