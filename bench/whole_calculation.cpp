@@ -36,6 +36,9 @@
 // default_ratio and two_ratio are the whole calculation's wall time against
 // the anchor's of the same repetition, *_analysis_ratio the same of the
 // analysis; min and median are over the 7 repetitions.
+//
+// BM_SaveAgainstCalculation saves the calculated component (with 100 and
+// with 250 collectives) against its calculation in the same iteration.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <sched.h>
@@ -56,6 +59,7 @@
 #include <thread>
 #include <vector>
 
+#include "anchor.h"
 #include "app/app_init.h"
 #include "app/calc/calc_driver.h"
 #include "app/calc/collectives_ahead.h"
@@ -81,10 +85,10 @@ constexpr int kCollectives = 1000;
 std::string Root() { return BREL_SOURCE_DIR; }
 
 // The input file of the component (tests/support/generated_beam.h).
-std::string Component(int member_type)
+std::string Component(int member_type, int collectives = kCollectives)
 {
     testsupport::GeneratedBeam beam;
-    beam.collectives = kCollectives;
+    beam.collectives = collectives;
     beam.member_type = member_type;
     return testsupport::Generated_Beam_Input(Root(), beam);
 }
@@ -252,7 +256,7 @@ void Timed_Finish()
 
 // The generated component read into the program, its work files in `dir`
 // (made here); false (the state told why) when it cannot be had.
-bool Set_Up(benchmark::State& state, int member_type, char* dir)
+bool Set_Up(benchmark::State& state, int member_type, char* dir, int collectives = kCollectives)
 {
     if (!mkdtemp(dir)) {
         state.SkipWithError("no scratch directory");
@@ -261,6 +265,7 @@ bool Set_Up(benchmark::State& state, int member_type, char* dir)
     setenv("DATA", (Root() + "/data/data").c_str(), 1);
     setenv("EXEC", (Root() + "/data/exec").c_str(), 1);
     setenv("TEMP", dir, 1);
+    setenv("DRAM", dir, 1);
     Init_Grafik_Mode();
     Init_RFont();
     Init_Prop_Sheets();
@@ -268,7 +273,7 @@ bool Set_Up(benchmark::State& state, int member_type, char* dir)
     Reset_Shell_State(1280, 1024);
     Set_Workfile_Prefix((std::string(dir) + "/B0099").c_str());
     Init_Application();
-    std::string text = Component(member_type);
+    std::string text = Component(member_type, collectives);
     if (text.empty()) {
         state.SkipWithError("the three-span example is missing");
         return false;
@@ -493,6 +498,32 @@ void BM_WholeCalculationOnTwoProcessors(benchmark::State& state)
     (void)!system(cmd.c_str());
 }
 
+// The save of the calculated component (the input file, and with it the
+// output list of every result item) against its calculation in the same
+// iteration, with the program's own commands, in one process without
+// workers; the component has as many collectives as the argument (its
+// checks one after the other, 325 result points).  ratio: save / calculation
+// of the fastest iterations; min and median over the repetitions.
+void BM_SaveAgainstCalculation(benchmark::State& state)
+{
+    Set_Worker_Processes(0);
+    struct Restore {
+        ~Restore() { Reset_Worker_Processes(); }
+    } restore;
+    char dir[] = "/tmp/brel-bench-XXXXXX";
+    if (!Set_Up(state, 212, dir, int(state.range(0)))) return;
+    Run_Against_Anchor(
+        state, [] { benchmark::DoNotOptimize(Save_Input_File()); },
+        [] {
+            benchmark::DoNotOptimize(Run_Calculation());
+            // As the calculate command leaves it: the save does not calculate again.
+            Shell_State().state_flags &= ~SHELL_RESULTS_STALE;
+        });
+    state.counters["collectives"] = double(state.range(0));
+    std::string cmd = std::string("rm -rf '") + dir + "'";
+    (void)!system(cmd.c_str());
+}
+
 void BM_WholeCalculation(benchmark::State& state) { Whole_Calculation(state, 212, false); }
 void BM_WholeCalculationFirstOrderAnchor(benchmark::State& state) { Whole_Calculation(state, 211, false); }
 void BM_WholeCalculationMemory(benchmark::State& state) { Whole_Calculation(state, 212, true); }
@@ -504,6 +535,14 @@ double Min_Of(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min
 BENCHMARK(BM_WholeCalculationFirstOrderAnchor)->Unit(benchmark::kSecond)->Iterations(1)->ComputeStatistics("min", Min_Of);
 BENCHMARK(BM_WholeCalculation)->Unit(benchmark::kSecond)->Iterations(1)->ComputeStatistics("min", Min_Of);
 BENCHMARK(BM_WholeCalculationMemory)->Unit(benchmark::kSecond)->Iterations(1)->ComputeStatistics("min", Min_Of);
+BENCHMARK(BM_SaveAgainstCalculation)
+    ->Arg(100)
+    ->Arg(250)
+    ->Unit(benchmark::kSecond)
+    ->UseManualTime()
+    ->Iterations(2)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", Min_Of);
 BENCHMARK(BM_WholeCalculationOnTwoProcessors)
     ->Unit(benchmark::kSecond)
     ->Iterations(1)

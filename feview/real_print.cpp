@@ -211,9 +211,11 @@ int decimal(u128 q, char* out)
     return n + 19;
 }
 
+bool g_reference = false;
+
 bool onFastRoad(double value, int precision)
 {
-    return precision <= kRealPrintFastPrecision && std::isfinite(value) && std::fegetround() == FE_TONEAREST;
+    return !g_reference && precision <= kRealPrintFastPrecision && std::isfinite(value) && std::fegetround() == FE_TONEAREST;
 }
 
 // The p + 1 significant digits of a > 0 rounded (in q, exactly p + 1 of
@@ -417,6 +419,9 @@ int written(char* out, size_t size, Text text)
 }
 
 } // namespace
+
+void Set_Reference_Output(bool on) { g_reference = on; }
+bool Reference_Output() { return g_reference; }
 
 int Print_Real_Fixed(char* out, size_t size, double value, int precision)
 {

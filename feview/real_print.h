@@ -22,3 +22,10 @@ constexpr int kRealPrintFastPrecision = 36;
 int Print_Real_Fixed(char* out, size_t size, double value, int precision);
 int Print_Real_Exponent(char* out, size_t size, double value, int precision, bool upper = false);
 int Print_Real_General(char* out, size_t size, double value, int precision, bool upper = false);
+
+// The reference road of the output list, for the tests: while on, every
+// real goes through snprintf itself and the writers of the result tables
+// take their general roads (each range worked out where it is asked for,
+// every value asked of the value function).  Off by default.
+void Set_Reference_Output(bool on);
+bool Reference_Output();

@@ -10,6 +10,7 @@
 #include "geometry/geogroup.h"
 #include "geometry/point.h"
 #include "geometry/segment.h"
+#include "feview/real_print.h"
 #include "feview/tabformat.h"
 #include "viewer/xyplot.h"
 
@@ -445,12 +446,14 @@ bool largestOfSegment(Geometric* g, void* data)
             return false;
         }
         Collector& col = *w->col;
-        const size_t c = size_t(col.c()), at = col.knownPoints.size() * c;
-        col.knownPoints.push_back(p);
-        col.knownValues.resize(at + c);
-        col.knownStatuses.resize(at + c);
-        std::memcpy(&col.knownValues[at], v, c * sizeof *v);
-        std::memcpy(&col.knownStatuses[at], st, c * sizeof *st);
+        if (!Reference_Output()) {
+            const size_t c = size_t(col.c()), at = col.knownPoints.size() * c;
+            col.knownPoints.push_back(p);
+            col.knownValues.resize(at + c);
+            col.knownStatuses.resize(at + c);
+            std::memcpy(&col.knownValues[at], v, c * sizeof *v);
+            std::memcpy(&col.knownStatuses[at], st, c * sizeof *st);
+        }
         for (int k = 0; k < w->col->c(); ++k)
             if (st[k] & VALUE_DEFINED)
                 (*w->largest)[size_t(k)] = std::fmax((*w->largest)[size_t(k)], std::fabs(v[k]));

@@ -3,6 +3,8 @@
 
 #include <unordered_map>
 
+#include "feview/real_print.h"
+
 struct Value_Range_Memo::Impl {
     struct Key {
         const Geometric* part;
@@ -37,7 +39,7 @@ Value_Range_Memo::~Value_Range_Memo()
 
 Box1D Memo_Scalar_Range(const Geometric* part, ValueStatus& status, int index, int set)
 {
-    if (!current || !part)
+    if (!current || !part || Reference_Output())
         return part ? part->scalarRange(status, index, set) : Box1D();
     const Value_Range_Memo::Impl::Key key{part, index, set};
     auto found = current->answers.find(key);

@@ -8,6 +8,7 @@
 
 #include "feview/beamview.h"
 #include "feview/beamview_program.h"
+#include "feview/real_print.h"
 #include "platform/ui_runtime/message.h"
 #include "viewer/table_kind_ops.h"
 #include "viewer/range_memo.h"
@@ -274,7 +275,7 @@ bool Print_Result_Tables(void* holder, ResultTableContext* context)
     struct Held {
         BREL3DView* view;
         bool was;
-        explicit Held(BREL3DView* v) : view(v), was(v && v->holdValues(true)) {}
+        explicit Held(BREL3DView* v) : view(Reference_Output() ? nullptr : v), was(view && view->holdValues(true)) {}
         ~Held()
         {
             if (view)
