@@ -36,6 +36,9 @@
 // default_ratio and two_ratio are the whole calculation's wall time against
 // the anchor's of the same repetition, *_analysis_ratio the same of the
 // analysis; min and median are over the 7 repetitions.
+//
+// BM_SaveAgainstCalculation saves the calculated component (with 100 and
+// with 250 collectives) against its calculation in the same iteration.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <sched.h>
@@ -52,12 +55,11 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
-#include <random>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "anchor.h"
 #include "app/app_init.h"
 #include "app/calc/calc_driver.h"
 #include "app/calc/collectives_ahead.h"
@@ -73,108 +75,22 @@
 #include "platform/process/worker_mode.h"
 #include "platform/process/worker_pool.h"
 #include "platform/ui_runtime/kwxui.h"
+#include "tests/support/generated_beam.h"
 
 namespace {
 
-constexpr int kSpans = 25;
-constexpr int kPermanent = 5;
-constexpr int kCases = 50;
 constexpr int kCollectives = 1000;
 
 // The source folder, wherever the build folder lies.
 std::string Root() { return BREL_SOURCE_DIR; }
 
-std::vector<std::string> Lines(const std::string& text)
+// The input file of the component (tests/support/generated_beam.h).
+std::string Component(int member_type, int collectives = kCollectives)
 {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
-
-std::string Load(int first, int end, double value)
-{
-    char b[400];
-    std::snprintf(b, sizeof b,
-                  "2\n%d %d 0.000000 0.000000 %f %f %f %f 5 0 23\n %f 0 0 0 0 0\n 0 0 0 0 0 0\n %f 0 0 0 0 0\n"
-                  " 0 0 0 0 0 0\n",
-                  first, end, value, value, 6.0 * first, 6.0 * (end - first), value, value);
-    return b;
-}
-
-std::string Check(int number, int typ, const char* name, const std::vector<std::vector<std::pair<int, double>>>& lks)
-{
-    std::string s;
-    char b[200];
-    std::snprintf(b, sizeof b,
-                  "0x10000007 %d \xAE%s\xAF %d 0\n%d\n10 0 0 0 0 0 0 0 0 0 0\n"
-                  "10 1.000000 1.000000 1.250000 0 0 0 0 0 0 0\n0 12\n0 2\n0\n%d\n",
-                  number, name, number, typ, static_cast<int>(lks.size()));
-    s += b;
-    for (size_t k = 0; k < lks.size(); ++k) {
-        std::snprintf(b, sizeof b, "0x2 %d \xAELK %d\xAF %d 0\n%d\n", int(k) + 1, int(k) + 1, int(k) + 1,
-                      static_cast<int>(lks[k].size()));
-        s += b;
-        for (const auto& t : lks[k]) {
-            std::snprintf(b, sizeof b, "2 %d\n%f 1.000000\n", t.first, t.second);
-            s += b;
-        }
-    }
-    return s + "0\n";
-}
-
-// The input file of the component, from the sections and the check-group
-// frame of the three-span example.
-std::string Component(int member_type)
-{
-    std::ifstream in(Root() + "/examples/three-span-design/B0004-.INP", std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const std::vector<std::string> l = Lines(ss.str());
-    if (l.size() < 130) return {};
-    size_t count = 0;
-    while (count < l.size() && l[count] != "4") ++count;  // the section count
-    const size_t block = 23;
-    auto take = [&](size_t from, double length) {
-        std::string s = (length >= 0 ? std::to_string(length) : l[from]) + "\n";
-        for (size_t i = from + 1; i < from + block; ++i) s += l[i] + "\n";
-        return s;
-    };
-    std::string s;
-    for (size_t i = 0; i < count; ++i) s += l[i] + "\n";
-    s += std::to_string(kSpans + 1) + "\n";
-    s += take(count + 1, 6.0);
-    for (int k = 1; k < kSpans; ++k) s += take(count + 1 + block, 6.0);
-    s += take(count + 1 + 3 * block, -1.0);
-    // Actions: G with five load cases over the whole beam, Q with one load
-    // case on each span (45, the spans taken in turn).
-    s += "2\n0x1 1 \xAEG\xAF 1 0\n0 1 1 1 0\n0\n" + std::to_string(kPermanent) + "\n";
-    for (int j = 0; j < kPermanent; ++j)
-        s += "0x1 " + std::to_string(j + 1) + " \xAEG" + std::to_string(j + 1) + "\xAF " + std::to_string(j + 1) +
-             " 0\n-1\n0\n1\n" + Load(0, kSpans, 2.0 + j);
-    s += "0x1 2 \xAEQ\xAF 2 0\n0 2 1 1 0\n0\n" + std::to_string(kCases - kPermanent) + "\n";
-    for (int j = kPermanent; j < kCases; ++j) {
-        const int span = (j - kPermanent) % kSpans;
-        s += "0x1 " + std::to_string(j + 1) + " \xAEQ" + std::to_string(j + 1) + "\xAF " + std::to_string(j + 1) +
-             " 0\n-1\n0\n1\n" + Load(span, span + 1, 3.0 + j % 4);
-    }
-    // The collectives: every permanent case, a quarter of the imposed ones.
-    std::mt19937 rng(11);
-    std::uniform_real_distribution<double> factor(0.0, 1.5);
-    std::vector<std::vector<std::pair<int, double>>> lks(kCollectives);
-    for (auto& lk : lks)
-        for (int j = 0; j < kCases; ++j)
-            if (j < kPermanent) lk.push_back({j + 1, 1.35});
-            else if (rng() % 4 == 0) lk.push_back({j + 1, factor(rng)});
-    size_t checks = 0;
-    while (checks < l.size() && l[checks] != "107") ++checks;
-    s += "107\n2 0\n";
-    for (size_t i = checks + 2; i < l.size() && l[i].rfind("0x10000007", 0) != 0; ++i) s += l[i] + "\n";
-    s += Check(1, member_type,
-               member_type == 212 ? "EC3 Tragf\x84higkeit (Th. II. Ord.)" : "EC3 Tragf\x84higkeit (Th. I. Ord.)", lks);
-    s += Check(2, 901, "Auflagerkr\x84" "fte EN 1990 (Th. I. Ord.)", lks);
-    s += "\nCONTROLPOINTS 1\n 0\n0 0 0 0 0 0\n5 0\n 1.000000 1.000000 1.000000 1.000000 1.000000\n";
-    return s;
+    testsupport::GeneratedBeam beam;
+    beam.collectives = collectives;
+    beam.member_type = member_type;
+    return testsupport::Generated_Beam_Input(Root(), beam);
 }
 
 using Clock = std::chrono::steady_clock;
@@ -340,7 +256,7 @@ void Timed_Finish()
 
 // The generated component read into the program, its work files in `dir`
 // (made here); false (the state told why) when it cannot be had.
-bool Set_Up(benchmark::State& state, int member_type, char* dir)
+bool Set_Up(benchmark::State& state, int member_type, char* dir, int collectives = kCollectives)
 {
     if (!mkdtemp(dir)) {
         state.SkipWithError("no scratch directory");
@@ -349,6 +265,7 @@ bool Set_Up(benchmark::State& state, int member_type, char* dir)
     setenv("DATA", (Root() + "/data/data").c_str(), 1);
     setenv("EXEC", (Root() + "/data/exec").c_str(), 1);
     setenv("TEMP", dir, 1);
+    setenv("DRAM", dir, 1);
     Init_Grafik_Mode();
     Init_RFont();
     Init_Prop_Sheets();
@@ -356,7 +273,7 @@ bool Set_Up(benchmark::State& state, int member_type, char* dir)
     Reset_Shell_State(1280, 1024);
     Set_Workfile_Prefix((std::string(dir) + "/B0099").c_str());
     Init_Application();
-    std::string text = Component(member_type);
+    std::string text = Component(member_type, collectives);
     if (text.empty()) {
         state.SkipWithError("the three-span example is missing");
         return false;
@@ -581,6 +498,32 @@ void BM_WholeCalculationOnTwoProcessors(benchmark::State& state)
     (void)!system(cmd.c_str());
 }
 
+// The save of the calculated component (the input file, and with it the
+// output list of every result item) against its calculation in the same
+// iteration, with the program's own commands, in one process without
+// workers; the component has as many collectives as the argument (its
+// checks one after the other, 325 result points).  ratio: save / calculation
+// of the fastest iterations; min and median over the repetitions.
+void BM_SaveAgainstCalculation(benchmark::State& state)
+{
+    Set_Worker_Processes(0);
+    struct Restore {
+        ~Restore() { Reset_Worker_Processes(); }
+    } restore;
+    char dir[] = "/tmp/brel-bench-XXXXXX";
+    if (!Set_Up(state, 212, dir, int(state.range(0)))) return;
+    Run_Against_Anchor(
+        state, [] { benchmark::DoNotOptimize(Save_Input_File()); },
+        [] {
+            benchmark::DoNotOptimize(Run_Calculation());
+            // As the calculate command leaves it: the save does not calculate again.
+            Shell_State().state_flags &= ~SHELL_RESULTS_STALE;
+        });
+    state.counters["collectives"] = double(state.range(0));
+    std::string cmd = std::string("rm -rf '") + dir + "'";
+    (void)!system(cmd.c_str());
+}
+
 void BM_WholeCalculation(benchmark::State& state) { Whole_Calculation(state, 212, false); }
 void BM_WholeCalculationFirstOrderAnchor(benchmark::State& state) { Whole_Calculation(state, 211, false); }
 void BM_WholeCalculationMemory(benchmark::State& state) { Whole_Calculation(state, 212, true); }
@@ -592,6 +535,14 @@ double Min_Of(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min
 BENCHMARK(BM_WholeCalculationFirstOrderAnchor)->Unit(benchmark::kSecond)->Iterations(1)->ComputeStatistics("min", Min_Of);
 BENCHMARK(BM_WholeCalculation)->Unit(benchmark::kSecond)->Iterations(1)->ComputeStatistics("min", Min_Of);
 BENCHMARK(BM_WholeCalculationMemory)->Unit(benchmark::kSecond)->Iterations(1)->ComputeStatistics("min", Min_Of);
+BENCHMARK(BM_SaveAgainstCalculation)
+    ->Arg(100)
+    ->Arg(250)
+    ->Unit(benchmark::kSecond)
+    ->UseManualTime()
+    ->Iterations(2)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", Min_Of);
 BENCHMARK(BM_WholeCalculationOnTwoProcessors)
     ->Unit(benchmark::kSecond)
     ->Iterations(1)

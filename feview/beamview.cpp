@@ -2,6 +2,7 @@
 // groups, edges, vertices and the support and spring nodes.
 #include "feview/beamview.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <istream>
@@ -51,6 +52,21 @@ BREL3DView::BREL3DView(const BREL3DView& other)
 {
 }
 
+BREL3DView::~BREL3DView() = default;
+
+BREL3DView::HeldValues::HeldValues()
+{
+    for (auto& byColumn : answers)
+        byColumn.resize(kColumns);
+}
+
+bool BREL3DView::holdValues(bool on)
+{
+    const bool was = held_ != nullptr;
+    held_.reset(on ? new HeldValues : nullptr);
+    return was;
+}
+
 char* BREL3DView::getDisplayName(char* buffer, int length) const
 {
     return typedName(*this, "Durchlauftr\x84ger", buffer, length);
@@ -77,12 +93,20 @@ void BREL3DView::ensureValueFunction()
         valueFunction = Default_Beam_Value;
 }
 
-float BREL3DView::value(int kind, int index, ValueStatus* status, int column) const
+float BREL3DView::askValue(int kind, int index, ValueStatus* status, int column) const
 {
     ValueStatus own = VALUE_NONE;
     float v = (valueFunction ? valueFunction : Default_Beam_Value)(kind, index, &own, column);
     if (status)
         *status = own;
+    if (held_ && unsigned(kind) < 3u && unsigned(column) < unsigned(HeldValues::kColumns) && index >= 0
+        && index < (1 << 24)) {
+        std::vector<HeldAnswer>& byIndex = held_->answers[kind][size_t(column)];
+        if (size_t(index) >= byIndex.size())
+            byIndex.resize(std::max(size_t(index) + 1, 2 * byIndex.size()));
+        if (own != HeldAnswer::kUnknown)
+            byIndex[size_t(index)] = HeldAnswer{v, own};
+    }
     return v;
 }
 
@@ -158,6 +182,28 @@ float BREL3DBeam::scalarValue(ValueStatus& status, int index, int set) const
         return std::fabs(firstVertex->parameter - lastVertex->parameter);
     }
     return FEViewPosition::scalarValue(status, index, set);
+}
+
+Box1D BREL3DBeam::scalarRange(ValueStatus& status, int index, int set) const
+{
+    if (!edgesJoinOwnVertices)
+        return FEViewPosition::scalarRange(status, index, set);
+    // FEViewPosition's range over every child, without the edges.
+    const int own = index & ~0xff0000;
+    Box1D result;
+    int all = 0;
+    for (int i = 0; i < count(); ++i) {
+        Geometric* c = child(i);
+        if (&c->classRecord() == &BREL3DBeamEdge::classDesc())
+            continue;
+        ValueStatus s = 0;
+        Box1D r = c->scalarRange(s, own, set);
+        all |= s;
+        if (s == VALUE_DEFINED)
+            result.unite(r);
+    }
+    status = combineValueStatus(all);
+    return result;
 }
 
 void BREL3DBeam::storeText(std::ostream& out) const { FEViewPosition::storeText(out); }

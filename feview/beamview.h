@@ -12,6 +12,9 @@
 // along its result points.  All geometry lies on the x axis.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "feview/feedge.h"
 #include "feview/fepart.h"
 #include "feview/fevertex.h"
@@ -52,6 +55,7 @@ public:
     BREL3DView();
     BREL3DView(int number, const char* name, BeamValueFunction fn);
     BREL3DView(const BREL3DView& other);
+    ~BREL3DView() override;
 
     char* getDisplayName(char* buffer, int length) const override;
     float scalarValue(ValueStatus& status, int index, int set) const override;
@@ -60,12 +64,53 @@ public:
     BeamViewOwnerHook setOwnerHook(BeamViewOwnerHook hook);
     BeamViewOwnerHook ownerHook() const { return ownerHook_; }
     void ensureValueFunction();
-    float value(int kind, int index, ValueStatus* status, int column) const;
+    float value(int kind, int index, ValueStatus* status, int column) const
+    {
+        if (held_)
+            if (const HeldAnswer* a = held_->known(kind, index, column)) {
+                if (status)
+                    *status = a->status;
+                return a->value;
+            }
+        return askValue(kind, index, status, column);
+    }
+    // While held, the value function is asked each value once: the view
+    // answers it again from that first answer.  For a run in which the
+    // values cannot change (the result tables of one result item ask for
+    // the same values of the same points many times: for each range, each
+    // diagram and each table); holding anew starts afresh.  Answers whether
+    // the values were held before.
+    bool holdValues(bool on);
 
     BeamValueFunction valueFunction;
 
 private:
+    // status kUnknown: not asked yet.
+    struct HeldAnswer {
+        static constexpr ValueStatus kUnknown = -1;
+        float value = 0;
+        ValueStatus status = kUnknown;
+    };
+    // The answers by kind, column (below kColumns) and index.
+    struct HeldValues {
+        static constexpr int kColumns = 4096;
+        std::vector<std::vector<HeldAnswer>> answers[3];
+        HeldValues();
+        const HeldAnswer* known(int kind, int index, int column) const
+        {
+            if (unsigned(kind) >= 3u || unsigned(column) >= unsigned(kColumns))
+                return nullptr;
+            const std::vector<HeldAnswer>& byIndex = answers[kind][size_t(column)];
+            if (unsigned(index) >= byIndex.size() || byIndex[size_t(index)].status == HeldAnswer::kUnknown)
+                return nullptr;
+            return &byIndex[size_t(index)];
+        }
+    };
+    // The value function's answer (kept while the values are held).
+    __attribute__((noinline)) float askValue(int kind, int index, ValueStatus* status, int column) const;
+
     BeamViewOwnerHook ownerHook_ = nullptr;
+    std::unique_ptr<HeldValues> held_;
 };
 
 class BREL3DBeamVertex : public FEViewLineVertex3D {
@@ -96,9 +141,16 @@ public:
 
     char* getDisplayName(char* buffer, int length) const override;
     float scalarValue(ValueStatus& status, int index, int set) const override;
+    // The range over the children; with edgesJoinOwnVertices over the
+    // vertices alone, which is the same: an edge's range and status are
+    // those of its two ends, each a child before it.
+    Box1D scalarRange(ValueStatus& status, int index, int set) const override;
 
     BREL3DBeamVertex* firstVertex = nullptr; // children of the beam
     BREL3DBeamVertex* lastVertex = nullptr;
+    // Set by the builder: every edge of the beam joins two vertices added
+    // to the beam before it (a beam read or copied makes no such promise).
+    bool edgesJoinOwnVertices = false;
 };
 
 class BREL3DBeamGroup : public FEViewPosition {

@@ -53,6 +53,7 @@ bool addBeam(const BeamViewAccess& a, BREL3DBeamGroup* group, void* section, int
     char name[40];
     std::snprintf(name, sizeof name, "Abschnitt %d", n);
     auto* beam = new BREL3DBeam(n, name);
+    beam->edgesJoinOwnVertices = true;  // each edge below joins the two vertices added just before it
     if (!group->adopt(beam)) {
         delete beam;
         return false;

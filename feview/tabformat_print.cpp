@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
+
+#include "feview/real_print.h"
 
 namespace {
 
@@ -25,28 +28,55 @@ bool readNumber(const char*& p, int limit, int* out)
     return true;
 }
 
-// Pads body (the sign or prefix already split off into lead) to the width.
-void appendPadded(std::string& out, const TableConversion& c, const std::string& lead, const std::string& body,
+// Pads body (the sign or prefix already split off into lead) to the width;
+// the field is put together first and appended whole.
+void appendPadded(std::string& out, const TableConversion& c, std::string_view lead, std::string_view body,
                   bool zeroAllowed)
 {
-    size_t used = lead.size() + body.size();
-    size_t fill = c.width > 0 && size_t(c.width) > used ? size_t(c.width) - used : 0;
-    if (c.left) {
-        out += lead;
-        out += body;
-        out.append(fill, ' ');
-    } else if (c.zero && zeroAllowed) {
-        out += lead;
-        out.append(fill, '0');
-        out += body;
-    } else {
-        out.append(fill, ' ');
-        out += lead;
-        out += body;
+    const size_t used = lead.size() + body.size();
+    const size_t fill = c.width > 0 && size_t(c.width) > used ? size_t(c.width) - used : 0;
+    char field[kTableFieldWidthLimit + kTablePrecisionLimit + 400];
+    if (used + fill > sizeof field) {
+        const std::string whole = std::string(lead) + std::string(body);
+        if (c.left) {
+            out += whole;
+            out.append(fill, ' ');
+        } else if (c.zero && zeroAllowed) {
+            out += lead;
+            out.append(fill, '0');
+            out += body;
+        } else {
+            out.append(fill, ' ');
+            out += whole;
+        }
+        return;
     }
+    char* p = field;
+    auto put = [&p](std::string_view s) {
+        for (char ch : s)
+            *p++ = ch;
+    };
+    auto pad = [&p, fill](char ch) {
+        for (size_t i = 0; i < fill; ++i)
+            *p++ = ch;
+    };
+    if (c.left) {
+        put(lead);
+        put(body);
+        pad(' ');
+    } else if (c.zero && zeroAllowed) {
+        put(lead);
+        pad('0');
+        put(body);
+    } else {
+        pad(' ');
+        put(lead);
+        put(body);
+    }
+    out.append(field, size_t(p - field));
 }
 
-std::string signOf(bool negative, const TableConversion& c)
+const char* signOf(bool negative, const TableConversion& c)
 {
     if (negative)
         return "-";
@@ -100,50 +130,52 @@ bool appendInteger(std::string& out, const TableConversion& c, long long value)
     return true;
 }
 
-// The digits of |value| through one of the literal formats below.
-bool realDigits(const TableConversion& c, double magnitude, std::string& body)
+// The digits of |value| through one of the literal formats below (those
+// without "#" through the fast road of real_print.h, which writes what
+// they write).
+bool realDigits(const TableConversion& c, double magnitude, char (&buffer)[kTablePrecisionLimit + 400],
+                std::string_view& body)
 {
     int precision = c.precision < 0 ? 6 : c.precision;
-    char buffer[kTablePrecisionLimit + 400];
     int r = -1;
     switch (c.conversion) {
     case 'f':
     case 'F':
         r = c.alternate ? std::snprintf(buffer, sizeof buffer, "%#.*f", precision, magnitude)
-                        : std::snprintf(buffer, sizeof buffer, "%.*f", precision, magnitude);
+                        : Print_Real_Fixed(buffer, sizeof buffer, magnitude, precision);
         break;
     case 'e':
         r = c.alternate ? std::snprintf(buffer, sizeof buffer, "%#.*e", precision, magnitude)
-                        : std::snprintf(buffer, sizeof buffer, "%.*e", precision, magnitude);
+                        : Print_Real_Exponent(buffer, sizeof buffer, magnitude, precision);
         break;
     case 'E':
         r = c.alternate ? std::snprintf(buffer, sizeof buffer, "%#.*E", precision, magnitude)
-                        : std::snprintf(buffer, sizeof buffer, "%.*E", precision, magnitude);
+                        : Print_Real_Exponent(buffer, sizeof buffer, magnitude, precision, true);
         break;
     case 'g':
         r = c.alternate ? std::snprintf(buffer, sizeof buffer, "%#.*g", precision, magnitude)
-                        : std::snprintf(buffer, sizeof buffer, "%.*g", precision, magnitude);
+                        : Print_Real_General(buffer, sizeof buffer, magnitude, precision);
         break;
     case 'G':
         r = c.alternate ? std::snprintf(buffer, sizeof buffer, "%#.*G", precision, magnitude)
-                        : std::snprintf(buffer, sizeof buffer, "%.*G", precision, magnitude);
+                        : Print_Real_General(buffer, sizeof buffer, magnitude, precision, true);
         break;
     default:
         return false;
     }
     if (r < 0 || size_t(r) >= sizeof buffer)
         return false;
-    body.assign(buffer, size_t(r));
     if (c.conversion == 'F')
-        for (char& ch : body)
-            if (ch >= 'a' && ch <= 'z')
-                ch = char(ch - 'a' + 'A');
+        for (int i = 0; i < r; ++i)
+            if (buffer[i] >= 'a' && buffer[i] <= 'z')
+                buffer[i] = char(buffer[i] - 'a' + 'A');
+    body = std::string_view(buffer, size_t(r));
     return true;
 }
 
 // True when the printed digits of a real (its mantissa, before any
 // exponent) are all zero.
-bool printsAsZero(const std::string& body)
+bool printsAsZero(std::string_view body)
 {
     for (char ch : body) {
         if (ch == 'e' || ch == 'E')
@@ -158,12 +190,25 @@ bool printsAsZero(const std::string& body)
 
 bool appendReal(std::string& out, const TableConversion& c, double value)
 {
-    std::string body;
-    if (!realDigits(c, std::fabs(value), body))
+    char buffer[kTablePrecisionLimit + 400];
+    std::string_view body;
+    if (!realDigits(c, std::fabs(value), buffer, body))
         return false;
     // A value that prints as zero prints without a sign: no "-0.000".
     bool negative = std::signbit(value) && !std::isnan(value) && !printsAsZero(body);
-    std::string lead = signOf(negative, c);
+    const char* lead = signOf(negative, c);
+    if (!c.left && !(c.zero && std::isfinite(value))) {
+        // Right-aligned in blanks, the common field of a table: the blanks,
+        // the sign and the digits in one growth of out.
+        const size_t signs = lead[0] ? 1 : 0, used = signs + body.size();
+        const size_t fill = c.width > 0 && size_t(c.width) > used ? size_t(c.width) - used : 0;
+        const size_t at = out.size();
+        out.append(fill + signs, ' ');
+        if (signs)
+            out[at + fill] = lead[0];
+        out.append(body);
+        return true;
+    }
     appendPadded(out, c, lead, body, std::isfinite(value));
     return true;
 }
@@ -175,7 +220,7 @@ bool appendText(std::string& out, const TableConversion& c, const char* text)
     size_t n = std::strlen(text);
     if (c.precision >= 0 && n > size_t(c.precision))
         n = size_t(c.precision);
-    appendPadded(out, c, std::string(), std::string(text, n), false);
+    appendPadded(out, c, std::string_view(), std::string_view(text, n), false);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "geometry/geogroup.h"
 #include "geometry/point.h"
 #include "geometry/segment.h"
+#include "feview/real_print.h"
 #include "feview/tabformat.h"
 #include "viewer/xyplot.h"
 
@@ -52,6 +53,12 @@ struct Collector {
     std::vector<float> lo, hi;
     std::vector<bool> any;
     bool failed = false;
+    // The values of the points as the walk for the largest values met them,
+    // for the walk that writes the rows, which meets them in the same order.
+    std::vector<const Point*> knownPoints;
+    std::vector<float> knownValues;
+    std::vector<uint32_t> knownStatuses;
+    size_t nextKnown = 0;
 
     int c() const { return values->count; }
     bool inWindow(Point* p) const
@@ -80,8 +87,9 @@ struct Collector {
     }
 };
 
-// The values of a point; false with status 2 (partly defined).
-bool pointValues(Collector& col, Point* p, float* v, uint32_t* st)
+// The values of a point as the point gives them; false with status 2
+// (partly defined).
+bool fetchPointValues(Collector& col, Point* p, float* v, uint32_t* st)
 {
     for (int k = 0; k < col.c(); ++k) {
         ValueStatus s = VALUE_NONE;
@@ -91,6 +99,19 @@ bool pointValues(Collector& col, Point* p, float* v, uint32_t* st)
         st[k] = uint32_t(s);
     }
     return true;
+}
+
+// The same, taken from the walk for the largest values when it met the
+// point at this place of the walk.
+bool pointValues(Collector& col, Point* p, float* v, uint32_t* st)
+{
+    if (col.nextKnown < col.knownPoints.size() && col.knownPoints[col.nextKnown] == p) {
+        const size_t c = size_t(col.c()), at = col.nextKnown++ * c;
+        std::memcpy(v, &col.knownValues[at], c * sizeof *v);
+        std::memcpy(st, &col.knownStatuses[at], c * sizeof *st);
+        return true;
+    }
+    return fetchPointValues(col, p, v, st);
 }
 
 int pointNumberOf(Point* p)
@@ -173,14 +194,18 @@ bool collectSample(SampleWalk& w, Point* p, float t, Geometric* owner)
 {
     if (!p || !w.col->inWindow(p))
         return true;
-    Sample s;
+    // Made in its place in the list, and taken back when it has no values.
+    std::vector<Sample>& samples = *w.samples;
+    Sample& s = samples.emplace_back();
     s.t = t;
     s.owner = owner;
     s.pointNumber = pointNumberOf(p);
-    if (!pointValues(*w.col, p, s.values, s.statuses))
+    if (!pointValues(*w.col, p, s.values, s.statuses)) {
+        samples.pop_back();
         return false;
-    if (s.anyDefined(w.col->c()))
-        w.samples->push_back(s);
+    }
+    if (!s.anyDefined(w.col->c()))
+        samples.pop_back();
     return true;
 }
 
@@ -198,25 +223,35 @@ bool collectSegment(Geometric* g, void* data)
     return true;
 }
 
+// The tolerance of the thinning for each value of a row: the larger of the
+// value's own tolerance, the absolute one (at least 0.001) and the share of
+// its quantity's span.
+std::vector<float> thinningTolerances(const std::vector<float>& span, const Collector& col)
+{
+    const LineTableSettings& set = *col.settings;
+    std::vector<float> tol(size_t(col.c()));
+    for (int i = 0; i < col.c(); ++i)
+        tol[size_t(i)] = std::fmax(std::fmax(col.tolerance[size_t(i)], std::fmax(set.absTolerance, 0.001f)),
+                                   span[size_t(i % col.n)] * set.relTolerance * 0.01f);
+    return tol;
+}
+
 // Tolerance-driven thinning between samples f and l.
-void thinRun(std::vector<Sample>& s, int f, int l, const std::vector<float>& span, const Collector& col)
+void thinRun(std::vector<Sample>& s, int f, int l, const std::vector<float>& tol, const Collector& col)
 {
     const int c = col.c();
     float best = 0;
     int winner = -1;
-    const LineTableSettings& set = *col.settings;
+    const float dt = s[size_t(l)].t - s[size_t(f)].t;
+    const float factor = dt != 0 ? 1.0f / dt : 0.5f;
     for (int k = f + 1; k < l; ++k)
         for (int i = 0; i < c; ++i) {
             if (!(s[size_t(k)].statuses[i] & VALUE_DEFINED))
                 continue;
-            const float tol = std::fmax(std::fmax(col.tolerance[size_t(i)], std::fmax(set.absTolerance, 0.001f)),
-                                        span[size_t(i % col.n)] * set.relTolerance * 0.01f);
-            const float dt = s[size_t(l)].t - s[size_t(f)].t;
-            const float factor = dt != 0 ? 1.0f / dt : 0.5f;
             const float line = (s[size_t(l)].values[i] * (s[size_t(k)].t - s[size_t(f)].t)
                                 + s[size_t(f)].values[i] * (s[size_t(l)].t - s[size_t(k)].t))
                                * factor;
-            const float ratio = std::fabs(s[size_t(k)].values[i] - line) / tol;
+            const float ratio = std::fabs(s[size_t(k)].values[i] - line) / tol[size_t(i)];
             if (ratio > best)
                 best = ratio, winner = k;
         }
@@ -224,9 +259,9 @@ void thinRun(std::vector<Sample>& s, int f, int l, const std::vector<float>& spa
         return;
     s[size_t(winner)].marks |= MARK_KEPT;
     if (winner > f + 1)
-        thinRun(s, f, winner, span, col);
+        thinRun(s, f, winner, tol, col);
     if (winner < l - 1)
-        thinRun(s, winner, l, span, col);
+        thinRun(s, winner, l, tol, col);
 }
 
 void markRun(std::vector<Sample>& s, int a, int b, Collector& col)
@@ -283,6 +318,7 @@ void markRun(std::vector<Sample>& s, int a, int b, Collector& col)
         for (int k = a; k <= b; ++k)
             if (s[size_t(k)].marks)
                 anchors.push_back(k);
+        const std::vector<float> tol = thinningTolerances(span, col);
         std::vector<std::pair<int, int>> stretches;
         int from = a;
         for (int k : anchors) {
@@ -305,7 +341,7 @@ void markRun(std::vector<Sample>& s, int a, int b, Collector& col)
                     continue;
                 s[size_t(f)].marks |= MARK_KEPT;
                 s[size_t(l)].marks |= MARK_KEPT;
-                thinRun(s, f, l, span, col);
+                thinRun(s, f, l, tol, col);
             } else {
                 for (int k = f0; k <= l0; ++k)
                     if (s[size_t(k)].anyDefined(c))
@@ -405,9 +441,18 @@ bool largestOfSegment(Geometric* g, void* data)
             continue;
         float v[kMaxValues];
         uint32_t st[kMaxValues];
-        if (!pointValues(*w->col, p, v, st)) {
+        if (!fetchPointValues(*w->col, p, v, st)) {
             w->ok = false;
             return false;
+        }
+        Collector& col = *w->col;
+        if (!Reference_Output()) {
+            const size_t c = size_t(col.c()), at = col.knownPoints.size() * c;
+            col.knownPoints.push_back(p);
+            col.knownValues.resize(at + c);
+            col.knownStatuses.resize(at + c);
+            std::memcpy(&col.knownValues[at], v, c * sizeof *v);
+            std::memcpy(&col.knownStatuses[at], st, c * sizeof *st);
         }
         for (int k = 0; k < w->col->c(); ++k)
             if (st[k] & VALUE_DEFINED)

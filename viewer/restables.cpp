@@ -8,8 +8,10 @@
 
 #include "feview/beamview.h"
 #include "feview/beamview_program.h"
+#include "feview/real_print.h"
 #include "platform/ui_runtime/message.h"
 #include "viewer/table_kind_ops.h"
+#include "viewer/range_memo.h"
 #include "viewer/table_props.h"
 #include "viewer/xyplot.h"
 #include "viewer/xyplot_props.h"
@@ -265,7 +267,21 @@ bool Print_Result_Tables(void* holder, ResultTableContext* context)
     if (!group || group->empty())
         return false;
     headingWritten = false;
+    // The values stay those of the context while its tables are written:
+    // each range is worked out once for all of them, and each value is
+    // asked of the value function once.
+    Value_Range_Memo ranges;
     BREL3DView* view = currentBeamView();
+    struct Held {
+        BREL3DView* view;
+        bool was;
+        explicit Held(BREL3DView* v) : view(Reference_Output() ? nullptr : v), was(view && view->holdValues(true)) {}
+        ~Held()
+        {
+            if (view)
+                view->holdValues(was);
+        }
+    } held(view);
     BeamViewOwnerHook oldHook = view ? view->setOwnerHook(Result_Table_Column_Hook) : nullptr;
     BREL3DBeamGroup* beams = currentBeamGroup();
     ResultTableContext* previousContext = current;

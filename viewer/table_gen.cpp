@@ -60,37 +60,83 @@ std::string undefinedFill(int w, uint32_t status)
     return std::string(size_t(blanks), ' ') + std::string(size_t(fills), fill);
 }
 
-// Appends one piece with one value; the piece's text before its
-// description (the first piece only) and after it stays as it is.
-bool appendPiece(std::string& out, const std::string& piece, const TableArg& value, bool real, uint32_t status,
-                 bool withStatus)
+// One piece of a row template, read once: its text before and after its
+// description ("%%" there already one "%") and the description.  A piece
+// whose description does not read (or takes its width or precision from an
+// argument) fails the row at that piece.
+struct Piece {
+    bool valid = false;
+    std::string head, tail;
+    TableConversion c;
+};
+
+Piece readPiece(const std::string& piece)
 {
+    Piece r;
     const size_t at = piece.find('%');
     if (at == std::string::npos)
-        return false;
-    TableConversion c;
-    if (!parseTableConversion(piece.c_str() + at, &c) || c.width == -2 || c.precision == -2)
-        return false;
-    std::string head = piece.substr(0, at), tail = piece.substr(at + c.length);
+        return r;
+    if (!parseTableConversion(piece.c_str() + at, &r.c) || r.c.width == -2 || r.c.precision == -2)
+        return r;
     // The rest of a piece is text: "%%" there stands for one "%".
     auto unescape = [](std::string s) {
         for (size_t k = s.find("%%"); k != std::string::npos; k = s.find("%%", k + 1))
             s.erase(k, 1);
         return s;
     };
-    out += unescape(head);
+    r.head = unescape(piece.substr(0, at));
+    r.tail = unescape(piece.substr(at + r.c.length));
+    r.valid = true;
+    return r;
+}
+
+// The pieces of a row template, read on its first use: a table writes
+// thousands of rows through the same few templates.
+const std::vector<Piece>& piecesOf(const char* text)
+{
+    struct Read {
+        std::string text;
+        std::vector<Piece> pieces;
+    };
+    static std::vector<Read> read;
+    for (size_t i = 0; i < read.size(); ++i)
+        if (read[i].text == text) {
+            if (i > 0)
+                std::swap(read[i], read[0]);  // the one in use first
+            return read[0].pieces;
+        }
+    Read r;
+    r.text = text;
+    for (const std::string& piece : splitTemplate(text))
+        r.pieces.push_back(readPiece(piece));
+    if (read.size() >= 32)
+        read.pop_back();
+    read.insert(read.begin(), std::move(r));
+    return read[0].pieces;
+}
+
+// Appends one piece with one value; the piece's text before its
+// description (the first piece only) and after it stays as it is.
+bool appendPiece(std::string& out, const Piece& piece, const TableArg& value, bool real, uint32_t status,
+                 bool withStatus)
+{
+    if (!piece.valid)
+        return false;
+    if (!piece.head.empty())
+        out += piece.head;
     if (real && withStatus && !(status & VALUE_DEFINED)) {
-        out += undefinedFill(c.width < 0 ? 0 : c.width, status);
+        out += undefinedFill(piece.c.width < 0 ? 0 : piece.c.width, status);
     } else {
         const bool mark = real && withStatus && (status & ROW_HIGHLIGHT);
         if (mark)
             out += "\xCE(\xCEu";
-        if (!appendTableValue(out, c, value))
+        if (!appendTableValue(out, piece.c, value))
             return false;
         if (mark)
             out += "\xCE)";
     }
-    out += unescape(tail);
+    if (!piece.tail.empty())
+        out += piece.tail;
     return true;
 }
 
@@ -101,8 +147,9 @@ bool writeTableRow(FILE* out, const TableFormat* format, int i, const int* ints,
 {
     if (!out || !format)
         return false;
-    const std::vector<std::string> pieces = splitTemplate(format->rowTemplate(i));
-    std::string line;
+    const std::vector<Piece>& pieces = piecesOf(format->rowTemplate(i));
+    static std::string line;
+    line.clear();
     size_t k = 0;
     bool ok = true;
     for (int j = 0; j < intCount && ok; ++j, ++k)

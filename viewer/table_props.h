@@ -5,6 +5,7 @@
 // tables come with the result views.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 
@@ -74,8 +75,9 @@ class TableProps {
   void refresh();
   void refreshIfBound();
   void clearUnbound() { flags &= ~0x1u; }
-  // Result columns of the descriptor with defined values on the part.
-  int countColumnsWithValues(const ViewSelectionListRow* descriptor, Geometric* part) const;
+  // Result columns of the descriptor with defined values on the part; the
+  // count stops at `enough` (a table is written when it has one).
+  int countColumnsWithValues(const ViewSelectionListRow* descriptor, Geometric* part, int enough = INT_MAX) const;
   // Writes the table of the descriptor (null: the list's current row) into
   // an open output list: 0 on failure, 1 when written or nothing to write.
   int writeTable(FILE* out, const ViewSelectionListRow* descriptor);

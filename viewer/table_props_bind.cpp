@@ -9,6 +9,7 @@
 #include "platform/ui_runtime/numstep.h"
 #include "viewer/line_table.h"
 #include "feview/tabformat.h"
+#include "viewer/range_memo.h"
 #include "viewer/table_props.h"
 
 namespace {
@@ -142,7 +143,7 @@ const ViewSelectionListRow* TableProps::descriptorFor(const ViewSelectionListRow
     return resultList ? resultList->currentRow() : nullptr;
 }
 
-int TableProps::countColumnsWithValues(const ViewSelectionListRow* given, Geometric* part) const
+int TableProps::countColumnsWithValues(const ViewSelectionListRow* given, Geometric* part, int enough) const
 {
     const ViewSelectionListRow* d = descriptorFor(given);
     Geometric* asked = part ? part : viewPart;
@@ -154,9 +155,9 @@ int TableProps::countColumnsWithValues(const ViewSelectionListRow* given, Geomet
     if (!columns)
         return 0;
     int n = 0;
-    for (int k = 0; k < columns->count; ++k) {
+    for (int k = 0; k < columns->count && n < enough; ++k) {
         ValueStatus s = VALUE_NONE;
-        answering->scalarRange(s, columns->ids[k], 0);
+        Memo_Scalar_Range(answering, s, columns->ids[k], 0);
         n += s == VALUE_DEFINED;
     }
     return n;
@@ -171,7 +172,7 @@ int TableProps::writeTable(FILE* out, const ViewSelectionListRow* given)
     const ColumnList* columns = columnsFor(viewPart, t->id);
     if (!columns)
         return 0;
-    if (countColumnsWithValues(d, valuePart) < 1)
+    if (countColumnsWithValues(d, valuePart, 1) < 1)
         return 1;
     auto* group = static_cast<GeoGroup*>(valuePart->castToChecked(GeoGroup::classDesc()));
     if (!group || !t->formatName)

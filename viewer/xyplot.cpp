@@ -1,7 +1,9 @@
 // The XY diagram block of the output list.
 #include "viewer/xyplot.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -10,7 +12,9 @@
 #include "geometry/point.h"
 #include "geometry/segment.h"
 #include "objlib/toolerr.h"
+#include "feview/real_print.h"
 #include "feview/tabformat.h"
+#include "viewer/range_memo.h"
 
 namespace {
 
@@ -49,7 +53,7 @@ struct Range {
 Range xyCurveRange(const XYPlotCurve& c)
 {
     Range r;
-    Box1D b = plotted->scalarRange(r.status, c.valueIndex, 0);
+    Box1D b = Memo_Scalar_Range(plotted, r.status, c.valueIndex, 0);
     r.low = b.min, r.high = b.max;
     if (c.flags & 0x100000)
         r.low = std::fmin(r.low, c.fixedMin);
@@ -78,6 +82,47 @@ Box1D drawnRange(Box1D b, int flags)
     return b;
 }
 
+// Appends the value as "%.6g" prints it.
+void appendG6(std::string& text, double v)
+{
+    char b[128];
+    const int n = Print_Real_General(b, sizeof b, v, 6);
+    text.append(b, size_t(n > 0 && size_t(n) < sizeof b ? n : 0));
+}
+
+// appendG6 that keeps the text of the last value for the next one when it
+// is the same double.
+struct Repeated {
+    double value = 0;
+    bool known = false;
+    char text[32];
+    size_t length = 0;
+
+    void append(std::string& out, double v)
+    {
+        if (!known || std::memcmp(&v, &value, sizeof v) != 0) {
+            char b[128];
+            const int n = Print_Real_General(b, sizeof b, v, 6);
+            known = n > 0 && size_t(n) <= sizeof text;
+            if (!known) {
+                out.append(b, size_t(n > 0 && size_t(n) < sizeof b ? n : 0));
+                return;
+            }
+            value = v;
+            length = size_t(n);
+            std::memcpy(text, b, length);
+        }
+        out.append(text, length);
+    }
+};
+
+void appendInt(std::string& text, int v)
+{
+    char b[16];
+    const auto r = std::to_chars(b, b + sizeof b, v);
+    text.append(b, size_t(r.ptr - b));
+}
+
 void clearPlaceholders(TableFormat* f)
 {
     for (int k = 0; k < 4; ++k) {
@@ -96,7 +141,7 @@ void writeXYCurve(FILE* out, const XYPlotCurve& c, const std::vector<Segment>& s
         clearPlaceholders(f);
         if (c.flags & 0x3) {
             ValueStatus s = VALUE_NONE;
-            const Box1D b = drawnRange(plotted->scalarRange(s, c.valueIndex, 0), c.flags);
+            const Box1D b = drawnRange(Memo_Scalar_Range(plotted, s, c.valueIndex, 0), c.flags);
             int group = 2, entry = 0;
             if ((c.flags & 0x1) && f->placeholder(0, &group, &entry))
                 f->formatHeaderText(group, entry, double(b.min));
@@ -117,12 +162,22 @@ void writeXYCurve(FILE* out, const XYPlotCurve& c, const std::vector<Segment>& s
     }
     std::fprintf(out, "0x%x\n", c.flags);
     const float sign = (c.flags & 0x1000) ? -1.0f : 1.0f;
+    // The values of the whole curve, "%.6g %.6g" a segment, in one write.
+    // A segment mostly starts with the value the one before ended with:
+    // that value's text is the same.
+    static std::string text;
+    text.clear();
+    Repeated last;
     for (const Segment& s : segments) {
         ValueStatus st = VALUE_NONE;
         const float a = s.start ? s.start->pointScalarValue(st, c.valueIndex, 0) : 0;
         const float b = s.end ? s.end->pointScalarValue(st, c.valueIndex, 0) : 0;
-        std::fprintf(out, "%.6g %.6g\n", double(sign * a), double(sign * b));
+        last.append(text, double(sign * a));
+        text += ' ';
+        last.append(text, double(sign * b));
+        text += '\n';
     }
+    std::fwrite(text.data(), 1, text.size(), out);
 }
 
 // The caption of a compound curve (the envelope of its sub-curves): its
@@ -136,7 +191,8 @@ void writeCompoundCaption(FILE* out, TableFormat* f, const XYPlotCurve& c)
     float low = 0, high = 0;
     for (int k = 0; k < c.subCount; ++k) {
         ValueStatus s = VALUE_NONE;
-        const Box1D b = drawnRange(plotted->scalarRange(s, c.subCurves[k].valueIndex, 0), c.subCurves[k].flags);
+        const Box1D b =
+            drawnRange(Memo_Scalar_Range(plotted, s, c.subCurves[k].valueIndex, 0), c.subCurves[k].flags);
         if (s != VALUE_DEFINED)
             continue;
         low = any ? std::fmin(low, b.min) : b.min;
@@ -183,7 +239,7 @@ bool xyCurveHasValues(Geometric* part, const XYPlotCurve* c)
         return false;
     }
     ValueStatus s = VALUE_NONE;
-    part->scalarRange(s, c->valueIndex, 0);
+    Memo_Scalar_Range(part, s, c->valueIndex, 0);
     return s == VALUE_DEFINED;
 }
 
@@ -197,13 +253,27 @@ int countXYCurvesWithValues(Geometric* part, const XYPlotDesc* desc)
     return n;
 }
 
+namespace {
+// Whether any curve of the description has values: the first one that has
+// them tells (the ranges of the others need not be worked out for it).
+bool anyXYCurveHasValues(Geometric* part, const XYPlotDesc* desc)
+{
+    if (!part || !desc || !desc->curves)
+        return false;
+    for (int i = 0; i < desc->curveCount; ++i)
+        if (xyCurveHasValues(part, &desc->curves[i]))
+            return true;
+    return false;
+}
+} // namespace
+
 int writeXYPlotBlock(FILE* out, Geometric* part, const XYPlotDesc* desc, const XYPlotCurve* const* given,
                      int givenCount, const XYPlotFrame* frame)
 {
     plotted = part;
     if (!out || !part)
         return 0;
-    if (!desc || !part->isKindOf(GeoGroup::classDesc()) || countXYCurvesWithValues(part, desc) <= 0)
+    if (!desc || !part->isKindOf(GeoGroup::classDesc()) || !anyXYCurveHasValues(part, desc))
         return 1;
     std::vector<const XYPlotCurve*> curves;
     if (given)
@@ -247,8 +317,19 @@ int writeXYPlotBlock(FILE* out, Geometric* part, const XYPlotDesc* desc, const X
         tMax = i ? std::fmax(tMax, segments[i].endT) : segments[i].endT;
     }
     std::fprintf(out, "%d %.6g %.6g\n", int(segments.size()), double(tMin), double(tMax));
-    for (const Segment& s : segments)
-        std::fprintf(out, "%d %.6g %d %.6g\n", s.startIndex, double(s.startT), s.endIndex, double(s.endT));
+    // "%d %.6g %d %.6g" a segment, in one write.
+    std::string text;
+    for (const Segment& s : segments) {
+        appendInt(text, s.startIndex);
+        text += ' ';
+        appendG6(text, double(s.startT));
+        text += ' ';
+        appendInt(text, s.endIndex);
+        text += ' ';
+        appendG6(text, double(s.endT));
+        text += '\n';
+    }
+    std::fwrite(text.data(), 1, text.size(), out);
     if (curves.empty()) {
         std::fputs("0 0\n", out);
         return 1;
