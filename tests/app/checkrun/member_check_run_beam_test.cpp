@@ -128,7 +128,7 @@ protected:
         Reset_Linienmodell_Cache();
         DWQB_Reset_Section();
         Clear_Linienmodell();
-        ClcBrel_Free_Sections();
+        ClcBrel_Free_Results();  // the sections and the result points that name them
         ClcBrel_Set_Application_Values(0);
     }
     int point_at(double x) const
