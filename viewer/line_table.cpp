@@ -1,6 +1,7 @@
 // Line tables along the line segments of a view part.
 #include "viewer/line_table.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
@@ -290,7 +291,13 @@ void markRun(std::vector<Sample>& s, int a, int b, Collector& col)
             return std::fabs(std::fabs(v) - std::fmax(std::fabs(lo[q]), std::fabs(hi[q]))) <= tol;
         return std::fabs(v - lo[q]) <= tol || std::fabs(v - hi[q]) <= tol;
     };
-    if (set.markFlags & 0x2)
+    if (set.markFlags & 0x2) {
+        // The marked samples of the run in ascending order: the carrier of an
+        // extreme is the first of them holding the value.
+        std::vector<int> marked;
+        for (int k = a; k <= b; ++k)
+            if (s[size_t(k)].marks)
+                marked.push_back(k);
         for (int k = a; k <= b; ++k)
             for (int i = 0; i < c; ++i) {
                 const float v = s[size_t(k)].values[i];
@@ -298,17 +305,21 @@ void markRun(std::vector<Sample>& s, int a, int b, Collector& col)
                     || !atExtreme(i, v))
                     continue;
                 int carrier = -1;
-                for (int m = a; m <= b && carrier < 0; ++m)
-                    if (s[size_t(m)].marks && (s[size_t(m)].statuses[i] & VALUE_DEFINED)
+                for (size_t j = 0; j < marked.size() && carrier < 0; ++j) {
+                    const int m = marked[j];
+                    if ((s[size_t(m)].statuses[i] & VALUE_DEFINED)
                         && std::fabs(s[size_t(m)].values[i] - v) <= col.tolerance[size_t(i)])
                         carrier = m;
+                }
                 if (carrier >= 0) {
                     s[size_t(carrier)].marks |= MARK_EXTREME;
                 } else {
                     s[size_t(k)].marks |= MARK_EXTREME;
+                    marked.insert(std::lower_bound(marked.begin(), marked.end(), k), k);
                     break;
                 }
             }
+    }
     if (set.markFlags & 0x4) {
         const int mode = int((set.markFlags >> 8) & 0xF);
         std::vector<float> span(static_cast<size_t>(n));
