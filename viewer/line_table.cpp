@@ -160,15 +160,13 @@ bool emitRow(Collector& col, float t, const float* v, const uint32_t* st, int nu
     col.lastT = t;
     for (int k = 0; k < col.c(); ++k)
         col.lastValues[size_t(k)] = v[k];
-    std::vector<float> reals(size_t(col.c() + 1));
-    std::vector<uint32_t> statuses(size_t(col.c() + 1));
+    float reals[kMaxValues + 1];
+    uint32_t statuses[kMaxValues + 1];
     reals[0] = t, statuses[0] = VALUE_DEFINED;
     for (int k = 0; k < col.c(); ++k)
-        reals[size_t(k + 1)] = v[k], statuses[size_t(k + 1)] = st[k];
-    const bool ok = number >= 1
-                        ? writeTableRow(col.out, col.format, 0, &number, 1, reals.data(), col.c() + 1, statuses.data())
-                        : writeTableRow(col.out, col.format, 1, nullptr, 0, reals.data(), col.c() + 1,
-                                        statuses.data());
+        reals[k + 1] = v[k], statuses[k + 1] = st[k];
+    const bool ok = number >= 1 ? writeTableRow(col.out, col.format, 0, &number, 1, reals, col.c() + 1, statuses)
+                                : writeTableRow(col.out, col.format, 1, nullptr, 0, reals, col.c() + 1, statuses);
     return ok;
 }
 
