@@ -52,7 +52,8 @@ struct Collector {
     bool anyT = false;
     float tMin = 0, tMax = 0;
     std::vector<float> lo, hi;
-    std::vector<bool> any;
+    std::vector<char> any;
+    int quantity[kMaxValues] = {};  // the quantity of each value: its place modulo n
     bool failed = false;
     // The values of the points as the walk for the largest values met them,
     // for the walk that writes the rows, which meets them in the same order.
@@ -80,7 +81,7 @@ struct Collector {
         for (int k = 0; k < c(); ++k) {
             if (!(st[k] & VALUE_DEFINED))
                 continue;
-            const size_t i = size_t(k % n);
+            const size_t i = size_t(quantity[k]);
             lo[i] = any[i] ? std::fmin(lo[i], v[k]) : v[k];
             hi[i] = any[i] ? std::fmax(hi[i], v[k]) : v[k];
             any[i] = true;
@@ -231,7 +232,7 @@ std::vector<float> thinningTolerances(const std::vector<float>& span, const Coll
     std::vector<float> tol(size_t(col.c()));
     for (int i = 0; i < col.c(); ++i)
         tol[size_t(i)] = std::fmax(std::fmax(col.tolerance[size_t(i)], std::fmax(set.absTolerance, 0.001f)),
-                                   span[size_t(i % col.n)] * set.relTolerance * 0.01f);
+                                   span[size_t(col.quantity[i])] * set.relTolerance * 0.01f);
     return tol;
 }
 
@@ -268,11 +269,11 @@ void markRun(std::vector<Sample>& s, int a, int b, Collector& col)
     const LineTableSettings& set = *col.settings;
     const int c = col.c(), n = col.n;
     std::vector<float> lo(static_cast<size_t>(n), 0), hi(size_t(n), 0);
-    std::vector<bool> any(static_cast<size_t>(n), false);
+    std::vector<char> any(static_cast<size_t>(n), false);
     for (int k = a; k <= b; ++k)
         for (int i = 0; i < c; ++i)
             if (s[size_t(k)].statuses[i] & VALUE_DEFINED) {
-                const size_t q = size_t(i % n);
+                const size_t q = size_t(col.quantity[i]);
                 const float v = s[size_t(k)].values[i];
                 lo[q] = any[q] ? std::fmin(lo[q], v) : v;
                 hi[q] = any[q] ? std::fmax(hi[q], v) : v;
@@ -283,7 +284,7 @@ void markRun(std::vector<Sample>& s, int a, int b, Collector& col)
             if (s[size_t(k)].pointNumber >= 1)
                 s[size_t(k)].marks |= MARK_NODE;
     auto atExtreme = [&](int i, float v) {
-        const size_t q = size_t(i % n);
+        const size_t q = size_t(col.quantity[i]);
         const float tol = col.tolerance[size_t(i)];
         if (set.tableFlags & 0x2)
             return std::fabs(std::fabs(v) - std::fmax(std::fabs(lo[q]), std::fabs(hi[q]))) <= tol;
@@ -363,7 +364,7 @@ void markRun(std::vector<Sample>& s, int a, int b, Collector& col)
             if (!(s[size_t(k)].marks & MARK_EXTREME))
                 continue;
             for (int i = 0; i < c; ++i) {
-                const size_t q = size_t(i % n);
+                const size_t q = size_t(col.quantity[i]);
                 const float v = s[size_t(k)].values[i], tol = col.tolerance[size_t(i)];
                 if (!(s[size_t(k)].statuses[i] & VALUE_DEFINED) || std::fabs(v) <= tol || hi[q] - lo[q] <= tol)
                     continue;
@@ -513,6 +514,8 @@ int writeLineTable(FILE* out, TableFormat* format, const TableValueList& values,
     col.lo.assign(size_t(n), 0);
     col.hi.assign(size_t(n), 0);
     col.any.assign(size_t(n), false);
+    for (int k = 0; k < c; ++k)
+        col.quantity[k] = k % n;
     const float a = settings ? settings->relThreshold : 0, b = settings ? settings->absThreshold : 0;
 
     int nameGroup = 1, nameEntry = 0;
