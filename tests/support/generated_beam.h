@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/text_lines.h"
+
 namespace testsupport {
 
 struct GeneratedBeam {
@@ -31,14 +33,6 @@ namespace generated_beam_detail {
 constexpr int kSpans = 25;
 constexpr int kPermanent = 5;
 constexpr int kCases = 50;
-
-inline std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
 
 inline std::string Load(int first, int end, double value)
 {
