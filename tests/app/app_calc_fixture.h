@@ -16,6 +16,18 @@
 #include "kwxlib/workfile.h"
 #include "app_test_start.h"
 
+// Lets go of a calculated beam: the results, the analysis sections and
+// every installed hook, then the test's directory.
+inline void Let_Go_Of_Calculated_Beam(const std::string& dir) {
+    Set_Result_Table_Context(nullptr);
+    Clear_Calc_Results();
+    ClcBrel_Free_Sections();
+    Set_Calculation_Hooks(nullptr);
+    Fe_Set_Model_Services(nullptr);
+    ClcBrel_Set_Application_Values(0);
+    Finish_App_Test(dir);
+}
+
 class CalculatedBeamTest : public ::testing::Test {
 protected:
     // The temporary directory's template and the fixture file of the beam.
@@ -27,13 +39,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Read_Fixture_Beam_In_XZ(fixture_, &text_));
     }
     void TearDown() override {
-        Set_Result_Table_Context(nullptr);
-        Clear_Calc_Results();
-        ClcBrel_Free_Sections();
-        Set_Calculation_Hooks(nullptr);
-        Fe_Set_Model_Services(nullptr);
-        ClcBrel_Set_Application_Values(0);
-        Finish_App_Test(dir_);
+        Let_Go_Of_Calculated_Beam(dir_);
     }
     std::string dir_, text_;
 

@@ -36,6 +36,7 @@
 #include "kwxlib/msglist.h"
 #include "kwxlib/workfile.h"
 #include "app/app_test_start.h"
+#include "app/app_calc_fixture.h"
 #include "platform/process/worker_mode.h"
 #include "support/text_lines.h"
 
@@ -225,13 +226,7 @@ protected:
         Set_Check_Run_Shortcuts(1);
         Set_Member_Check_Worker_Limit(0.0);
         Set_Member_Check_Workers(-1);
-        Set_Result_Table_Context(nullptr);
-        Clear_Calc_Results();
-        ClcBrel_Free_Sections();
-        Set_Calculation_Hooks(nullptr);
-        Fe_Set_Model_Services(nullptr);
-        ClcBrel_Set_Application_Values(0);
-        Finish_App_Test(dir_);
+        Let_Go_Of_Calculated_Beam(dir_);
         // The catalogue the check runs read is let go with the component.
         Free_NachweisTypen();
         Reset_Check_Catalogue_State();

@@ -102,13 +102,7 @@ TEST_P(OutputListReference, TheProgramsRoadWritesTheBytesOfTheReferenceRoad)
     }
     EXPECT_EQ(own.size(), reference.size());
     EXPECT_GT(bytes, 10000u);
-    Set_Result_Table_Context(nullptr);
-    Clear_Calc_Results();
-    ClcBrel_Free_Sections();
-    Set_Calculation_Hooks(nullptr);
-    Fe_Set_Model_Services(nullptr);
-    ClcBrel_Set_Application_Values(0);
-    Finish_App_Test(dir);
+    Let_Go_Of_Calculated_Beam(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Components, OutputListReference, ::testing::ValuesIn(Components()),
