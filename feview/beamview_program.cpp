@@ -3,6 +3,7 @@
 // result list "_ERG.JOX" written while the scene of the calculated beam is
 // current.
 #include <cstdio>
+#include <vector>
 
 #include "brelcalc/clcbrel.h"
 #include "brellib/results/resultpts.h"
@@ -52,6 +53,10 @@ int Write_Result_List(const char* fileName, const char* viewName, BeamValueFunct
         Remove_Workfile(name);
         return -1;
     }
+    // The list of a large beam runs to a hundred megabytes and more: it
+    // goes to the file in large pieces, not in the stream's few kilobytes.
+    std::vector<char> buffer(size_t(1) << 20);
+    std::setvbuf(file, buffer.data(), _IOFBF, buffer.size());
     if (!Ensure_Table_Definitions()) {
         std::fclose(file);
         Remove_Workfile(name);

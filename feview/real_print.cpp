@@ -212,10 +212,13 @@ int decimal(u128 q, char* out)
 }
 
 bool g_reference = false;
+int g_rounding = -1;  // the mode a Real_Print_Rounding_Scope read; -1: none lives
 
 bool onFastRoad(double value, int precision)
 {
-    return !g_reference && precision <= kRealPrintFastPrecision && std::isfinite(value) && std::fegetround() == FE_TONEAREST;
+    if (g_reference || precision > kRealPrintFastPrecision || !std::isfinite(value))
+        return false;
+    return (g_rounding >= 0 ? g_rounding : std::fegetround()) == FE_TONEAREST;
 }
 
 // The p + 1 significant digits of a > 0 rounded (in q, exactly p + 1 of
@@ -422,6 +425,9 @@ int written(char* out, size_t size, Text text)
 
 void Set_Reference_Output(bool on) { g_reference = on; }
 bool Reference_Output() { return g_reference; }
+
+Real_Print_Rounding_Scope::Real_Print_Rounding_Scope() : outer_(g_rounding) { g_rounding = std::fegetround(); }
+Real_Print_Rounding_Scope::~Real_Print_Rounding_Scope() { g_rounding = outer_; }
 
 int Print_Real_Fixed(char* out, size_t size, double value, int precision)
 {

@@ -29,3 +29,18 @@ int Print_Real_General(char* out, size_t size, double value, int precision, bool
 // every value asked of the value function).  Off by default.
 void Set_Reference_Output(bool on);
 bool Reference_Output();
+
+// While one lives, the rounding mode that was current at its start stands
+// for the current one: the writers of a result list change no rounding
+// mode, and asking the floating-point unit for it at every number costs a
+// good part of the fast road.  Scopes nest; each restores what was before.
+class Real_Print_Rounding_Scope {
+public:
+    Real_Print_Rounding_Scope();
+    ~Real_Print_Rounding_Scope();
+    Real_Print_Rounding_Scope(const Real_Print_Rounding_Scope&) = delete;
+    Real_Print_Rounding_Scope& operator=(const Real_Print_Rounding_Scope&) = delete;
+
+private:
+    int outer_;
+};

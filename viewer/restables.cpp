@@ -271,6 +271,7 @@ bool Print_Result_Tables(void* holder, ResultTableContext* context)
     // each range is worked out once for all of them, and each value is
     // asked of the value function once.
     Value_Range_Memo ranges;
+    Real_Print_Rounding_Scope rounding;
     BREL3DView* view = currentBeamView();
     struct Held {
         BREL3DView* view;

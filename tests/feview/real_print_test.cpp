@@ -6,11 +6,13 @@
 // list uses and more.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -125,4 +127,40 @@ TEST(RealPrint, TheReferenceRoadWritesTheSame)
     EXPECT_TRUE(Reference_Output());
     Set_Reference_Output(false);
     EXPECT_FALSE(Reference_Output());
+}
+
+// Another rounding mode goes to the C library, whether it is asked at every
+// number or once by a scope; a scope ended gives the question back.
+TEST(RealPrint, EveryRoundingModeWritesWhatTheCLibraryWrites)
+{
+    const double values[] = {0.0005, 2.5, -2.5, 1.0 / 3, -7.14701e-36, 999999.5, 0.0015};
+    for (int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        ASSERT_EQ(std::fesetround(mode), 0);
+        for (bool scoped : {false, true}) {
+            std::unique_ptr<Real_Print_Rounding_Scope> scope;
+            if (scoped)
+                scope = std::make_unique<Real_Print_Rounding_Scope>();
+            for (double v : values)
+                for (char style : {'f', 'e', 'g'}) {
+                    int n = 0;
+                    EXPECT_EQ(Fast(style, 3, v, 64, &n), Library(style, 3, v))
+                        << "mode " << mode << (scoped ? " in a scope" : "") << ", " << v;
+                }
+        }
+    }
+    ASSERT_EQ(std::fesetround(FE_TONEAREST), 0);
+    {
+        Real_Print_Rounding_Scope outer;
+        ASSERT_EQ(std::fesetround(FE_UPWARD), 0);
+        {
+            Real_Print_Rounding_Scope inner;
+            int n = 0;
+            EXPECT_EQ(Fast('f', 3, 0.0005, 64, &n), Library('f', 3, 0.0005));  // 0.001 upward
+        }
+        ASSERT_EQ(std::fesetround(FE_TONEAREST), 0);
+    }
+    std::fesetround(FE_UPWARD);
+    int n = 0;
+    EXPECT_EQ(Fast('f', 3, 0.0005, 64, &n), Library('f', 3, 0.0005));  // no scope: asked again
+    std::fesetround(FE_TONEAREST);
 }
