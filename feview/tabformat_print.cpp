@@ -224,8 +224,22 @@ bool appendText(std::string& out, const TableConversion& c, const char* text)
     return true;
 }
 
-bool isIntegerConversion(char k) { return std::strchr("diuoxX", k) != nullptr; }
-bool isRealConversion(char k) { return std::strchr("fFeEgG", k) != nullptr; }
+// As strchr over the letters would answer (which finds the NUL too): a
+// table asks this at every value of every row.
+bool isIntegerConversion(char k)
+{
+    switch (k) {
+    case 'd': case 'i': case 'u': case 'o': case 'x': case 'X': case '\0': return true;
+    default: return false;
+    }
+}
+bool isRealConversion(char k)
+{
+    switch (k) {
+    case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case '\0': return true;
+    default: return false;
+    }
+}
 
 } // namespace
 
