@@ -206,13 +206,17 @@ struct Rows {
     }
     void includeValues(const float* v, const uint32_t* st)
     {
+        float* lo = ranges.lo.data();
+        float* hi = ranges.hi.data();
+        char* seen = any.data();
         for (int k = 0; k < c; ++k) {
             if (!(st[k] & VALUE_DEFINED))
                 continue;
-            const size_t i = size_t(quantity[k]);
-            ranges.lo[i] = any[i] ? quickFmin(ranges.lo[i], v[k]) : v[k];
-            ranges.hi[i] = any[i] ? quickFmax(ranges.hi[i], v[k]) : v[k];
-            any[i] = true;
+            const int i = quantity[k];
+            const float x = v[k];
+            lo[i] = seen[i] ? quickFmin(lo[i], x) : x;
+            hi[i] = seen[i] ? quickFmax(hi[i], x) : x;
+            seen[i] = true;
         }
     }
 };
@@ -387,14 +391,14 @@ void markRun(const Run& s, int a, int b)
         for (int k = a; k <= b; ++k)
             if (s.number(k) >= 1)
                 s.marks[k] |= MARK_NODE;
-    auto atExtreme = [&](int i, float v) {
-        const int q = r.quantity[i];
-        const float tol = r.tolerance[i];
-        if (set.tableFlags & 0x2)
-            return std::fabs(std::fabs(v) - quickFmax(std::fabs(lo[q]), std::fabs(hi[q]))) <= tol;
-        return std::fabs(v - lo[q]) <= tol || std::fabs(v - hi[q]) <= tol;
-    };
     if (set.markFlags & 0x2) {
+        // The largest magnitude of each quantity in the run, for extremes by
+        // magnitude.
+        const bool byMagnitude = (set.tableFlags & 0x2) != 0;
+        float largest[kMaxValues];
+        if (byMagnitude)
+            for (int q = 0; q < n && q < kMaxValues; ++q)
+                largest[q] = quickFmax(std::fabs(lo[q]), std::fabs(hi[q]));
         // The marked samples of the run in ascending order: the carrier of an
         // extreme is the first of them holding the value.
         std::vector<int>& marked = x.marked;
@@ -402,15 +406,21 @@ void markRun(const Run& s, int a, int b)
         for (int k = a; k <= b; ++k)
             if (s.marks[k])
                 marked.push_back(k);
-        for (int k = a; k <= b; ++k)
+        for (int k = a; k <= b; ++k) {
+            const float* vk = r.valuesOf(s.samples[k]);
+            const uint32_t* stk = r.statusesOf(s.samples[k]);
             for (int i = 0; i < c; ++i) {
-                const float v = s.value(k, i);
-                if (!s.defined(k, i) || std::fabs(v) <= r.tolerance[i] || !atExtreme(i, v))
+                const float v = vk[i], tol = r.tolerance[i];
+                if (!(stk[i] & VALUE_DEFINED) || std::fabs(v) <= tol)
+                    continue;
+                const int q = r.quantity[i];
+                if (byMagnitude ? !(std::fabs(std::fabs(v) - largest[q]) <= tol)
+                                : !(std::fabs(v - lo[q]) <= tol || std::fabs(v - hi[q]) <= tol))
                     continue;
                 int carrier = -1;
                 for (size_t j = 0; j < marked.size() && carrier < 0; ++j) {
                     const int m = marked[j];
-                    if (s.defined(m, i) && std::fabs(s.value(m, i) - v) <= r.tolerance[i])
+                    if (s.defined(m, i) && std::fabs(s.value(m, i) - v) <= tol)
                         carrier = m;
                 }
                 if (carrier >= 0) {
@@ -421,6 +431,7 @@ void markRun(const Run& s, int a, int b)
                     break;
                 }
             }
+        }
     }
     if (set.markFlags & 0x4) {
         const int mode = int((set.markFlags >> 8) & 0xF);
