@@ -29,3 +29,22 @@ int writeLineTable(FILE* out, TableFormat* format, const TableValueList& values,
 
 // One line with the owner's parent and own names; true unless writing fails.
 bool writeOwnerTitle(FILE* out, const TableFormat* format, Geometric* owner);
+
+// While a Line_Walk_Memo lives, the line tables of a part walk its segments
+// once: the ends they meet, in their order, with their parameters and
+// owners, are kept for the later tables of the part, which ask only the
+// values anew.  The parts' segments and points must stay while it lives.
+class Line_Walk_Memo {
+public:
+    // A memo of its own (an outer one is set aside until this one ends).
+    Line_Walk_Memo();
+    ~Line_Walk_Memo();
+    Line_Walk_Memo(const Line_Walk_Memo&) = delete;
+    Line_Walk_Memo& operator=(const Line_Walk_Memo&) = delete;
+
+    struct Impl;
+
+private:
+    Impl* impl_;
+    Impl* outer_;
+};

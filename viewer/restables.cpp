@@ -11,6 +11,7 @@
 #include "feview/real_print.h"
 #include "platform/ui_runtime/message.h"
 #include "viewer/table_kind_ops.h"
+#include "viewer/line_table.h"
 #include "viewer/range_memo.h"
 #include "viewer/table_props.h"
 #include "viewer/xyplot.h"
@@ -457,6 +458,9 @@ void Show_Print_File_Error()
 namespace {
 int walkResults(FILE* file, void* walker)
 {
+    // The beam view stays as it is while its result items are written: the
+    // line tables of every item walk each part's segments once.
+    Line_Walk_Memo walks;
     ResultTableStream stream{file};
     ResultTableContext context;
     context.output = &stream;
