@@ -13,6 +13,7 @@
 #include "viewer/table_kind_ops.h"
 #include "viewer/range_memo.h"
 #include "viewer/table_props.h"
+#include "viewer/xy_segments.h"
 #include "viewer/xyplot.h"
 #include "viewer/xyplot_props.h"
 
@@ -271,6 +272,7 @@ bool Print_Result_Tables(void* holder, ResultTableContext* context)
     // each range is worked out once for all of them, and each value is
     // asked of the value function once.
     Value_Range_Memo ranges;
+    XY_Segment_Memo segments;
     BREL3DView* view = currentBeamView();
     struct Held {
         BREL3DView* view;
@@ -456,6 +458,9 @@ void Show_Print_File_Error()
 namespace {
 int walkResults(FILE* file, void* walker)
 {
+    // The beam view's geometry stays as it is for every result item: the
+    // diagrams' segments are collected once for all of them.
+    XY_Segment_Memo segments;
     ResultTableStream stream{file};
     ResultTableContext context;
     context.output = &stream;
