@@ -226,8 +226,17 @@ Box1D XY_Chain_Range(const XY_Segment_List& list, const XY_Curve_Values& v, Valu
         for (size_t i = 2 * size_t(first); i < 2 * size_t(last); ++i) {
             const ValueStatus s = v.statuses[i];
             beamAll |= s;
-            if (s == VALUE_DEFINED)
-                beam.unite(Box1D(v.values[i], v.values[i], false));
+            if (s != VALUE_DEFINED)
+                continue;
+            // Box1D::unite with the point's box, as std::min and std::max
+            // take them (a NaN or a signed zero stays where they leave it).
+            const float x = v.values[i];
+            if (beam.empty) {
+                beam = Box1D(x, x, false);
+            } else {
+                beam.min = std::min(beam.min, x);
+                beam.max = std::max(beam.max, x);
+            }
         }
         const ValueStatus s = combineValueStatus(beamAll);
         all |= s;
