@@ -27,7 +27,6 @@ class Source {
 public:
     Source(Geometric* part, const XY_Segment_List* chain) : part_(part), chain_(chain) {}
 
-    Geometric* part() const { return part_; }
     bool chain() const { return chain_ != nullptr; }
 
     Box1D range(int index, ValueStatus& status)
@@ -68,6 +67,19 @@ private:
     const XY_Segment_List* chain_;
     std::deque<std::pair<int, XY_Curve_Values>> fetched_;
 };
+
+bool curveHasValues(Source& source, const XYPlotCurve* c)
+{
+    if (c->flags & 0x40000000) {
+        for (int i = 0; i < c->subCount; ++i)
+            if (curveHasValues(source, &c->subCurves[i]))
+                return true;
+        return false;
+    }
+    ValueStatus s = VALUE_NONE;
+    source.range(c->valueIndex, s);
+    return s == VALUE_DEFINED;
+}
 
 struct Range {
     float low = 0, high = 0;
@@ -252,15 +264,8 @@ bool xyCurveHasValues(Geometric* part, const XYPlotCurve* c)
 {
     if (!part || !c)
         return false;
-    if (c->flags & 0x40000000) {
-        for (int i = 0; i < c->subCount; ++i)
-            if (xyCurveHasValues(part, &c->subCurves[i]))
-                return true;
-        return false;
-    }
-    ValueStatus s = VALUE_NONE;
-    Memo_Scalar_Range(part, s, c->valueIndex, 0);
-    return s == VALUE_DEFINED;
+    Source source(part, nullptr);
+    return curveHasValues(source, c);
 }
 
 int countXYCurvesWithValues(Geometric* part, const XYPlotDesc* desc)
@@ -274,19 +279,6 @@ int countXYCurvesWithValues(Geometric* part, const XYPlotDesc* desc)
 }
 
 namespace {
-bool curveHasValues(Source& source, const XYPlotCurve* c)
-{
-    if (c->flags & 0x40000000) {
-        for (int i = 0; i < c->subCount; ++i)
-            if (curveHasValues(source, &c->subCurves[i]))
-                return true;
-        return false;
-    }
-    ValueStatus s = VALUE_NONE;
-    source.range(c->valueIndex, s);
-    return s == VALUE_DEFINED;
-}
-
 // Whether any curve of the description has values: the first one that has
 // them tells (the ranges of the others need not be worked out for it).
 bool anyXYCurveHasValues(Source& source, const XYPlotDesc* desc)
