@@ -204,7 +204,11 @@ ValueIntegral XY_Chain_Integral(const XY_Segment_List& list, const XY_Curve_Valu
                 beamMeasure += e.measure;
             }
         }
-        const ValueIntegral b{combineValueStatus(beamAll), float(beamIntegral), float(beamMeasure)};
+        // The beam answers floats: g++ 12 (-O2 and up) drops this rounding
+        // where it adds the two sums side by side in one vector register,
+        // so they pass through memory it must read back.
+        volatile float rounded[2] = {float(beamIntegral), float(beamMeasure)};
+        const ValueIntegral b{combineValueStatus(beamAll), rounded[0], rounded[1]};
         all |= b.status;
         if (combineValueStatus(b.status) == VALUE_DEFINED) {
             integral += b.integral;

@@ -1,8 +1,9 @@
 // The XY diagram's segments of a beam chain: the integrals and ranges formed
 // from the segments' end values against those the chain's tree walks give,
 // bit for bit, over values with gaps, NaN, signed zeros and partly defined
-// points; what is not a builder's chain; and the diagram block written from
-// the segments' values against the block the reference output writes.
+// points, and over long beams whose sums round at every level; what is not
+// a builder's chain; and the diagram block written from the segments'
+// values against the block the reference output writes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "feview/beamview.h"
 #include "feview/real_print.h"
@@ -26,15 +28,25 @@ using testsupport::writtenBy;
 
 // Two sections: 0, 0.5, 1, 1 (a repeated abscissa makes no step), 2 m and
 // 2, 3, 4.3 m: five segments in two beams.
-const double kX[8] = {0, 0.5, 1, 1, 2, 2, 3, 4.3};
-int kSections[2] = {1, 2};
+const std::vector<double> kShort = {0, 0.5, 1, 1, 2, 2, 3, 4.3};
+const std::vector<double>* points = &kShort;
+// The first point of each section after the first.
+std::vector<int> sectionStarts = {5};
+int kSections[4] = {1, 2, 3, 4};
+int sectionOf(int i)
+{
+    int n = 0;
+    while (n < int(sectionStarts.size()) && i >= sectionStarts[size_t(n)])
+        ++n;
+    return n;
+}
 void* point(int i, double* x, double* r, int*)
 {
-    if (i < 0 || i >= 8)
+    if (i < 0 || i >= int(points->size()))
         return nullptr;
-    *x = kX[i];
-    *r = i < 5 ? kX[i] / 2 : (kX[i] - 2) / 2.3;
-    return &kSections[i < 5 ? 0 : 1];
+    *x = (*points)[size_t(i)];
+    *r = 0.5;
+    return &kSections[sectionOf(i)];
 }
 int32_t number(void* s) { return s ? *static_cast<int*>(s) : -1; }
 
@@ -46,7 +58,7 @@ float value(int kind, int i, ValueStatus* status, int column)
     *status = VALUE_DEFINED;
     if (kind != 0)
         return 0;
-    const float x = float(kX[i]);
+    const float x = float((*points)[size_t(i)]);
     switch (column & 0xffff) {
     case 100: return x;                              // linear
     case 101: return 3 * x * x - 2;                  // a parabola with negative values
@@ -78,7 +90,7 @@ struct Scene {
         BeamViewAccess a = Default_Beam_View_Access();
         a.viewName = "Test";
         a.valueFunction = value;
-        a.pointCount = 8;
+        a.pointCount = int(points->size());
         a.pointSection = point;
         a.sectionNumber = number;
         view = Build_Beam_View(&a);
@@ -134,6 +146,46 @@ TEST(XYChainSegments, IntegralsAndRangesAreThoseOfTheTree)
     EXPECT_EQ(s, VALUE_DEFINED);
     EXPECT_FLOAT_EQ(r.min, -2.0f);
     EXPECT_FLOAT_EQ(r.max, 53.47f);
+}
+
+TEST(XYChainSegments, LongChainsSumAsTheirTrees)
+{
+    // Three beams with uneven steps: sums of many segments that round at
+    // every level.
+    std::vector<double> xs;
+    for (int i = 0; i < 150; ++i)
+        xs.push_back(0.37 * i + 0.01 * (i % 7) + (i == 60 || i == 110 ? -0.01 * (i % 7) : 0));
+    struct Restore {
+        ~Restore()
+        {
+            points = &kShort;
+            sectionStarts = {5};
+        }
+    } restore;
+    points = &xs;
+    sectionStarts = {60, 110};
+    {
+        Scene chain;
+        XY_Segment_List longOwn;
+        const XY_Segment_List& longList = XY_Segments_Of(chain.group, longOwn);
+        ASSERT_TRUE(longList.chain);
+        ASSERT_EQ(longList.beams.size(), 3u);
+        for (int column : {101, 103, 105, 108, 109, 110, 111}) {
+            XY_Curve_Values v;
+            XY_Fetch_Curve_Values(longList, column, v);
+            const ValueIntegral tree = chain.group->integrateScalar(column, 0);
+            const ValueIntegral fromValues = XY_Chain_Integral(longList, v);
+            EXPECT_EQ(fromValues.status, tree.status) << column;
+            EXPECT_TRUE(sameBits(fromValues.integral, tree.integral)) << column;
+            EXPECT_TRUE(sameBits(fromValues.measure, tree.measure)) << column;
+            ValueStatus treeStatus = VALUE_NONE, chainStatus = VALUE_NONE;
+            const Box1D treeRange = chain.group->scalarRange(treeStatus, column, 0);
+            const Box1D chainRange = XY_Chain_Range(longList, v, chainStatus);
+            EXPECT_EQ(chainStatus, treeStatus) << column;
+            EXPECT_TRUE(sameBits(chainRange.min, treeRange.min)) << column;
+            EXPECT_TRUE(sameBits(chainRange.max, treeRange.max)) << column;
+        }
+    }
 }
 
 TEST(XYChainSegments, WhatIsNotABuildersChainAsksItsTree)
