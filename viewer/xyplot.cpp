@@ -1,6 +1,7 @@
 // The XY diagram block of the output list.
 #include "viewer/xyplot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <deque>
@@ -118,30 +119,61 @@ Box1D drawnRange(Box1D b, int flags)
     return b;
 }
 
-// Appends the value as "%.6g" prints it, keeping the text of the last
-// value for the next one when it is the same double.
-struct Repeated {
-    double value = 0;
-    bool known = false;
-    char text[32];
-    size_t length = 0;
-
-    void append(std::string& out, double v)
+// The values of a curve, "%.6g %.6g\n" a segment, put together in one
+// buffer for one write.  A segment mostly starts with the value the one
+// before ended with: the text of the last value is kept for the next one
+// when it is the same double.
+class CurveText {
+public:
+    void clear()
     {
-        if (!known || std::memcmp(&v, &value, sizeof v) != 0) {
-            char b[128];
-            const int n = Print_Real_General(b, sizeof b, v, 6);
-            known = n > 0 && size_t(n) <= sizeof text;
-            if (!known) {
-                out.append(b, size_t(n > 0 && size_t(n) < sizeof b ? n : 0));
-                return;
-            }
-            value = v;
-            length = size_t(n);
-            std::memcpy(text, b, length);
-        }
-        out.append(text, length);
+        used_ = 0;
+        known_ = false;
     }
+
+    void line(double a, double b)
+    {
+        // Two texts of at most kLimit bytes, two separators and the room a
+        // kept text's copy of kKept bytes may use beyond the end.
+        const size_t room = 2 * kLimit + 2 + kKept;
+        if (buffer_.size() - used_ < room)
+            buffer_.resize(std::max(2 * buffer_.size(), used_ + room));
+        char* p = buffer_.data() + used_;
+        p = put(p, a);
+        *p++ = ' ';
+        p = put(p, b);
+        *p++ = '\n';
+        used_ = size_t(p - buffer_.data());
+    }
+
+    void write(FILE* out) const { std::fwrite(buffer_.data(), 1, used_, out); }
+
+private:
+    static constexpr size_t kLimit = 128, kKept = 32;
+
+    char* put(char* p, double v)
+    {
+        if (known_ && std::memcmp(&v, &value_, sizeof v) == 0) {
+            std::memcpy(p, text_, kKept);
+            return p + length_;
+        }
+        const int n = Print_Real_General(p, kLimit, v, 6);
+        const size_t length = size_t(n > 0 && size_t(n) < kLimit ? n : 0);
+        known_ = n > 0 && size_t(n) <= kKept;
+        if (known_) {
+            value_ = v;
+            length_ = length;
+            std::memcpy(text_, p, kKept);  // fixed, not the length: no string move for a few bytes
+        }
+        return p + length;
+    }
+
+    std::vector<char> buffer_;
+    size_t used_ = 0;
+    bool known_ = false;
+    double value_ = 0;
+    char text_[kKept] = {};
+    size_t length_ = 0;
 };
 
 void clearPlaceholders(TableFormat* f)
@@ -183,33 +215,21 @@ void writeXYCurve(FILE* out, Source& source, const XYPlotCurve& c, const std::ve
     }
     std::fprintf(out, "0x%x\n", c.flags);
     const float sign = (c.flags & 0x1000) ? -1.0f : 1.0f;
-    // The values of the whole curve, "%.6g %.6g" a segment, in one write.
-    // A segment mostly starts with the value the one before ended with:
-    // that value's text is the same.
-    static std::string text;
+    static CurveText text;
     text.clear();
-    Repeated last;
     if (source.chain()) {
         const std::vector<float>& v = source.values(c.valueIndex).values;
-        for (size_t k = 0; k < segments.size(); ++k) {
-            last.append(text, double(sign * v[2 * k]));
-            text += ' ';
-            last.append(text, double(sign * v[2 * k + 1]));
-            text += '\n';
+        for (size_t k = 0; k < segments.size(); ++k)
+            text.line(double(sign * v[2 * k]), double(sign * v[2 * k + 1]));
+    } else {
+        for (const XY_Segment& s : segments) {
+            ValueStatus st = VALUE_NONE;
+            const float a = s.start ? s.start->pointScalarValue(st, c.valueIndex, 0) : 0;
+            const float b = s.end ? s.end->pointScalarValue(st, c.valueIndex, 0) : 0;
+            text.line(double(sign * a), double(sign * b));
         }
-        std::fwrite(text.data(), 1, text.size(), out);
-        return;
     }
-    for (const XY_Segment& s : segments) {
-        ValueStatus st = VALUE_NONE;
-        const float a = s.start ? s.start->pointScalarValue(st, c.valueIndex, 0) : 0;
-        const float b = s.end ? s.end->pointScalarValue(st, c.valueIndex, 0) : 0;
-        last.append(text, double(sign * a));
-        text += ' ';
-        last.append(text, double(sign * b));
-        text += '\n';
-    }
-    std::fwrite(text.data(), 1, text.size(), out);
+    text.write(out);
 }
 
 // The caption of a compound curve (the envelope of its sub-curves): its
