@@ -199,7 +199,8 @@ ValueIntegral XY_Chain_Integral(const XY_Segment_List& list, const XY_Curve_Valu
                 e = ValueIntegral{VALUE_DEFINED, float(double(m) * (double(vs) + ve) * 0.5), m};
             }
             beamAll |= e.status;
-            if (combineValueStatus(e.status) == VALUE_DEFINED) {
+            // combineValueStatus(VALUE_DEFINED) is VALUE_DEFINED.
+            if (e.status == VALUE_DEFINED || combineValueStatus(e.status) == VALUE_DEFINED) {
                 beamIntegral += e.integral;
                 beamMeasure += e.measure;
             }
