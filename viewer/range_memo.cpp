@@ -39,13 +39,21 @@ Value_Range_Memo::~Value_Range_Memo()
 
 Box1D Memo_Scalar_Range(const Geometric* part, ValueStatus& status, int index, int set)
 {
-    if (!current || !part || Reference_Output())
+    return Memo_Scalar_Range_By(part, status, index, set, nullptr, nullptr);
+}
+
+Box1D Memo_Scalar_Range_By(const Geometric* part, ValueStatus& status, int index, int set, Scalar_Range_Fn compute,
+                           void* data)
+{
+    if (!part || Reference_Output())
         return part ? part->scalarRange(status, index, set) : Box1D();
+    if (!current)
+        return compute ? compute(data, status) : part->scalarRange(status, index, set);
     const Value_Range_Memo::Impl::Key key{part, index, set};
     auto found = current->answers.find(key);
     if (found == current->answers.end()) {
         ValueStatus s = status;
-        const Box1D r = part->scalarRange(s, index, set);
+        const Box1D r = compute ? compute(data, s) : part->scalarRange(s, index, set);
         found = current->answers.emplace(key, Value_Range_Memo::Impl::Answer{r, s}).first;
     }
     status = found->second.status;

@@ -27,3 +27,10 @@ private:
 
 // part->scalarRange(status, index, set), from the memo when there is one.
 Box1D Memo_Scalar_Range(const Geometric* part, ValueStatus& status, int index, int set);
+// The same, with the range worked out by compute(data, status) in place of
+// the part where the memo does not know it yet; compute must answer exactly
+// what part->scalarRange(status, index, set) answers.  The reference output
+// asks the part.
+using Scalar_Range_Fn = Box1D (*)(void* data, ValueStatus& status);
+Box1D Memo_Scalar_Range_By(const Geometric* part, ValueStatus& status, int index, int set, Scalar_Range_Fn compute,
+                           void* data);

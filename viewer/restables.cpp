@@ -14,6 +14,7 @@
 #include "viewer/line_table.h"
 #include "viewer/range_memo.h"
 #include "viewer/table_props.h"
+#include "viewer/xy_segments.h"
 #include "viewer/xyplot.h"
 #include "viewer/xyplot_props.h"
 
@@ -273,6 +274,7 @@ bool Print_Result_Tables(void* holder, ResultTableContext* context)
     // asked of the value function once.
     Value_Range_Memo ranges;
     Real_Print_Rounding_Scope rounding;
+    XY_Segment_Memo segments;
     BREL3DView* view = currentBeamView();
     struct Held {
         BREL3DView* view;
@@ -458,9 +460,11 @@ void Show_Print_File_Error()
 namespace {
 int walkResults(FILE* file, void* walker)
 {
-    // The beam view stays as it is while its result items are written: the
-    // line tables of every item walk each part's segments once.
+    // The beam view's geometry stays as it is while its result items are
+    // written: the line tables and the diagrams of every item walk each
+    // part's segments once for all of them.
     Line_Walk_Memo walks;
+    XY_Segment_Memo segments;
     ResultTableStream stream{file};
     ResultTableContext context;
     context.output = &stream;

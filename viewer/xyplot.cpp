@@ -1,10 +1,12 @@
 // The XY diagram block of the output list.
 #include "viewer/xyplot.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "feview/felinecut.h"
@@ -15,34 +17,69 @@
 #include "feview/real_print.h"
 #include "feview/tabformat.h"
 #include "viewer/range_memo.h"
+#include "viewer/xy_segments.h"
 
 namespace {
 
-Geometric* plotted = nullptr;
+// Where a block's curves take their ranges, integrals and values from: the
+// plotted part, or for a beam chain the values of its segments' ends,
+// fetched once a quantity and block (the reference output asks the part).
+class Source {
+public:
+    Source(Geometric* part, const XY_Segment_List* chain) : part_(part), chain_(chain) {}
 
-struct Segment {
-    LineSegment* segment;
-    float startT, endT;
-    Point* start;
-    Point* end;
-    int startIndex, endIndex;
+    bool chain() const { return chain_ != nullptr; }
+
+    Box1D range(int index, ValueStatus& status)
+    {
+        if (!chain_ || (index & 0xff0000))
+            return Memo_Scalar_Range(part_, status, index, 0);
+        struct Ask {
+            Source* source;
+            int index;
+        } ask{this, index};
+        return Memo_Scalar_Range_By(
+            part_, status, index, 0,
+            [](void* data, ValueStatus& s) {
+                auto* a = static_cast<Ask*>(data);
+                return XY_Chain_Range(*a->source->chain_, a->source->values(a->index), s);
+            },
+            &ask);
+    }
+
+    ValueIntegral integral(int index)
+    {
+        return chain_ ? XY_Chain_Integral(*chain_, values(index)) : part_->integrateScalar(index, 0);
+    }
+
+    // For a chain only.
+    const XY_Curve_Values& values(int index)
+    {
+        for (auto& [known, v] : fetched_)
+            if (known == index)
+                return v;
+        fetched_.emplace_back(index, XY_Curve_Values());
+        XY_Fetch_Curve_Values(*chain_, index, fetched_.back().second);
+        return fetched_.back().second;
+    }
+
+private:
+    Geometric* part_;
+    const XY_Segment_List* chain_;
+    std::deque<std::pair<int, XY_Curve_Values>> fetched_;
 };
 
-int truncatedNumber(Point* p)
+bool curveHasValues(Source& source, const XYPlotCurve* c)
 {
+    if (c->flags & 0x40000000) {
+        for (int i = 0; i < c->subCount; ++i)
+            if (curveHasValues(source, &c->subCurves[i]))
+                return true;
+        return false;
+    }
     ValueStatus s = VALUE_NONE;
-    return p ? int(p->pointScalarValue(s, 2, 0)) : 0;
-}
-
-bool collect(Geometric* g, void* data)
-{
-    auto* list = static_cast<std::vector<Segment>*>(data);
-    if (!g->isKindOf(LineSegment::classDesc()))
-        return true;
-    auto* s = static_cast<LineSegment*>(g->castTo(LineSegment::classDesc()));
-    list->push_back({s, s->startParameter(), s->endParameter(), s->start, s->end, truncatedNumber(s->start),
-                     truncatedNumber(s->end)});
-    return true;
+    source.range(c->valueIndex, s);
+    return s == VALUE_DEFINED;
 }
 
 struct Range {
@@ -50,10 +87,10 @@ struct Range {
     ValueStatus status = VALUE_NONE;
 };
 
-Range xyCurveRange(const XYPlotCurve& c)
+Range xyCurveRange(Source& source, const XYPlotCurve& c)
 {
     Range r;
-    Box1D b = Memo_Scalar_Range(plotted, r.status, c.valueIndex, 0);
+    Box1D b = source.range(c.valueIndex, r.status);
     r.low = b.min, r.high = b.max;
     if (c.flags & 0x100000)
         r.low = std::fmin(r.low, c.fixedMin);
@@ -82,46 +119,62 @@ Box1D drawnRange(Box1D b, int flags)
     return b;
 }
 
-// Appends the value as "%.6g" prints it.
-void appendG6(std::string& text, double v)
-{
-    char b[128];
-    const int n = Print_Real_General(b, sizeof b, v, 6);
-    text.append(b, size_t(n > 0 && size_t(n) < sizeof b ? n : 0));
-}
-
-// appendG6 that keeps the text of the last value for the next one when it
-// is the same double.
-struct Repeated {
-    double value = 0;
-    bool known = false;
-    char text[32];
-    size_t length = 0;
-
-    void append(std::string& out, double v)
+// The values of a curve, "%.6g %.6g\n" a segment, put together in one
+// buffer for one write.  A segment mostly starts with the value the one
+// before ended with: the text of the last value is kept for the next one
+// when it is the same double.
+class CurveText {
+public:
+    void clear()
     {
-        if (!known || std::memcmp(&v, &value, sizeof v) != 0) {
-            char b[128];
-            const int n = Print_Real_General(b, sizeof b, v, 6);
-            known = n > 0 && size_t(n) <= sizeof text;
-            if (!known) {
-                out.append(b, size_t(n > 0 && size_t(n) < sizeof b ? n : 0));
-                return;
-            }
-            value = v;
-            length = size_t(n);
-            std::memcpy(text, b, length);
-        }
-        out.append(text, length);
+        used_ = 0;
+        known_ = false;
     }
-};
 
-void appendInt(std::string& text, int v)
-{
-    char b[16];
-    const auto r = std::to_chars(b, b + sizeof b, v);
-    text.append(b, size_t(r.ptr - b));
-}
+    void line(double a, double b)
+    {
+        // Two texts of at most kLimit bytes, two separators and the room a
+        // kept text's copy of kKept bytes may use beyond the end.
+        const size_t room = 2 * kLimit + 2 + kKept;
+        if (buffer_.size() - used_ < room)
+            buffer_.resize(std::max(2 * buffer_.size(), used_ + room));
+        char* p = buffer_.data() + used_;
+        p = put(p, a);
+        *p++ = ' ';
+        p = put(p, b);
+        *p++ = '\n';
+        used_ = size_t(p - buffer_.data());
+    }
+
+    void write(FILE* out) const { std::fwrite(buffer_.data(), 1, used_, out); }
+
+private:
+    static constexpr size_t kLimit = 128, kKept = 32;
+
+    char* put(char* p, double v)
+    {
+        if (known_ && std::memcmp(&v, &value_, sizeof v) == 0) {
+            std::memcpy(p, text_, kKept);
+            return p + length_;
+        }
+        const int n = Print_Real_General(p, kLimit, v, 6);
+        const size_t length = size_t(n > 0 && size_t(n) < kLimit ? n : 0);
+        known_ = n > 0 && size_t(n) <= kKept;
+        if (known_) {
+            value_ = v;
+            length_ = length;
+            std::memcpy(text_, p, kKept);  // fixed, not the length: no string move for a few bytes
+        }
+        return p + length;
+    }
+
+    std::vector<char> buffer_;
+    size_t used_ = 0;
+    bool known_ = false;
+    double value_ = 0;
+    char text_[kKept] = {};
+    size_t length_ = 0;
+};
 
 void clearPlaceholders(TableFormat* f)
 {
@@ -132,7 +185,7 @@ void clearPlaceholders(TableFormat* f)
     }
 }
 
-void writeXYCurve(FILE* out, const XYPlotCurve& c, const std::vector<Segment>& segments)
+void writeXYCurve(FILE* out, Source& source, const XYPlotCurve& c, const std::vector<XY_Segment>& segments)
 {
     TableFormat* f = c.formatName ? TableFormat::find(c.formatName) : nullptr;
     if (!f) {
@@ -141,7 +194,7 @@ void writeXYCurve(FILE* out, const XYPlotCurve& c, const std::vector<Segment>& s
         clearPlaceholders(f);
         if (c.flags & 0x3) {
             ValueStatus s = VALUE_NONE;
-            const Box1D b = drawnRange(Memo_Scalar_Range(plotted, s, c.valueIndex, 0), c.flags);
+            const Box1D b = drawnRange(source.range(c.valueIndex, s), c.flags);
             int group = 2, entry = 0;
             if ((c.flags & 0x1) && f->placeholder(0, &group, &entry))
                 f->formatHeaderText(group, entry, double(b.min));
@@ -150,7 +203,7 @@ void writeXYCurve(FILE* out, const XYPlotCurve& c, const std::vector<Segment>& s
                 f->formatHeaderText(group, entry, double(b.max));
         }
         if (c.flags & 0xC) {
-            ValueIntegral v = plotted->integrateScalar(c.valueIndex, 0);
+            ValueIntegral v = source.integral(c.valueIndex);
             int group = 2, entry = 2;
             if ((c.flags & 0x8) && f->placeholder(2, &group, &entry))
                 f->formatHeaderText(group, entry, v.measure != 0 ? double(v.integral / v.measure) : 0.0);
@@ -162,29 +215,28 @@ void writeXYCurve(FILE* out, const XYPlotCurve& c, const std::vector<Segment>& s
     }
     std::fprintf(out, "0x%x\n", c.flags);
     const float sign = (c.flags & 0x1000) ? -1.0f : 1.0f;
-    // The values of the whole curve, "%.6g %.6g" a segment, in one write.
-    // A segment mostly starts with the value the one before ended with:
-    // that value's text is the same.
-    static std::string text;
+    static CurveText text;
     text.clear();
-    Repeated last;
-    for (const Segment& s : segments) {
-        ValueStatus st = VALUE_NONE;
-        const float a = s.start ? s.start->pointScalarValue(st, c.valueIndex, 0) : 0;
-        const float b = s.end ? s.end->pointScalarValue(st, c.valueIndex, 0) : 0;
-        last.append(text, double(sign * a));
-        text += ' ';
-        last.append(text, double(sign * b));
-        text += '\n';
+    if (source.chain()) {
+        const std::vector<float>& v = source.values(c.valueIndex).values;
+        for (size_t k = 0; k < segments.size(); ++k)
+            text.line(double(sign * v[2 * k]), double(sign * v[2 * k + 1]));
+    } else {
+        for (const XY_Segment& s : segments) {
+            ValueStatus st = VALUE_NONE;
+            const float a = s.start ? s.start->pointScalarValue(st, c.valueIndex, 0) : 0;
+            const float b = s.end ? s.end->pointScalarValue(st, c.valueIndex, 0) : 0;
+            text.line(double(sign * a), double(sign * b));
+        }
     }
-    std::fwrite(text.data(), 1, text.size(), out);
+    text.write(out);
 }
 
 // The caption of a compound curve (the envelope of its sub-curves): its
 // format's header texts, the quantity's name with the lowest value of all
 // sub-curves in placeholder 0 and the highest in placeholder 1, when the
 // curve asks for them.
-void writeCompoundCaption(FILE* out, TableFormat* f, const XYPlotCurve& c)
+void writeCompoundCaption(FILE* out, Source& source, TableFormat* f, const XYPlotCurve& c)
 {
     clearPlaceholders(f);
     bool any = false;
@@ -192,7 +244,7 @@ void writeCompoundCaption(FILE* out, TableFormat* f, const XYPlotCurve& c)
     for (int k = 0; k < c.subCount; ++k) {
         ValueStatus s = VALUE_NONE;
         const Box1D b =
-            drawnRange(Memo_Scalar_Range(plotted, s, c.subCurves[k].valueIndex, 0), c.subCurves[k].flags);
+            drawnRange(source.range(c.subCurves[k].valueIndex, s), c.subCurves[k].flags);
         if (s != VALUE_DEFINED)
             continue;
         low = any ? std::fmin(low, b.min) : b.min;
@@ -232,15 +284,8 @@ bool xyCurveHasValues(Geometric* part, const XYPlotCurve* c)
 {
     if (!part || !c)
         return false;
-    if (c->flags & 0x40000000) {
-        for (int i = 0; i < c->subCount; ++i)
-            if (xyCurveHasValues(part, &c->subCurves[i]))
-                return true;
-        return false;
-    }
-    ValueStatus s = VALUE_NONE;
-    Memo_Scalar_Range(part, s, c->valueIndex, 0);
-    return s == VALUE_DEFINED;
+    Source source(part, nullptr);
+    return curveHasValues(source, c);
 }
 
 int countXYCurvesWithValues(Geometric* part, const XYPlotDesc* desc)
@@ -256,12 +301,12 @@ int countXYCurvesWithValues(Geometric* part, const XYPlotDesc* desc)
 namespace {
 // Whether any curve of the description has values: the first one that has
 // them tells (the ranges of the others need not be worked out for it).
-bool anyXYCurveHasValues(Geometric* part, const XYPlotDesc* desc)
+bool anyXYCurveHasValues(Source& source, const XYPlotDesc* desc)
 {
-    if (!part || !desc || !desc->curves)
+    if (!desc->curves)
         return false;
     for (int i = 0; i < desc->curveCount; ++i)
-        if (xyCurveHasValues(part, &desc->curves[i]))
+        if (curveHasValues(source, &desc->curves[i]))
             return true;
     return false;
 }
@@ -270,10 +315,17 @@ bool anyXYCurveHasValues(Geometric* part, const XYPlotDesc* desc)
 int writeXYPlotBlock(FILE* out, Geometric* part, const XYPlotDesc* desc, const XYPlotCurve* const* given,
                      int givenCount, const XYPlotFrame* frame)
 {
-    plotted = part;
     if (!out || !part)
         return 0;
-    if (!desc || !part->isKindOf(GeoGroup::classDesc()) || !anyXYCurveHasValues(part, desc))
+    if (!desc || !part->isKindOf(GeoGroup::classDesc()))
+        return 1;
+    auto* group = static_cast<GeoGroup*>(part->castTo(GeoGroup::classDesc()));
+    // The reference output collects the segments after the curves' check,
+    // as it always did; the list of a beam chain may come from the memo.
+    XY_Segment_List own;
+    const XY_Segment_List* list = Reference_Output() ? nullptr : &XY_Segments_Of(group, own);
+    Source source(part, list && list->chain ? list : nullptr);
+    if (!anyXYCurveHasValues(source, desc))
         return 1;
     std::vector<const XYPlotCurve*> curves;
     if (given)
@@ -281,7 +333,6 @@ int writeXYPlotBlock(FILE* out, Geometric* part, const XYPlotDesc* desc, const X
     else
         for (int i = 0; i < desc->curveCount; ++i)
             curves.push_back(&desc->curves[i]);
-    auto* group = static_cast<GeoGroup*>(part->castTo(GeoGroup::classDesc()));
     TableFormat* f = desc->formatName ? TableFormat::find(desc->formatName) : nullptr;
     if (!f) {
         std::fputs("#SHOWXYPLOT\n0 0 0\n", out);
@@ -309,26 +360,12 @@ int writeXYPlotBlock(FILE* out, Geometric* part, const XYPlotDesc* desc, const X
     const XYPlotFrame& fr = frame ? *frame : zero;
     std::fprintf(out, "%d %.2f %.2f %.2f\n", fr.a, double(fr.b), double(fr.c), double(fr.d));
 
-    std::vector<Segment> segments;
-    group->forEachRecursive(collect, &segments, true, false);
-    float tMin = 0, tMax = 0;
-    for (size_t i = 0; i < segments.size(); ++i) {
-        tMin = i ? std::fmin(tMin, segments[i].startT) : segments[i].startT;
-        tMax = i ? std::fmax(tMax, segments[i].endT) : segments[i].endT;
-    }
-    std::fprintf(out, "%d %.6g %.6g\n", int(segments.size()), double(tMin), double(tMax));
+    if (!list)
+        list = &XY_Segments_Of(group, own);
+    const std::vector<XY_Segment>& segments = list->segments;
+    std::fprintf(out, "%d %.6g %.6g\n", int(segments.size()), double(list->tMin), double(list->tMax));
     // "%d %.6g %d %.6g" a segment, in one write.
-    std::string text;
-    for (const Segment& s : segments) {
-        appendInt(text, s.startIndex);
-        text += ' ';
-        appendG6(text, double(s.startT));
-        text += ' ';
-        appendInt(text, s.endIndex);
-        text += ' ';
-        appendG6(text, double(s.endT));
-        text += '\n';
-    }
+    const std::string& text = list->text;
     std::fwrite(text.data(), 1, text.size(), out);
     if (curves.empty()) {
         std::fputs("0 0\n", out);
@@ -346,14 +383,14 @@ int writeXYPlotBlock(FILE* out, Geometric* part, const XYPlotDesc* desc, const X
         if (c->flags & 0x40000000) {
             bool first = true;
             for (int k = 0; k < c->subCount; ++k) {
-                Range s = xyCurveRange(c->subCurves[k]);
+                Range s = xyCurveRange(source, c->subCurves[k]);
                 r.low = first ? s.low : std::fmin(r.low, s.low);
                 r.high = first ? s.high : std::fmax(r.high, s.high);
                 first = false;
                 shown[i] = shown[i] || s.status == VALUE_DEFINED;
             }
         } else {
-            r = xyCurveRange(*c);
+            r = xyCurveRange(source, *c);
             shown[i] = r.status == VALUE_DEFINED;
         }
         if (c->flags & 0x100000)
@@ -410,18 +447,18 @@ int writeXYPlotBlock(FILE* out, Geometric* part, const XYPlotDesc* desc, const X
         if (c->flags & 0x40000000) {
             TableFormat* cf = c->formatName ? TableFormat::find(c->formatName) : nullptr;
             if (cf)
-                writeCompoundCaption(out, cf, *c);
+                writeCompoundCaption(out, source, cf, *c);
             else
                 std::fputs("0 0 0\n", out);
             std::fprintf(out, "0x%x %d\n", xyCurveStyle(c->flags), c->subCount);
             std::fprintf(out, "%.6g %.6g\n", double(r.low), double(r.high));
             for (int k = 0; k < c->subCount; ++k)
-                writeXYCurve(out, c->subCurves[k], segments);
+                writeXYCurve(out, source, c->subCurves[k], segments);
         } else {
             std::fputs("0 0 0\n", out);
             std::fprintf(out, "0x%x 1\n", xyCurveStyle(c->flags));
             std::fprintf(out, "%.6g %.6g\n", double(r.low), double(r.high));
-            writeXYCurve(out, *c, segments);
+            writeXYCurve(out, source, *c, segments);
         }
     }
     return 1;
