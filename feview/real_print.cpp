@@ -221,6 +221,28 @@ bool onFastRoad(double value, int precision)
     return (g_rounding >= 0 ? g_rounding : std::fegetround()) == FE_TONEAREST;
 }
 
+// The powers of ten a double holds exactly, and 2^52, from which on every
+// double is an integer.
+constexpr double kTenTo[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr double kTwoTo52 = 4503599627370496.0;
+
+// a 10^p rounded to an integer, ties to even, for a > 0 that is a float
+// (the result tables' values are): its 24 bits times the 28 of 5^12 fit a
+// double's 53, so the product is exact, and adding 2^52 rounds it to an
+// integer as the default rounding mode does; false for another value.
+bool floatScaled(double a, int p, u128* q)
+{
+    if (p > 12 || double(float(a)) != a)
+        return false;
+    const double x = a * kTenTo[p];
+    if (!(x < 18446744073709551616.0))
+        return false;
+    *q = uint64_t(x < kTwoTo52 ? (x + kTwoTo52) - kTwoTo52 : x);
+    return true;
+}
+
+bool floatSignificant(double a, int p, int x, u128* q, int* exponent);
+
 // The p + 1 significant digits of a > 0 rounded (in q, exactly p + 1 of
 // them) and the decimal exponent of the first; false off the fast road.
 bool significant(double a, int p, u128* q, int* exponent)
@@ -231,6 +253,8 @@ bool significant(double a, int p, u128* q, int* exponent)
     // a lies in [2^(b-1), 2^b): the estimate is the exponent or one below it.
     const int b = e + 64 - __builtin_clzll(m);
     int x = ((b - 1) * 78913) >> 18;  // floor((b - 1) log10 2), or one off
+    if (p <= 14 && floatSignificant(a, p, x, q, exponent))
+        return true;
     for (int tries = 0; tries < 4; ++tries) {
         u128 f = 0;
         int half = 0;
@@ -275,6 +299,36 @@ void significantDigits(u128 q, int n, char* out)
         decimal(q, out);  // q >= 2^64 has all n digits
 }
 
+// significant() for a float a whose digits lie in reach of floatScaled:
+// the same choices, on the exact a 10^(p - x); false where a is no float or
+// the scale is not in 0 to 12.
+bool floatSignificant(double a, int p, int x, u128* q, int* exponent)
+{
+    for (int tries = 0; tries < 4; ++tries) {
+        const int k = p - x;
+        if (k < 0 || k > 12 || double(float(a)) != a)
+            return false;
+        const double f = a * kTenTo[k];  // exact: the floor of it is scaledFloor's
+        if (f >= kTenTo[p + 1]) {
+            ++x;
+            continue;
+        }
+        if (f < kTenTo[p]) {
+            --x;
+            continue;
+        }
+        u128 r = uint64_t((f + kTwoTo52) - kTwoTo52);  // f < 10^15 < 2^52
+        if (r == kPow10.v[p + 1]) {
+            r = kPow10.v[p];
+            ++x;
+        }
+        *q = r;
+        *exponent = x;
+        return true;
+    }
+    return false;
+}
+
 // Each text lands in buf (at least kText bytes); its length, or -1 off the
 // fast road.
 constexpr size_t kText = 128;
@@ -285,7 +339,7 @@ int fixedText(char* buf, double value, int p)
         return -1;
     const double a = std::fabs(value);
     u128 q = 0;
-    if (a != 0) {
+    if (a != 0 && !floatScaled(a, p, &q)) {
         uint64_t m = 0;
         int e = 0, half = 0;
         decompose(a, &m, &e);
@@ -299,7 +353,7 @@ int fixedText(char* buf, double value, int p)
     if (!(q >> 64) && p <= 19) {
         // The whole part, then the point and p digits of the fraction.
         const uint64_t x = uint64_t(q), unit = uint64_t(kPow10.v[p]);
-        const uint64_t whole = x / unit;
+        const uint64_t whole = p == 3 ? x / 1000 : p == 2 ? x / 100 : p == 1 ? x / 10 : x / unit;
         const int n = digitCount(whole);
         at += n;
         digitsBefore(at, whole, n);
