@@ -100,7 +100,7 @@ const std::vector<Piece>& piecesOf(const char* text)
     };
     static std::vector<Read> read;
     for (size_t i = 0; i < read.size(); ++i)
-        if (read[i].text == text) {
+        if (std::strcmp(read[i].text.c_str(), text) == 0) {  // one pass, not a length and a compare
             if (i > 0)
                 std::swap(read[i], read[0]);  // the one in use first
             return read[0].pieces;
