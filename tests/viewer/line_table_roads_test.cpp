@@ -18,23 +18,13 @@
 #include "viewer/line_table.h"
 #include "viewer/table_gen.h"
 #include "support/scratch.h"
+#include "support/table_format.h"
 
 namespace {
 
 using testsupport::writtenBy;
 
-struct Format {
-    explicit Format(const std::string& body)
-    {
-        FILE* f = std::tmpfile();
-        std::fputs(body.c_str(), f);
-        std::rewind(f);
-        format = new TableFormat(f);
-        std::fclose(f);
-    }
-    ~Format() { delete format; }
-    TableFormat* format;
-};
+using Format = testsupport::FormatFromBody;
 
 // Four sections of 3 m with points every half metre; the values of a
 // result item change with `item`.

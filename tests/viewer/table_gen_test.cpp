@@ -12,22 +12,11 @@
 #include "feview/tabformat.h"
 #include "viewer/table_gen.h"
 #include "support/scratch.h"
+#include "support/table_format.h"
 
 namespace {
 
-// A format read from the body of a definition entry.
-struct Format {
-    explicit Format(const std::string& body)
-    {
-        FILE* f = std::tmpfile();
-        std::fputs(body.c_str(), f);
-        std::rewind(f);
-        format = new TableFormat(f);
-        std::fclose(f);
-    }
-    ~Format() { delete format; }
-    TableFormat* format;
-};
+using Format = testsupport::FormatFromBody;
 
 using testsupport::writtenBy;
 
