@@ -332,6 +332,15 @@ bool appendTableValue(std::string& out, const TableConversion& c, const TableArg
     return appendInteger(out, c, static_cast<long long>(r));
 }
 
+bool appendTableReal(std::string& out, const TableConversion& c, double value)
+{
+    if (c.width < -1 || c.precision < -1)
+        return false;
+    if (!isRealConversion(c.conversion))
+        return appendTableValue(out, c, TableArg(value));
+    return appendReal(out, c, value);
+}
+
 bool appendTableFormatted(std::string& out, const char* format, const TableArg* args, size_t count)
 {
     if (!format)

@@ -59,3 +59,6 @@ bool appendTableFormatted(std::string& out, const char* format, const TableArg* 
 // Prints one value under one parsed description (width and precision
 // already resolved, neither -2).
 bool appendTableValue(std::string& out, const TableConversion& c, const TableArg& value);
+// The same for a real (what appendTableValue writes for TableArg(value)),
+// without the dispatch on the value's kind: the rows of a result table.
+bool appendTableReal(std::string& out, const TableConversion& c, double value);

@@ -175,7 +175,10 @@ struct Scratch {
 };
 
 struct Rows {
-    Rows(const LineRowsJob* j, const LineWalk* w, Scratch* x) : job(j), walk(w), s(x) {}
+    Rows(const LineRowsJob* j, const LineWalk* w, Scratch* x)
+        : job(j), walk(w), s(x), numbered(j->format, 0), plain(j->format, 1)
+    {
+    }
     const LineRowsJob* job;
     const LineWalk* walk;
     Scratch* s;
@@ -187,6 +190,8 @@ struct Rows {
     int quantity[kMaxValues] = {}; // the quantity of each value: its place modulo n
     LineRowsRanges ranges;
     std::vector<char> any;
+    // The rows with a point number (template 0) and without (template 1).
+    const TableRowWriter numbered, plain;
 
     const float* valuesOf(int end) const { return &s->values[size_t(end) * size_t(c)]; }
     uint32_t* statusesOf(int end) const { return &s->statuses[size_t(end) * size_t(c)]; }
@@ -305,8 +310,8 @@ bool emitRow(Rows& r, int end, bool countRanges)
     for (int k = 0; k < r.c; ++k)
         reals[k + 1] = v[k], statuses[k + 1] = st[k];
     int number = r.s->numbers[size_t(end)];
-    return number >= 1 ? writeTableRow(r.job->out, r.job->format, 0, &number, 1, reals, r.c + 1, statuses)
-                       : writeTableRow(r.job->out, r.job->format, 1, nullptr, 0, reals, r.c + 1, statuses);
+    return number >= 1 ? r.numbered.write(r.job->out, &number, 1, reals, r.c + 1, statuses)
+                       : r.plain.write(r.job->out, nullptr, 0, reals, r.c + 1, statuses);
 }
 
 // The row of a segment end met on its own.

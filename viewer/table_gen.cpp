@@ -130,7 +130,7 @@ bool appendPiece(std::string& out, const Piece& piece, const TableArg& value, bo
         const bool mark = real && withStatus && (status & ROW_HIGHLIGHT);
         if (mark)
             out += "\xCE(\xCEu";
-        if (!appendTableValue(out, piece.c, value))
+        if (!(real ? appendTableReal(out, piece.c, value.real) : appendTableValue(out, piece.c, value)))
             return false;
         if (mark)
             out += "\xCE)";
@@ -140,14 +140,10 @@ bool appendPiece(std::string& out, const Piece& piece, const TableArg& value, bo
     return true;
 }
 
-} // namespace
 
-bool writeTableRow(FILE* out, const TableFormat* format, int i, const int* ints, int intCount, const float* reals,
-                   int realCount, const uint32_t* statuses)
+bool writeRowWith(FILE* out, const std::vector<Piece>& pieces, const int* ints, int intCount, const float* reals,
+                  int realCount, const uint32_t* statuses)
 {
-    if (!out || !format)
-        return false;
-    const std::vector<Piece>& pieces = piecesOf(format->rowTemplate(i));
     static std::string line;
     line.clear();
     size_t k = 0;
@@ -162,6 +158,37 @@ bool writeTableRow(FILE* out, const TableFormat* format, int i, const int* ints,
     if (std::fputs(line.c_str(), out) < 0)
         return false;
     return ok;
+}
+} // namespace
+
+bool writeTableRow(FILE* out, const TableFormat* format, int i, const int* ints, int intCount, const float* reals,
+                   int realCount, const uint32_t* statuses)
+{
+    if (!out || !format)
+        return false;
+    return writeRowWith(out, piecesOf(format->rowTemplate(i)), ints, intCount, reals, realCount, statuses);
+}
+
+struct TableRowWriter::Pieces {
+    bool format = false;
+    std::vector<Piece> list;
+};
+
+TableRowWriter::TableRowWriter(const TableFormat* format, int i) : pieces_(new Pieces)
+{
+    pieces_->format = format != nullptr;
+    if (format)
+        pieces_->list = piecesOf(format->rowTemplate(i));
+}
+
+TableRowWriter::~TableRowWriter() = default;
+
+bool TableRowWriter::write(FILE* out, const int* ints, int intCount, const float* reals, int realCount,
+                           const uint32_t* statuses) const
+{
+    if (!out || !pieces_->format)
+        return false;
+    return writeRowWith(out, pieces_->list, ints, intCount, reals, realCount, statuses);
 }
 
 bool writeTableRowOrTemplate(FILE* out, const TableFormat* format, int i, const int* ints, int intCount,

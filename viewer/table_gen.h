@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 
 #include "geometry/box.h"
 #include "geometry/geometric.h"
@@ -38,6 +39,23 @@ using TableSampleFn = MakeSampleFn;
 // description does not fit its value.
 bool writeTableRow(FILE* out, const TableFormat* format, int i, const int* ints, int intCount, const float* reals,
                    int realCount, const uint32_t* statuses);
+// Row template i of a format with its field descriptions read once, for a
+// table that writes many rows through a template it does not change
+// meanwhile; write() writes what writeTableRow writes (false for a format
+// that is none).
+class TableRowWriter {
+public:
+    TableRowWriter(const TableFormat* format, int i);
+    ~TableRowWriter();
+    TableRowWriter(const TableRowWriter&) = delete;
+    TableRowWriter& operator=(const TableRowWriter&) = delete;
+    bool write(FILE* out, const int* ints, int intCount, const float* reals, int realCount,
+               const uint32_t* statuses) const;
+
+private:
+    struct Pieces;
+    std::unique_ptr<Pieces> pieces_;
+};
 // With neither integers nor reals the template is written as it is.
 bool writeTableRowOrTemplate(FILE* out, const TableFormat* format, int i, const int* ints, int intCount,
                              const float* reals, int realCount, const uint32_t* statuses);
