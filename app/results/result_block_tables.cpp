@@ -175,6 +175,19 @@ int matchMemberCase(ResultBlock* block, void* data)
     return 0;
 }
 
+// The request of case i of a block: the context with the block's kind, the
+// case and its number.
+ResultTableContext caseRequest(const ResultTableContext& context, const ResultBlock* block, int i)
+{
+    ResultTableContext request = context;
+    request.kind = block->result_kind;
+    request.caseIndex = i;
+    request.caseNumber = block->case_number ? block->case_number[i] : i + 1;
+    request.blockId = block->id;
+    request.planeChecks = Member_Check_Spatial() == 0;
+    return request;
+}
+
 // The cases of a support block whose check the member run did not make
 // (so that no member block holds them): the title, the line and the support
 // tables.
@@ -189,12 +202,7 @@ void printSupportOnlyCases(ResultBlock* block, ResultTableContext* context)
         Iterate_Result_Blocks(matchMemberCase, &member);
         if (member.found)
             continue;
-        ResultTableContext request = *context;
-        request.kind = block->result_kind;
-        request.caseIndex = i;
-        request.caseNumber = block->case_number ? block->case_number[i] : i + 1;
-        request.blockId = block->id;
-        request.planeChecks = Member_Check_Spatial() == 0;
+        ResultTableContext request = caseRequest(*context, block, i);
         request.blocks[0] = ResultValueBlock();
         Fill_Result_Value_Block(&request.blocks[1], block, i);
         char title[200], line[300];
@@ -253,12 +261,7 @@ int Print_Block_Result_Tables(ResultBlock* block, void* data)
         const void* object = block->case_object ? block->case_object[i] : nullptr;
         if (skippedCase(block->result_kind, object))
             continue;
-        ResultTableContext request = *context;
-        request.kind = block->result_kind;
-        request.caseIndex = i;
-        request.caseNumber = block->case_number ? block->case_number[i] : i + 1;
-        request.blockId = block->id;
-        request.planeChecks = Member_Check_Spatial() == 0;
+        ResultTableContext request = caseRequest(*context, block, i);
         Fill_Result_Value_Block(&request.blocks[0], block, i);
         request.blocks[1] = ResultValueBlock();
         SupportMatch match{i, object, &request};

@@ -25,6 +25,7 @@
 
 #include "e2e/brel_run.h"
 #include "e2e/profile_run_util.h"
+#include "e2e/single_span_check.h"
 #include "support/bow_twist_reference.h"
 #include "support/text_lines.h"
 
@@ -94,17 +95,7 @@ std::string Single_Span_Input(int load_count, const std::string& loads, int bow_
     s += "2\n6.000000\n" + Join(l, count + 2, count + 24) + Join(l, count + 1 + 3 * 23, count + 1 + 4 * 23);
     s += "2\n0x0 1 \xAEG\xAF 1 0\n0 1 1 1 0\n0\n1\n0x1 1 \xAELast\xAF 1 0\n-1\n0\n" + std::to_string(load_count) +
          "\n" + loads;
-    const std::string zeros = " 0 0 0 0 0 0\n";
-    s += "0x1 9999999 \xAEImperfektionen\xAF 9999999 0\n0 0 0 3 0\n0\n1\n"
-         "0x1 50001 \xAEVorkr\x81mmung\xAF 50001 0\n-1\n0\n1\n2\n"
-         "0 1 0.000000 0.000000 0.000000 0.000000 0.000000 6.000000 5 0 " +
-         std::to_string(bow_kind) + "\n 0 0 0 100.000000 0 0\n" + zeros + " 0 0 0 -100.000000 0 0\n" + zeros;
-    s += "107\n1 0\n" + Join(l, checks + 2, checks + 8);
-    s += "0x10000007 1 \xAE" "EC3 Tragf\x84higkeit (Th. II. Ord.)\xAF 1 0\n212\n10 0 0 0 0 0 0 0 0 0 0\n"
-         "10 1.100000 1.000000 1.250000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000\n"
-         "0 12\n0 2\n0\n0\n1\n0x1 1 \xAEStandardlastkollektive\xAF 1 0\n100\n4 240 0 1 0 1 0 1 1 1 1\n0 0 1 1 0\n";
-    s += "\nCONTROLPOINTS 1\n 2 1 0 1 1 1 2 277435 3.000 0.000 0.000 \xAE" "Feldmitte\xAF\n 0\n"
-         "0 0 0 0 0 0\n5 0\n 1.000000 1.000000 1.000000 1.000000 1.000000\n";
+    s += Single_Span_Check_Tail(bow_kind, Join(l, checks + 2, checks + 8));
     return s;
 }
 
