@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <cstring>
 #include <iterator>
@@ -15,6 +16,8 @@
 #include <vector>
 
 #include "e2e/brel_run.h"
+#include "e2e/check_editor_util.h"
+#include "tests/support/generated_beam.h"
 
 namespace {
 
@@ -316,4 +319,58 @@ TEST(ResultTables, DeformationsOfTheLoadCasesUseTheNominalStiffness) {
   }
   EXPECT_TRUE(at_b);
   EXPECT_TRUE(lifted) << "span 2 bends up";
+}
+
+// A beam of one's own, saved: the generated 25 spans of 6 m of one section,
+// the load case G1 (2 kN/m over every span).  Far from the ends the beam is
+// the endless continuous beam, every span clamped by its neighbours: over a
+// support M = -q l^2 / 12 and V = -+q l / 2, at mid-span M = q l^2 / 24 and
+// V = 0 (the ends' influence falls by 2 - sqrt 3 a span: below 1e-6 at the
+// 13th support).  The saved list writes those rows, the support with its
+// node letter on both sides and mid-span as the span's extreme, where the
+// deflection is that of the clamped span.
+TEST(ResultTables, TheSavedListOfALongBeamHoldsTheEndlessBeamsValuesAtItsMiddle) {
+  e2e::BrelRun run;
+  const std::string comp = run.useExample("three-span-design");
+  testsupport::GeneratedBeam beam;
+  beam.collectives = 12;
+  beam.member_type = 211;
+  const std::string input = testsupport::Generated_Beam_Input(e2e::sourceRoot(), beam);
+  ASSERT_FALSE(input.empty());
+  std::ofstream(comp + "-.INP", std::ios::binary) << input;
+  run.useDefaultPrintSelection();
+  run.setEnv("BREL_WORKERS=0");
+  ASSERT_EQ(run.run(std::string("press Berechnung\\nstarten\n") + e2e::kSaveAndEnd), 0) << run.transcript();
+  const std::string list = testsupport::readFile(comp + "4KWX.JOX");
+  const std::string g = Object_Text(list, "Einwirkung 1: Lastfall 1: G1");
+  ASSERT_FALSE(g.empty()) << list.substr(0, 300);
+  const std::vector<Row> forces = Table_Rows(g, "Schnittgr\x94\xE1" "en der Tr\x84gerachse");
+  ASSERT_GE(forces.size(), 4u) << g.substr(0, 300);
+  const double q = 2.0, l = 6.0, support = 12 * l, middle = support + l / 2;
+  int atSupport = 0, atMiddle = 0;
+  for (const Row& r : forces) {
+    ASSERT_EQ(r.values.size(), 8u);  // x, NX, VY, VZ, TX, MY, MZ, BX
+    const double x = r.values[0];
+    if (std::fabs(x - support) < 1e-9) {
+      EXPECT_EQ(r.node, "M");
+      EXPECT_NEAR(r.values[5], -q * l * l / 12.0, 5e-4);
+      EXPECT_NEAR(r.values[3], (atSupport++ == 0 ? -1 : 1) * q * l / 2.0, 5e-4);
+    } else if (std::fabs(x - middle) < 1e-9) {
+      ++atMiddle;
+      EXPECT_NEAR(r.values[5], q * l * l / 24.0, 5e-4);
+      EXPECT_NEAR(r.values[3], 0.0, 5e-4);
+    }
+  }
+  EXPECT_EQ(atSupport, 2) << g.substr(0, 3000);
+  EXPECT_EQ(atMiddle, 1) << g.substr(0, 3000);
+  // The clamped span's deflection at mid-span, q l^4 / (384 E I) with HEB 300
+  // (I = 25170 cm^4) and E = 210000 N/mm^2: 0.128 mm.
+  const double ei = 210e6 * 25170e-8;  // kNm^2
+  int deflections = 0;
+  for (const Row& r : Table_Rows(g, "Verformungen der Tr\x84gerachse"))
+    if (std::fabs(r.values[0] - middle) < 1e-9) {
+      ++deflections;
+      EXPECT_NEAR(r.values[3], 1000.0 * q * l * l * l * l / (384.0 * ei), 5e-4);  // uZ [mm]
+    }
+  EXPECT_EQ(deflections, 1);
 }
