@@ -170,6 +170,10 @@ int Init_Application() {
     Load_Default_Output_Control();
     Build_Output_Item_Records();
 
+    // A backup without its export file is what a session ended by a kill
+    // left: the export of the saved state, put back before the backup of
+    // this session is taken.
+    if (Exists_Workfile("EX2.TMP") && !Exists_Workfile(".EX2")) Rename_Workfile("EX2.TMP", ".EX2");
     Remove_Workfile("EX2.TMP");
     Rename_Workfile(".EX2", "EX2.TMP");
     static bool registered = false;

@@ -103,14 +103,32 @@ TEST_F(Startup, ComponentWithoutInputFileIsReported) {
 TEST_F(Startup, InputFileIsReadAndTheExportBackupComesBack) {
     const std::string text = Slurp(std::string(BREL_FIXTURES) + "/two_span.inp");
     std::ofstream(dir_ + "/B0001-.INP", std::ios::binary) << text;
-    std::ofstream(dir_ + "/B0001.EX2", std::ios::binary) << "export\n";
-    EXPECT_EQ(Run(All()), 0);
-    EXPECT_FALSE(Logged("line: Lesefehler !!!"));
-    EXPECT_FALSE(Logged("line: existiert nicht !!!"));
-    // Ended without saving: the export file of the start is back, the input untouched.
-    EXPECT_EQ(Slurp(dir_ + "/B0001.EX2"), "export\n");
-    EXPECT_NE(access((dir_ + "/B0001EX2.TMP").c_str(), F_OK), 0);
-    EXPECT_EQ(Slurp(dir_ + "/B0001-.INP"), text);
+    // What a session left: its export file, a backup beside it (a session
+    // killed after a calculation wrote the export) or the backup alone (a
+    // session killed before).  Ended without saving, the start's export
+    // file is back and no backup stays.
+    const struct {
+        const char* export_file;  // null: none
+        const char* backup;       // null: none
+        const char* after;
+    } cases[] = {
+        {"export\n", nullptr, "export\n"},
+        {"export\n", "backup\n", "export\n"},
+        {nullptr, "backup\n", "backup\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.export_file ? "export" : "-") + " " + (c.backup ? "backup" : "-"));
+        std::remove((dir_ + "/B0001.EX2").c_str());
+        std::remove((dir_ + "/B0001EX2.TMP").c_str());
+        if (c.export_file) std::ofstream(dir_ + "/B0001.EX2", std::ios::binary) << c.export_file;
+        if (c.backup) std::ofstream(dir_ + "/B0001EX2.TMP", std::ios::binary) << c.backup;
+        EXPECT_EQ(Run(All()), 0);
+        EXPECT_FALSE(Logged("line: Lesefehler !!!"));
+        EXPECT_FALSE(Logged("line: existiert nicht !!!"));
+        EXPECT_EQ(Slurp(dir_ + "/B0001.EX2"), c.after);
+        EXPECT_NE(access((dir_ + "/B0001EX2.TMP").c_str(), F_OK), 0);
+        EXPECT_EQ(Slurp(dir_ + "/B0001-.INP"), text);
+    }
 }
 
 TEST_F(Startup, DamagedInputFileIsReportedWithItsBlock) {

@@ -91,6 +91,42 @@ TEST(ProgramEnd, ASignalDuringAScriptedCalculationEndsTheProgramCleanly)
     }
 }
 
+// A session killed in the middle of a calculation leaves the backup of the
+// export file and no export file (the calculation had removed it).  The next
+// session, ended without a save, leaves the export of the saved state, as a
+// session that ended on its own would.
+TEST(ProgramEnd, AStartAfterAKilledCalculationKeepsTheSavedExport)
+{
+    BrelRun run;
+    const std::string comp = run.useExample("three-span-design");
+    ASSERT_EQ(run.run(testsupport::readFile(sourceRoot() + "/examples/three-span-design/calculate.script")), 0)
+        << run.transcript();
+    const std::string saved = testsupport::readFile(comp + ".EX2");
+    ASSERT_FALSE(saved.empty());
+
+    const std::vector<std::string> env = With(
+        run.environment(),
+        {"BREL_WORKERS=2", "KWX_UI_SCRIPT=" + run.dir().write("calc.script", "press Berechnung\\nstarten\n")});
+    const Started p = Start_Brel(comp, env, run.file("streams"));
+    ASSERT_GT(p.pid, 0);
+    std::vector<pid_t> workers;
+    ASSERT_TRUE(Wait_Until([&] {
+        workers = Children_Of_Process(p.pid);
+        return !workers.empty() || !Process_Lives(p.pid);
+    }, kHangGuardMs));
+    ASSERT_FALSE(workers.empty()) << "the run ended before a worker was seen: " << run.transcript();
+    ASSERT_EQ(kill(p.pid, SIGKILL), 0);
+    EXPECT_EQ(Wait_Exit(p.pid, kHangGuardMs), 1000 + SIGKILL);
+    for (pid_t w : workers) EXPECT_TRUE(Wait_Until([&] { return !Process_Lives(w); }, kHangGuardMs));
+    ASSERT_FALSE(fs::exists(comp + ".EX2")) << "the calculation was over before the kill";
+    ASSERT_EQ(testsupport::readFile(comp + "EX2.TMP"), saved);
+
+    EXPECT_EQ(run.run(""), 0) << run.transcript();
+    EXPECT_TRUE(run.logged("close: accepted")) << run.transcript();
+    EXPECT_TRUE(testsupport::readFile(comp + ".EX2") == saved);
+    EXPECT_FALSE(fs::exists(comp + "EX2.TMP"));
+}
+
 // Without a window and without a script nobody could answer the program:
 // it says so and ends at once, before any file of the component exists.
 // A script makes the same settings work.
