@@ -26,6 +26,7 @@
 #include "brellib/system/system0.h"
 #include "graftool/qujoxprn.h"
 #include "kalkextr/profil/profil.h"
+#include "kalkextr/profil/qimport.h"
 #include "kwxlib/workfile.h"
 #include "objlib/strhelp.h"
 #include "platform/cp850.h"
@@ -193,7 +194,8 @@ int Init_Application_State() {
 namespace {
 
 // The component's files that the start reads, beside the input file: the
-// stored print and screen selections.
+// stored print and screen selections (and the store of the imported
+// sections, named from the identifier's first characters).
 const char* const kStartFiles[] = {"S000.PSL", "Y000.PSL", "OBJ.PSL", "L000.PSL", "X000.PSL"};
 
 // A name of the component that stands for no regular file within the bound
@@ -205,6 +207,7 @@ bool Start_Files_Readable(const char* input) {
     char path[KWX_MAX_PATH + 1];
     for (const char* name : kStartFiles)
         if (Make_Workfile_Name(path, name, sizeof path)) names.push_back(path);
+    names.push_back(Get_Imported_Section_Store_Name(-1));
     for (const std::string& name : names) {
         const InputKind kind = Input_File_Kind(name.c_str());
         if (kind == InputKind::Regular || kind == InputKind::Missing || kind == InputKind::Unreadable) continue;

@@ -52,11 +52,14 @@ int Remaining_Imported_Section_Lines();
 int Get_Imported_Section_Value(const QImportSection* record, const char* key, double* value);
 
 // --- the store (component prefix, ".VKD") ----------------------------------
-// Writes the list; an empty list removes the store.  1 on success.
+// Writes the list; an empty list removes the store.  1 on success.  A store
+// that the last load refused stays as it is: an empty list leaves it (1),
+// sections are not saved (reported, 0).
 int Save_Imported_Sections(int number);
 // Replaces the list by the store's records.  1 when the store was read
 // whole or is missing (empty list); 0 for a damaged store, which is reported
-// and leaves the list as it was.
+// and leaves the list as it was, and for one that is no regular file within
+// the input bound or cannot be read, which is named and refused unread.
 int Load_Imported_Sections(int number);
 void Set_Imported_Section_Store_Extension(const char* text);
 // Path of the store (module buffer).

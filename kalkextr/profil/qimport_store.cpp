@@ -2,7 +2,13 @@
 // prefix, ".VKD"): a header line, then per record a separator "@SYNC<n>@",
 // kind, length, the quoted 24-character name and the text.  Writes go to a
 // temporary file beside the store that is renamed over it; a damaged store
-// is reported and leaves the list as it was.
+// is reported and leaves the list as it was.  The store is read as the start
+// reads its files (a regular file within the bound, opened without waiting):
+// one that is refused is named, and no save of this run removes or replaces
+// it.
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +17,7 @@
 
 #include "kalkextr/profil/qimport.h"
 #include "kwxlib/workfile.h"
+#include "platform/input_read.h"
 #include "platform/ui_runtime/message.h"
 #include "platform/own_file.h"
 
@@ -19,6 +26,8 @@ namespace {
 const char kHeader[] = "PALUN-MOLT-ConversionFile V.1";
 char g_extension[101] = ".VKD";
 std::string g_store_name;
+// The store the last load could not read (empty: none): it stays as it is.
+std::string g_refused_store;
 
 struct Pending {
   int kind = 0;
@@ -97,6 +106,17 @@ const char* Get_Imported_Section_Store_Name(int number) {
 
 int Save_Imported_Sections(int number) {
   std::string path = Get_Imported_Section_Store_Name(number);
+  struct stat st;
+  if (path == g_refused_store && ::lstat(path.c_str(), &st) != 0 && errno == ENOENT) g_refused_store.clear();
+  if (path == g_refused_store) {
+    // What stands there was never read: it is neither removed nor
+    // replaced, so that sections of this run have no place.
+    if (Count_Imported_Sections() == 0) return 1;
+    const char* const lines[] = {"Die aus 9T-MOLT importierten", "Querschnitte k\x94nnen nicht",
+                                 "gesichert werden!", "Die Datei", path.c_str(), "wurde nicht gelesen."};
+    Show_Box("Dateier\x94" "ffnungsfehler:", lines, 6);
+    return 0;
+  }
   if (Count_Imported_Sections() == 0) {
     std::remove(path.c_str());
     return 1;
@@ -132,7 +152,16 @@ int Save_Imported_Sections(int number) {
 int Load_Imported_Sections(int number) {
   std::string path = Get_Imported_Section_Store_Name(number);
   std::vector<Pending> records;
-  FILE* f = std::fopen(path.c_str(), "rb");
+  InputKind kind = InputKind::Missing;
+  FILE* f = Open_Input_File(path.c_str(), &kind);
+  if (!f && kind != InputKind::Missing) {
+    g_refused_store = path;
+    const char* const lines[] = {"Die aus 9T-MOLT importierten", "Querschnitte k\x94nnen nicht", "gelesen werden!",
+                                 "Die Datei", path.c_str(), Input_Kind_Text(kind)};
+    Show_Box("Dateilesefehler:", lines, 6);
+    return 0;
+  }
+  if (path == g_refused_store) g_refused_store.clear();
   if (f) {
     std::string bytes;
     char buf[8192];

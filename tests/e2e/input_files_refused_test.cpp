@@ -19,6 +19,7 @@
 #include "e2e/program_end.h"
 #include "e2e/window_run.h"
 #include "e2e/component_files.h"
+#include "e2e/limit_program.h"
 
 namespace {
 
@@ -47,38 +48,52 @@ long long Bytes_Read(pid_t pid)
 
 TEST(InputFilesRefused, AnEndlessBlockingOrHugeInputIsNamedAndRefused)
 {
-    enum Kind { Zero_Link, Pipe_Input, Pipe_Selection, Sparse_Input, Folder_Input };
+    enum Kind { Zero_Link, Pipe, Sparse, Folder_Entry };
     const struct {
         Kind kind;
+        // Null: the store of the imported sections, named from the
+        // identifier's first four characters ("B000.VKD" for "B0001").
         const char* suffix;
         const char* message;  // the line after the file's name
     } cases[] = {
         {Zero_Link, "-.INP", "line: ist ein Gerät (keine gewöhnliche Datei) und wird nicht gelesen !!!"},
-        {Pipe_Input, "-.INP", "line: ist eine Pipe (keine gewöhnliche Datei) und wird nicht gelesen !!!"},
-        {Pipe_Selection, "S000.PSL", "line: ist eine Pipe (keine gewöhnliche Datei) und wird nicht gelesen !!!"},
-        {Sparse_Input, "-.INP", "line: ist größer als 64 MB und wird nicht gelesen !!!"},
-        {Folder_Input, "-.INP", "line: ist ein Ordner und wird nicht gelesen !!!"},
+        {Pipe, "-.INP", "line: ist eine Pipe (keine gewöhnliche Datei) und wird nicht gelesen !!!"},
+        {Pipe, "S000.PSL", "line: ist eine Pipe (keine gewöhnliche Datei) und wird nicht gelesen !!!"},
+        {Sparse, "-.INP", "line: ist größer als 64 MB und wird nicht gelesen !!!"},
+        {Folder_Entry, "-.INP", "line: ist ein Ordner und wird nicht gelesen !!!"},
+        {Zero_Link, nullptr, "line: ist ein Gerät (keine gewöhnliche Datei) und wird nicht gelesen !!!"},
+        {Pipe, nullptr, "line: ist eine Pipe (keine gewöhnliche Datei) und wird nicht gelesen !!!"},
+        {Sparse, nullptr, "line: ist größer als 64 MB und wird nicht gelesen !!!"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.message);
+        const bool store = c.suffix == nullptr;
+        SCOPED_TRACE(std::string(store ? "store: " : "") + c.message);
         e2e::BrelRun run;
         const std::string comp = run.useExample("two-span");
-        const std::string file = comp + c.suffix;
+        const fs::path id(comp);
+        const std::string file =
+            store ? (id.parent_path() / (id.filename().string().substr(0, 4) + ".VKD")).string() : comp + c.suffix;
+        // A store read without end would take the machine's memory: the
+        // run is held under a limit where it can be.
+        if (store && e2e::Can_Run_Under_A_Limit()) {
+            if (!e2e::Release_Program().empty()) run.setProgram(e2e::Release_Program());
+            run.setAddressSpaceLimit(2900L << 20);
+        }
         fs::remove(file);
         if (c.kind == Zero_Link) fs::create_symlink("/dev/zero", file);
-        if (c.kind == Pipe_Input || c.kind == Pipe_Selection) {
+        if (c.kind == Pipe) {
             ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
         }
-        if (c.kind == Sparse_Input) {
+        if (c.kind == Sparse) {
             std::ofstream(file, std::ios::binary).put('0');
-            fs::resize_file(file, 4LL << 30);
+            fs::resize_file(file, store ? 1LL << 30 : 4LL << 30);
         }
-        if (c.kind == Folder_Input) fs::create_directory(file);
+        if (c.kind == Folder_Entry) fs::create_directory(file);
         const auto before = Folder(comp);
 
         EXPECT_EQ(run.runWithin(kQuitWithoutSaving, 60), 1) << run.transcript();
-        EXPECT_TRUE(run.logged(std::string("line: ") + (c.kind == Pipe_Selection ? "Die Datei" : "Die Eingabedatei")))
-            << run.transcript();
+        const bool input = !store && std::string(c.suffix) == "-.INP";
+        EXPECT_TRUE(run.logged(std::string("line: ") + (input ? "Die Eingabedatei" : "Die Datei"))) << run.transcript();
         EXPECT_TRUE(run.logged("line: " + file)) << run.transcript();
         EXPECT_TRUE(run.logged(c.message)) << run.transcript();
         // Nothing of the component changed but for the lock file.

@@ -4,6 +4,8 @@
 // store and working file (round trip, damaged store, labels).
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -221,6 +223,48 @@ TEST_F(QTypCalc, DamagedStoreLeavesTheListAlone) {
   std::remove(store.c_str());
   EXPECT_EQ(Load_Imported_Sections(-1), 1);  // a missing store is an empty list
   EXPECT_EQ(Count_Imported_Sections(), 0);
+}
+
+// A store that is no regular file within the bound (an endless device, a
+// pipe without a writer, a folder, a huge sparse file) is refused unread and
+// stays as it was through the saves of the run, with and without sections.
+TEST_F(QTypCalc, RefusedStoreIsLeftAsItIs) {
+  enum Kind { Zero_Link, Pipe, Folder, Huge };
+  const std::string store = dir_ + "/BEAM.VKD";
+  for (Kind kind : {Zero_Link, Pipe, Folder, Huge}) {
+    SCOPED_TRACE(kind);
+    std::system(("rm -rf " + store).c_str());
+    if (kind == Zero_Link) { ASSERT_EQ(symlink("/dev/zero", store.c_str()), 0); }
+    if (kind == Pipe) { ASSERT_EQ(mkfifo(store.c_str(), 0644), 0); }
+    if (kind == Folder) { ASSERT_EQ(mkdir(store.c_str(), 0755), 0); }
+    if (kind == Huge) {
+      std::ofstream(store, std::ios::binary) << "PALUN-MOLT-ConversionFile V.1\n";
+      ASSERT_EQ(truncate(store.c_str(), 1LL << 30), 0);
+    }
+    struct stat before;
+    ASSERT_EQ(lstat(store.c_str(), &before), 0);
+    QImportSection* keep = Section(2, "BLEIBT", "\nPOLYS -1\n");
+    keep->uses = 1;
+    EXPECT_EQ(Load_Imported_Sections(-1), 0);
+    ASSERT_EQ(Count_Imported_Sections(), 1);
+    EXPECT_EQ(Get_Imported_Section_By_Number(1), keep);
+    EXPECT_EQ(Save_Imported_Sections(-1), 0);
+    Clear_List();
+    EXPECT_EQ(Save_Imported_Sections(-1), 1);
+    struct stat after;
+    ASSERT_EQ(lstat(store.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_size, before.st_size);
+    EXPECT_EQ(access((store + ".tmp").c_str(), F_OK), -1);
+  }
+  // Once a regular store was read, the saves take their place again.
+  std::system(("rm -rf " + store).c_str());
+  Section(1, "ERSTER", "\nNODES 0\n")->uses = 1;
+  ASSERT_EQ(Save_Imported_Sections(-1), 1);
+  EXPECT_EQ(Load_Imported_Sections(-1), 1);
+  ASSERT_EQ(Save_Imported_Sections(-1), 1);
+  EXPECT_EQ(Slurp(store).rfind("PALUN-MOLT-ConversionFile V.1\n", 0), 0u);
 }
 
 TEST_F(QTypCalc, ListHelpers) {
