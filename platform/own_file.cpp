@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <mutex>
 #include <string>
@@ -169,14 +170,52 @@ void Report_Swap_Undone(const char* path)
            path);
 }
 
-// Writes the bytes of the held file `fd` to `to` again, through a temporary
-// beside it that stays open until what stands at `to` is known to be it.
-bool Restore_Held(int fd, const char* to)
+// The same where the place could not be had again (a folder came there):
+// the bytes written stand under another name, which the user is told.
+void Report_Swap_Kept(const char* path, const std::string& kept)
 {
-    const std::string temp = std::string(to) + ".~restore";
-    ::unlink(temp.c_str());
-    const int out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (out < 0) return false;
+    ++g_refusals;
+    char text[8400];
+    std::snprintf(text, sizeof text,
+                  "Die Datei\n%s\nwurde w\x84hrend des Sicherns gegen eine andere ausgetauscht !!!\n"
+                  "Die fremde Datei bleibt dort, die Sicherung steht in der Datei\n%s",
+                  path, kept.c_str());
+    if (g_report)
+        g_report(text);
+    else
+        std::fprintf(stderr, "%s\n", text);
+}
+
+// A name beside `to` that nothing holds, created with O_EXCL: first
+// `to` + kRestoreSuffix, then that with kRestoreUniqueLength characters
+// more; nothing that stands at such a name is ever removed (it may be the
+// copy an earlier repair kept).  -1 when none can be made.
+int Create_Restore_Name(const char* to, std::string* name)
+{
+    static std::atomic<unsigned> counter{0};
+    const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    for (int round = 0; round < 64; ++round) {
+        *name = std::string(to) + kRestoreSuffix;
+        if (round > 0) {
+            unsigned long long mix = static_cast<unsigned long long>(::getpid()) * 1000003ULL +
+                                     static_cast<unsigned long long>(counter++) * 7919ULL +
+                                     static_cast<unsigned long long>(::time(nullptr));
+            for (int i = 0; i < kRestoreUniqueLength; ++i, mix /= 36) *name += digits[mix % 36];
+        }
+        const int out = ::open(name->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (out >= 0 || errno != EEXIST) return out;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// A copy of the held file `fd` at a fresh name beside `to`, written whole
+// and synced; the open descriptor of the copy (its name in *name), -1 when
+// none could be written.
+int Copy_Held(int fd, const char* to, std::string* name)
+{
+    const int out = Create_Restore_Name(to, name);
+    if (out < 0) return -1;
     char buffer[65536];
     bool ok = true;
     off_t at = 0;
@@ -193,16 +232,46 @@ bool Restore_Held(int fd, const char* to)
         }
         at += n;
     }
+    ok = ok && ::fsync(out) == 0;
+    if (!ok) {
+        struct stat mine, st;
+        if (::fstat(out, &mine) == 0 && ::lstat(name->c_str(), &st) == 0 && Same_File(st, mine))
+            ::unlink(name->c_str());
+        ::close(out);
+        return -1;
+    }
+    return out;
+}
+
+enum class Restored { Done, Kept, Failed };
+
+// Writes the bytes of the held file `fd` to `to` again: a copy at a fresh
+// name beside it is renamed over whatever came to `to` (a file or a link
+// loses its name, a folder refuses).  Where the copy cannot take the place,
+// or something else stands there after its rename, the bytes stay (or are
+// written once more) at a fresh name, given in *kept: the save is never
+// without a name.
+Restored Restore_Held(int fd, const char* to, std::string* kept)
+{
+    std::string temp;
+    const int out = Copy_Held(fd, to, &temp);
+    if (out < 0) return Restored::Failed;
     struct stat mine, st;
-    ok = ok && ::fsync(out) == 0 && ::fstat(out, &mine) == 0;
-    ok = ok && ::lstat(temp.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == mine.st_dev &&
-         st.st_ino == mine.st_ino && ::rename(temp.c_str(), to) == 0;
-    ok = ok && ::lstat(to, &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == mine.st_dev && st.st_ino == mine.st_ino;
-    if (!ok && ::lstat(temp.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == mine.st_dev &&
-        st.st_ino == mine.st_ino)
-        ::unlink(temp.c_str());
+    bool ok = ::fstat(out, &mine) == 0 && ::lstat(temp.c_str(), &st) == 0 && Same_File(st, mine);
+    const bool moved = ok && ::rename(temp.c_str(), to) == 0;
+    ok = moved && ::lstat(to, &st) == 0 && S_ISREG(st.st_mode) && Same_File(st, mine);
     ::close(out);
-    return ok;
+    if (ok) return Restored::Done;
+    // The copy not renamed is still at its name, unless that was swapped
+    // too; else the bytes are written once more and kept where they land.
+    if (!moved && ::lstat(temp.c_str(), &st) == 0 && S_ISREG(st.st_mode) && Same_File(st, mine)) {
+        *kept = temp;
+        return Restored::Kept;
+    }
+    const int again = Copy_Held(fd, to, kept);
+    if (again < 0) return Restored::Failed;
+    ::close(again);
+    return Restored::Kept;
 }
 
 struct Mode {
@@ -405,13 +474,16 @@ int Put_Own_File_In_Place(const char* from, const char* to)
     // look and the rename is named, and a link or other file that came in
     // place of the save goes.
     // A temporary still held is written there again in place of whatever
-    // came (the old file is gone with the rename).
+    // came (the old file is gone with the rename), or, where the place
+    // cannot be had, kept at a name of its own that the user is told.
     if (::lstat(to, &st) != 0 || !S_ISREG(st.st_mode) || !Same_File(st, renamed) ||
         (open_file && !Same_File(st, mine))) {
-        const bool present = ::lstat(to, &st) == 0;
-        if (open_file && (!present || !S_ISDIR(st.st_mode)) && (!present || ::unlink(to) == 0) &&
-            Restore_Held(held.fd, to)) {
+        std::string kept;
+        const Restored restored = open_file ? Restore_Held(held.fd, to, &kept) : Restored::Failed;
+        if (restored == Restored::Done) {
             Report_Swap_Undone(to);
+        } else if (restored == Restored::Kept) {
+            Report_Swap_Kept(to, kept);
         } else {
             Report_Swap(to);
             if (::lstat(to, &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) ::unlink(to);

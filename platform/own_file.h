@@ -52,7 +52,18 @@ int Remove_Own_Temporaries(void);
 // either way is reported ("... wurde während des Sicherns gegen eine andere
 // ausgetauscht !!!") and counted as a refusal, errno ESTALE.  0 on success,
 // -1 with errno set.
+//
+// When what stands at `to` after the rename is not the file renamed, the
+// bytes of a temporary still held are written through a fresh name beside
+// `to` (`to` + kRestoreSuffix, or with kRestoreUniqueLength characters more
+// where that is taken) renamed over it; where the place cannot be had (a
+// folder came there) the copy stays at its own name, which the report
+// gives.
 int Put_Own_File_In_Place(const char* from, const char* to);
+constexpr char kRestoreSuffix[] = ".~restore";
+constexpr int kRestoreUniqueLength = 6;
+// The most characters the names of a repair add to the name put in place.
+constexpr int kRestoreNameExtra = static_cast<int>(sizeof kRestoreSuffix - 1) + kRestoreUniqueLength;
 // For a name the program is about to remove or replace: when something
 // other than a regular file stands there, it is reported, counted and (but
 // for a folder) removed as above.  1 when it was such a name, else 0.
