@@ -113,6 +113,63 @@ TEST(SaveTemporaries, AnEntryPlantedAtAFinishedTemporaryIsNamedAndNeverTakesTheF
     }
 }
 
+// The same swap where a folder was planted before at the name the repair
+// writes through first: the repair takes another fresh name, and the input
+// file or the printed list holds what was written, the folder as it was.
+TEST(SaveTemporaries, ARepairWhoseFirstNameIsTakenStillPutsTheSaveInPlace)
+{
+    const struct {
+        const char* temporary;
+        const char* target;
+        const char* script;  // in the example's folder, else the calculation and save
+    } cases[] = {
+        {"-.INP.TMP", "-.INP", nullptr},
+        {"-.pdf.tmp", "-.pdf", "print.script"},
+    };
+    std::string saved;
+    {
+        e2e::BrelRun run;
+        const std::string comp = run.useExample("two-span");
+        ASSERT_EQ(run.run(kCalculateAndSave), 0) << run.transcript();
+        saved = testsupport::readFile(comp + "-.INP");
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        e2e::BrelRun run;
+        const std::string comp = run.useExample("two-span");
+        const std::string target = comp + c.target;
+        const std::string taken = target + ".~restore";
+        fs::create_directories(taken + "/inside");
+        run.setEnv(std::string("LD_PRELOAD=") + BREL_PRELOAD_PLANT_ON_RENAME);
+        run.setEnv("ASAN_OPTIONS=verify_asan_link_order=0");
+        run.setEnv(std::string("BREL_PLANT_SUFFIX=") + c.temporary);
+        run.setEnv("BREL_PLANT_KIND=file");
+        run.setEnv("BREL_PLANT_REPORT=" + run.file("report"));
+        const std::string script =
+            c.script ? testsupport::readFile(e2e::sourceRoot() + "/examples/two-span/" + c.script) : kCalculateAndSave;
+
+        EXPECT_EQ(run.runWithin(script, 300), 1) << run.transcript();
+        ASSERT_FALSE(testsupport::readFile(run.file("report")).empty()) << "nothing was planted:\n" << run.transcript();
+        EXPECT_TRUE(run.logged("line: " + target)) << run.transcript();
+        EXPECT_TRUE(run.logged("line: Die fremde Datei ist entfernt, die Sicherung neu geschrieben."))
+            << run.transcript();
+        EXPECT_FALSE(fs::is_symlink(target));
+        ASSERT_TRUE(fs::is_regular_file(target));
+        const std::string bytes = testsupport::readFile(target);
+        if (std::string(c.target) == "-.INP") {
+            EXPECT_TRUE(bytes == saved) << "the input differs from a save's";
+        } else {
+            EXPECT_EQ(bytes.rfind("%PDF-", 0), 0u);
+        }
+        EXPECT_TRUE(fs::is_directory(taken + "/inside"));
+        // No copy of the repair is left beside the target.
+        for (const auto& e : fs::directory_iterator(fs::path(comp).parent_path())) {
+            const std::string name = e.path().string();
+            EXPECT_FALSE(name.rfind(taken, 0) == 0 && name != taken) << name;
+        }
+    }
+}
+
 // The save held as it opens one of its temporaries, a SIGTERM
 // sent then: the program ends with the signal's status, the temporaries of
 // the save are gone, and the input file reads as before or as saved.
