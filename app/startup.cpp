@@ -334,10 +334,15 @@ int Program_Start(int argc, char** argv) {
     Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     Init_Prop_Sheets();
     Setup_Palette();
-    // The prefix is cut to the longest work-file path: a longer identifier
-    // names no file of the component.
-    if (std::strlen(argv[1]) + std::strlen("-.INP") > static_cast<size_t>(KWX_MAX_PATH)) {
-        Start_Failure(std::string("Die Bauteilkennung\n") + argv[1] + "\nist zu lang !!!");
+    // Every name of the component is its identifier and a name of the
+    // program's: an identifier that leaves no room for the longest of them
+    // is refused before anything is written.
+    const int longest_identifier = KWX_MAX_PATH - Longest_Workfile_Name();
+    if (std::strlen(argv[1]) > static_cast<size_t>(longest_identifier)) {
+        Start_Failure(std::string("Die Bauteilkennung\n") + argv[1] + "\nist zu lang !!!\n" +
+                      std::to_string(std::strlen(argv[1])) + " Zeichen, h\x94" "chstens " +
+                      std::to_string(longest_identifier) + " (Pfade der Dateien bis " +
+                      std::to_string(KWX_MAX_PATH) + " Zeichen)");
         return 1;
     }
     // The component's files live in the folder its identifier names.

@@ -1,6 +1,7 @@
 // workfile.cpp - the work-file prefix and the operations on prefix + name.
 #include "kwxlib/workfile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <dirent.h>
@@ -97,6 +98,17 @@ char *Make_Workfile_Name(char *buffer, const char *name, size_t size) {
   std::memcpy(buffer, full.data(), size - 1);
   buffer[size - 1] = '\0';
   return nullptr;
+}
+
+int Longest_Workfile_Name(void) {
+  static const char *const kLongestInPlace[] = {"VIEW.JOX.view", "VIEW-99999.png"};
+  static const char *const kLongestTemporaries[] = {"VIEW.JOX.view.kwxcopy", "VIEW-99999.png.tmp",
+                                                     "NWIN.TMP.~tmp"};
+  int longest = 0;
+  for (const char *name : kLongestInPlace)
+    longest = std::max(longest, static_cast<int>(std::strlen(name)) + kRestoreNameExtra);
+  for (const char *name : kLongestTemporaries) longest = std::max(longest, static_cast<int>(std::strlen(name)));
+  return longest;
 }
 
 int Is_Plain_File_Name(const char *name) {

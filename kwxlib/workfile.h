@@ -21,6 +21,15 @@ const char *Set_Workfile_Prefix(const char *identifier);
 const char *Get_Workfile_Prefix(void);
 const char *Get_Work_Directory(void);
 
+// The most characters any name the program makes adds to the identifier.
+// The longest names put in place are the copy of a viewed output list
+// ("VIEW.JOX" + ".view") and a page image of a list of up to 99999 pages
+// ("VIEW-99999.png"); a save's repair writes through such a name plus up to
+// kRestoreNameExtra characters, which is longer than any temporary
+// ("VIEW.JOX.view" + ".kwxcopy", "NWIN.TMP" + ".~tmp", "-.INP" + ".TMP").
+// An identifier longer than KWX_MAX_PATH minus this is refused at start.
+int Longest_Workfile_Name(void);
+
 // --- work files ---------------------------------------------------------------
 // prefix + name into the caller's buffer; the buffer when it all fits, else
 // null with the first size - 1 characters stored and terminated.

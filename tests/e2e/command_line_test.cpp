@@ -4,6 +4,7 @@
 // error say, and that no file appears anywhere (the working folder, the
 // component's folder, TEMP, the user data).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -196,5 +197,65 @@ TEST(CommandLine, HelpNamesEverySettingTheProgramReads)
             named = (at == 0 || !part(r.out[at - 1])) && (after == r.out.size() || !part(r.out[after]));
         }
         EXPECT_TRUE(named) << name << " is read but not named by --help:\n" << r.out;
+    }
+}
+
+// Every name of a component is its identifier and one of the program's
+// names, the longest of them 29 characters (a page image of the viewed list
+// put in place through the save's repair name): an identifier of up to 231
+// characters is calculated, printed and saved; a longer one (around the
+// lengths where the program's names used to pass the limit one after the
+// other) is refused at start, naming its length and the limit, status 1,
+// nothing written in its folder.
+TEST(CommandLine, AnIdentifierWithoutRoomForTheProgramsNamesIsRefusedAtStart)
+{
+    namespace fs = std::filesystem;
+    for (const size_t length : {231, 232, 247, 248, 249, 250, 251, 252, 253, 254, 255, 256}) {
+        SCOPED_TRACE(length);
+        e2e::BrelRun run;
+        const std::string example = run.useExample("two-span");
+        const std::string name = fs::path(example).filename().string();
+        // Nested folders (each name well within the file system's limit)
+        // that make the identifier exactly `length` characters.
+        std::string folder = run.dir().path();
+        ASSERT_LT(folder.size() + 1 + name.size(), length);
+        while (folder.size() + 1 + name.size() < length) {
+            const size_t room = length - folder.size() - 1 - name.size();
+            folder += "/" + std::string(std::min<size_t>(room - 1, 100), 'd');
+            if (room == 1) folder.pop_back(), folder += "e";
+        }
+        ASSERT_EQ(folder.size() + 1 + name.size(), length);
+        fs::create_directories(folder);
+        for (const char* suffix : {"-.INP", "S000.PSL"})
+            fs::copy_file(example + suffix, folder + "/" + name + suffix);
+        const std::string comp = folder + "/" + name;
+        ASSERT_EQ(comp.size(), length);
+        run.setComponent(comp);
+        struct stat input;
+        ASSERT_EQ(stat((comp + "-.INP").c_str(), &input), 0);
+        std::set<std::string> before;
+        for (const auto& e : fs::directory_iterator(folder)) before.insert(e.path().filename().string());
+
+        const int status = run.run(testsupport::readFile(e2e::sourceRoot() + "/examples/two-span/print.script"));
+        const std::string log = run.transcript();
+        std::set<std::string> after;
+        for (const auto& e : fs::directory_iterator(folder)) after.insert(e.path().filename().string());
+        if (length <= 231) {
+            EXPECT_EQ(status, 0) << log;
+            EXPECT_EQ(log.find("Fehler"), std::string::npos) << log;
+            EXPECT_TRUE(fs::is_regular_file(comp + "-.pdf"));
+            // The save wrote the input file new.
+            struct stat now;
+            ASSERT_EQ(stat((comp + "-.INP").c_str(), &now), 0);
+            EXPECT_NE(now.st_ino, input.st_ino);
+            EXPECT_EQ(testsupport::readFile(comp + "-.INP"), testsupport::readFile(example + "-.INP"));
+        } else {
+            EXPECT_EQ(status, 1) << log;
+            EXPECT_TRUE(run.logged("line: ist zu lang !!!")) << log;
+            EXPECT_TRUE(run.logged("line: " + std::to_string(length) +
+                                   " Zeichen, höchstens 231 (Pfade der Dateien bis 260 Zeichen)"))
+                << log;
+            EXPECT_EQ(after, before);
+        }
     }
 }
