@@ -110,7 +110,7 @@ int Save_Imported_Sections(int number) {
   if (path == g_refused_store && ::lstat(path.c_str(), &st) != 0 && errno == ENOENT) g_refused_store.clear();
   if (path == g_refused_store) {
     // What stands there was never read: it is neither removed nor
-    // replaced, so that sections of this run have no place.
+    // replaced, and sections of this run are not saved (the box says so).
     if (Count_Imported_Sections() == 0) return 1;
     const char* const lines[] = {"Die aus 9T-MOLT importierten", "Querschnitte k\x94nnen nicht",
                                  "gesichert werden!", "Die Datei", path.c_str(), "wurde nicht gelesen."};
