@@ -37,11 +37,21 @@ bool Reads_As_Zero(const char* t) {
   return true;
 }
 
+// Whether a piece of another curve lies on a piece of curve `curve` (two
+// curves with the same values are drawn as one line).
+bool Runs_Along(const PlotCurvePiece& piece, size_t curve, const std::vector<PlotCurvePiece>& pieces) {
+  return std::any_of(pieces.begin(), pieces.end(), [&](const PlotCurvePiece& q) {
+    return q.curve == curve && std::fabs(q.ax - piece.ax) < 0.5 && std::fabs(q.ay - piece.ay) < 0.5 &&
+           std::fabs(q.bx - piece.bx) < 0.5 && std::fabs(q.by - piece.by) < 0.5;
+  });
+}
+
 // The labels of the chosen values, the largest value first.  A label stands
 // beside its value, centred over it or to its left or right, on the far side
 // of its curve or (when there is no room there) on the near side, and always
-// inside the frame.  A place that another curve runs through is never taken;
-// one that the label's own curve runs through only when every other place is
+// inside the frame.  A place that another curve runs through is never taken
+// (where that curve lies on the label's own one, it counts as its own); one
+// that the label's own curve runs through only when every other place is
 // taken.  A label that would cover another one, a value that prints as zero
 // and the same text at the same point once more are left out.
 void Label_Extremes(const XYPlotSimple* p, std::vector<PlotLabelChoice> extremes,
@@ -93,7 +103,7 @@ void Label_Extremes(const XYPlotSimple* p, std::vector<PlotLabelChoice> extremes
         const PlotLabelBox inner{box.x0 + 0.5, box.y0 + 0.5, box.x1 - 0.5, box.y1 - 0.5};
         bool own = false, other = false;
         for (const PlotCurvePiece& c : pieces)
-          if (Piece_Crosses_Box(c, inner)) (c.curve == e.curve ? own : other) = true;
+          if (Piece_Crosses_Box(c, inner)) (c.curve == e.curve || Runs_Along(c, e.curve, pieces) ? own : other) = true;
         if (other) continue;
         if (own) {
           if (!have_fallback) fallback = here, have_fallback = true;
