@@ -27,9 +27,6 @@ void segment(const XYPlotSimple* p, int row, int i, double* a, double* b) {
   if (p->segmentValues) p->segmentValues(row, i, p->userData, a, b);
 }
 
-// Drawing coordinates turned so that the second one, h, counts pixels from
-// the frame's bottom line towards its top line (a frame may lie either way).
-
 // A value that prints as zero: its digits are all 0.
 bool Reads_As_Zero(const char* t) {
   for (const char* c = t; *c; ++c)
