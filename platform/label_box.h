@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 
 struct PlotLabelBox {
     double x0, y0, x1, y1;
@@ -13,6 +14,7 @@ struct PlotLabelBox {
 
 struct PlotCurvePiece {
     double ax, ay, bx, by;
+    size_t curve = 0;   // the curve the piece belongs to
 };
 
 // Whether the piece runs through the inside of the box (Liang-Barsky clip of

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/label_box.h"
+#include "platform/plot_label_choice.h"
 #include "platform/ui_runtime/kwxui.h"
 #include "platform/ui_runtime/transcript.h"
 
@@ -26,13 +27,6 @@ void segment(const XYPlotSimple* p, int row, int i, double* a, double* b) {
   if (p->segmentValues) p->segmentValues(row, i, p->userData, a, b);
 }
 
-// Drawing coordinates turned so that the second one, h, counts pixels from
-// the frame's bottom line towards its top line (a frame may lie either way).
-struct Extreme {
-  double x, v;
-  bool high;
-};
-
 // A value that prints as zero: its digits are all 0.
 bool Reads_As_Zero(const char* t) {
   for (const char* c = t; *c; ++c)
@@ -40,16 +34,27 @@ bool Reads_As_Zero(const char* t) {
   return true;
 }
 
-// The labels of the extremes, the largest value first.  A label stands
-// beside its extreme, centred over it or to its left or right, on the far
-// side of the curve or (when there is no room there) on the near side, and
-// always inside the frame; a place that a piece of a curve runs through is
-// taken only when every other place is taken.  A label that would cover
-// another one, a value that prints as zero and the same text at the same
-// point once more are left out.
-void Label_Extremes(const XYPlotSimple* p, std::vector<Extreme> extremes, const std::vector<PlotCurvePiece>& pieces) {
+// Whether a piece of another curve lies on a piece of curve `curve` (two
+// curves with the same values are drawn as one line).
+bool Runs_Along(const PlotCurvePiece& piece, size_t curve, const std::vector<PlotCurvePiece>& pieces) {
+  return std::any_of(pieces.begin(), pieces.end(), [&](const PlotCurvePiece& q) {
+    return q.curve == curve && std::fabs(q.ax - piece.ax) < 0.5 && std::fabs(q.ay - piece.ay) < 0.5 &&
+           std::fabs(q.bx - piece.bx) < 0.5 && std::fabs(q.by - piece.by) < 0.5;
+  });
+}
+
+// The labels of the chosen values, the largest value first.  A label stands
+// beside its value, centred over it or to its left or right, on the far side
+// of its curve or (when there is no room there) on the near side, and always
+// inside the frame.  A place that another curve runs through is never taken
+// (where that curve lies on the label's own one, it counts as its own); one
+// that the label's own curve runs through only when every other place is
+// taken.  A label that would cover another one, a value that prints as zero
+// and the same text at the same point once more are left out.
+void Label_Extremes(const XYPlotSimple* p, std::vector<PlotLabelChoice> extremes,
+                    const std::vector<PlotCurvePiece>& pieces) {
   std::stable_sort(extremes.begin(), extremes.end(),
-                   [](const Extreme& a, const Extreme& b) { return std::fabs(a.v) > std::fabs(b.v); });
+                   [](const PlotLabelChoice& a, const PlotLabelChoice& b) { return std::fabs(a.v) > std::fabs(b.v); });
   const int up = p->top < p->bottom ? -1 : 1;   // towards the top edge
   const double height = std::abs(p->top - p->bottom);
   const double xl = std::min(p->left, p->right), xr = std::max(p->left, p->right);
@@ -57,7 +62,7 @@ void Label_Extremes(const XYPlotSimple* p, std::vector<Extreme> extremes, const 
   const RFontMetrics m = RFont_Metrics(2);
   std::vector<PlotLabelBox> placed;
   std::vector<std::pair<std::string, int>> shown;   // text and anchor x of every label drawn
-  for (const Extreme& e : extremes) {
+  for (const PlotLabelChoice& e : extremes) {
     char text[40];
     formatNumber(e.v, 0, 12, 0, XYPLOT_LABEL_DECIMALS, text);
     const char* t = text;
@@ -93,7 +98,11 @@ void Label_Extremes(const XYPlotSimple* p, std::vector<Extreme> extremes, const 
         if (std::any_of(placed.begin(), placed.end(), [&](const PlotLabelBox& b) { return b.overlaps(box); })) continue;
         const Place here{box, sh.x, y, valign | sh.h};
         const PlotLabelBox inner{box.x0 + 0.5, box.y0 + 0.5, box.x1 - 0.5, box.y1 - 0.5};
-        if (std::any_of(pieces.begin(), pieces.end(), [&](const PlotCurvePiece& c) { return Piece_Crosses_Box(c, inner); })) {
+        bool own = false, other = false;
+        for (const PlotCurvePiece& c : pieces)
+          if (Piece_Crosses_Box(c, inner)) (c.curve == e.curve || Runs_Along(c, e.curve, pieces) ? own : other) = true;
+        if (other) continue;
+        if (own) {
           if (!have_fallback) fallback = here, have_fallback = true;
           continue;
         }
@@ -111,8 +120,9 @@ void Label_Extremes(const XYPlotSimple* p, std::vector<Extreme> extremes, const 
     pxRotate(px, py, &sx, &sy);
     pxRotate(int(std::floor(at.box.x0)), p->bottom + int(std::lround(at.box.y0 * up)), &bx0, &by0);
     pxRotate(int(std::ceil(at.box.x1)), p->bottom + int(std::lround(at.box.y1 * up)), &bx1, &by1);
-    Transcript_Printf("xyplot", "%s %s at %d %d in %d %d %d %d", e.high ? "max" : "min", t, sx, sy,
-                      std::min(bx0, bx1), std::min(by0, by1), std::max(bx0, bx1), std::max(by0, by1));
+    Transcript_Printf("xyplot", "%s %s at %d %d in %d %d %d %d curve %d", e.high ? "max" : "min", t, sx, sy,
+                      std::min(bx0, bx1), std::min(by0, by1), std::max(bx0, bx1), std::max(by0, by1),
+                      int(e.curve) + 1);
     pxFgc(BLACK_CI);
     pxRotBTxt(at.x, at.y, t, at.align, 1);
   }
@@ -158,12 +168,10 @@ int drawXYPlotSimpleFrame(const XYPlotSimple* p) {
   const int curves = p->curveCount < 5 ? p->curveCount : 5;
   const int up = p->top < p->bottom ? -1 : 1;
   auto h_of = [&](int y) { return double(y - p->bottom) * up; };
-  std::vector<Extreme> extremes;
+  std::vector<std::vector<PlotSegmentValues>> values(size_t(curves > 0 ? curves : 0));
   std::vector<PlotCurvePiece> pieces;
   for (int c = 1; c <= curves; ++c) {
     pxFgc(curve_colour(c));
-    double lo = 0, hi = 0, xlo = 0, xhi = 0;
-    bool any = false;
     for (int i = 0; i + 1 < n; ++i) {
       double xa, xb, ya, yb;
       segment(p, 0, i, &xa, &xb);
@@ -171,28 +179,32 @@ int drawXYPlotSimpleFrame(const XYPlotSimple* p) {
       const int x0 = XYPlot_Position_X(p, xa), y0 = XYPlot_Value_Y(p, ya);
       const int x1 = XYPlot_Position_X(p, xb), y1 = XYPlot_Value_Y(p, yb);
       pxRotLine(x0, y0, x1, y1);
-      pieces.push_back({double(x0), h_of(y0), double(x1), h_of(y1)});
+      pieces.push_back({double(x0), h_of(y0), double(x1), h_of(y1), size_t(c - 1)});
       // the jump at a node from the segment before
       if (i > 0) {
         double pa, pb, qa, qb;
         segment(p, 0, i - 1, &pa, &pb);
         segment(p, c, i - 1, &qa, &qb);
         const int jx = XYPlot_Position_X(p, pb), jy = XYPlot_Value_Y(p, qb);
-        pieces.push_back({double(jx), h_of(jy), double(x0), h_of(y0)});
+        pieces.push_back({double(jx), h_of(jy), double(x0), h_of(y0), size_t(c - 1)});
       }
-      const double xs[2] = {xa, xb}, ys[2] = {ya, yb};
-      for (int k = 0; k < 2; ++k) {
-        if (!any || ys[k] < lo) lo = ys[k], xlo = xs[k];
-        if (!any || ys[k] > hi) hi = ys[k], xhi = xs[k];
-        any = true;
-      }
-    }
-    if (any && (p->flags & XYPLOT_LABEL_EXTREMES)) {
-      if (lo < 0) extremes.push_back({xlo, lo, false});
-      if (hi > 0) extremes.push_back({xhi, hi, true});
+      values[size_t(c - 1)].push_back({xa, ya, xb, yb});
     }
   }
-  Label_Extremes(p, extremes, pieces);
+  std::vector<PlotLabelChoice> chosen;
+  if (p->flags & XYPLOT_LABEL_EXTREMES) {
+    // the spans end at the section nodes between the beam's ends
+    std::vector<double> bounds;
+    for (int i = 1; i + 1 < n; ++i) {
+      double na, nb, xa, xb;
+      segment(p, -1, i, &na, &nb);
+      segment(p, 0, i, &xa, &xb);
+      if (na >= 0 && (bounds.empty() || xa > bounds.back())) bounds.push_back(xa);
+    }
+    const bool envelope = (p->flags & XYPLOT_ENVELOPE) && curves == 2;
+    chosen = Choose_Plot_Labels(values, bounds, envelope);
+  }
+  Label_Extremes(p, chosen, pieces);
   pxFgc(fg);
   return 1;
 }

@@ -18,13 +18,14 @@ struct XYPlotSimple {
   int reserved;
   float beamLength;         // m; x runs from 0 to it
   float yMin, yMax;         // value range; yMax lies at top, yMin at bottom
-  int flags;                // 0x20: node numbers; 0x1000000: labels of the extremes
+  int flags;                // 0x4: an envelope; 0x20: node numbers; 0x1000000: labels of the extremes
   const double* xPositions;
   const double* curves[5];
   double scale;
   int strides[5];
 };
 
+constexpr int XYPLOT_ENVELOPE = 0x4;   // two curves, the minima and the maxima of one quantity
 constexpr int XYPLOT_NODE_NUMBERS = 0x20;
 constexpr int XYPLOT_LABEL_EXTREMES = 0x1000000;
 constexpr int XYPLOT_LABEL_DECIMALS = 2;
@@ -35,15 +36,18 @@ int XYPlot_Value_Y(const XYPlotSimple* plot, double value);
 int XYPlot_Position_X(const XYPlotSimple* plot, double x);
 
 // Draws the frame, the zero line, ticks at section nodes (with 0x20), every
-// curve as a polyline in its own colour and, with 0x1000000, the value of
-// each curve at its lowest and highest point with XYPLOT_LABEL_DECIMALS
-// decimals, inside the frame and apart from each other (a label with no
-// room left, one that reads as zero and a repeat of the same text at the
-// same point are left out); answers 1 (0 for a null record).  The
-// transcript gets the frame's screen rectangle and value range ("xyplot:
-// frame X0 Y0 X1 Y1 range MIN MAX") and each label drawn with the screen
-// point of its value and the screen rectangle of its text ("xyplot: min
-// TEXT at X Y in X0 Y0 X1 Y1").
+// curve as a polyline in its own colour and, with 0x1000000, labels of the
+// curves' values with XYPLOT_LABEL_DECIMALS decimals: of each curve its
+// lowest and highest value, and of an envelope (0x4 with two curves) the max
+// curve's largest and the min curve's smallest value in every span between
+// section nodes (plot_label_choice.h).  A label stands by its own curve,
+// inside the frame and apart from the others; one with no room left, one
+// that reads as zero and a repeat of the same text at the same point are
+// left out.  Answers 1 (0 for a null record).  The transcript gets the
+// frame's screen rectangle and value range ("xyplot: frame X0 Y0 X1 Y1 range
+// MIN MAX") and each label drawn with the screen point of its value, the
+// screen rectangle of its text and the number of its curve ("xyplot: min
+// TEXT at X Y in X0 Y0 X1 Y1 curve C").
 int drawXYPlotSimpleFrame(const XYPlotSimple* plot);
 // Writes the plot's points as rows of x and curve values into the list; answers 1.
 int printXYPlotSimpleFrame(void* list, const XYPlotSimple* plot, int value);

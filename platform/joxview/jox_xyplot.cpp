@@ -9,6 +9,7 @@
 
 #include "platform/joxview/jox_lines.h"
 #include "platform/label_box.h"
+#include "platform/plot_label_choice.h"
 #include "platform/text_trim.h"
 
 namespace joxview {
@@ -52,7 +53,9 @@ std::string labelText(double v)
     return s;
 }
 
-// A label's room on the page, in points; touching edges do not overlap.
+// The style bit of a group that holds the minima and maxima of one quantity.
+constexpr int kEnvelopeStyle = 0x4;
+
 bool finite(double v) { return std::isfinite(v); }
 
 }  // namespace
@@ -64,7 +67,8 @@ double xyValueY(double value, double low, double high, double top, double height
     return top + (high - value) / span * height;
 }
 
-void drawXYPanel(cairo_t* cr, const XYPlot& p, size_t group, double left, double top, double width)
+void drawXYPanel(cairo_t* cr, const XYPlot& p, size_t group, double left, double top, double width,
+                 std::vector<XYPanelLabel>* labelsDrawn)
 {
     if (group >= p.groups.size() || width <= 0) return;
     const CurveGroup& g = p.groups[group];
@@ -114,10 +118,7 @@ void drawXYPanel(cairo_t* cr, const XYPlot& p, size_t group, double left, double
     cairo_stroke(cr);
 
     // the curves, clipped to the frame
-    struct Extreme {
-        double x, v;
-    };
-    std::vector<std::pair<Extreme, Extreme>> extremes;   // lowest, highest of every curve
+    std::vector<std::vector<PlotSegmentValues>> values(g.curves.size());
     std::vector<PlotCurvePiece> drawn;                             // every straight piece of every curve
     cairo_save(cr);
     cairo_rectangle(cr, fx + 0.25, fy + 0.25, fw - 0.5, fh - 0.5);   // inside the frame's line
@@ -129,8 +130,7 @@ void drawXYPanel(cairo_t* cr, const XYPlot& p, size_t group, double left, double
         const Rgb& col = kCurveColours[c % 5];
         cairo_set_source_rgb(cr, col.r, col.g, col.b);
         const size_t n = std::min({p.segments.size(), cv.start.size(), cv.end.size()});
-        Extreme lo{0, 0}, hi{0, 0};
-        bool any = false, open = false;
+        bool open = false;
         double lastX = 0;
         for (size_t i = 0; i < n; ++i) {
             const XYSegment& s = p.segments[i];
@@ -143,56 +143,51 @@ void drawXYPanel(cairo_t* cr, const XYPlot& p, size_t group, double left, double
             if (open && std::fabs(s.startT - lastX) <= 1e-9 * (xmax - xmin)) {
                 double cx = 0, cy = 0;
                 cairo_get_current_point(cr, &cx, &cy);
-                drawn.push_back({cx, cy, X(s.startT), Y(a)});   // a jump at a node
+                drawn.push_back({cx, cy, X(s.startT), Y(a), c});   // a jump at a node
                 cairo_line_to(cr, X(s.startT), Y(a));
             } else {
                 cairo_move_to(cr, X(s.startT), Y(a));
             }
-            drawn.push_back({X(s.startT), Y(a), X(s.endT), Y(b)});
+            drawn.push_back({X(s.startT), Y(a), X(s.endT), Y(b), c});
             cairo_line_to(cr, X(s.endT), Y(b));
             open = true;
             lastX = s.endT;
-            for (const Extreme e : {Extreme{s.startT, a}, Extreme{s.endT, b}}) {
-                if (!any || e.v < lo.v) lo = e;
-                if (!any || e.v > hi.v) hi = e;
-                any = true;
-            }
+            values[c].push_back({s.startT, a, s.endT, b});
         }
         cairo_stroke(cr);
-        if (any) extremes.push_back({lo, hi});
     }
     cairo_restore(cr);
 
-    // the labels of the extremes: the group's lowest and highest first
-    struct Label {
-        Extreme e;
-        bool high;
-    };
-    std::vector<Label> labels;
-    for (const auto& [lo, hi] : extremes) {
-        if (lo.v < 0) labels.push_back({lo, false});
-        if (hi.v > 0) labels.push_back({hi, true});
-    }
-    std::stable_sort(labels.begin(), labels.end(), [](const Label& a, const Label& b) {
-        return std::fabs(a.e.v) > std::fabs(b.e.v);
+    // the labels of the chosen values, the largest first; the spans end at
+    // the numbered vertices between the plot's ends
+    std::vector<double> bounds;
+    for (const XYSegment& s : p.segments)
+        for (const auto& [index, t] : {std::pair{s.startIndex, s.startT}, std::pair{s.endIndex, s.endT}})
+            if (index != 0 && finite(t) && t > xmin && t < xmax) bounds.push_back(t);
+    std::sort(bounds.begin(), bounds.end());
+    bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
+    const bool envelope = (g.style & kEnvelopeStyle) && g.curves.size() == 2;
+    std::vector<PlotLabelChoice> labels = Choose_Plot_Labels(values, bounds, envelope);
+    std::stable_sort(labels.begin(), labels.end(), [](const PlotLabelChoice& a, const PlotLabelChoice& b) {
+        return std::fabs(a.v) > std::fabs(b.v);
     });
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_select_font_face(cr, kFace, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, kLabelSize);
-    // A label stands beside its extreme, centred over it or to its left or
-    // right, on the far side of the curve or (when there is no room there)
+    // A label stands beside its value, centred over it or to its left or
+    // right, on the far side of its curve or (when there is no room there)
     // on the near side; it is left out when every place would cover another
-    // label, a vertex or a piece of a curve.  A value that prints as zero
+    // label, a vertex or a piece of any curve.  A value that prints as zero
     // gets no label.
     std::vector<PlotLabelBox> placed;
-    for (const Label& l : labels) {
-        const std::string t = labelText(l.e.v);
+    for (const PlotLabelChoice& l : labels) {
+        const std::string t = labelText(l.v);
         if (t == "0.00") continue;
         cairo_text_extents_t e;
         cairo_text_extents(cr, t.c_str(), &e);
         const double w = e.x_advance;
-        const double ax = X(l.e.x);
-        const double py = std::clamp(Y(l.e.v), fy, fy + fh);
+        const double ax = X(l.x);
+        const double py = std::clamp(Y(l.v), fy, fy + fh);
         auto free = [&](const PlotLabelBox& box) {
             const PlotLabelBox inner{box.x0 + 0.3, box.y0 + 0.3, box.x1 - 0.3, box.y1 - 0.3};
             if (std::any_of(placed.begin(), placed.end(), [&](const PlotLabelBox& b) { return b.overlaps(box); })) return false;
@@ -210,6 +205,7 @@ void drawXYPanel(cairo_t* cr, const XYPlot& p, size_t group, double left, double
                 placed.push_back(box);
                 cairo_move_to(cr, x, base);
                 cairo_show_text(cr, t.c_str());
+                if (labelsDrawn) labelsDrawn->push_back({t, l.curve, l.high, ax, py, box});
                 done = true;
                 break;
             }

@@ -11,16 +11,22 @@
 // segments meet is drawn as a vertical step), clipped to the frame, in the
 // colour of its place in the group as on the screen: red, blue, green, dark
 // grey, orange.  The zero line is drawn when the range holds 0; vertices that
-// carry a node number get a tick on it.  The lowest value of a curve is
-// labelled below its point when it is negative, the highest above its point
-// when it is positive, with two decimals; a label that would overlap one
-// already placed is left out.
+// carry a node number get a tick on it.  Labels with two decimals: of each
+// curve its lowest value (when negative) and its highest (when positive), of
+// an envelope group (style bit 0x4, two curves) the max curve's largest and
+// the min curve's smallest value in every span between numbered vertices
+// (plot_label_choice.h); a largest value is labelled above its point, a
+// smallest one below it, where no other label and no curve is; a label with
+// no such place is left out.
 #pragma once
 #include <cairo.h>
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "platform/joxview/jox_document.h"
+#include "platform/label_box.h"
 
 namespace joxview {
 
@@ -36,8 +42,21 @@ struct XYPanelGeometry {
 // [low, high] (the middle when the range is empty).
 double xyValueY(double value, double low, double high, double top, double height);
 
+// A label drawn: its text, the index of its curve in the group, whether it
+// is a largest value, the point of its value and the box of its text (page
+// points).
+struct XYPanelLabel {
+    std::string text;
+    size_t curve;
+    bool high;
+    double x, y;
+    PlotLabelBox box;
+};
+
 // Draws the panel of curve group `group` with its top left corner at
-// (left, top) over `width` points.
-void drawXYPanel(cairo_t* cr, const XYPlot& plot, size_t group, double left, double top, double width);
+// (left, top) over `width` points; the labels drawn are added to
+// `labelsDrawn` when it is given.
+void drawXYPanel(cairo_t* cr, const XYPlot& plot, size_t group, double left, double top, double width,
+                 std::vector<XYPanelLabel>* labelsDrawn = nullptr);
 
 }  // namespace joxview

@@ -189,9 +189,10 @@ struct LabelBox {
 
 TEST_F(GraphicsToolsTest, XYPlotLabelsStayApartInsideTheFrameOrAreLeftOut) {
   const std::vector<LabelCase> cases = {
-      // two maxima at the same point a few pixels apart: the larger one is
-      // labelled, the smaller finds no free place beside it and is left out
-      {"near maxima", 2, {{0, 8.54, 0}, {0, 9.46, 0}}, -1, 10, {"9.46"}},
+      // two maxima at the same point a few pixels apart: the larger one has
+      // room only below its point, over the other curve, and is left out;
+      // the smaller one stands below its own point
+      {"near maxima", 2, {{0, 8.54, 0}, {0, 9.46, 0}}, -1, 10, {"8.54"}},
       // a maximum and a minimum at the same point: one above, one below
       {"maximum and minimum", 2, {{0, 4, 0}, {0, -4, 0}}, -5, 5, {"4.00", "-4.00"}},
       // the same minimum of two curves: one label
@@ -246,6 +247,70 @@ TEST_F(GraphicsToolsTest, XYPlotLabelsStayApartInsideTheFrameOrAreLeftOut) {
         EXPECT_FALSE(b.x0 < o.x1 && o.x0 < b.x1 && b.y0 < o.y1 && o.y0 < b.y1) << b.text << " on " << o.text;
       }
     }
+  }
+}
+
+// An envelope (flag 0x4, two curves) over three spans of a beam 0 .. 6 with
+// section nodes at 0, 2, 4 and 6: the max curve's field value of every span
+// and the min curve's support values, each label by its own curve; the same
+// plot without the flag labels each curve's lowest and highest value.
+TEST_F(GraphicsToolsTest, XYPlotEnvelopeLabelsEverySpanByItsOwnCurve) {
+  struct Env {
+    double v[2][7];
+  };
+  static const Env env = {{{0, 3, -8, 0.5, -8, 3, 0}, {0, 5, -2, 7, -2, 5, 0}}};
+  struct Run {
+    int flags;
+    std::vector<std::string> labels;   // text and curve, sorted
+  };
+  const Run runs[] = {
+      {XYPLOT_LABEL_EXTREMES | XYPLOT_NODE_NUMBERS | XYPLOT_ENVELOPE,
+       {"-8.00 1", "-8.00 1", "5.00 2", "5.00 2", "7.00 2"}},
+      {XYPLOT_LABEL_EXTREMES | XYPLOT_NODE_NUMBERS, {"-2.00 2", "-8.00 1", "3.00 1", "7.00 2"}},
+  };
+  for (const Run& r : runs) {
+    SCOPED_TRACE(r.flags);
+    Transcript_Set_Path(nullptr);
+    std::remove(log_.c_str());
+    Transcript_Set_Path(log_.c_str());
+    pxBuff(0);
+    XYPlotSimple p{};
+    p.left = 10; p.top = 10; p.right = 610; p.bottom = 110;
+    p.lastPoint = 6; p.curveCount = 2; p.flags = r.flags;
+    p.beamLength = 6; p.yMin = -10; p.yMax = 10;
+    p.userData = const_cast<Env*>(&env);
+    p.segmentValues = [](int row, int point, void* user, double* a, double* b) {
+      const Env& e = *static_cast<const Env*>(user);
+      if (row == -1) { *a = point % 2 == 0 ? point / 2 + 1 : -1; *b = (point + 1) % 2 == 0 ? (point + 1) / 2 + 1 : -1; }
+      else if (row == 0) { *a = point; *b = point + 1; }
+      else { *a = e.v[row - 1][point]; *b = e.v[row - 1][point + 1]; }
+    };
+    drawXYPlotSimpleFrame(&p);
+    std::vector<std::string> got;
+    for (const std::string& l : Transcript()) {
+      char word[8], text[40];
+      int x, y, x0, y0, x1, y1, curve;
+      if (std::sscanf(l.c_str(), "xyplot: %7s %39s at %d %d in %d %d %d %d curve %d", word, text, &x, &y, &x0, &y0,
+                      &x1, &y1, &curve) != 9)
+        continue;
+      got.push_back(std::string(text) + " " + std::to_string(curve));
+      // the label reads as its own curve's value at its point, and its text
+      // stands beside that point
+      const int point = (x - 10) / 100;
+      EXPECT_EQ((x - 10) % 100, 0) << l;
+      EXPECT_NEAR(env.v[curve - 1][point], std::stod(text), 1e-9) << l;
+      EXPECT_TRUE(x0 <= x + 3 && x1 >= x - 3 && (std::abs(y0 - y) <= 4 || std::abs(y1 - y) <= 4)) << l;
+      // and clear of the other curve's points between its neighbours
+      const double* other = env.v[2 - curve];
+      for (int k = std::max(point - 1, 0); k < std::min(point + 1, 6); ++k)
+        for (int step = 0; step <= 50; ++step) {
+          const double t = k + step / 50.0, v = other[k] + (other[k + 1] - other[k]) * step / 50.0;
+          const double px = 10 + t * 100, py = 110 - (v + 10) / 20 * 100;
+          EXPECT_FALSE(px > x0 + 0.5 && px < x1 - 0.5 && py > y0 + 0.5 && py < y1 - 0.5) << l << " over x " << t;
+        }
+    }
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, r.labels);
   }
 }
 
