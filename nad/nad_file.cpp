@@ -64,15 +64,23 @@ int Save_NAD_File(int number, const NADRecord* record) {
     return 1;
 }
 
-int Read_NAD_File(FILE* f, NADRecord* record) {
+namespace {
+
+// The reader; `label` names the file in a report until its header gives
+// the annex's own name.
+int read_nad_file(FILE* f, NADRecord* record, const char* label) {
     if (!f || !record) return 0;
     int format_version;
-    if (std::fscanf(f, "NAD/Version %d", &format_version) != 1) return 0;
+    if (std::fscanf(f, "NAD/Version %d", &format_version) != 1) {
+        // Empty, zeroed or foreign bytes: nothing of the file is taken.
+        report_damaged(label, "Formatzeile");
+        return 0;
+    }
 
     int country = 0, flag_word = 0;
     char name[128] = {};
     if (std::fscanf(f, "%d", &country) != 1) {
-        report_damaged("", "Kopfzeile");
+        report_damaged(label, "Kopfzeile");
         return 0;
     }
     Read_Quoted_String(f, name);
@@ -147,6 +155,10 @@ int Read_NAD_File(FILE* f, NADRecord* record) {
     return 1;
 }
 
+}  // namespace
+
+int Read_NAD_File(FILE* f, NADRecord* record) { return read_nad_file(f, record, ""); }
+
 int Load_NAD_File(int number, const char* name, NADRecord* record) {
     if (!record) return 0;
     char path[kPathMax];
@@ -166,7 +178,8 @@ int Load_NAD_File(int number, const char* name, NADRecord* record) {
             KWX_Print_Message("Die Datei %s kann nicht ge\x94" "ffnet werden !!!", path);
         return 0;
     }
-    if (!Read_NAD_File(f, record)) {
+    const std::string label = number != 0 ? std::to_string(number) + ".NAD" : std::string(name);
+    if (!read_nad_file(f, record, label.c_str())) {
         std::fclose(f);
         return 0;
     }
