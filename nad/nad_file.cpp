@@ -18,7 +18,10 @@ namespace {
 
 constexpr int kPathMax = 1024;
 
+bool g_quiet = false;  // the file at hand was named as damaged already
+
 void report_damaged(const char* name, const char* part) {
+    if (g_quiet) return;
     char line1[160], line2[160];
     std::snprintf(line1, sizeof line1, "Das nationale Anwendungsdokument \xAE%s\xAF", name && *name ? name : "?");
     std::snprintf(line2, sizeof line2, "ist fehlerhaft (%s) und wird nicht geladen.", part);
@@ -178,11 +181,19 @@ int Load_NAD_File(int number, const char* name, NADRecord* record) {
             KWX_Print_Message("Die Datei %s kann nicht ge\x94" "ffnet werden !!!", path);
         return 0;
     }
+    // A damaged file is named once per run, as a missing one is, however
+    // often the annex is made active again.
+    static std::set<std::string> damaged;
     const std::string label = number != 0 ? std::to_string(number) + ".NAD" : std::string(name);
-    if (!read_nad_file(f, record, label.c_str())) {
+    g_quiet = damaged.count(path) > 0;
+    const int read = read_nad_file(f, record, label.c_str());
+    g_quiet = false;
+    if (!read) {
+        damaged.insert(path);
         std::fclose(f);
         return 0;
     }
+    damaged.erase(path);
     record->User_Defined = number > 0 ? 1 : 0;
     Load_NAD_Lasttabellen(number, record->Name, &record->Lasttabellen);
     Apply_NAD_Table_Flag(&record->Lasttabellen, record->Flag_Word);

@@ -96,8 +96,10 @@ TEST(UnreadableDataFiles, AnAnnexFileThatCannotBeReadIsNamedAndTheListSaysWhatSt
                       std::string::npos);
             continue;
         }
-        // The box names the annex and the place of the damage.
-        EXPECT_TRUE(run.logged("line: Das nationale Anwendungsdokument \xC2\xAB" "Deutschland\xC2\xBB")) << t;
+        // One box names the annex and the place of the damage.
+        const std::string first = "line: Das nationale Anwendungsdokument \xC2\xAB" "Deutschland\xC2\xBB\n";
+        ASSERT_NE(t.find(first), std::string::npos) << t;
+        EXPECT_EQ(t.find(first, t.find(first) + 1), std::string::npos) << t;
         EXPECT_TRUE(run.logged(std::string("line: ist fehlerhaft ") + c.part + " und wird nicht geladen.")) << t;
         EXPECT_TRUE(run.logged("line: Es gelten die Eurocode-Standardparameter.")) << t;
         // Under the annex's heading of the parameter table, and in the
