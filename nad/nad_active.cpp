@@ -38,6 +38,8 @@ char* g_active_name = nullptr;
 int g_active_country = kGermanCountry;
 bool g_definitions_pending = true;
 char g_display_name[160];
+bool g_unread = false;  // the active annex's file could not be read
+char g_unread_note[320];
 NAD_Warning_Function g_warning = Show_NAD_Missing_Warning;
 
 void set_active_name(const char* name) {
@@ -155,7 +157,9 @@ int Load_Active_NAD() {
     g_active_country = entry.Country;
     const char* data_name = found == 0 ? "Standard" : "Deutschland";
     reset_active_record();
-    return Load_NAD_File(entry.File_Number, data_name, &g_record);
+    const int loaded = Load_NAD_File(entry.File_Number, data_name, &g_record);
+    g_unread = loaded == 0;
+    return loaded;
 }
 
 int Set_NAD(const char* name) {
@@ -186,6 +190,16 @@ const char* Get_NAD_Display_Name() {
     else
         std::snprintf(g_display_name, sizeof g_display_name, "%s (benutzerdefiniert)", name);
     return g_display_name;
+}
+
+const char* NAD_Unread_Note() {
+    const char* name = Get_NAD_Name();
+    if (!g_unread) return nullptr;
+    std::snprintf(g_unread_note, sizeof g_unread_note,
+                  "Das nationale Anwendungsdokument \xAE%s\xAF konnte nicht gelesen werden; an seiner Stelle "
+                  "gelten die Eurocode-Standardparameter.",
+                  name);
+    return g_unread_note;
 }
 
 int Get_NAD_Country() {

@@ -49,6 +49,11 @@ const char* Get_NAD_Name();
 // followed by " (benutzerdefiniert)"; a buffer that the next call overwrites.
 const char* Get_NAD_Display_Name();
 int Get_NAD_Country();
+// When the active annex's file could not be read (missing, empty or
+// damaged), the sentence that the printed list sets under the annex's
+// heading: the recommended values stand in for it; else null.  A buffer
+// that the next call overwrites.
+const char* NAD_Unread_Note();
 
 // The sets of the active record; callers never free them.
 NAD_EC0_Parameter* Get_NAD_EC0();

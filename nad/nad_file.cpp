@@ -18,7 +18,10 @@ namespace {
 
 constexpr int kPathMax = 1024;
 
+bool g_quiet = false;  // the file at hand was named as damaged already
+
 void report_damaged(const char* name, const char* part) {
+    if (g_quiet) return;
     char line1[160], line2[160];
     std::snprintf(line1, sizeof line1, "Das nationale Anwendungsdokument \xAE%s\xAF", name && *name ? name : "?");
     std::snprintf(line2, sizeof line2, "ist fehlerhaft (%s) und wird nicht geladen.", part);
@@ -64,15 +67,23 @@ int Save_NAD_File(int number, const NADRecord* record) {
     return 1;
 }
 
-int Read_NAD_File(FILE* f, NADRecord* record) {
+namespace {
+
+// The reader; `label` names the file in a report until its header gives
+// the annex's own name.
+int read_nad_file(FILE* f, NADRecord* record, const char* label) {
     if (!f || !record) return 0;
     int format_version;
-    if (std::fscanf(f, "NAD/Version %d", &format_version) != 1) return 0;
+    if (std::fscanf(f, "NAD/Version %d", &format_version) != 1) {
+        // Empty, zeroed or foreign bytes: nothing of the file is taken.
+        report_damaged(label, "Formatzeile");
+        return 0;
+    }
 
     int country = 0, flag_word = 0;
     char name[128] = {};
     if (std::fscanf(f, "%d", &country) != 1) {
-        report_damaged("", "Kopfzeile");
+        report_damaged(label, "Kopfzeile");
         return 0;
     }
     Read_Quoted_String(f, name);
@@ -147,6 +158,10 @@ int Read_NAD_File(FILE* f, NADRecord* record) {
     return 1;
 }
 
+}  // namespace
+
+int Read_NAD_File(FILE* f, NADRecord* record) { return read_nad_file(f, record, ""); }
+
 int Load_NAD_File(int number, const char* name, NADRecord* record) {
     if (!record) return 0;
     char path[kPathMax];
@@ -166,10 +181,19 @@ int Load_NAD_File(int number, const char* name, NADRecord* record) {
             KWX_Print_Message("Die Datei %s kann nicht ge\x94" "ffnet werden !!!", path);
         return 0;
     }
-    if (!Read_NAD_File(f, record)) {
+    // A damaged file is named once per run, as a missing one is, however
+    // often the annex is made active again.
+    static std::set<std::string> damaged;
+    const std::string label = number != 0 ? std::to_string(number) + ".NAD" : std::string(name);
+    g_quiet = damaged.count(path) > 0;
+    const int read = read_nad_file(f, record, label.c_str());
+    g_quiet = false;
+    if (!read) {
+        damaged.insert(path);
         std::fclose(f);
         return 0;
     }
+    damaged.erase(path);
     record->User_Defined = number > 0 ? 1 : 0;
     Load_NAD_Lasttabellen(number, record->Name, &record->Lasttabellen);
     Apply_NAD_Table_Flag(&record->Lasttabellen, record->Flag_Word);

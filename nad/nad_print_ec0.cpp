@@ -33,9 +33,11 @@ const char* const kSituationHeading[4] = {
 };
 
 void title_block(FILE* f, const char* title) {
-    std::fprintf(f, "#SHOWTABLE\n1 1 0\n");
+    const char* note = NAD_Unread_Note();
+    std::fprintf(f, "#SHOWTABLE\n1 1 %d\n", note ? 1 : 0);
     std::fprintf(f, "%s", title);
     std::fprintf(f, " %s\n", Get_NAD_Name());
+    if (note) std::fprintf(f, " %s\n", note);
     std::fprintf(f, "0 0 -1 -1\n");
     std::fprintf(f, "%s", kEnd);
 }

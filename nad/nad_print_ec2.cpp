@@ -19,11 +19,13 @@ bool sw(int n) { return Get_NAD_EC2_Clause(n) != 0; }
 // Title table and column head of one of the three tables.
 void table_head(FILE* f, int code, bool first) {
     if (!first) JOX_reserveSpaceCM(f, 4.0);
-    std::fprintf(f, "#SHOWTABLE\n0 0 1\n");
+    const char* note = first ? NAD_Unread_Note() : nullptr;
+    std::fprintf(f, "#SHOWTABLE\n0 0 %d\n", note ? 2 : 1);
     if (first) {
         std::fprintf(f, " %s", Get_Norm_Short_Name(code, 0, 0));
         std::fprintf(f, ", NA %s", Get_NAD_Name());
         std::fprintf(f, "\n");
+        if (note) std::fprintf(f, " %s\n", note);
     } else {
         std::fprintf(f, " %s\n", Get_Norm_Short_Name(code, 0, 0));
     }

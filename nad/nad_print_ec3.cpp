@@ -54,9 +54,11 @@ int Print_NAD_EC3_Tables(FILE* f) {
     JOX_setFlags(f, 896);
     JOX_setMarginsCM(f, 1, 0.0, 0.0);
     JOX_reserveSpaceCM(f, 6.0);
-    std::fprintf(f, "#SHOWTABLE\n1 1 0\n");
+    const char* note = NAD_Unread_Note();
+    std::fprintf(f, "#SHOWTABLE\n1 1 %d\n", note ? 1 : 0);
     std::fprintf(f, " Ausgew\x84hlte Bemessungsparameter des nationalen Anhangs\n");
     std::fprintf(f, " %s\n", Get_NAD_Name());
+    if (note) std::fprintf(f, " %s\n", note);
     std::fprintf(f, "0 0 -1 -1\n");
     std::fprintf(f, "%s", kEnd);
     JOX_setYPositionCM(f, 1, -0.5);

@@ -54,11 +54,13 @@ int Print_NAD_EC5_Tables(FILE* f) {
     bool any = false;
     for (int g = 0; g <= 7; ++g) any = any || shown(g);
     if (any) {
-        std::fprintf(f, "#SHOWTABLE\n1 3 0\n");
+        const char* note = NAD_Unread_Note();
+        std::fprintf(f, "#SHOWTABLE\n1 3 %d\n", note ? 1 : 0);
         std::fprintf(f, " Ausgew\x84hlte Nachweisparameter des nationalen Anhangs\n");
         std::fprintf(f, " %s\n", Get_NAD_Name());
         std::fprintf(f, " \n");
         std::fprintf(f, " DIN EN 1995-1-1 und DIN EN 1995-1-2 (EC5)\n");
+        if (note) std::fprintf(f, " %s\n", note);
         r = std::fprintf(f, "0 0 0 0 0\n");
         JOX_setYPositionCM(f, 1, -0.5);
         if (shown(NAD_EC5_GROUP_LTB)) JOX_storeYPosition(f, 4);

@@ -305,6 +305,14 @@ void switch_off_empty_checks(Nachweisgruppe* group, std::vector<Nachweis*>* off)
     }
 }
 
+int count_active_checks(Nachweisgruppe* group)
+{
+    int n = 0;
+    for (int i = 0; i < Count_Nachweise(group); ++i)
+        if (Nachweis* c = Get_Nachweis(group, i); c && Is_Nachweis_Active(c)) ++n;
+    return n;
+}
+
 }  // namespace
 
 int Check_Catalogue_Available()
@@ -334,12 +342,14 @@ void Run_Design_Checks()
     // Without a usable catalogue the results of the analysis stay and no
     // check file is written; a component without checks needs none.
     const bool has_checks = Count_Nachweise(Current_Nachweisgruppe) > 0;
+    const int active = count_active_checks(Current_Nachweisgruppe);
     if (has_checks && (!Check_Catalogue_Available() || Count_NchwTypen() <= 0)) {
         if (NachweisDef_Loaded() && !g_catalogue_failed) {
             g_catalogue_failed = true;
             Add_Message_to_List(0, 1, "Der Nachweiskatalog %s fehlt oder ist besch\x84" "digt; es werden keine Nachweise gef\x81hrt.",
                                 Get_NachweisDef_Name());
         }
+        if (active > 0) Note_Calculation_Failure();
         return;
     }
     std::vector<Nachweis*> off =
@@ -349,6 +359,9 @@ void Run_Design_Checks()
     // model is still the current one, before it is parked.
     Generate_All_Lkoms(Current_Nachweisgruppe);
     if (has_checks) switch_off_empty_checks(Current_Nachweisgruppe, &off);
+    // A calculation that was to check and can make none of its checks has
+    // failed, whatever the analysis gave.
+    if (active > 0 && count_active_checks(Current_Nachweisgruppe) == 0) Note_Calculation_Failure();
     Write_Nachweis_Eingabe(kCheckInput, &source, Write_Check_CtrlPts_Block);
     g_run_mode = 0;
     g_suppress_active = true;

@@ -147,10 +147,11 @@ Lkom_Regel* rule_of(Lastkollektivgruppe* g)
 int Generate_Lkoms(Lastkollektivgruppe* group, Lkom_Regel* rule, int all)
 {
     if (!rule) return 0;
+    // The generator needs the check-type catalogue; without it the rule
+    // keeps what it had, so that a save writes the rule as it was read.
+    if (group && group->nachweis && !Check_Catalogue_Available()) return 0;
     forget_generated(rule);
     if (!group || !group->nachweis) return 0;
-    // The generator needs the check-type catalogue.
-    if (!Check_Catalogue_Available()) return 0;
     Nachweisgruppe* checks = g_model ? g_model : Current_Nachweisgruppe;
     const int group_pos = index_in_check(group->nachweis, group);
     const int check_pos = index_in_group(checks, group->nachweis);

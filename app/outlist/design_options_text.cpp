@@ -214,6 +214,7 @@ int Write_Check_Options_Chapter(FILE* file) {
   }
   QJOX_printText(file, "%s", "Ergebnisse nach DIN EN 1993:2010");
   if (Get_NAD_EC3()) QJOX_printText(file, ", NA %s\n", Annex_Display_Name());
+  if (const char* note = NAD_Unread_Note()) QJOX_printText(file, "\n%s\n", note);
   QJOX_printText(file, "%s", "\n");
   if (c.limitCt) {
     QJOX_printText(file, "%s", "Es werden die Grenzwerte grenz (c/t) nach DIN EN 1993-1-1 Tabelle 5.2 nachgewiesen.\n");
@@ -283,9 +284,11 @@ void Write_EC3_Parameters(FILE* file) {
   for (int i = 0; i < n && i < 6; ++i)
     if (lines.Zeile[i]) std::fprintf(file, " %s\n", lines.Zeile[i]);
   std::fputs("#END_OF_TEXT\n", file);
-  std::fputs("#SHOWTABLE\n1 1 0\n", file);
+  const char* note = NAD_Unread_Note();
+  std::fprintf(file, "#SHOWTABLE\n1 1 %d\n", note ? 1 : 0);
   std::fputs(" DIN EN 1993-1-1 Nachweisparameter\n", file);
   std::fprintf(file, " NA %s\n", Annex_Display_Name());
+  if (note) std::fprintf(file, " %s\n", note);
   std::fputs("1 0 -1 -1 2\n 12 42\n", file);
   std::fputs(" Kapitel      Wert                          Bedeutung\n", file);
   std::fputs(" 6.1(1)       st\x84ndige/vor\x81\x62\x65rg. Situation  Teilsicherheitsbeiwerte f\x81r Baustahl\n", file);

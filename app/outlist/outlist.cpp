@@ -14,6 +14,7 @@
 #include "app/checkrun/check_run.h"
 #include "app/window/shell_state.h"
 #include "brelcalc/clcbrel.h"
+#include "brellib/system/ctrlpts.h"
 #include "kalkextr/model/kalknchw_xchg.h"
 #include "kwxlib/msglist.h"
 #include "kwxlib/workfile.h"
@@ -126,6 +127,12 @@ void Write_Result_Part(FILE* file, int mode) {
     }
   }
   Write_Check_Protocol_Note(file);
+  if (!Exists_Workfile("NWLB.JOX") && !Check_Protocol_Lost()) {
+    // Nothing failed: the run had no point to write a protocol for.
+    if (Count_Member_CtrlPts_Flag6() + Count_Node_CtrlPts_Flag6() == 0)
+      Write_Missing_Part(file, "Keine Nachweispunkte festgelegt: kein Nachweisprotokoll.");
+    return;
+  }
   if (mode) Include(file, "NWLB.JOX");
   else Include_Copy(file, "NWLB.JOX", "3KWX.JOX");
 }

@@ -159,7 +159,9 @@ void Annex_Table(std::FILE* f) {
   if (named) {
     std::fputs("  \n", f);
     std::fputs("  Werden nachfolgend Nachweise nach Eurocode aufgef\x81hrt, so gilt:\n", f);
-    if (std::strcmp(name, "Deutschland") == 0)
+    if (const char* note = NAD_Unread_Note())
+      std::fprintf(f, "  %s\n", note);
+    else if (std::strcmp(name, "Deutschland") == 0)
       std::fputs("  Der nationale Anhang \"Deutschland\" wird ber\x81\x63ksichtigt.\n", f);
     else if (std::strcmp(name, "EC-Standardparameter") == 0)
       std::fputs("  Die im Eurocode empfohlenen Parameter werden ohne nationalen Bezug ber\x81\x63ksichtigt.\n", f);

@@ -24,6 +24,7 @@ NchwTyp* g_tail = nullptr;
 int g_count = 0;
 int g_loaded = 0;
 char g_name[256] = "nachweis.def";
+std::string g_reported;  // path of the unusable catalogue last named
 NchwTypTreeNode* g_tree = nullptr;
 int g_tree_present = 0;
 int g_colors[NCHW_TYPE_COLORS];
@@ -267,6 +268,33 @@ int Read_NachweisDef_Structure(std::FILE* f)
     }
 }
 
+namespace {
+
+// A catalogue that cannot be used is named once until one is read: every
+// reader of checks asks for it again, and one fault is one message.
+void report_unusable(const std::string& path, const char* what)
+{
+    if (g_reported == path) return;
+    g_reported = path;
+    Init_Message();
+    Fill_Message(what);
+    Fill_Message(path.c_str());
+    Draw_Message();
+}
+
+void free_types()
+{
+    while (g_head) {
+        NchwTyp* next = g_head->next;
+        std::free(g_head);
+        g_head = next;
+    }
+    g_tail = nullptr;
+    g_count = 0;
+}
+
+}  // namespace
+
 int Read_NachweisDef()
 {
     if (g_loaded) return 1;
@@ -274,32 +302,37 @@ int Read_NachweisDef()
     const std::string path = def_path();
     std::FILE* f = std::fopen(path.c_str(), "r");
     if (!f) {
-        Init_Message();
-        Fill_Message("Datei\x94" "ffnungsfehler:");
-        Fill_Message(path.c_str());
-        Draw_Message();
+        report_unusable(path, "Datei\x94" "ffnungsfehler:");
         return 0;
     }
-    char buf[256];
-    const bool help_named = Read_Quoted_Text(f, buf) > 0;
-    if (help_named && !Is_Plain_File_Name(buf)) {
-        // The help file lives in the data folder; a name that leads out of
-        // it is not taken.
-        Init_Message();
-        Fill_Message("Unzul\x84ssiger Name der Hilfedatei:");
-        Fill_Message(buf);
-        Draw_Message();
-    } else if (help_named) {
-        const char* dir = CurOb_Privat_Datapath();
-        std::string help = std::string(dir ? dir : "") + "/" + buf;
-        Append_Helpfile(help.c_str());
-    }
+    char help[256];
+    const bool help_named = Read_Quoted_Text(f, help) > 0;
     while (NchwTyp* t = read_type(f)) {
         t->prev = g_tail;
         if (g_tail) g_tail->next = t; else g_head = t;
         g_tail = t;
         ++g_count;
     }
+    if (g_count == 0) {
+        // An empty file, or one whose first type cannot be read, offers no
+        // check: it stands for no catalogue, as a missing one does.
+        std::fclose(f);
+        free_types();
+        report_unusable(path, "Datei fehlerhaft (kein Nachweistyp lesbar):");
+        return 0;
+    }
+    if (help_named && !Is_Plain_File_Name(help)) {
+        // The help file lives in the data folder; a name that leads out of
+        // it is not taken.
+        Init_Message();
+        Fill_Message("Unzul\x84ssiger Name der Hilfedatei:");
+        Fill_Message(help);
+        Draw_Message();
+    } else if (help_named) {
+        const char* dir = CurOb_Privat_Datapath();
+        Append_Helpfile((std::string(dir ? dir : "") + "/" + help).c_str());
+    }
+    g_reported.clear();
     for (int& c : g_colors) c = 0;
     g_tree_present = 0;
     g_tree_present = Read_NachweisDef_Structure(f);
@@ -319,13 +352,7 @@ const char* Get_NachweisDef_Name() { return g_name; }
 void Free_NachweisTypen()
 {
     Free_NchwNachweise();
-    while (g_head) {
-        NchwTyp* next = g_head->next;
-        std::free(g_head);
-        g_head = next;
-    }
-    g_tail = nullptr;
-    g_count = 0;
+    free_types();
     g_loaded = 0;
     free_tree(g_tree);
     g_tree = nullptr;

@@ -326,7 +326,9 @@ private:
             for (const auto& l : b.lines) textLine(l, kMono, kMonoSize, false, false);
             break;
         case BlockKind::Missing:
-            textLine("[Liste " + b.text + " nicht vorhanden]", kSans, kSansSize - 1, false, false);
+            // A reader of the list needs no work-file name: only that a
+            // part it refers to is not there.
+            textLine("Dieser Teil der Liste ist nicht vorhanden.", kSans, kSansSize - 1, false, false);
             break;
         case BlockKind::Table: table(b.table); break;
         case BlockKind::Graphic: graphic(b.graphic); break;

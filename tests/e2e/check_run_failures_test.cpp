@@ -2,7 +2,8 @@
 // program: a beam without supports shows the singular system in the
 // calculation log's sheet, writes no check files and ends with status 1; a damaged check-type
 // catalogue and a check of a type the catalogue lacks are reported in the
-// message list's sheet, the analysis results stay and the next calculation
+// message list's sheet (the calculation that makes no check at all ends
+// with status 1), the analysis results stay and the next calculation
 // works.
 #include <gtest/gtest.h>
 
@@ -73,7 +74,8 @@ TEST(CheckRunFailures, DamagedCatalogueIsReportedAndTheResultsStay)
     std::filesystem::copy(e2e::sourceRoot() + "/data/data", data, std::filesystem::copy_options::recursive);
     Write(data + "/NACH0134.DEF", "\xAE\xAF\n211 2 1 1 kaputt\n");
     run.setEnv("DATA=" + data);
-    ASSERT_EQ(run.run(kCalculation), 0) << run.transcript();
+    // No check of the component can be made: the calculation has failed.
+    ASSERT_EQ(run.run(kCalculation), 1) << run.transcript();
     const std::string t = run.transcript();
     EXPECT_EQ(Count(t, "code: 11"), 1) << t;
     EXPECT_TRUE(run.logged("table: Fehlermeldungen und Warnungen")) << t;

@@ -161,6 +161,13 @@ TEST(WizardCheckRun, TheWizardsChecksGiveTheirUtilisationsAndFollowANewSpanLengt
     EXPECT_NEAR(at_b[2], m_b / W_el / 1000.0, 0.002 * m_b / W_el / 1000.0);
     const double u_b = at_b.back();
     EXPECT_NEAR(Numbers(rows.back()).back(), u_b, 1e-9) << "the largest utilisation stands over B";
+    // Without detail points the list ends with a sentence in place of the
+    // protocol, after the last check table, and names no work file.
+    const size_t sentence = text.find("Keine Nachweispunkte festgelegt: kein Nachweisprotokoll.");
+    ASSERT_NE(sentence, std::string::npos) << text;
+    EXPECT_GT(sentence, text.rfind("Zusammenfassung Nachweis 2:"));
+    EXPECT_EQ(text.find(".JOX"), std::string::npos) << text;
+    EXPECT_EQ(text.find("nicht vorhanden"), std::string::npos) << text;
 
     // Span 2 made 7 m long, the loads along; a new calculation and print
     // follow the new beam: M_B = -q (L1^3 + L2^3) / (8 (L1 + L2)) by the three-moment

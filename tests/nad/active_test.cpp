@@ -97,6 +97,7 @@ TEST(NadActive, MissingOrDamagedAnnexFileKeepsTheDefaults) {
 
     EXPECT_EQ(Set_NAD("Deutschland"), 0);
     ASSERT_DOUBLE_EQ(Get_NAD_EC3()->EC3_1.gamma_M1, 1.1);
+    EXPECT_EQ(NAD_Unread_Note(), nullptr);
     EXPECT_EQ(Set_NAD("Kaputtland"), 0);
     EXPECT_STREQ(Get_NAD_Name(), "Kaputtland");
     EXPECT_EQ(Get_NAD_Country(), 3);
@@ -106,6 +107,20 @@ TEST(NadActive, MissingOrDamagedAnnexFileKeepsTheDefaults) {
     EXPECT_EQ(Get_NAD_Flag_Word(), 0);
     ASSERT_EQ(caught_messages().size(), 3u);
     EXPECT_NE(caught_messages()[0].find("Kaputtland"), std::string::npos);
+    // The printed list says so under the annex's heading.
+    ASSERT_NE(NAD_Unread_Note(), nullptr);
+    EXPECT_STREQ(NAD_Unread_Note(), "Das nationale Anwendungsdokument \xAEKaputtland\xAF konnte nicht gelesen "
+                                    "werden; an seiner Stelle gelten die Eurocode-Standardparameter.");
+
+    // A built-in file that is empty is named by its file name, with the same note.
+    catch_message_boxes();
+    write_file(env.data_file("Deutschland.NAD"), "");
+    EXPECT_EQ(Set_NAD(nullptr), 0);
+    ASSERT_EQ(caught_messages().size(), 3u);
+    EXPECT_EQ(caught_messages()[0], "Das nationale Anwendungsdokument \xAE" "Deutschland\xAF");
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3()->EC3_1.gamma_M1, 1.0);
+    ASSERT_NE(NAD_Unread_Note(), nullptr);
+    EXPECT_NE(std::string(NAD_Unread_Note()).find("\xAE" "Deutschland\xAF"), std::string::npos);
     Set_KWX_UI_Hooks(nullptr);
 
     // A built-in file that is missing gives the defaults as well.
@@ -114,6 +129,7 @@ TEST(NadActive, MissingOrDamagedAnnexFileKeepsTheDefaults) {
     EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
     EXPECT_EQ(Get_NAD_Country(), 18);
     EXPECT_DOUBLE_EQ(Get_NAD_EC3()->EC3_1.gamma_M1, 1.0);
+    EXPECT_NE(NAD_Unread_Note(), nullptr);
 }
 
 TEST(NadActive, NegativeCountryCodeCountsAsNeverInitialised) {

@@ -174,14 +174,29 @@ TEST(NadFile, DamagedFilesAreReportedAndLeaveTheRecordAsItWas) {
     Set_KWX_UI_Hooks(nullptr);
 }
 
-TEST(NadFile, FileWithoutFormatLineIsNotRead) {
-    catch_message_boxes();
-    NADRecord r;
-    make_record(&r, 19, "EC-Standard", 0, false);
-    EXPECT_FALSE(read_text("NAD/Versio 1\n 20 \xAEX\xAF 0\n", &r));
-    EXPECT_FALSE(read_text("", &r));
-    EXPECT_EQ(r.Country, 19);
-    EXPECT_TRUE(caught_messages().empty());
+// A file without the format line is not read at all, and it is named as
+// a damaged one is: it may stand where an annex is expected.
+TEST(NadFile, FileWithoutFormatLineIsReportedAndNotRead) {
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"misspelt format line", "NAD/Versio 1\n 20 \xAEX\xAF 0\n"},
+        {"empty", ""},
+        {"four zero bytes", std::string(4, '\0')},
+        {"foreign bytes", "\x8F\x03\xE1x7#EC2\n\xFF\xFE 20 \xAEX\xAF 0\n"},
+    };
+    for (const auto& c : cases) {
+        catch_message_boxes();
+        NADRecord r;
+        make_record(&r, 19, "EC-Standard", 0, false);
+        r.EC3.EC3_1.gamma_M1 = 1.05;
+        EXPECT_FALSE(read_text(c.text, &r)) << c.what;
+        EXPECT_EQ(r.Country, 19) << c.what;
+        EXPECT_DOUBLE_EQ(r.EC3.EC3_1.gamma_M1, 1.05) << c.what;
+        ASSERT_EQ(caught_messages().size(), 3u) << c.what;
+        EXPECT_EQ(caught_messages()[1], "ist fehlerhaft (Formatzeile) und wird nicht geladen.") << c.what;
+    }
     Set_KWX_UI_Hooks(nullptr);
 }
 

@@ -112,6 +112,44 @@ TEST(CatalogueFile, MissingFileIsReportedAndTriedAgain)
     Free_NachweisTypen();
 }
 
+// A file that offers no type stands for no catalogue: not loaded, named
+// once with its path however often it is asked for, and tried again.
+TEST(CatalogueFile, FileWithoutTypesIsReportedOnceAndTriedAgain)
+{
+    const std::string dir = Make_Temp_Dir();
+    setenv("KWX_CUROB_DATAPATH", dir.c_str(), 1);
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"empty", ""},
+        {"four zero bytes", std::string(4, '\0')},
+        {"foreign bytes", "\x8F\x03\xE1x7#COLORS\n\xFF\xFE\n"},
+        {"help file only", "\xAEhilfe.hlp\xAF\n"},
+        {"first type broken", "\xAE\xAF\n211 2 1 1 kaputt\n"},
+    };
+    for (const auto& c : cases) {
+        Free_NachweisTypen();
+        Write_File(dir + "/nachweis.def", c.text);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Read_NachweisDef(), 0) << c.what;
+        EXPECT_EQ(Read_NachweisDef(), 0) << c.what;
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(NachweisDef_Loaded(), 0) << c.what;
+        EXPECT_EQ(Count_NchwTypen(), 0) << c.what;
+        EXPECT_EQ(First_NchwTyp(), nullptr) << c.what;
+        const std::string named = "Datei fehlerhaft (kein Nachweistyp lesbar): " + dir + "/nachweis.def";
+        const size_t at = err.find(named);
+        EXPECT_NE(at, std::string::npos) << c.what << ": " << err;
+        EXPECT_EQ(err.find(named, at + 1), std::string::npos) << c.what << ": " << err;
+        // Mended, it is read at the next call.
+        Write_File(dir + "/nachweis.def", Catalogue_Text());
+        EXPECT_EQ(Read_NachweisDef(), 1) << c.what;
+        EXPECT_GT(Count_NchwTypen(), 0) << c.what;
+    }
+    Free_NachweisTypen();
+}
+
 }  // namespace
 
 // A second "{" under the same node adds to its children instead of
