@@ -12,6 +12,7 @@
 #include "app/checkrun/member_detail_tables.h"
 #include "kalkextr/extr/appextr_engine.h"
 #include "kalkextr/store/appresult.h"
+#include "kalkextr/profil/profil.h"
 #include "kalkextr/run/detailpts.h"
 #include "kalkextr/run/extrrun.h"
 #include "kalkextr/model/kalknchw.h"
@@ -110,11 +111,22 @@ void Run_Member_Check_Group()
             }
             ~Kept()
             {
+                Block_Extr_Checks(nullptr);
                 End_Member_Check_Workers();
                 Keep_Member_Check_Selections(0);
                 Keep_Member_Check_Spatial(0);
             }
         } kept;
+        // A check on section values the table could not give would find
+        // every stress 0: none is made, each says why.
+        char fault[400];
+        const char* blocked = Member_Sections_Fault(fault, int(sizeof fault));
+        if (blocked) {
+            Add_Message_to_List(0, 1, "%s (%s); die Stabnachweise werden nicht gef\x81hrt.", blocked,
+                                Profil_Table_Path().c_str());
+            Note_Calculation_Failure();
+        }
+        Block_Extr_Checks(blocked);
         Evaluate_Check_Group_Over_Points(Get_Member_Loadcase_Block(), collectives, a, b, MEMBER_VALUES, 1,
                                          set_descriptor_points);
     }
