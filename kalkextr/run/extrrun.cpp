@@ -43,8 +43,15 @@ ExtrRunContext make_context()
 
 ExtrRunContext g_ctx = make_context();
 
-// Why no check of the group can be made; empty when they can.
+// Why the checks g_blocked_which picks cannot be made; empty when they can.
 std::string g_blocked;
+int (*g_blocked_which)(const Nachweis*) = nullptr;
+
+bool Is_Blocked(const Nachweis* check) { return !g_blocked.empty() && g_blocked_which && g_blocked_which(check); }
+
+// The checks the run makes: those of the client's filter that are not
+// blocked.
+int Made_Check_Filter(Nachweis* check, void* user) { return !Is_Blocked(check) && Extr_Check_Filter(check, user); }
 
 // Collects the ids >= 0 of the items in file order until `limit` are taken,
 // numbers them from `next`, and sorts the ids keeping their numbers with them.
@@ -92,9 +99,9 @@ void write_nwlb_at_exit() { Write_NWLB_Protocol(); }
 void write_ex2_at_exit() { Write_EX2_Export_File(); }
 
 // The check that failed and every check after it that the run would have
-// made: the client is told of each with its reason, and so is every detail
-// point.
-void Tell_Checks_Not_Made(Nachweis* failed, const char* reason)
+// made (or, with blocked, every blocked check): the client is told of each
+// with its reason, and so is every detail point.
+void Tell_Checks_Not_Made(Nachweis* failed, const char* reason, bool blocked = false)
 {
     ExtrRunContext* c = &g_ctx;
     const int n = Count_Nachweise(c->checks);
@@ -108,7 +115,7 @@ void Tell_Checks_Not_Made(Nachweis* failed, const char* reason)
     const ExtrChannelHooks& dh = c->hooks.detail_hooks;
     for (int j = from; j < n; ++j) {
         Nachweis* check = Get_Nachweis(c->checks, j);
-        if (!check || !Extr_Check_Filter(check, nullptr)) continue;
+        if (!check || !Extr_Check_Filter(check, nullptr) || Is_Blocked(check) != blocked) continue;
         const char* why = check == failed || !failed ? reason : after;
         if (c->hooks.check_not_made) c->hooks.check_not_made(check, why);
         if (!dh.point_check_not_made || !c->detail.section_file || !c->detail.open) continue;
@@ -121,7 +128,11 @@ void Tell_Checks_Not_Made(Nachweis* failed, const char* reason)
 
 ExtrRunContext* Extr_Run_Context() { return &g_ctx; }
 
-void Block_Extr_Checks(const char* reason) { g_blocked = reason ? reason : ""; }
+void Block_Extr_Checks(const char* reason, int (*which)(const Nachweis* check))
+{
+    g_blocked = reason ? reason : "";
+    g_blocked_which = which;
+}
 
 void Free_Extr_Run_Data()
 {
@@ -247,10 +258,9 @@ int Calc_NachweisGruppe_Result()
     }
     Nachweis* failed = nullptr;
     errno = 0;
-    const int ok = g_blocked.empty() && Calc_Nachweis_Result(c->checks, summary, -1, Extr_Check_Filter, nullptr, &failed);
-    if (!g_blocked.empty()) {
-        Tell_Checks_Not_Made(nullptr, g_blocked.c_str());
-    } else if (!ok) {
+    if (!g_blocked.empty()) Tell_Checks_Not_Made(nullptr, g_blocked.c_str(), true);
+    const int ok = Calc_Nachweis_Result(c->checks, summary, -1, Made_Check_Filter, nullptr, &failed);
+    if (!ok) {
         const bool memory = errno == ENOMEM;
         const char* text = "Calc_NachweisGruppe_Result: Fehler beim Berechnen der Nachweisergebnisse !!!";
         if (Is_Error_List_Enabled()) Write_Error_List("%s", text);
