@@ -183,13 +183,17 @@ long Find_Profil_Rohr_Block(FILE* file) {
 namespace {
 
 // The plate dimensions of a record: h, b, s, t above 0, the radii r2 and r1
-// not below 0, all within the extent of plate_limits.h.  -1 when the record
-// is usable, else the first slot that is not.
-int Bad_Dimension_Slot(const float* v) {
-  for (int slot : {0, 1, 2, 3})
-    if (!Plate_Dimension_Allowed(v[slot])) return slot;
-  for (int slot : {12, 25})
-    if (!Plate_Distance_Allowed(v[slot])) return slot;
+// not below 0, all within the extent of plate_limits.h.  A record of the
+// profile database, whose slots of the other families are not all
+// dimensions, is held to a depth above 0 and b, s, t not below 0.  -1 when
+// the record is usable, else the first slot that is not.
+int Bad_Dimension_Slot(const float* v, bool table) {
+  if (!Plate_Dimension_Allowed(v[0])) return 0;
+  for (int slot : {1, 2, 3})
+    if (table ? !Plate_Dimension_Allowed(v[slot]) : !Plate_Distance_Allowed(v[slot])) return slot;
+  if (table)
+    for (int slot : {12, 25})
+      if (!Plate_Distance_Allowed(v[slot])) return slot;
   return -1;
 }
 
@@ -224,7 +228,7 @@ int Look_Up(const char* key, float* v, char* t, int* result, int* bad_slot) {
     if (count < 1) return PROFIL_EMPTY_TABLE;
     if (*result == 0) return PROFIL_NOT_IN_TABLE;
   }
-  *bad_slot = Bad_Dimension_Slot(v);
+  *bad_slot = Bad_Dimension_Slot(v, *result != PROFIL_DATABASE_RESULT);
   if (*bad_slot >= 0) {
     *result = 0;
     return PROFIL_BAD_VALUE;
@@ -354,7 +358,7 @@ int Profil_Table_Fault(std::string* message) {
           const uint32_t bits = Le32(rec + 16 + 4 * k);
           std::memcpy(&v[k], &bits, 4);
         }
-        const int slot = Bad_Dimension_Slot(v);
+        const int slot = Bad_Dimension_Slot(v, true);
         if (slot < 0) continue;
         char name[17];
         std::memcpy(name, rec, 16);

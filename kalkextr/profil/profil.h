@@ -81,10 +81,11 @@ enum ProfilFault {
 
 // The fault of a look-up of the name, and into reason (CP850) the
 // profile and what is wrong, as a checking engineer reads it;
-// an empty reason for PROFIL_FOUND.  A record is usable when its h, b, s
-// and t are above 0 and its radii r1, r2 not below 0, all finite and
-// within SECTION_MAX_DIMENSION_CM (plate_limits.h); Get_Profil_Values
-// answers 0 for any other.
+// an empty reason for PROFIL_FOUND.  A record of the table is usable when
+// its h, b, s and t are above 0 and its radii r1, r2 not below 0, all
+// finite and within SECTION_MAX_DIMENSION_CM (plate_limits.h); one of the
+// profile database when its h is above 0 and b, s, t not below 0, within
+// the same extent.  Get_Profil_Values answers 0 for any other.
 int Profil_Lookup_Fault(const char* name, char* reason, int size);
 
 // The test of the whole table the start makes: PROFIL_FOUND when it can be
