@@ -182,11 +182,12 @@ int Init_Application_State() {
     // The design code and every option start as before any file is read.
     Reset_Global_Options();
     Init_Application();
-    // Without the profile table no named cross-section can be looked up; the
-    // component's records then keep their stored values.
-    std::string table;
-    if (!Profil_Table_Usable(&table))
-        PrintMessage("Die Datei %s kann nicht ge\x94" "ffnet werden !!!", table.c_str());
+    // Without the profile table, or with one that is cut or damaged, a named
+    // cross-section may not be looked up; the component's records then keep
+    // their stored values, and no check is made on a profile the table
+    // cannot give.
+    std::string table_fault;
+    if (Profil_Table_Fault(&table_fault) != PROFIL_FOUND) PrintMessage("%s", table_fault.c_str());
     Append_Helpfile("EINWNCHW.HLP");
     return 0;
 }

@@ -21,15 +21,43 @@ int Input_Line_At(FILE* file) {
     return line;
 }
 
+const char* Bound_Text(double bound, char* buffer, int size) {
+    if (!buffer || size <= 0) return buffer;
+    // Every bound of the program is a round number well within 15 digits.
+    std::snprintf(buffer, size_t(size), "%.15g", bound);
+    return buffer;
+}
+
+namespace {
+
+// "Die Eingabedatei" or "Zeile N der Eingabedatei" for the file's position.
+void Where_In_File(FILE* file, char* where, int size) {
+    const int line = Input_Line_At(file);
+    std::snprintf(where, size_t(size), "Die Eingabedatei");
+    if (line > 0) std::snprintf(where, size_t(size), "Zeile %d der Eingabedatei", line);
+}
+
+}  // namespace
+
+int Refuse_Input_Dimension(FILE* file, double value, int distance, double bound, const char* what) {
+    const bool low_ok = distance ? value >= 0.0 : value > 0.0;
+    if (std::isfinite(value) && low_ok && value <= bound) return 0;
+    char where[48], limit[32];
+    Where_In_File(file, where, int(sizeof where));
+    PrintMessage("%s enth\x84lt\nden Wert %g cm (%s);\nzul\x84ssig sind Werte %s 0 bis %s cm !!!", where, value,
+                 what ? what : "", distance ? "von" : "\x81" "ber", Bound_Text(bound, limit, int(sizeof limit)));
+    return 1;
+}
+
 int Refuse_Input_Value(FILE* file, double value, double bound, const char* what, const char* unit) {
     if (std::isfinite(value) && std::fabs(value) <= bound) return 0;
-    const int line = Input_Line_At(file);
     const char* space = unit && *unit ? " " : "";
-    char shown[64], allowed[64];
+    char shown[64], allowed[64], limit[32];
     std::snprintf(shown, sizeof shown, "%g%s%s", value, space, unit ? unit : "");
-    std::snprintf(allowed, sizeof allowed, "%g%s%s", bound, space, unit ? unit : "");
-    char where[48] = "Die Eingabedatei";
-    if (line > 0) std::snprintf(where, sizeof where, "Zeile %d der Eingabedatei", line);
+    std::snprintf(allowed, sizeof allowed, "%s%s%s", Bound_Text(bound, limit, int(sizeof limit)), space,
+                  unit ? unit : "");
+    char where[48];
+    Where_In_File(file, where, int(sizeof where));
     PrintMessage("%s enth\x84lt\nden Wert %s (%s);\nzul\x84ssig sind Betr\x84ge bis %s !!!", where, shown,
                  what ? what : "", allowed);
     return 1;
@@ -38,7 +66,8 @@ int Refuse_Input_Value(FILE* file, double value, double bound, const char* what,
 int Refuse_Sheet_Value(double value, double bound, const char* what, const char* unit) {
     if (std::isfinite(value) && std::fabs(value) <= bound) return 0;
     const char* space = unit && *unit ? " " : "";
-    PrintMessage("%s von %g%s%s:\nzul\x84ssig sind Betr\x84ge bis %g%s%s !!!", what ? what : "Wert", value, space,
-                 unit ? unit : "", bound, space, unit ? unit : "");
+    char limit[32];
+    PrintMessage("%s von %g%s%s:\nzul\x84ssig sind Betr\x84ge bis %s%s%s !!!", what ? what : "Wert", value, space,
+                 unit ? unit : "", Bound_Text(bound, limit, int(sizeof limit)), space, unit ? unit : "");
     return 1;
 }

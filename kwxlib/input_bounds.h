@@ -37,6 +37,15 @@ int Refuse_Input_Value(FILE* file, double value, double bound, const char* what,
 // value (what, with unit) may be at most the bound and answers 1.
 int Refuse_Sheet_Value(double value, double bound, const char* what, const char* unit);
 
+// A plate dimension of a cross-section (what, in cm) read from the file:
+// 0 when allowed (finite, above 0, or for a distance not below 0, and at
+// most bound); otherwise shows the line and the allowed range and answers 1.
+int Refuse_Input_Dimension(FILE* file, double value, int distance, double bound, const char* what);
+
+// A bound as the messages print it: its digits, no exponent ("10000000",
+// "1000000000000", "0.001"); answers buffer.
+const char* Bound_Text(double bound, char* buffer, int size);
+
 // The line (from 1) on which the file's position stands, 0 when the file
 // cannot tell; the position is kept.
 int Input_Line_At(FILE* file);

@@ -12,8 +12,10 @@
 #include "app/checkrun/member_detail_tables.h"
 #include "kalkextr/extr/appextr_engine.h"
 #include "kalkextr/store/appresult.h"
+#include "kalkextr/profil/profil.h"
 #include "kalkextr/run/detailpts.h"
 #include "kalkextr/run/extrrun.h"
+#include "kalkextr/model/code_family.h"
 #include "kalkextr/model/kalknchw.h"
 #include "kalkextr/run/nwinread.h"
 #include "kalkextr/run/pointmax.h"
@@ -39,6 +41,18 @@ int member_type_filter(int typ, void*)
     default:
         return 1;
     }
+}
+
+// The checks that rest on the section values: the steel member checks.
+int uses_section_values(const Nachweis* check) { return check && Is_Steel_Member_Check_Type(check->typ) ? 1 : 0; }
+
+bool has_member_checks(Nachweisgruppe* group)
+{
+    for (int i = 0; i < Count_Nachweise(group); ++i) {
+        Nachweis* n = Get_Nachweis(group, i);
+        if (n && Is_Nachweis_Active(n) && uses_section_values(n)) return true;
+    }
+    return false;
 }
 
 const int kMemberPointDefaults[POINT_RECORD_WORDS] = {-1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1};
@@ -110,11 +124,23 @@ void Run_Member_Check_Group()
             }
             ~Kept()
             {
+                Block_Extr_Checks(nullptr, nullptr);
                 End_Member_Check_Workers();
                 Keep_Member_Check_Selections(0);
                 Keep_Member_Check_Spatial(0);
             }
         } kept;
+        // A member check on section values the table could not give would
+        // find every stress 0: none is made, each says why.  The internal
+        // forces need no section values.
+        char fault[400];
+        const char* blocked = Member_Sections_Fault(fault, int(sizeof fault));
+        if (blocked && has_member_checks(c->checks)) {
+            Add_Message_to_List(0, 1, "%s (%s); die Stabnachweise werden nicht gef\x81hrt.", blocked,
+                                Profil_Table_Path().c_str());
+            Note_Calculation_Failure();
+            Block_Extr_Checks(blocked, uses_section_values);
+        }
         Evaluate_Check_Group_Over_Points(Get_Member_Loadcase_Block(), collectives, a, b, MEMBER_VALUES, 1,
                                          set_descriptor_points);
     }

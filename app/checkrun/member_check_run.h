@@ -146,6 +146,10 @@ int Member_Point_Section_Provider(int mode, int section, const float* coords, vo
                                   void* client);
 // Sets up the member table of the point sections: one reference per section
 // node and the section and relative x of every result point.
+// The reason (CP850, into buffer) why no member check can be made on the
+// beam's cross-sections: the first named profile that the profile table
+// does not give with usable values; null when every section can be checked.
+const char* Member_Sections_Fault(char* buffer, int size);
 int Register_Member_Point_Sections();
 // The capacity method of the triple handed out last (2 elastic, 3 partial
 // internal forces, 4 limit load, 5 extended method), 0 without a check.

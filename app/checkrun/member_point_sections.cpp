@@ -224,6 +224,18 @@ int Member_Point_Capacity_Method()
     return g_triple.section.role == 2 ? method_value(g_triple.values.check_options[0]) : 0;
 }
 
+const char* Member_Sections_Fault(char* buffer, int size)
+{
+    if (!buffer || size <= 0) return nullptr;
+    const int nodes = Count_Sections();
+    for (int i = 0; i < nodes; ++i) {
+        const QTyp* q = type_of(Get_Section_By_Index(i));
+        if (!q || q->parametric != 0 || q->type == SECTION_TYPE_QIMPORT) continue;
+        if (Profil_Lookup_Fault(q->name, buffer, size) != PROFIL_FOUND) return buffer;
+    }
+    return nullptr;
+}
+
 int Register_Member_Point_Sections()
 {
     g_cached_index = -1;

@@ -84,8 +84,9 @@ int Check_Input_Numbers(FILE* f) {
     std::fseek(f, at, SEEK_SET);
     if (bad.empty()) return 0;
     if (too_large) {
-        PrintMessage("Zeile %d der Eingabedatei enth\x84lt\nden Wert %s;\nzul\x84ssig sind Betr\x84ge bis %g !!!", bad_line,
-                     Shown(bad).c_str(), INPUT_MAX_VALUE);
+        char limit[32];
+        PrintMessage("Zeile %d der Eingabedatei enth\x84lt\nden Wert %s;\nzul\x84ssig sind Betr\x84ge bis %s !!!", bad_line,
+                     Shown(bad).c_str(), Bound_Text(INPUT_MAX_VALUE, limit, int(sizeof limit)));
         return 1;
     }
     PrintMessage("Zeile %d der Eingabedatei enth\x84lt\nden Wert %s,\nder keine endliche Zahl ist !!!", bad_line,

@@ -3,10 +3,13 @@
 #include "kalkextr/profil/profil.h"
 
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "kalkextr/profil/plate_limits.h"
 #include "kalkextr/profil/profdata.h"
 #include "kalkextr/profil/profil_internal.h"
 #include "kwxlib/kwxtext.h"
@@ -94,17 +97,6 @@ int Get_Profil_File_Count(FILE* file) {
   return static_cast<int>(n > PROFIL_MAX_RECORDS ? PROFIL_MAX_RECORDS : n);
 }
 
-int Profil_Table_Usable(std::string* path) {
-  if (Is_Profil_Database_Enabled()) return 1;
-  std::string p = Profil_Table_Path();
-  if (path) *path = p.empty() ? std::string("PROFIL") : p;
-  FILE* f = p.empty() ? nullptr : std::fopen(p.c_str(), "rb");
-  if (!f) return 0;
-  const int count = Get_Profil_File_Count(f);
-  std::fclose(f);
-  return count > 0 ? 1 : 0;
-}
-
 int Search_Profil_File(char* name, FILE* file, int count, float* values, char* type) {
   if (name == nullptr || file == nullptr) return Not_Found(values, type);
   if (char* blank = std::strchr(name, ' ')) *blank = '\0';
@@ -188,24 +180,31 @@ long Find_Profil_Rohr_Block(FILE* file) {
   return static_cast<long>(lo - 1) * PROFIL_RECORD_BYTES;
 }
 
-int Get_Profil_Values(const char* name, float* values, char* type) {
-  char key[37];
-  Copy_String_Fixed(name, key, 37, 3);
-  if (std::strcmp(key, g_cache.key) == 0) {
-    if (values) std::memcpy(values, g_cache.values, sizeof g_cache.values);
-    if (type) std::memcpy(type, g_cache.type, 5);
-    return g_cache.result;
-  }
-  float v[35];
-  char t[5];
-  int result;
+namespace {
+
+// The plate dimensions of a record: h, b, s, t above 0, the radii r2 and r1
+// not below 0, all within the extent of plate_limits.h.  A record of the
+// profile database, whose slots of the other families are not all
+// dimensions, is held to a depth above 0 and b, s, t not below 0.  -1 when
+// the record is usable, else the first slot that is not.
+int Bad_Dimension_Slot(const float* v, bool table) {
+  if (!Plate_Dimension_Allowed(v[0])) return 0;
+  for (int slot : {1, 2, 3})
+    if (table ? !Plate_Dimension_Allowed(v[slot]) : !Plate_Distance_Allowed(v[slot])) return slot;
+  if (table)
+    for (int slot : {12, 25})
+      if (!Plate_Distance_Allowed(v[slot])) return slot;
+  return -1;
+}
+
+// Looks the key up in the profile database or the table: the fault
+// (PROFIL_FOUND when v and t hold the record), *result the record number.
+int Look_Up(const char* key, float* v, char* t, int* result, int* bad_slot) {
+  *result = 0;
+  *bad_slot = -1;
   if (Is_Profil_Database_Enabled()) {
     const ProfilDataRecord* r = Find_Profil_Record(key);
-    if (r == nullptr) {
-      Not_Found(values, type);
-      Clear_Cache();
-      return 0;
-    }
+    if (r == nullptr) return PROFIL_NOT_IN_TABLE;
     const float* d = r->values;
     for (int i = 0; i <= 8; ++i) v[i] = d[i];
     for (int i = 9; i <= 26; ++i) v[i] = d[i + 1];
@@ -216,23 +215,79 @@ int Get_Profil_Values(const char* name, float* values, char* type) {
     for (int i = 24; i <= 33; ++i)
       if (i != 28 && v[i] < 0.0f) v[i] = 0.0f;
     std::strcpy(t, "0   ");
-    result = PROFIL_DATABASE_RESULT;
+    *result = PROFIL_DATABASE_RESULT;
   } else {
     std::string path = Profil_Table_Path();
     FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
-    if (f == nullptr) {
-      Clear_Cache();
-      return 0;
-    }
+    if (f == nullptr) return PROFIL_NO_TABLE;
     char cut[37];
     std::memcpy(cut, key, sizeof cut);
-    result = Search_Profil_File(cut, f, Get_Profil_File_Count(f), v, t);
+    const int count = Get_Profil_File_Count(f);
+    *result = Search_Profil_File(cut, f, count, v, t);
     std::fclose(f);
-    if (result == 0) {
-      Not_Found(values, type);
-      Clear_Cache();
-      return 0;
-    }
+    if (count < 1) return PROFIL_EMPTY_TABLE;
+    if (*result == 0) return PROFIL_NOT_IN_TABLE;
+  }
+  *bad_slot = Bad_Dimension_Slot(v, *result != PROFIL_DATABASE_RESULT);
+  if (*bad_slot >= 0) {
+    *result = 0;
+    return PROFIL_BAD_VALUE;
+  }
+  return PROFIL_FOUND;
+}
+
+// The value of a slot with its article, and the same refused ("unzulässige
+// Höhe h").
+const char* Slot_Name(int slot) {
+  switch (slot) {
+    case 0: return "die H\x94he h";
+    case 1: return "die Breite b";
+    case 2: return "die Stegdicke s";
+    case 3: return "die Flanschdicke t";
+    case 12: return "den Radius r2";
+    case 25: return "den Ausrundungsradius r1";
+    default: return "einen Wert";
+  }
+}
+
+const char* Refused_Slot_Name(int slot) {
+  switch (slot) {
+    case 0: return "unzul\x84ssige H\x94he h";
+    case 1: return "unzul\x84ssige Breite b";
+    case 2: return "unzul\x84ssige Stegdicke s";
+    case 3: return "unzul\x84ssige Flanschdicke t";
+    case 12: return "unzul\x84ssiger Radius r2";
+    case 25: return "unzul\x84ssiger Ausrundungsradius r1";
+    default: return "unzul\x84ssiger Wert";
+  }
+}
+
+// The value as the messages show it: its digits, "nan" or "inf".
+void Value_Text(float value, char* buffer, size_t size) {
+  if (std::isnan(value)) std::snprintf(buffer, size, "nan");
+  else if (std::isinf(value)) std::snprintf(buffer, size, value < 0 ? "-inf" : "inf");
+  else std::snprintf(buffer, size, "%g", double(value));
+}
+
+}  // namespace
+
+int Get_Profil_Values(const char* name, float* values, char* type) {
+  char key[37];
+  Copy_String_Fixed(name, key, 37, 3);
+  if (std::strcmp(key, g_cache.key) == 0) {
+    if (values) std::memcpy(values, g_cache.values, sizeof g_cache.values);
+    if (type) std::memcpy(type, g_cache.type, 5);
+    return g_cache.result;
+  }
+  float v[35];
+  char t[5];
+  int result = 0, slot = -1;
+  const int fault = Look_Up(key, v, t, &result, &slot);
+  if (fault != PROFIL_FOUND) {
+    // An unreadable table leaves values and type as they were.
+    if (fault != PROFIL_NO_TABLE) Not_Found(values, type);
+    Clear_Cache();
+    return 0;
   }
   std::memcpy(g_cache.key, key, sizeof key);
   std::memcpy(g_cache.values, v, sizeof v);
@@ -241,6 +296,87 @@ int Get_Profil_Values(const char* name, float* values, char* type) {
   if (values) std::memcpy(values, v, sizeof v);
   if (type) std::memcpy(type, t, 5);
   return result;
+}
+
+int Profil_Lookup_Fault(const char* name, char* reason, int size) {
+  char key[37];
+  Copy_String_Fixed(name, key, 37, 3);
+  float v[35] = {};
+  char t[5] = {};
+  int result = 0, slot = -1;
+  const int fault = Look_Up(key, v, t, &result, &slot);
+  if (reason && size > 0) {
+    const size_t n = size_t(size);
+    char shown[32];
+    switch (fault) {
+      case PROFIL_NO_TABLE:
+        std::snprintf(reason, n, "Profil %s: die Profiltabelle kann nicht ge\x94" "ffnet werden", key);
+        break;
+      case PROFIL_EMPTY_TABLE: std::snprintf(reason, n, "Profil %s: die Profiltabelle ist leer", key); break;
+      case PROFIL_NOT_IN_TABLE:
+        std::snprintf(reason, n, "Profil %s ist in der Profiltabelle nicht enthalten", key);
+        break;
+      case PROFIL_BAD_VALUE:
+        Value_Text(v[slot], shown, sizeof shown);
+        std::snprintf(reason, n, "Profil %s: %s = %s in der Profiltabelle", key, Refused_Slot_Name(slot), shown);
+        break;
+      default: reason[0] = '\0'; break;
+    }
+  }
+  return fault;
+}
+
+int Profil_Table_Fault(std::string* message) {
+  if (Is_Profil_Database_Enabled()) return PROFIL_FOUND;
+  const std::string path = Profil_Table_Path().empty() ? std::string("PROFIL") : Profil_Table_Path();
+  FILE* f = Profil_Table_Path().empty() ? nullptr : std::fopen(path.c_str(), "rb");
+  char text[600];
+  int fault = PROFIL_FOUND;
+  text[0] = '\0';
+  if (!f) {
+    fault = PROFIL_NO_TABLE;
+    std::snprintf(text, sizeof text, "Die Datei %s kann nicht ge\x94" "ffnet werden !!!", path.c_str());
+  } else {
+    long size = -1;
+    if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
+    const int count = Get_Profil_File_Count(f);
+    if (count < 1) {
+      fault = PROFIL_EMPTY_TABLE;
+      std::snprintf(text, sizeof text, "Die Datei %s ist leer oder unvollst\x84ndig !!!", path.c_str());
+    } else if (size % PROFIL_RECORD_BYTES != 0 && count < PROFIL_MAX_RECORDS) {
+      fault = PROFIL_CUT_TABLE;
+      std::snprintf(text, sizeof text,
+                    "Die Datei %s ist unvollst\x84ndig:\nsie endet im Datensatz %d !!!\nDie Profile ab diesem fehlen.",
+                    path.c_str(), count + 1);
+    } else {
+      unsigned char rec[PROFIL_RECORD_BYTES];
+      std::fseek(f, 0, SEEK_SET);
+      for (int i = 1; i <= count && fault == PROFIL_FOUND; ++i) {
+        if (std::fread(rec, 1, sizeof rec, f) != sizeof rec) break;
+        float v[35];
+        for (int k = 0; k < 35; ++k) {
+          const uint32_t bits = Le32(rec + 16 + 4 * k);
+          std::memcpy(&v[k], &bits, 4);
+        }
+        const int slot = Bad_Dimension_Slot(v, true);
+        if (slot < 0) continue;
+        char name[17];
+        std::memcpy(name, rec, 16);
+        name[16] = '\0';
+        for (int k = 0; k < 16; ++k)
+          if (name[k] == ' ' || static_cast<unsigned char>(name[k]) < 32) { name[k] = '\0'; break; }
+        char shown[32];
+        Value_Text(v[slot], shown, sizeof shown);
+        fault = PROFIL_BAD_VALUE;
+        std::snprintf(text, sizeof text,
+                      "Die Datei %s ist besch\x84" "digt:\ndas Profil %s (Datensatz %d) hat f\x81r %s den Wert %s !!!\nEs kann nicht verwendet werden.",
+                      path.c_str(), name, i, Slot_Name(slot), shown);
+      }
+    }
+    std::fclose(f);
+  }
+  if (message) *message = text;
+  return fault;
 }
 
 bool Is_Profil_Hot_Finished(const char* name) {

@@ -42,8 +42,9 @@ constexpr long PROFIL_FULL_TABLE_ROHR_OFFSET = 143040;
 // 1-based record number in PROFIL, 65536 when the values came from the
 // profile database, 0 when the profile is unknown or no source could be
 // read.  On success values[0..34] and type (4 characters + terminator) are
-// filled; an unknown profile gives values 0 and type "ERR"; an unreadable
-// table leaves both untouched.
+// filled; an unknown profile, and one whose record is not usable (see
+// Profil_Lookup_Fault), gives values 0 and type "ERR"; an unreadable table
+// leaves both untouched.
 int Get_Profil_Values(const char* name, float* values, char* type);
 
 // Family code of a name (ProfilFamily); 0 for a null name.
@@ -64,9 +65,35 @@ int Profil_Not_In_File(char* name, FILE* file, int count, float* values, char* t
 
 // Number of records of an open table file: its size / 160, at most 2364.
 int Get_Profil_File_Count(FILE* file);
-// 1 when the profile table of DATA can be opened and holds a record (or
-// the profile database stands in for it); else 0, and *path the file asked for.
-int Profil_Table_Usable(std::string* path);
+// DATA/PROFIL, empty when DATA is not set.
+std::string Profil_Table_Path();
+
+// Why a look-up of a name gives no values (Profil_Lookup_Fault) or what is
+// wrong with the whole table (Profil_Table_Fault).
+enum ProfilFault {
+  PROFIL_FOUND = 0,         // the values are there and usable
+  PROFIL_NO_TABLE = 1,      // the table cannot be opened
+  PROFIL_EMPTY_TABLE = 2,   // it holds no record
+  PROFIL_NOT_IN_TABLE = 3,  // it does not hold the name
+  PROFIL_BAD_VALUE = 4,     // its record has a plate dimension that is not finite and positive, or too large
+  PROFIL_CUT_TABLE = 5,     // it ends within a record
+};
+
+// The fault of a look-up of the name, and into reason (CP850) the
+// profile and what is wrong, as a checking engineer reads it;
+// an empty reason for PROFIL_FOUND.  A record of the table is usable when
+// its h, b, s and t are above 0 and its radii r1, r2 not below 0, all
+// finite and within SECTION_MAX_DIMENSION_CM (plate_limits.h); one of the
+// profile database when its h is above 0 and b, s, t not below 0, within
+// the same extent.  Get_Profil_Values answers 0 for any other.
+int Profil_Lookup_Fault(const char* name, char* reason, int size);
+
+// The test of the whole table the start makes: PROFIL_FOUND when it can be
+// opened, holds records and every record is usable (or the profile database
+// stands in for it); else the fault, and in *message the box's text naming
+// the file and, for a damaged record, the profile and its value.
+int Profil_Table_Fault(std::string* message);
+
 
 // Byte offset of the first circular hollow section (a name "R<digits>...")
 // of an open table file: 143040 for the full table, otherwise found by

@@ -3,8 +3,11 @@
 // record was read, so a damaged record leaves the caller's record as it was.
 #include <cstring>
 
+#include "kalkextr/profil/plate_limits.h"
 #include "kalkextr/profil/qimport.h"
 #include "kalkextr/qtyp/qtyp.h"
+#include "kalkextr/qtyp/qtyp_limits.h"
+#include "kwxlib/input_bounds.h"
 #include "kwxlib/kwxtext.h"
 #include "platform/ui_runtime/message.h"
 
@@ -45,10 +48,21 @@ int QTyp_Read(FILE* file, QTyp* q) {
   if (std::fscanf(file, " %d%d%d", &c.type, &c.grade, &c.gamma) != 3) return 0;
   for (int i = 0; i < 10; ++i)
     if (std::fscanf(file, " %d", Word(c, i)) != 1) return 0;
+  // The plate dimensions of a section described by its values are refused
+  // with their line, as the section editor refuses them.
+  const bool dimensions = QTyp_Has_Dimensions(&c);
   double* blocks[3] = {c.further_values, c.start_values, c.end_values};
-  for (double* v : blocks)
-    for (int i = 0; i < 10; ++i)
-      if (std::fscanf(file, " %lf", &v[i]) != 1) return 0;
+  for (int k = 0; k < 3; ++k) {
+    const bool tested = dimensions && (k == 1 || (k == 2 && QTyp_End_Values_Used(&c)));
+    for (int i = 0; i < 10; ++i) {
+      if (std::fscanf(file, " %lf", &blocks[k][i]) != 1) return 0;
+      const int kind = tested ? QTyp_Value_Kind(c.type, i) : QTYP_VALUE_FREE;
+      if (kind != QTYP_VALUE_FREE &&
+          Refuse_Input_Dimension(file, blocks[k][i], kind == QTYP_VALUE_DISTANCE, SECTION_MAX_DIMENSION_CM,
+                                 "Abmessung des Querschnitts"))
+        return 0;
+    }
+  }
   char name[128];
   Read_Quoted_String(file, name);
   if (name[0] == '\0') return 0;

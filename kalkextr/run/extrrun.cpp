@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <numeric>
+#include <string>
 #include <vector>
 
 namespace {
@@ -41,6 +42,16 @@ ExtrRunContext make_context()
 }
 
 ExtrRunContext g_ctx = make_context();
+
+// Why the checks g_blocked_which picks cannot be made; empty when they can.
+std::string g_blocked;
+int (*g_blocked_which)(const Nachweis*) = nullptr;
+
+bool Is_Blocked(const Nachweis* check) { return !g_blocked.empty() && g_blocked_which && g_blocked_which(check); }
+
+// The checks the run makes: those of the client's filter that are not
+// blocked.
+int Made_Check_Filter(Nachweis* check, void* user) { return !Is_Blocked(check) && Extr_Check_Filter(check, user); }
 
 // Collects the ids >= 0 of the items in file order until `limit` are taken,
 // numbers them from `next`, and sorts the ids keeping their numbers with them.
@@ -88,9 +99,9 @@ void write_nwlb_at_exit() { Write_NWLB_Protocol(); }
 void write_ex2_at_exit() { Write_EX2_Export_File(); }
 
 // The check that failed and every check after it that the run would have
-// made: the client is told of each with its reason, and so is every detail
-// point.
-void Tell_Checks_Not_Made(Nachweis* failed, bool memory)
+// made (or, with blocked, every blocked check): the client is told of each
+// with its reason, and so is every detail point.
+void Tell_Checks_Not_Made(Nachweis* failed, const char* reason, bool blocked = false)
 {
     ExtrRunContext* c = &g_ctx;
     const int n = Count_Nachweise(c->checks);
@@ -98,16 +109,13 @@ void Tell_Checks_Not_Made(Nachweis* failed, bool memory)
     for (int j = 0; j < n && from < 0; ++j)
         if (Get_Nachweis(c->checks, j) == failed) from = j;
     if (from < 0) from = 0;
-    char reason[120], after[200];
-    std::snprintf(reason, sizeof reason, "%s",
-                  memory ? "der Arbeitsspeicher reichte nicht f\x81r die Nachweisergebnisse"
-                         : "Fehler beim Berechnen der Nachweisergebnisse");
+    char after[400];
     std::snprintf(after, sizeof after, "nach dem Fehler in Nachweis %d nicht begonnen (%s)",
                   failed ? failed->header.number : 0, reason);
     const ExtrChannelHooks& dh = c->hooks.detail_hooks;
     for (int j = from; j < n; ++j) {
         Nachweis* check = Get_Nachweis(c->checks, j);
-        if (!check || !Extr_Check_Filter(check, nullptr)) continue;
+        if (!check || !Extr_Check_Filter(check, nullptr) || Is_Blocked(check) != blocked) continue;
         const char* why = check == failed || !failed ? reason : after;
         if (c->hooks.check_not_made) c->hooks.check_not_made(check, why);
         if (!dh.point_check_not_made || !c->detail.section_file || !c->detail.open) continue;
@@ -119,6 +127,12 @@ void Tell_Checks_Not_Made(Nachweis* failed, bool memory)
 }  // namespace
 
 ExtrRunContext* Extr_Run_Context() { return &g_ctx; }
+
+void Block_Extr_Checks(const char* reason, int (*which)(const Nachweis* check))
+{
+    g_blocked = reason ? reason : "";
+    g_blocked_which = which;
+}
 
 void Free_Extr_Run_Data()
 {
@@ -244,14 +258,16 @@ int Calc_NachweisGruppe_Result()
     }
     Nachweis* failed = nullptr;
     errno = 0;
-    const int ok = Calc_Nachweis_Result(c->checks, summary, -1, Extr_Check_Filter, nullptr, &failed);
+    if (!g_blocked.empty()) Tell_Checks_Not_Made(nullptr, g_blocked.c_str(), true);
+    const int ok = Calc_Nachweis_Result(c->checks, summary, -1, Made_Check_Filter, nullptr, &failed);
     if (!ok) {
         const bool memory = errno == ENOMEM;
         const char* text = "Calc_NachweisGruppe_Result: Fehler beim Berechnen der Nachweisergebnisse !!!";
         if (Is_Error_List_Enabled()) Write_Error_List("%s", text);
         else KWX_Print_Message("%s", text);
         Note_Calculation_Failure();
-        Tell_Checks_Not_Made(failed, memory);
+        Tell_Checks_Not_Made(failed, memory ? "der Arbeitsspeicher reichte nicht f\x81r die Nachweisergebnisse"
+                                            : "Fehler beim Berechnen der Nachweisergebnisse");
     }
     if (c->hooks.group_end) c->hooks.group_end(summary);
     else Write_Group_Summary_Page_If_Any(summary);

@@ -197,6 +197,12 @@ int Begin_Extr_Run(int windows);
 void Select_Extr_Point_Window(int first, int count);
 void Select_Extr_Node_Window(int first, int count);
 int Calc_NachweisGruppe_Result();
+// A reason why the checks that `which` picks cannot be made (a
+// cross-section they cannot have): while set, Calc_NachweisGruppe_Result
+// makes none of them, tells the client and every detail point of each with
+// the reason, as of a check that failed, and makes the others.  A null
+// reason clears it.
+void Block_Extr_Checks(const char* reason, int (*which)(const Nachweis* check));
 int End_Extr_Run();
 int End_Extr_Run_Detail();
 // A stopped run: its side files are closed without being written out (the

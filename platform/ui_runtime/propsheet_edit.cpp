@@ -4,6 +4,7 @@
 // picture name), by "#code" or by "@n" (the n-th item of the sheet, from 0).
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/ui_runtime/events.h"
 #include "platform/ui_runtime/events_internal.h"
 #include "platform/ui_runtime/font.h"
+#include "platform/ui_runtime/message.h"
 #include "platform/ui_runtime/propsheet.h"
 #include "platform/ui_runtime/propsheet_internal.h"
 #include "platform/ui_runtime/screen.h"
@@ -523,6 +525,12 @@ void Commit_Field(Sheet& s, Item& it, const std::string& typed) {
     while (end && *end == ' ') ++end;
     if (end == t.c_str() || (end && *end)) {
       Transcript_Printf("field", "not a number: %s", typed.c_str());
+    } else if (!std::isfinite(v)) {
+      // "1e400", "inf", "nan": refused as typed, the field keeps its value.
+      Transcript_Printf("field", "not a finite number: %s", typed.c_str());
+      const std::string shown = typed.size() > 24 ? typed.substr(0, 24) + "..." : typed;
+      Draw_Item(s, it);
+      PrintMessage("Der Wert %s\nist keine endliche Zahl;\ndas Feld beh\x84lt seinen Wert !!!", shown.c_str());
     } else {
       *it.number = v;
     }

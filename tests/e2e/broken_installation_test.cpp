@@ -1,6 +1,6 @@
 // The program under a broken installation and after an interrupted save:
-// a missing profile table is reported and the component is saved as it was
-// read; settings naming no folder end the program as not installed; a
+// a missing profile table is reported, no member check is made, and the
+// component is saved as it was read; settings naming no folder end the program as not installed; a
 // temporary file of a killed save is removed.
 #include <gtest/gtest.h>
 
@@ -32,7 +32,9 @@ TEST(BrokenInstallation, EmptyDataFolderReportsTheProfileTableAndKeepsTheCompone
     const std::string calculate = "press Berechnung\\nstarten\n";
     ASSERT_NE(script.find(calculate), std::string::npos);
     script.replace(script.find(calculate), calculate.size(), calculate + "press #1\n");
-    ASSERT_EQ(run.run(script), 0) << run.transcript();
+    // No member check is made on the profile the table cannot give: the
+    // run ends as failed.
+    ASSERT_EQ(run.run(script), 1) << run.transcript();
     EXPECT_TRUE(run.logged("table: Fehlermeldungen und Warnungen")) << run.transcript();
     EXPECT_TRUE(run.logged("line: Die Datei " + empty + "/PROFIL kann nicht ge\xC3\xB6" "ffnet werden !!!"))
         << run.transcript();

@@ -155,4 +155,40 @@ TEST(EditorBounds, TheLoadSheetsTakeNoLoadOffTheBeam)
     }
 }
 
+// A number field of the line-load sheet (its start ordinate, item 14)
+// refuses a value that is not finite as soon as it is set, before OK: the
+// box names it and the field keeps its value, so that OK then takes the
+// sheet and the saved load reads again.  A finite value beyond the bound is
+// refused on OK, the bound printed as a number.
+TEST(EditorBounds, ANumberFieldRefusesAValueThatIsNotFiniteAtOnce)
+{
+    const std::string open = "press #4\npress Linienlast\\nerzeugen\nchoose #1 #3\nchoose #12 #2\n";
+    for (const char* value : {"1e400", "-1e400", "inf", "nan"}) {
+        SCOPED_TRACE(value);
+        BrelRun run;
+        run.useExample("two-span");
+        ASSERT_EQ(run.run(open + "set @14 " + value + "\npress #32\n" + kSaveAndQuit), 0) << run.transcript();
+        const std::string log = run.transcript();
+        const size_t refused = log.find("line: Der Wert " + std::string(value) + "\nline: ist keine endliche Zahl;\n");
+        ASSERT_NE(refused, std::string::npos) << log;
+        const size_t ok = log.find("\ncode: 32\n");
+        ASSERT_NE(ok, std::string::npos) << log;
+        EXPECT_LT(refused, ok) << log;
+        EXPECT_EQ(log.find("zul\u00e4ssig sind Betr\u00e4ge bis"), std::string::npos) << log;
+        const std::string saved = testsupport::readFile(run.componentFile("-.INP"));
+        EXPECT_EQ(saved.find("inf"), std::string::npos);
+        EXPECT_EQ(saved.find("nan"), std::string::npos);
+        ASSERT_EQ(run.run(kQuit), 0) << run.transcript();
+        EXPECT_EQ(run.transcript().find("Lesefehler"), std::string::npos) << run.transcript();
+    }
+    BrelRun run;
+    run.useExample("two-span");
+    const std::string before = testsupport::readFile(run.componentFile("-.INP"));
+    ASSERT_EQ(run.run(open + "set @14 5e9\npress #32\npress OK\npress #33\n" + kSaveAndQuit), 0) << run.transcript();
+    EXPECT_EQ(run.transcript().find("ist keine endliche Zahl"), std::string::npos) << run.transcript();
+    EXPECT_TRUE(run.logged("line: Lastordinate von 5e+09:")) << run.transcript();
+    EXPECT_TRUE(run.logged("line: zul\u00e4ssig sind Betr\u00e4ge bis 10000000 !!!")) << run.transcript();
+    EXPECT_EQ(testsupport::readFile(run.componentFile("-.INP")), before);
+}
+
 }  // namespace

@@ -391,12 +391,12 @@ TEST(SectionEditor, WrongDimensionsAreRefusedAndLeaveTheSectionAsItWas)
     };
     const char* const kNotPositive = "line: H\u00f6hen, Breiten und Dicken m\u00fcssen gr\u00f6\u00dfer als 0 sein,";
     const char* const kTooThick = "line: Die Blechdicke ist gr\u00f6\u00dfer, als die H\u00f6he";
-    // beyond the bound of every number of the input file, which would not read again
-    const char* const kTooLarge = "line: Zul\u00e4ssig sind Betr\u00e4ge bis 1e+12.";
+    // beyond the extent of a plate dimension, which the input file's reader refuses too
+    const char* const kTooLarge = "line: Zul\u00e4ssig sind Abmessungen bis 10000 cm.";
     const Case cases[] = {
         {0, "-40", kNotPositive}, {0, "0", kNotPositive}, {2, "-0.71", kNotPositive},
         {1, "0", kNotPositive},   {3, "16", kTooThick},   {1, "3e14", kTooLarge},
-        {0, "40", nullptr},
+        {0, "10001", kTooLarge},  {0, "40", nullptr},
     };
     std::string reference;
     {

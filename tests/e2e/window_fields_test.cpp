@@ -399,6 +399,48 @@ TEST(WindowFields, EveryTypedNumberOfTheObjectDialogsReachesTheSavedFile)
     EXPECT_EQ(s.w->wait_exit(kGuardMs), 0) << s.log();
 }
 
+// A number field typed into by real keys takes no value that is not
+// finite: "1e400" and Enter in the line load's first ordinate bring the box
+// at once, while the sheet is open, and the field keeps its value, so that
+// OK takes the sheet without another word; "5e9" is refused on OK with the
+// bound as a number.
+TEST(WindowFields, ANumberFieldRefusesAValueThatIsNotFiniteAsItIsTyped)
+{
+    NEED_DISPLAY();
+    Session s;
+    const std::string comp = Use_Two_Span(s.run, 560);
+    ASSERT_FALSE(comp.empty());
+    ASSERT_TRUE(s.start(comp) && s.wait_line("sheet: (ohne Titel)")) << s.log();
+    const WindowDump start = s.settled();
+    const int W = start.width(), H = start.height(), cx = W / 2, cy = H / 2;
+    int q_row = -1;
+    const int x = Beam_Px(W, 4.5, 12.0);
+    for (int y = 46; y < 604 && q_row < 0; ++y)
+        if (start.at(x, y) == kBlue) q_row = y;
+    ASSERT_GT(q_row, 0);
+    const char* const kSheet = "sheet: individuelle Bearbeitung einer Linienlast";
+    ASSERT_TRUE(s.w->click(x, q_row + 8, 2));
+    ASSERT_TRUE(s.wait_line(kSheet)) << s.log();
+    ASSERT_TRUE(s.w->click(cx + 50, cy + 27) && s.w->type("1e400") && s.w->key("Return"));
+    ASSERT_TRUE(s.wait_line("line: Der Wert 1e400")) << s.log();
+    EXPECT_TRUE(s.wait_line("line: ist keine endliche Zahl;")) << s.log();
+    const int answers = int(Lines_With(s.log(), "answer: ok").size());
+    ASSERT_TRUE(s.w->key("Return"));   // the box
+    ASSERT_TRUE(s.wait_line("answer: ok", answers + 1)) << s.log();
+    // the sheet is still open: its OK takes the kept value
+    ASSERT_TRUE(s.click_code(cx + 295, cy + 183)) << s.log();
+    EXPECT_EQ(s.log().find("zul\u00e4ssig sind Betr\u00e4ge bis"), std::string::npos) << s.log();
+    EXPECT_EQ(Count(s.log(), "line: Der Wert 1e400"), 1) << s.log();
+    // beyond the bound: refused on OK, the bound as a number
+    ASSERT_TRUE(s.w->click(x, q_row + 8, 2));
+    ASSERT_TRUE(s.wait_line(kSheet, 2)) << s.log();
+    ASSERT_TRUE(s.w->click(cx + 50, cy + 27) && s.w->type("5e9") && s.w->key("Return"));
+    ASSERT_TRUE(s.w->click(cx + 295, cy + 183));
+    EXPECT_TRUE(s.wait_line("line: zul\u00e4ssig sind Betr\u00e4ge bis 10000000 !!!")) << s.log();
+    EXPECT_EQ(s.log().find("ist keine endliche Zahl", s.log().find("line: Der Wert 1e400") + 30), std::string::npos)
+        << s.log();
+}
+
 // The rows of the knob of a vertical slider in column x between y0 and y1
 // (the knob's face colour), first and last; -1 when none.
 std::pair<int, int> Knob_Rows(const WindowDump& d, int x, int y0, int y1)

@@ -3,6 +3,7 @@
 // end values of a haunched section, and named profiles left alone.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 
@@ -48,11 +49,18 @@ TEST(SectionDims, FaultsOfTheShapes) {
         {Record(12, {{0, 40}, {1, 20}, {2, 0}, {4, 1.5}, {5, 1.5}, {6, 0.8}}), SECTION_DIMS_NOT_POSITIVE},
         // Flat bar h 0, b 1.
         {Record(10, {{0, 5}, {1, 0}}), SECTION_DIMS_NOT_POSITIVE},
-        // Beyond the bound of every number of the input file (1e12), in a
-        // value the shape uses or not; the bound itself is a dimension.
+        // A dimension beyond the extent of a plate dimension (10000 cm) or
+        // not finite; the extent itself is a dimension.
         {Record(0, {{0, 3e14}, {1, 15}, {5, 1.07}, {6, 0.71}}), SECTION_DIMS_TOO_LARGE},
-        {Record(10, {{0, 5}, {1, 1}, {9, -2e12}}), SECTION_DIMS_TOO_LARGE},
-        {Record(10, {{0, 1e12}, {1, 1}}), SECTION_DIMS_OK},
+        {Record(0, {{0, 30}, {1, 10000.5}, {5, 1.07}, {6, 0.71}}), SECTION_DIMS_TOO_LARGE},
+        {Record(0, {{0, HUGE_VAL}, {1, 15}, {5, 1.07}, {6, 0.71}}), SECTION_DIMS_TOO_LARGE},
+        {Record(0, {{0, 30}, {1, 15}, {5, std::nan("")}, {6, 0.71}}), SECTION_DIMS_NOT_POSITIVE},
+        {Record(7, {{0, 2}, {1, 1}, {2, 30}, {3, 40}, {4, 2e4}}), SECTION_DIMS_TOO_LARGE},
+        {Record(10, {{0, 10000}, {1, 1}}), SECTION_DIMS_OK},
+        // A value the shape does not use: only the bound of every number of
+        // the input file (1e12).
+        {Record(10, {{0, 5}, {1, 1}, {9, -2e12}}), SECTION_DIMS_BEYOND_FILE},
+        {Record(10, {{0, 5}, {1, 1}, {9, -1e12}}), SECTION_DIMS_OK},
     };
     for (const Case& c : cases) EXPECT_EQ(Section_Dimension_Fault(&c.q), c.fault) << c.q.type;
 }

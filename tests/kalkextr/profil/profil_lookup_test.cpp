@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -163,6 +164,84 @@ TEST_F(ProfilTable, DamagedTablesAnswerNotFound) {
   EXPECT_EQ(Search_Profil_File(key, f, 0, v, type), 0);
   EXPECT_EQ(Find_Profil_Rohr_Block(f), -1);
   std::fclose(f);
+}
+
+// A record whose plate dimensions a section cannot have (h, b, s, t not
+// above 0, a radius below 0, either not finite or beyond 10000 cm) gives no
+// values: the look-up answers as for an unknown name and says why, the
+// whole-table test names the record, and the other records are found.
+TEST_F(ProfilTable, ARecordWithAnUnusablePlateDimensionIsNotGiven) {
+  const std::vector<std::string> names = Record_Names(bytes_);
+  int ipe240 = 0;
+  for (size_t i = 0; i < names.size(); ++i)
+    if (names[i] == "IPE240") ipe240 = int(i) + 1;
+  ASSERT_GT(ipe240, 1);
+  struct Case {
+    int slot;
+    float value;
+    int fault;
+  };
+  const float nan = std::nanf(""), inf = HUGE_VALF;
+  const Case cases[] = {
+      {0, 0.0f, PROFIL_BAD_VALUE},      {1, -24.0f, PROFIL_BAD_VALUE}, {2, nan, PROFIL_BAD_VALUE},
+      {3, inf, PROFIL_BAD_VALUE},       {0, 10001.0f, PROFIL_BAD_VALUE}, {25, -0.5f, PROFIL_BAD_VALUE},
+      {12, nan, PROFIL_BAD_VALUE},      {0, 10000.0f, PROFIL_FOUND},   {25, 0.0f, PROFIL_FOUND},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.slot) + " " + std::to_string(c.value));
+    std::vector<unsigned char> table = bytes_;
+    std::memcpy(&table[size_t(ipe240 - 1) * 160 + 16 + 4 * size_t(c.slot)], &c.value, 4);
+    Write_Bytes(dir_ + "/PROFIL", table);
+    float v[35];
+    char type[5];
+    char reason[300];
+    EXPECT_EQ(Profil_Lookup_Fault("IPE240", reason, int(sizeof reason)), c.fault);
+    std::string message;
+    EXPECT_EQ(Profil_Table_Fault(&message), c.fault);
+    if (c.fault == PROFIL_FOUND) {
+      EXPECT_EQ(Get_Profil_Values("IPE240", v, type), ipe240);
+      EXPECT_STREQ(reason, "");
+    } else {
+      EXPECT_EQ(Get_Profil_Values("IPE240", v, type), 0);
+      EXPECT_EQ(v[c.slot == 0 ? 1 : 0], 0.0f);
+      EXPECT_STREQ(type, "ERR");
+      EXPECT_EQ(std::string(reason).rfind("Profil IPE240: unzul\x84ssig", 0), 0u) << reason;
+      EXPECT_NE(message.find("das Profil IPE240 (Datensatz " + std::to_string(ipe240) + ")"), std::string::npos)
+          << message;
+    }
+    // the neighbour is found (and is the one the cache holds next)
+    EXPECT_EQ(Get_Profil_Values(names[size_t(ipe240 - 2)].c_str(), v, type), ipe240 - 1);
+  }
+}
+
+// What the start's test of the whole table tells: a file cut within a
+// record, one that holds no record, one that is missing; a table of fewer
+// whole records is a table.
+TEST_F(ProfilTable, TheStartNamesACutEmptyOrMissingTable) {
+  const std::string path = dir_ + "/PROFIL";
+  struct Case {
+    long bytes;  // -1: no file
+    int fault;
+    const char* says;
+  };
+  const Case cases[] = {
+      {263 * 160 + 80, PROFIL_CUT_TABLE, "ist unvollst\x84ndig:\nsie endet im Datensatz 264 !!!\nDie Profile ab diesem fehlen."},
+      {263 * 160, PROFIL_FOUND, ""},
+      {100, PROFIL_EMPTY_TABLE, "ist leer oder unvollst\x84ndig !!!"},
+      {0, PROFIL_EMPTY_TABLE, "ist leer oder unvollst\x84ndig !!!"},
+      {-1, PROFIL_NO_TABLE, "kann nicht ge\x94" "ffnet werden !!!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    std::remove(path.c_str());
+    if (c.bytes >= 0) Write_Bytes(path, std::vector<unsigned char>(bytes_.begin(), bytes_.begin() + c.bytes));
+    std::string message;
+    EXPECT_EQ(Profil_Table_Fault(&message), c.fault);
+    if (c.fault == PROFIL_FOUND)
+      EXPECT_EQ(message, "");
+    else
+      EXPECT_EQ(message, "Die Datei " + path + " " + c.says) << message;
+  }
 }
 
 TEST_F(ProfilTable, CircularHollowBlockIsFoundInAShortTable) {
