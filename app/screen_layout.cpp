@@ -43,6 +43,15 @@ void Keep_Before_Cut(ShellState& s, int part, int value, int* kept) {
     s.layout_cut |= part;
 }
 
+// A part the screen cut before comes back as the component has it, so that
+// a window that grows again shows the stored layout; where the screen is
+// still too small, the layout cuts it again and keeps it aside again.
+void Give_Back_Cut(ShellState& s, int part, int kept, int* value) {
+    if (!(s.layout_cut & part)) return;
+    *value = kept;
+    s.layout_cut &= ~part;
+}
+
 }  // namespace
 
 StatusLine& Status_Line() { return g_status; }
@@ -50,6 +59,8 @@ StatusLine& Status_Line() { return g_status; }
 void Compute_Screen_Layout() {
     ShellState& s = Shell_State();
     const int W = NPIXEL_X, H = NPIXEL_Y;
+    Give_Back_Cut(s, LAYOUT_TREE, s.kept_tree_width, &s.tree_width);
+    Give_Back_Cut(s, LAYOUT_SPLIT, s.kept_split_size, &s.split_size);
     int bottom = H - 6;
     if (g_status.count > 0) {
         const int m = g_status.count < STATUS_FIELD_MAX ? g_status.count : STATUS_FIELD_MAX;

@@ -50,6 +50,7 @@ int g_chooser = 0;      // page 5: the steel cross-section chooser
 int g_actions = 0;      // page 6: the action editor
 int g_nad_button = 0;   // page 1: the national-annex selection
 int g_centre_x = -1, g_centre_y = -1;
+int g_page_shown = 0;  // the page the view area holds (0: none yet)
 int g_norm_enabled = 0;
 
 // The load-case list of page 7.
@@ -187,6 +188,10 @@ void Check_Span_Count(View_Area_Item* item, double value) {
 
 void Build_Wizard_Page(int area, int page) {
     Clear_View_Area(area);
+    // A page opens at its top; built again for a change on it, it keeps
+    // where the user scrolled it to.
+    if (page != g_page_shown) Set_View_Area_Scroll_Fraction(area, 0.0, 0.0);
+    g_page_shown = page;
     WizardState& w = g_wizard;
     const int bg = Nearest_Color_Index(255, 251, 240);
     char picture[32];
@@ -321,7 +326,9 @@ int Setup_New_Component() {
     Screen_Clear(Nearest_Color_Index(21, 125, 196));
     int x0 = g_centre_x - 260, y0 = g_centre_y - 210, x1 = x0 + 520, y1 = y0 + 419;
     Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
-    g_centre_x = (x0 + x1) / 2, g_centre_y = (y0 + y1) / 2;
+    // The centre the sheet was placed on (after the fit to the screen): the
+    // next set-up opens in the same place.
+    g_centre_x = x0 + 260, g_centre_y = y0 + 210;
     Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, "Bauteil einrichten", 18, 1);
     Add_Escape_Area_to_PS(x0 + 5, y0 + 35, x1 - 20, y1 - 5, 1, 1);
     const int area = Create_Scrollable_View_Area(x0 + 5, y0 + 35, x1 - 10, y1 - 5, 0, 1);
@@ -331,6 +338,7 @@ int Setup_New_Component() {
     Set_Design_Code(Active_Design_Code_Number(), w.norm, 0);
     int page = 1;
     g_nav = 0, g_slot_hot = -1, g_chooser = 0, g_actions = 0, g_nad_button = 0;
+    g_page_shown = 0;
     Build_Wizard_Page(area, page);
     bool finished = false;
     for (;;) {

@@ -182,14 +182,14 @@ void Open_Progress_Window(const ProgressConfig* config)
     Define_Prop_Sheet(g_x0, g_y0, g_x1, g_y1, 1, 0, "", 1, 0);
     Activate_Prop_Sheet();
     g_open = true;
-    for (int k = 0; k < 3; ++k) {
-        g_pending.white[k] = g_pending.caption[k] = false;
-        g_pending.painted[k] = 0;
-    }
     g_pending.any = false;
     g_next_paint = Clock::time_point{};
     for (int k = 0; k < 3; ++k) {
         g_bars[k] = ProgressBar{label_width + 17, 15 + 40 * k, g_width - 15, 25 + 40 * k, label_width + 17, 0, 0, 0};
+        // Nothing of a new bar is painted: a later paint starts at its left
+        // edge, not at the window's (the label column stays as drawn).
+        g_pending.white[k] = g_pending.caption[k] = false;
+        g_pending.painted[k] = g_bars[k].left;
         g_caption[k][0] = 21;
         g_caption[k][1] = 32 + 40 * k;
         g_caption[k][2] = g_width - 15;

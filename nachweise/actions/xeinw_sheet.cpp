@@ -26,6 +26,8 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -610,18 +612,52 @@ void update_buttons()
     set_button(17, ed.display_count > 1);
 }
 
-void draw_check_info(int x, int y)
+// The note shown while design checks exist, beside the picture
+// "infospot.bmp" under the tree: its words wrapped to the width between
+// the picture and the tree's right edge, in the sheets' standard font.
+constexpr int kNoteFont = 0x1000, kNoteStep = 15, kNoteIndent = 36;
+
+std::vector<std::string> check_note_lines(int width)
+{
+    static const char* const kNote[] = {"Es sind bereits Nachweise definiert!", "Wenn Sie bei den Einwirkungen und",
+                                        "Lastf\x84llen strukturelle oder inhaltliche",
+                                        "\x8E" "nderungen vornehmen, sollten Sie die", "Extremalbildungsvorschriften und",
+                                        "Lastkollektive der bereits beschriebenen", "Nachweise \x81" "berpr\x81" "fen."};
+    Pop_RFont(kNoteFont);
+    std::vector<std::string> lines;
+    std::string line;
+    for (const char* part : kNote) {
+        const char* p = part;
+        while (*p) {
+            while (*p == ' ') ++p;
+            const char* end = p;
+            while (*end && *end != ' ') ++end;
+            if (end == p) break;
+            const std::string word(p, size_t(end - p));
+            const std::string longer = line.empty() ? word : line + " " + word;
+            if (!line.empty() && pxQTxX(longer.c_str()) > width) {
+                lines.push_back(line);
+                line = word;
+            } else {
+                line = longer;
+            }
+            p = end;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    Push_RFont();
+    return lines;
+}
+
+void draw_check_info(int x, int y, const std::vector<std::string>& lines)
 {
     pxDrawDIB("infospot.bmp", x, y, x + 31, y + 31);
-    Pop_RFont(0x1000);
+    Pop_RFont(kNoteFont);
     const int fg = pxFgc(Nearest_Color_Index(0, 0, 0));
     int ty = y + 12;
-    for (const char* l : {"Es sind bereits Nachweise definiert!", "Wenn Sie bei den Einwirkungen und",
-                          "Lastf\x84llen strukturelle oder inhaltliche", "\x8E" "nderungen vornehmen, sollten Sie die",
-                          "Extremalbildungsvorschriften und", "Lastkollektive der bereits beschriebenen",
-                          "Nachweise \x81" "berpr\x81" "fen."}) {
-        pxText(x + 36, ty, l);
-        ty += 15;
+    for (const std::string& l : lines) {
+        pxText(x + kNoteIndent, ty, l.c_str());
+        ty += kNoteStep;
     }
     pxFgc(fg);
     Push_RFont();
@@ -709,14 +745,20 @@ int Edit_Einwirkungen(EinwirkArgs* args)
     Create_Lastfall_Panel_Items(ed.panel_x0, ed.panel_y0);
     Create_Imperfektion_Panel_Items(ed.panel_x0, ed.panel_y0);
     const bool checks = Count_NchwNachweise() > 0;
-    ed.tree_x0 = x0 + 8, ed.tree_y0 = y0 + 64, ed.tree_x1 = x0 + 290, ed.tree_y1 = checks ? y1 - 170 : y1 - 52;
+    ed.tree_x0 = x0 + 8, ed.tree_y0 = y0 + 64, ed.tree_x1 = x0 + 290, ed.tree_y1 = y1 - 52;
+    // With checks the note takes the foot of the tree's column: its last
+    // line ends 55 pixels above the sheet's foot, the tree 10 above it.
+    const std::vector<std::string> note =
+        checks ? check_note_lines(ed.tree_x1 - (ed.tree_x0 + kNoteIndent)) : std::vector<std::string>();
+    const int note_y = y1 - 55 - kNoteStep * int(note.size());
+    if (checks) ed.tree_y1 = note_y - 10;
     ed.running = 1;
     Activate_Prop_Sheet();
     Put_Tool_Faces();
     Build_Einwirk_Tree(1);
     activateTreeView(ed.tree);
     if (Has_Lastfall_Load_Counter()) Update_Lastfall_Load_Counts();
-    if (checks) draw_check_info(x0 + 8, y1 - 160);
+    if (checks) draw_check_info(ed.tree_x0, note_y, note);
     // The panel of the tree's selection.
     TreeViewItem* sel = getTreeViewSelection(ed.tree);
     if (sel) XEinw_Tree_Event(ed.tree, sel, TREE_EVENT_SELECT, 0);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/joxview/jox_text.h"
 #include "platform/ui_runtime/kwxui.h"
 
 namespace {
@@ -35,6 +36,22 @@ bool Numbers(const std::string& line, std::vector<long>* out) {
     if (end == p) return false;
     out->push_back(v);
     p = end;
+  }
+}
+// One row of the table at the left end (x, y) of its base line, in the
+// current font: the list's escapes are styles here as in the printed list
+// (bold and headings drawn twice a pixel apart, underlined runs with a line
+// under them); tabs are blanks.
+void Draw_Row(int x, int y, const std::string& row) {
+  const RFontMetrics m = RFont_Metrics(Get_RFont());
+  for (joxview::Run& run : joxview::styledCp850Runs(row)) {
+    for (char& c : run.text)
+      if (c == '\t') c = ' ';
+    pxText(x, y, run.text.c_str());
+    if (run.style.bold) pxText(x + 1, y, run.text.c_str());
+    const int width = int(run.text.size()) * m.advance;
+    if (run.style.underline && width > 0) pxLine(x, y + 2, x + width - 1, y + 2);
+    x += width;
   }
 }
 }  // namespace
@@ -115,10 +132,7 @@ int JOXTablePropSheetEx(const char* title, int mode, JOXTable* table, const int*
   int y = y0 + 28 + step;
   for (const std::string& r : table->rows) {
     if (y > y1 - 40) break;
-    std::string shown = r;
-    for (char& c : shown)
-      if (c == '\t') c = ' ';
-    pxText(x0 + 10, y, shown.c_str());
+    Draw_Row(x0 + 10, y, r);
     y += step;
   }
   pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);

@@ -6,7 +6,8 @@
 //                             column widths when there are columns
 //    row            (each row begins with one blank; cells may be split by tabs)
 //   #END_OF_TEXT              (a table of fixed length has none)
-// read into memory and shown in a sheet until the user closes it.  In a
+// read into memory and shown in a sheet until the user closes it, the
+// list's escapes drawn as the styles they stand for (jox_text.h).  In a
 // script run the sheet's title and rows go to the transcript ("table:",
 // "row:").
 #pragma once

@@ -19,6 +19,7 @@ const Symbol kListFontSymbols[] = {
     {0xDA, 0x03C6},  // phi: rotations
     {0xD2, 0x03D1},  // theta: twist
     {0xA3, 0x0394},  // Delta: jumps and eccentricities
+    {0xB2, 0x03A3},  // Sigma: the sum over the supports in the reaction captions
     {0x89, 0x2030},  // per mille
     {0xF8, 0x00B0},  // degree
     {0xF3, 0x2264},  // less or equal
@@ -107,13 +108,13 @@ size_t cellCount(const std::string& utf8)
     return n;
 }
 
-std::vector<Run> styledRuns(const std::string& text)
+std::vector<Run> styledCp850Runs(const std::string& text)
 {
     std::vector<Run> runs;
     Style style;
     std::string current;
     auto flush = [&] {
-        if (!current.empty()) runs.push_back({listTextToUtf8(current), style});
+        if (!current.empty()) runs.push_back({current, style});
         current.clear();
     };
     for (size_t i = 0; i < text.size(); ++i) {
@@ -148,6 +149,13 @@ std::vector<Run> styledRuns(const std::string& text)
         }
     }
     flush();
+    return runs;
+}
+
+std::vector<Run> styledRuns(const std::string& text)
+{
+    std::vector<Run> runs = styledCp850Runs(text);
+    for (Run& r : runs) r.text = listTextToUtf8(r.text);
     return runs;
 }
 

@@ -19,12 +19,16 @@ struct Style {
 };
 
 struct Run {
-    std::string text;   // UTF-8
+    std::string text;   // UTF-8 (code page 850 from styledCp850Runs)
     Style style;
 };
 
 unsigned listFontCodePoint(unsigned char byte);
 std::string listTextToUtf8(const std::string& cp850);
+// The runs of the text with their code page 850 bytes, the escapes taken
+// out and turned into the runs' styles (for drawing with the screen font).
+std::vector<Run> styledCp850Runs(const std::string& cp850);
+// The same with each run's text in UTF-8.
 std::vector<Run> styledRuns(const std::string& cp850);
 // The text without escapes, in UTF-8.
 std::string plainText(const std::string& cp850);

@@ -140,6 +140,25 @@ cairo_surface_t* Render_Line(const char* text, int n, const RFontMetrics& m, int
   return s;
 }
 
+// The rows above the cell that the marks over the capitals reach, found
+// once per size from the ink of the umlauts' mask.
+int Measure_Mark_Rows(const RFontMetrics& m) {
+  const int pad = m.ascent / 4 + 1;
+  cairo_surface_t* mask = Render_Line("\x8E\x99\x9A", 3, m, pad);
+  if (!mask) return 0;
+  const int stride = cairo_image_surface_get_stride(mask), w = cairo_image_surface_get_width(mask);
+  const unsigned char* d = cairo_image_surface_get_data(mask);
+  int top = pad;
+  for (int v = 0; v < pad && top == pad; ++v)
+    for (int u = 0; u < w; ++u)
+      if (d[v * stride + u]) {
+        top = v;
+        break;
+      }
+  cairo_surface_destroy(mask);
+  return pad - top;
+}
+
 // Maps a point of the unturned text box (origin top-left) to the screen for a
 // box whose top-left lands at (bx, by) after `quarter` anticlockwise turns
 // around that corner.
@@ -153,6 +172,14 @@ void Turn(int quarter, int u, int v, int* dx, int* dy) {
 }
 
 }  // namespace
+
+int RFont_Mark_Rows(int font) {
+  static int rows[6] = {-1, -1, -1, -1, -1, -1};
+  int i = font & 0xFF;
+  if (i < 0 || i > 5) i = 0;
+  if (rows[i] < 0) rows[i] = Measure_Mark_Rows(kMetrics[i]);
+  return rows[i];
+}
 
 namespace {
 

@@ -26,6 +26,10 @@ struct RFontMetrics {
 };
 RFontMetrics RFont_Metrics(int font);
 int RFont_Height(int font);       // ascent + descent + 2 (line step)
+// Rows above the ascent that the marks over capitals (the dots of the
+// umlauts) reach: a text drawn with its cell at the top of a box needs
+// them above it.
+int RFont_Mark_Rows(int font);
 
 // Box of the first length characters of a text (length < 0: all of it) in
 // the current font, relative to its left end on the base line: x0 = 0,

@@ -308,11 +308,16 @@ int Add_Alternativ_Button_to_PS(int x, int y, int style, int code, int activity,
   return it->handle;
 }
 
+// Text fields hold the text's cell and, above it, the marks over capitals
+// (the dots of \x8E, \x99, \x9A) inside their sunken frame; number fields,
+// without such marks, are two rows lower.
+constexpr int kTextFieldHeight = 18, kNumberFieldHeight = 16;
+
 int Add_Float_to_PS(int x, int y, int width, const char* format, int activity, int code, double* value) {
   Item* it = Add_Item(ItemKind::Float);
   if (!it) return -1;
   it->x0 = x; it->y0 = y; it->width_chars = std::max(1, width);
-  it->x1 = x + it->width_chars * RFont_Metrics(it->font).advance + 8; it->y1 = y + 15;
+  it->x1 = x + it->width_chars * RFont_Metrics(it->font).advance + 8; it->y1 = y + kNumberFieldHeight - 1;
   it->format = format ? format : "%g";
   it->activity = activity; it->code = code; it->number = value;
   Redraw(it->handle);
@@ -336,7 +341,7 @@ int Add_Text_to_PS(int x, int y, int width, int activity, int code, char* text, 
   Item* it = Add_Item(ItemKind::Text);
   if (!it) return -1;
   it->x0 = x; it->y0 = y; it->width_chars = std::max(1, width);
-  it->x1 = x + it->width_chars * RFont_Metrics(it->font).advance + 8; it->y1 = y + 15;
+  it->x1 = x + it->width_chars * RFont_Metrics(it->font).advance + 8; it->y1 = y + kTextFieldHeight - 1;
   it->activity = activity; it->code = code; it->buffer = text; it->capacity = capacity;
   Redraw(it->handle);
   return it->handle;

@@ -218,11 +218,14 @@ void Draw_Item(Sheet& s, Item& it) {
       int cx0, cy0, cx1, cy1;
       pxQVwp(&cx0, &cy0, &cx1, &cy1);
       pxView(std::max(cx0, it.x0 + 1), std::max(cy0, it.y0 + 1), std::min(cx1, it.x1 - 1), std::min(cy1, it.y1 - 1));
-      // a text longer than the field shows whole in a smaller font until it is edited
+      // A text's cell stands below the rows that hold the marks over
+      // capitals.  A text longer than the field shows whole in a smaller
+      // font until it is edited.
+      const int top = it.y0 + 1 + (it.kind == ItemKind::Text ? RFont_Mark_Rows(Get_RFont()) : 0);
       if (it.kind == ItemKind::Text && !it.is_editing)
-        Draw_Fitting_Entry(it.x0 + 4, it.y0 + 1, it.x1 - 3, it.y1 - 1, shown.c_str());
+        Draw_Fitting_Entry(it.x0 + 4, top, it.x1 - 3, it.y1 - 1, shown.c_str());
       else
-        pxBTxt(it.x0 + 4, it.y0 + 1, it.x1 - 3, it.y1 - 1, shown.c_str(), -1, 0xD1);
+        pxBTxt(it.x0 + 4, top, it.x1 - 3, it.y1 - 1, shown.c_str(), -1, 0xD1);
       if (it.is_editing) {
         int w = pxQTxX(shown.c_str());
         pxLine(it.x0 + 5 + w, it.y0 + 3, it.x0 + 5 + w, it.y1 - 3);

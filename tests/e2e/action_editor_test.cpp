@@ -13,6 +13,7 @@
 
 #include "e2e/brel_run.h"
 #include "e2e/check_editor_util.h"
+#include "e2e/screenshot.h"
 
 namespace {
 
@@ -279,3 +280,37 @@ TEST(ActionEditor, KeysWalkTheTreeDeleteAndEnd)
 }
 
 }  // namespace
+
+// With design checks the editor shows its note under the tree: wrapped to
+// the column of the tree, so that none of it stands in the gap between the
+// tree's right edge (x0 + 290) and the panel (from x0 + 300), and all of
+// it above the sheet's buttons.  The sheet of 1090 x 680 pixels stands in
+// the middle of the screen: x0 = 95, y1 = 851.
+TEST(ActionEditor, TheNoteAboutTheChecksStaysInsideItsColumn)
+{
+    e2e::BrelRun run;
+    run.useExample("two-span");
+    const std::string shot = run.file("note.png");
+    ASSERT_EQ(run.run("press Nachweise bearbeiten\npress Nachweisbearbeitung\\nabbrechen\nclick 130 20\n"
+                      "screenshot " + shot + "\npress Bearbeitung\\nabbrechen\n"),
+              0) << run.transcript();
+    ASSERT_TRUE(run.logged("sheet: Verwaltung der Einwirkungen")) << run.transcript();
+    e2e::Screenshot s(shot);
+    ASSERT_TRUE(s.ok());
+    const int x0 = 95, y1 = 851;
+    auto ink = [](uint32_t c) {
+        return e2e::Screenshot::red(c) + e2e::Screenshot::green(c) + e2e::Screenshot::blue(c) < 300;
+    };
+    // The note's text column beside the picture, up from the buttons' row.
+    int lines = 0, last = -1;
+    bool in_line = false;
+    for (int y = y1 - 260; y < y1 - 44; ++y) {
+        const bool any = s.count_if(ink, x0 + 8 + 36, y, x0 + 290, y) > 0;
+        if (any && !in_line) ++lines;
+        if (any) last = y;
+        in_line = any;
+    }
+    EXPECT_GE(lines, 7) << "the note is not there";
+    EXPECT_LT(last, y1 - 52) << "the note reaches the buttons' row";
+    EXPECT_EQ(s.count_if(ink, x0 + 291, y1 - 260, x0 + 299, y1 - 52), 0) << "the note runs past the tree's column";
+}

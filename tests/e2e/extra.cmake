@@ -53,3 +53,5 @@ endforeach()
 brel_window_test(e2e.window_signals_under_xvfb 1280x1024x24 WindowSignals.* 400)
 # The result list beside the object tree at every width of the tree.
 brel_window_test(e2e.window_tree_width_under_xvfb 1280x1024x24 WindowTreeWidth.* 300)
+# The output list's escapes and symbol bytes in the window's texts.
+brel_window_test(e2e.window_text_under_xvfb 1280x1024x24 WindowText.* 180)

@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "e2e/brel_run.h"
 #include "e2e/window_dump.h"
@@ -206,4 +208,68 @@ TEST(WindowTreeWidth, TheResultListStaysAClosedBoxAtEveryTreeWidthAndAfterAReope
             << "the bar, the box and the tree are not as they were left";
     }
     EXPECT_TRUE(end_with_save(*w)) << log();
+}
+
+// The window made smaller than its layout (the tree collapses, the system
+// view is cut to what is left) and made as large as before again: it shows
+// the tree and the split it had, without a drag of either bar, and a save
+// writes the stored layout.
+TEST(WindowTreeWidth, AWindowEnlargedAgainAfterASmallSizeShowsTheStoredLayout)
+{
+    if (!Have_Display()) {
+        if (std::getenv("KWX_REQUIRE_WINDOW")) FAIL() << "no display although the window test was asked for";
+        GTEST_SKIP() << "no display: the window test runs under xvfb-run (see tests/e2e/extra.cmake)";
+    }
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, int>> sizes;   // the small sizes, in turn
+    } cases[] = {
+        {"320x240", {{320, 240}}},
+        {"500x350, then 120x90", {{500, 350}, {120, 90}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BrelRun run;
+        const std::string comp = run.useExample("two-span", true);
+        const std::string log_path = run.file("ui.log");
+        auto log = [&] { return Read_Text(log_path); };
+        auto sheets = [&] { return Count_Lines_Starting(log(), "sheet: (ohne Titel)"); };
+        WindowRun w(BREL_EXE, comp, run.environment());
+        ASSERT_TRUE(w.start(kGuardMs)) << "no window: " << w.early_ends();
+        ASSERT_TRUE(Wait_Until([&] { return sheets() > 0; }, kGuardMs));
+        ASSERT_TRUE(w.move(60, 900));
+        const WindowDump start = Settled(w);
+        ASSERT_TRUE(start.ok());
+        const int W = start.width(), H = start.height();
+        // The tree's rows and the splitter's grip below the system view of
+        // 400 pixels (45 + 400 + 7, the result window's top).
+        ASSERT_GT(Count(start, {4, 45, 236, 420}, start.at(60, 900), false), 500) << "no tree rows at the start";
+
+        auto resize = [&](int width, int height) {
+            const int before = sheets();
+            return w.resize(width, height) && Wait_Until([&] { return sheets() > before; }, kGuardMs);
+        };
+        for (const auto& [sw, sh] : c.sizes) {
+            ASSERT_TRUE(resize(sw, sh)) << log();
+            const WindowDump small = Settled(w);
+            EXPECT_LT(small.width(), W) << "the window did not become smaller";
+        }
+        ASSERT_TRUE(resize(W, H)) << log();
+        ASSERT_TRUE(w.move(60, 900));
+        const WindowDump back = Settled(w);
+        ASSERT_EQ(back.width(), W);
+        ASSERT_EQ(back.height(), H);
+        EXPECT_EQ(back.differing(start, 0, 0, W - 1, H - 1), 0) << "the window does not show the layout it had";
+
+        // Saved on the quit sheet: the stored layout.
+        bool asked = false;
+        for (int n = 0; n < 5 && !asked; ++n) {
+            ASSERT_TRUE(w.click(650, 20));
+            asked = Wait_Until([&] { return Count_Lines_Starting(log(), "sheet: BEARBEITUNG BEENDEN") > 0; }, 3000);
+        }
+        ASSERT_TRUE(asked) << log();
+        ASSERT_TRUE(w.key("Return"));
+        ASSERT_EQ(w.wait_exit(kGuardMs), 0) << log();
+        EXPECT_NE(testsupport::readFile(comp + "-.INP").find("\n400 0 240 0 0 0\n"), std::string::npos);
+    }
 }

@@ -73,6 +73,7 @@ TEST(ListFontSymbols, EverySymbolByteHasItsSign) {
       {"\x89", "\u2030"},         {"\xF8", "\u00B0"},       {"\xC6", "\u03BC"}, {"\xC7", "\u03BD"},
       {"\xBD", "\u03B4"},  // the flange offset ratio of the partial-section plates
       {"\x88", "\u2192"},         {"\xF2", "\u2265"},       {"\xB0", "\u03B8"}, {"\xB6", "\u03C9"},
+      {"\xB2", "\u03A3"},  // the sum sign of the reaction captions
       {"\x84", "\u00E4"},  // an ordinary letter of the code page stays itself
   };
   for (const auto& [byte, sign] : cases) EXPECT_EQ(listTextToUtf8(byte), sign) << int(uint8_t(byte[0]));

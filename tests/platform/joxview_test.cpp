@@ -206,3 +206,22 @@ TEST(JoxText, EscapesBecomeStyledRunsAndSymbolsTheirSigns)
     EXPECT_EQ(plainText("Tr\x84ger \xC0\xCE" "TM\xCE" "r \xF3 1 \x89 \xF8"), "Träger γM ≤ 1 ‰ °");
     EXPECT_EQ(plainText("x\xCE"), "x");
 }
+
+TEST(JoxText, Cp850RunsKeepTheBytesAndTakeOutTheEscapes)
+{
+    // A heading of the calculation log and a line with bold and a symbol: the
+    // screen font draws the bytes itself, so they stay code page 850.
+    std::vector<joxview::Run> runs = styledCp850Runs(" \xCE_Berechnung der Lastf\x84lle");
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].text, " ");
+    EXPECT_FALSE(runs[0].style.underline);
+    EXPECT_EQ(runs[1].text, "Berechnung der Lastf\x84lle");
+    EXPECT_TRUE(runs[1].style.underline);
+
+    runs = styledCp850Runs("\xCE" "b\xCE_Lastkollektiv 1\xCEr \xB2P\xCE{U1.7 9.3}");
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].text, "Lastkollektiv 1");
+    EXPECT_TRUE(runs[0].style.bold && runs[0].style.underline);
+    EXPECT_EQ(runs[1].text, " \xB2P");
+    EXPECT_FALSE(runs[1].style.bold || runs[1].style.underline);
+}

@@ -310,3 +310,37 @@ TEST_F(PropSheetTest, CaptionGroupTakesOneFont) {
     Undefine_Prop_Sheet();
   }
 }
+
+// A text field shows the dots over capital umlauts and the descenders of
+// its letters inside its frame: "\x8E\x99\x9A\xE1" differs from "AOU\xE1"
+// in the rows above the capitals, and "gjpqy" reaches below its base line
+// without touching the frame.  A field of six characters at (120, y) is
+// 6 x 8 + 8 pixels wide; its frame's foot is the row above the sheet's face.
+TEST_F(PropSheetTest, TextFieldsShowTheMarksOverCapitalsAndTheDescenders) {
+  char umlauts[8] = "\x8E\x99\x9A\xE1", plain[8] = "AOU\xE1", low[8] = "gjpqy";
+  Define_Prop_Sheet(100, 100, 500, 300, 1, 1, "Felder", 10, 1);
+  Add_Text_to_PS(120, 140, 6, 1, 1, umlauts, sizeof umlauts);
+  Add_Text_to_PS(120, 180, 6, 1, 2, plain, sizeof plain);
+  Add_Text_to_PS(120, 220, 6, 1, 3, low, sizeof low);
+  Activate_Prop_Sheet();
+  pxFlsh();
+  const int x0 = 120, x1 = 120 + 6 * 8 + 8;
+  const uint32_t field = Screen_Pixel(x1 - 2, 142);
+  const uint32_t face = Screen_Pixel(x0 + 20, 135);
+  int foot = 0;   // the frame's foot, rows below the field's top
+  for (int dy = 1; dy < 30 && !foot; ++dy)
+    if (Screen_Pixel(x0 + 20, 140 + dy) == face) foot = dy - 1;
+  ASSERT_GT(foot, 12);
+  auto ink = [&](int y) {
+    int n = 0;
+    for (int x = x0 + 1; x < x1; ++x) n += Screen_Pixel(x, y) != field;
+    return n;
+  };
+  int dots = 0;
+  for (int dy = 1; dy < foot; ++dy)
+    for (int x = x0 + 1; x < x1; ++x) dots += Screen_Pixel(x, 140 + dy) != Screen_Pixel(x, 180 + dy);
+  EXPECT_GE(dots, 6) << "the dots over the umlauts are not shown";
+  EXPECT_EQ(ink(180 + 1), 0) << "the plain capitals reach the field's top row";
+  EXPECT_GT(ink(220 + foot - 1) + ink(220 + foot - 2), 0) << "no descender in the field";
+  Undefine_Prop_Sheet();
+}

@@ -3,11 +3,14 @@
 // input file written from the wizard's answers (nodes and restraints, the
 // empty actions block without checks, the standard loads and checks with an
 // action set, a missing template) reads back.
+#include <cairo.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/app_init.h"
 #include "app/input/input_file.h"
@@ -194,6 +197,21 @@ namespace {
 
 // Screen point of a content point of the wizard's view area (the sheet of
 // 521 x 420 pixels centred on the screen, the area 5 and 35 pixels inside).
+// The pixels of a screenshot the script saved (empty when unreadable).
+std::vector<uint32_t> Png_Pixels(const std::string& path) {
+    std::vector<uint32_t> px;
+    cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+        const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+        const int stride = cairo_image_surface_get_stride(s) / 4;
+        const uint32_t* d = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) px.push_back(d[y * stride + x] & 0xFFFFFFu);
+    }
+    cairo_surface_destroy(s);
+    return px;
+}
+
 std::string At(int x, int y) {
     return std::to_string(NPIXEL_X / 2 - 260 + 5 + x) + " " + std::to_string(NPIXEL_Y / 2 - 210 + 35 + y);
 }
@@ -249,4 +267,27 @@ TEST_F(SetupWizard, ASpanShorterThanATenThousandthOfTheBeamKeepsPageThree) {
         << log;
     EXPECT_NE(log.find("line: (ein Zehntausendstel des Tr\xC3\xA4gers von 500.02 m)!"), std::string::npos) << log;
     EXPECT_FALSE(std::filesystem::exists(dir_ + "/B0009-.INP"));
+}
+
+// Each page opens at its top: with 25 spans page 3 is scrolled down by 200
+// pixels to its "weiter" (then at 363 - 200), and page 4, the supports,
+// shows the same as when page 3 was left unscrolled, its title and column
+// heads included (the second set-up of the run opens where the first was).
+TEST_F(SetupWizard, EachPageOpensAtItsTop) {
+    Wizard_State().spans = 25;
+    for (int k = 0; k < 25; ++k) Wizard_State().lengths[k] = 4.0;
+    const std::string next = "click " + At(450, 363) + "\n";
+    auto page_four = [&](const std::string& on_page_three, const std::string& shot) {
+        const std::string script = next + next + on_page_three + "screenshot " + shot + "\nkey Esc\n";
+        KWXUI_Use_Script_Text(script.c_str());
+        EXPECT_EQ(Setup_New_Component(), 0);
+        return Png_Pixels(shot);
+    };
+    const std::vector<uint32_t> straight = page_four(next, dir_ + "/straight.png");
+    const std::vector<uint32_t> scrolled =
+        page_four("scroll @1 0 200\nclick " + At(450, 163) + "\n", dir_ + "/scrolled.png");
+    const std::string log = testsupport::readFile(dir_ + "/ui.log");
+    EXPECT_EQ(log.find("script:"), std::string::npos) << log;
+    ASSERT_FALSE(straight.empty());
+    EXPECT_TRUE(straight == scrolled) << "page 4 opens where page 3 was scrolled to";
 }

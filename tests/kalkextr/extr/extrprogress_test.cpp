@@ -150,3 +150,34 @@ TEST_F(Progress, HeldBackPaintingEndsInTheSamePixels)
     Paint_Progress_Window();
     EXPECT_NE(Screen_Pixel(x0 + b->left + 2, y0 + b->top), before);
 }
+
+// Captions and bars painted after the opening leave the frame and the label
+// column left of every bar as the opening drew them: a stripe starts at its
+// bar's left edge, whichever bar was set up or not.
+TEST_F(Progress, PaintingLeavesTheLabelsLeftOfTheBars)
+{
+    Open_Progress_Window_Default();
+    int x0, y0, x1, y1;
+    Get_Progress_Window_Frame(&x0, &y0, &x1, &y1);
+    auto label_columns = [&] {
+        std::vector<uint32_t> pixels;
+        for (int k = 0; k < 3; ++k) {
+            const ProgressBar* b = Get_Progress_Bar(k);
+            for (int y = b->top; y <= b->bottom; ++y)
+                for (int x = 0; x < b->left - 1; ++x) pixels.push_back(Screen_Pixel(x0 + x, y0 + y));
+        }
+        return pixels;
+    };
+    Paint_Progress_Window();
+    const std::vector<uint32_t> opened = label_columns();
+    Draw_Progress_Caption(0, "Berechnung der Lastkollektivergebnisse");
+    Paint_Progress_Window();
+    EXPECT_TRUE(label_columns() == opened) << "a caption painted the bars from the window's frame";
+    Init_Progress_Bar(1, 0.f, 4.f);
+    Set_Progress_Value(1, 4.f);
+    Draw_Progress_Caption(1, "Nachweis 1");
+    Paint_Progress_Window();
+    EXPECT_TRUE(label_columns() == opened) << "a full bar reaches into its label";
+    const ProgressBar* b = Get_Progress_Bar(1);
+    EXPECT_NE(Screen_Pixel(x0 + b->left, y0 + b->top), opened.back()) << "the bar is not painted";
+}
