@@ -24,16 +24,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Up(int levels)
+// The program beside this benchmark (<build>/bench/ -> <build>/brel), and the
+// source folder with the examples and data, wherever the build folder lies.
+std::string Brel()
 {
     char exe[4096];
     const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
     std::string path(exe, n > 0 ? static_cast<size_t>(n) : 0);
-    for (int up = 0; up < levels && !path.empty(); ++up) path = path.substr(0, path.rfind('/'));
-    return path;
+    for (int up = 0; up < 2 && !path.empty(); ++up) path = path.substr(0, path.rfind('/'));
+    return path + "/brel";
 }
-std::string Root() { return Up(3); }
-std::string Brel() { return Up(2) + "/brel"; }
+std::string Root() { return BREL_SOURCE_DIR; }
 
 // The calculated two-span example previewed once by a script run.
 struct ViewedList {

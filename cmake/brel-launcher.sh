@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # bin/brel of an installation (cmake --install): runs the installed program
 # on the component identifier it is given, wherever the component lies.  It
 # sets the program directory EXEC and the data directory DATA to those of
@@ -6,7 +6,9 @@
 # installation may move), and, where they are not set already, the user
 # data directory DRAM to $XDG_DATA_HOME/brel (~/.local/share/brel) and the
 # temporary directory TEMP to $XDG_CACHE_HOME/brel/tmp (~/.cache/brel/tmp),
-# creating them when missing.
+# creating them when missing.  The program is started under the name this
+# was called by, so that its usage and messages name the command the user
+# typed.
 set -e
 self=$(readlink -f -- "$0")
 prefix=$(cd -- "$(dirname -- "$self")/.." && pwd)
@@ -19,4 +21,4 @@ DRAM=${DRAM:-${XDG_DATA_HOME:-$HOME/.local/share}/brel}
 TEMP=${TEMP:-${XDG_CACHE_HOME:-$HOME/.cache}/brel/tmp}
 mkdir -p -- "$DRAM" "$TEMP"
 export EXEC DATA DRAM TEMP
-exec "$prefix/lib/brel/brel" "$@"
+exec -a "$0" "$prefix/lib/brel/brel" "$@"

@@ -8,6 +8,10 @@
 // bits, a buffer too small) is handed to snprintf itself, so that every
 // value prints as snprintf prints it.  The result lists print millions of
 // reals; the general road costs several times the whole calculation.
+// std::to_chars with a precision writes the same bytes, but slower: through
+// it alone the save of the calculated component (bench_whole_calculation,
+// BM_SaveAgainstCalculation) took about a fifth longer, and with it for the
+// values that are no floats still longer than with the digits made here.
 #pragma once
 
 #include <cstddef>

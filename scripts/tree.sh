@@ -31,7 +31,7 @@ brel_tree_state() {
 
 # brel_tree_ready DIR SOURCE WHO: makes DIR ready to be configured for
 # SOURCE: a copied tree loses its cache (CMakeCache.txt and CMakeFiles/),
-# so that CMake configures it as new and the build rebuilds what it needs;
+# so that CMake configures it as new and the build rebuilds all of it;
 # another checkout's tree ends the script with a line "WHO: ..." and status
 # 2.
 brel_tree_ready() {
@@ -39,7 +39,7 @@ brel_tree_ready() {
   state=$(brel_tree_state "$dir" "$src")
   case "$state" in
     copied\ *)
-      echo "$who: $dir was configured in ${state#copied } (a moved or copied checkout): configuring it again for $src" >&2
+      echo "$who: $dir was configured in ${state#copied } (a moved or copied checkout): configuring it again for $src and building all of it again (every compile command names the old place)" >&2
       rm -rf -- "$dir/CMakeCache.txt" "$dir/CMakeFiles"
       ;;
     other\ *)

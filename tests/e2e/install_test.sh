@@ -4,7 +4,9 @@
 # installation moved elsewhere, then P/bin/brel on a copy of the two-span
 # example in a folder outside the checkout, with none of the directory
 # settings set: it calculates, prints the output list to a PDF and saves,
-# with the user data and temporary folders made under HOME.
+# with the user data and temporary folders made under HOME.  Its usage
+# names the command as it was called, also through a link to it, never the
+# program inside the installation.
 set -euo pipefail
 build=$1
 src=$2
@@ -17,7 +19,13 @@ p=$scratch/prefix
 for f in bin/brel lib/brel/brel lib/brel/exec/Velmarit lib/brel/exec/BRELS.INP share/brel/data/PROFIL; do
   [ -e "$p/$f" ] || fail "the installation has no $f"
 done
-mkdir -p "$scratch/beams" "$scratch/home"
+mkdir -p "$scratch/beams" "$scratch/home" "$scratch/links"
+ln -s "$p/bin/brel" "$scratch/links/brel"
+for command in "$p/bin/brel" "$scratch/links/brel"; do
+  HOME=$scratch/home "$command" --help >"$scratch/out" 2>"$scratch/err" || fail "$command --help ended with status $?"
+  [ "$(head -n 1 "$scratch/out")" = "usage: $command Bauteilkennung" ] ||
+    fail "$command --help names: $(head -n 1 "$scratch/out")"
+done
 cp "$src"/examples/two-span/B0001* "$scratch/beams/"
 cp "$src/examples/two-span/print.script" "$scratch/print.script"
 (

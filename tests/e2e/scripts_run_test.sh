@@ -11,12 +11,15 @@
 # read-only bind mount in a mount namespace of the test's own) the run ends
 # with status 2 and a line "run: ..." naming what to do, unless
 # BREL_PROGRAM_DIR and BREL_RUN_DIR give it folders it can use; then it
-# prints.  A component in a read-only folder is refused the same way.
+# prints.  A component in a read-only folder is refused the same way.  On a
+# copy whose files and folders have lost their write bits (chmod -R a-w), as
+# a user other than root, the refusal's advice taken prints, and --fresh
+# replaces the copy it made.
 set -euo pipefail
 program=$1
 src=$2
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/brel-scripts-run.XXXXXX")
-trap 'rm -rf "$scratch"' EXIT
+trap 'chmod -R u+w "$scratch" 2>/dev/null; rm -rf "$scratch"' EXIT
 fail() { echo "FAILED: $*" >&2; [ -f "$scratch/out" ] && cat "$scratch/out" "$scratch/err" >&2; exit 1; }
 copy=$scratch/checkout
 mkdir -p "$copy/data"
@@ -119,5 +122,59 @@ else
     fail "the program's folders are not in BREL_RUN_DIR: $(ls "$scratch/runs")"
   [ ! -e "$ro/run" ] || fail "the run made run/ in the read-only checkout"
   echo "read-only checkout: refused with what to do; printed with BREL_PROGRAM_DIR and BREL_RUN_DIR"
+fi
+
+# A checkout whose modes are read-only, as a user other than root (root
+# writes whatever the modes): the uid of nobody when the test runs as root.
+modes=$scratch/modes-checkout
+user_home=$scratch/modes-home
+mkdir -p "$modes/data" "$user_home"
+cp -r "$src/scripts" "$src/examples" "$modes/"
+cp -r "$src/data/exec" "$src/data/data" "$modes/data/"
+chmod -R a-w "$modes"
+chmod a+rx "$scratch"
+as_user=()
+if [ "$(id -u)" = 0 ]; then
+  chown 65534:65534 "$user_home"
+  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
+fi
+# Runs scripts/run ARGS with the settings before them (NAME=VALUE...) on the
+# copy with read-only modes as that user; its status is in rc.
+modes_run() {
+  local settings=()
+  while [[ "${1:-}" == *=* ]]; do settings+=("$1"); shift; done
+  rc=0
+  (
+    cd "$user_home"
+    unset EXEC DATA DRAM TEMP KWX_UI_SCRIPT KWX_UI_LOG BREL_PROGRAM_DIR BREL_RUN_DIR
+    export HOME=$user_home TMPDIR=$user_home
+    exec "${as_user[@]}" env "${settings[@]}" "$modes/scripts/run" "$@"
+  ) >"$scratch/out" 2>"$scratch/err" || rc=$?
+}
+if [ ${#as_user[@]} -gt 0 ] && ! command -v setpriv >/dev/null 2>&1; then
+  echo "read-only modes: skipped, running as root without setpriv to become another user"
+else
+  modes_run two-span "$modes/examples/two-span/print.script"
+  [ "$rc" = 2 ] || fail "on a checkout with read-only modes scripts/run ended with status $rc"
+  grep -q "^run: and run with BREL_PROGRAM_DIR=~/brel-build BREL_RUN_DIR=~/brel-run" "$scratch/err" ||
+    fail "the refusal on a checkout with read-only modes gives no folders of one's own"
+  # The advice, with the program built here in place of ~/brel-build; twice,
+  # the second time with --fresh over the copy the first one made, its
+  # modes read-only as an earlier run may have left them.
+  # shellcheck disable=SC2086
+  for fresh in "" --fresh; do
+    [ -z "$fresh" ] || chmod -R a-w "$user_home/brel-run/two-span"
+    modes_run "BREL_PROGRAM_DIR=$program" "BREL_RUN_DIR=$user_home/brel-run" $fresh two-span \
+      "$modes/examples/two-span/print.script"
+    [ "$rc" = 0 ] || fail "the refusal's advice taken on a checkout with read-only modes ${fresh:+($fresh) }ended with status $rc"
+    grep -q "^brel:" "$scratch/err" && fail "the program wrote errors ${fresh:+($fresh)}"
+    modes_pdf=$user_home/brel-run/two-span/$prefix-.pdf
+    grep -qx "run: printed output list: $modes_pdf" "$scratch/out" || fail "no PDF named ${fresh:+($fresh)}"
+    [ "$(head -c 5 "$modes_pdf")" = "%PDF-" ] && [ "$(tail -c 6 "$modes_pdf" | tr -d '\n')" = "%%EOF" ] ||
+      fail "$modes_pdf is no complete PDF ${fresh:+($fresh)}"
+    grep -qx "  $prefix-.INP" "$scratch/out" || fail "the input was not saved ${fresh:+($fresh)}"
+  done
+  diff -r "$src/examples" "$modes/examples" >/dev/null || fail "the run changed the checkout's examples/"
+  echo "read-only modes: the refusal's advice taken printed, and --fresh replaced the copy"
 fi
 echo "scripts/run printed $pdf"
