@@ -31,6 +31,8 @@ brel_window_test(e2e.window_preview_under_xvfb 1280x1024x24 WindowPreview.* 180)
 brel_window_test(e2e.window_fields_under_xvfb 1280x1024x24 WindowFields.* 400)
 # The bar's Hilfe and a dialog's "?": a box that no help is installed.
 brel_window_test(e2e.window_help_under_xvfb 1280x1024x24 WindowHelp.* 120)
+# One close of the window manager: one end question.
+brel_window_test(e2e.window_close_under_xvfb 1280x1024x24 WindowClose.* 120)
 
 # Libraries the end-to-end tests preload into the program to stand in for a
 # file system: one that refuses record locks, one whose disk fills up, two
