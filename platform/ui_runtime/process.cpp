@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/ui_runtime/files.h"
+#include "platform/ui_runtime/message.h"
 #include "platform/ui_runtime/transcript.h"
 #include "platform/own_file.h"
 
@@ -79,6 +80,20 @@ int Spawn(int mode, const char* path, const char* const* argv, const char* outpu
 }  // namespace
 
 int KWXSpawnv(int mode, const char* path, const char* const* argv) { return Spawn(mode, path, argv, nullptr); }
+
+void KWXReport_Missing_Program(const char* title, const char* path) {
+  if (!path || !*path) return;
+  const std::string exe = KWXNativePath(path);
+  for (const char* ext : {"", ".exe", ".EXE"})
+    if (::access((exe + ext).c_str(), F_OK) == 0) return;
+  const size_t slash = exe.find_last_of('/');
+  const std::string name = slash == std::string::npos ? exe : exe.substr(slash + 1);
+  Init_Message();
+  if (title) Set_Message_Title(title);
+  Fill_Message(("Das Programm " + name).c_str());
+  Fill_Message("geh\x94rt zur Programmumgebung und fehlt hier.");
+  Draw_Message();
+}
 
 int KWXSpawnv_To_File(int mode, const char* path, const char* const* argv, const char* output_path) {
   if (!output_path || !*output_path) return -1;

@@ -156,6 +156,25 @@ TEST(MaterialButtons, ProfileManagerChoiceBecomesTheProfileOfSpanTwo)
     EXPECT_EQ(v[0].compare(0, 3, " 0 "), 0) << v[0];
 }
 
+// Without a profile manager in the program directory the button says so in
+// a box and span 2 keeps its profile, also when a transfer file of an
+// earlier choice lies in TEMP.
+TEST(MaterialButtons, AbsentProfileManagerIsNamedInABox)
+{
+    TwoSpan t;
+    t.program_dir();
+    ASSERT_TRUE(t.setUp()) << t.run.transcript();
+    std::filesystem::create_directories(t.run.dir().file("tmp"));
+    std::ofstream(t.run.dir().file("tmp/PROFIL")) << "  HEB300 \n";
+    ASSERT_EQ(t.run.run(t.open_span2() + Button(t, 1) + "press OK\npress OK\n" + kSaveAndQuit), 0)
+        << t.run.transcript();
+    EXPECT_TRUE(t.run.logged("message: Profilmanager")) << t.run.transcript();
+    EXPECT_TRUE(t.run.logged("line: Das Programm TANGVOL")) << t.run.transcript();
+    EXPECT_TRUE(t.run.logged("line: geh\xC3\xB6rt zur Programmumgebung und fehlt hier.")) << t.run.transcript();
+    const std::string inp = t.input();
+    EXPECT_EQ(inp.find("\xAEHEB300\xAF"), std::string::npos) << inp;
+}
+
 // Span 2 becomes an imported section (the last entry of the type list);
 // the page's button hands it to the cross-section program, a stand-in that
 // notes its arguments and answers with a section of its own, which the
