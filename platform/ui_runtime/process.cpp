@@ -3,6 +3,7 @@
 #include "platform/ui_runtime/process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -17,6 +18,7 @@
 
 #include "platform/ui_runtime/files.h"
 #include "platform/ui_runtime/message.h"
+#include "platform/ui_runtime/signal_end.h"
 #include "platform/ui_runtime/transcript.h"
 #include "platform/own_file.h"
 
@@ -101,6 +103,33 @@ int KWXSpawnv_To_File(int mode, const char* path, const char* const* argv, const
 }
 
 namespace {
+// The wait for a program started with mode 0 looks for a signal that ends
+// this program as the wait for input does: the started program is ended
+// (SIGTERM, SIGKILL when it is still there half a second later), then
+// this one.
+void Wait_For_End(int pid, Child& c) {
+  constexpr int kStepMs = 50, kGraceSteps = 10;
+  const int fd = KWXUI_Signal_Fd();
+  for (;;) {
+    Reap(pid, c, false);
+    if (c.ended) return;
+    if (KWXUI_Signal_Arrived()) break;
+    pollfd p{fd, POLLIN, 0};
+    ::poll(&p, fd >= 0 ? 1 : 0, kStepMs);
+  }
+  ::kill(pid, SIGTERM);
+  for (int k = 0; k < kGraceSteps && !c.ended; ++k) {
+    ::poll(nullptr, 0, kStepMs);
+    Reap(pid, c, false);
+  }
+  if (!c.ended) {
+    ::kill(pid, SIGKILL);
+    Reap(pid, c, true);
+  }
+  Transcript_Printf("process", "terminated %d", pid);
+  KWXUI_End_On_Signal();
+}
+
 int Spawn(int mode, const char* path, const char* const* argv, const char* output_path) {
   if (!path || !*path) return -1;
   std::string exe = KWXNativePath(path);
@@ -144,7 +173,17 @@ int Spawn(int mode, const char* path, const char* const* argv, const char* outpu
     posix_spawn_file_actions_adddup2(&actions, output_fd, 1);
     posix_spawn_file_actions_adddup2(&actions, output_fd, 2);
   }
-  const int failed = ::posix_spawn(&pid, exe.c_str(), &actions, nullptr, cargv.data(), environ);
+  // The program's own handling of SIGPIPE (ignored) is not the started
+  // program's.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  const int failed = ::posix_spawn(&pid, exe.c_str(), &actions, &attributes, cargv.data(), environ);
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (output_fd >= 0) ::close(output_fd);
   if (failed != 0) {
@@ -154,7 +193,7 @@ int Spawn(int mode, const char* path, const char* const* argv, const char* outpu
   Child& c = g_children[int(pid)];
   c.mode = mode;
   if (mode == 0) {
-    Reap(int(pid), c, true);
+    Wait_For_End(int(pid), c);
     Transcript_Printf("process", "ended with status %d", c.status);
   }
   return int(pid);
