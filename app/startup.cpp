@@ -26,6 +26,7 @@
 #include "brellib/system/system0.h"
 #include "graftool/qujoxprn.h"
 #include "kalkextr/profil/profil.h"
+#include "kwxlib/kwxmem.h"
 #include "kwxlib/workfile.h"
 #include "objlib/strhelp.h"
 #include "platform/cp850.h"
@@ -312,6 +313,9 @@ int Program_Start(int argc, char** argv) {
     // SIGTERM, SIGHUP and SIGINT end the program at the next look for
     // input, without a question; a pipe whose reader has gone ends nothing.
     KWXUI_Install_Signal_End(On_Signal_End);
+    // Memory that runs out from here on ends the program with its message
+    // (the calculation adds its clean-up).
+    Install_Out_Of_Memory_End(nullptr);
     // A worker count that is not taken is said once, on the terminal and
     // in the transcript; the calculation then takes the default.
     if (const char* rejected = Rejected_Worker_Setting_Text()) {
