@@ -103,12 +103,36 @@ int KWXSpawnv_To_File(int mode, const char* path, const char* const* argv, const
 }
 
 namespace {
+// Ends a started program with SIGTERM and waits until it has ended; once
+// a signal that ends this program has arrived, half a second more, then
+// SIGKILL.
+void End_Child(int pid, Child& c) {
+  constexpr int kStepMs = 50, kGraceSteps = 10;
+  const int fd = KWXUI_Signal_Fd();
+  ::kill(pid, SIGTERM);
+  for (int after_signal = 0; after_signal < kGraceSteps;) {
+    Reap(pid, c, false);
+    if (c.ended) return;
+    if (KWXUI_Signal_Arrived()) {
+      ++after_signal;
+      ::poll(nullptr, 0, kStepMs);
+    } else {
+      pollfd p{fd, POLLIN, 0};
+      ::poll(&p, fd >= 0 ? 1 : 0, kStepMs);
+    }
+  }
+  Reap(pid, c, false);
+  if (c.ended) return;
+  ::kill(pid, SIGKILL);
+  Reap(pid, c, true);
+}
+
 // The wait for a program started with mode 0 looks for a signal that ends
 // this program as the wait for input does: the started program is ended
 // (SIGTERM, SIGKILL when it is still there half a second later), then
 // this one.
 void Wait_For_End(int pid, Child& c) {
-  constexpr int kStepMs = 50, kGraceSteps = 10;
+  constexpr int kStepMs = 50;
   const int fd = KWXUI_Signal_Fd();
   for (;;) {
     Reap(pid, c, false);
@@ -117,15 +141,7 @@ void Wait_For_End(int pid, Child& c) {
     pollfd p{fd, POLLIN, 0};
     ::poll(&p, fd >= 0 ? 1 : 0, kStepMs);
   }
-  ::kill(pid, SIGTERM);
-  for (int k = 0; k < kGraceSteps && !c.ended; ++k) {
-    ::poll(nullptr, 0, kStepMs);
-    Reap(pid, c, false);
-  }
-  if (!c.ended) {
-    ::kill(pid, SIGKILL);
-    Reap(pid, c, true);
-  }
+  End_Child(pid, c);
   Transcript_Printf("process", "terminated %d", pid);
   KWXUI_End_On_Signal();
 }
@@ -221,8 +237,7 @@ int TerminateKWXProcess(int handle, int) {
   if (it == g_children.end()) return 0;
   Reap(handle, it->second, false);
   if (it->second.ended) return 0;
-  ::kill(handle, SIGTERM);
-  Reap(handle, it->second, true);
+  End_Child(handle, it->second);
   Transcript_Printf("process", "terminated %d", handle);
   return 1;
 }

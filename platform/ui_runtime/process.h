@@ -22,7 +22,8 @@ int CheckKWXProcess(int handle, int flags);
 int KWXProcessExitStatus(int handle);
 // Brings the process's window to the front (noted in the transcript).
 void ShowKWXProcessWindow(int handle, int mode);
-// Ends the process (SIGTERM, then waits for it); nonzero when it was running.
+// Ends the process (SIGTERM, then waits for it; SIGKILL half a second after
+// a signal that ends this program); nonzero when it was running.
 int TerminateKWXProcess(int handle, int code);
 // Nonzero while a window with this title exists.  Windows of the separate
 // programs are not visible here: a started program that still runs (modes

@@ -10,6 +10,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/cp850.h"
@@ -26,6 +27,7 @@ const char* g_refusal = nullptr;  // why the named file was not taken
 long g_dropped = 0;
 bool g_reader_gone = false;
 bool g_any_reader_gone = false;  // for the report: also after a close
+int g_drop_error = 0;            // why the last line was dropped (errno)
 bool g_cut = false;  // a line went out in part: the next starts a line of its own
 bool g_report_due = false;
 
@@ -37,7 +39,9 @@ void Report_Dropped_Lines() {
   const char* name = g_path_set ? g_path.c_str() : std::getenv("KWX_UI_LOG");
   std::fprintf(stderr, "%s: Protokolldatei %s (KWX_UI_LOG): %ld %s nicht geschrieben (%s)\n",
                program_invocation_short_name, name ? name : "", g_dropped, g_dropped == 1 ? "Zeile" : "Zeilen",
-               g_any_reader_gone ? "der Leser der Pipe ist beendet" : "die Pipe nimmt nichts an");
+               g_any_reader_gone                ? "der Leser der Pipe ist beendet"
+               : g_drop_error == EAGAIN || g_drop_error == EWOULDBLOCK ? "die Pipe nimmt nichts an"
+                                                                        : std::strerror(g_drop_error));
   std::fflush(stderr);
   g_dropped = 0;
 }
@@ -96,6 +100,7 @@ void Put(std::string line) {
     ++g_dropped;
     return;
   }
+  // After a line cut short this one starts a line of its own.
   if (g_cut) line.insert(line.begin(), '\n');
   size_t done = 0;
   while (done < line.size()) {
@@ -106,6 +111,7 @@ void Put(std::string line) {
     }
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno == EPIPE) g_reader_gone = g_any_reader_gone = true;
+    g_drop_error = n < 0 ? errno : ENOSPC;
     break;
   }
   if (done == line.size()) {
