@@ -27,6 +27,7 @@
 #include "graftool/qujoxprn.h"
 #include "kalkextr/profil/profil.h"
 #include "kalkextr/profil/qimport.h"
+#include "kwxlib/kwxmem.h"
 #include "kwxlib/workfile.h"
 #include "objlib/strhelp.h"
 #include "platform/cp850.h"
@@ -313,15 +314,18 @@ int Program_Start(int argc, char** argv) {
         Report_To_Stderr("unbekannte Option " + first + " (brel --help zeigt den Aufruf)");
         return 2;
     }
+    // SIGTERM, SIGHUP and SIGINT end the program at the next look for
+    // input, without a question; a pipe whose reader has gone ends nothing.
+    KWXUI_Install_Signal_End(On_Signal_End);
+    // Memory that runs out from here on ends the program with its message
+    // (the calculation adds its clean-up).
+    Install_Out_Of_Memory_End(nullptr);
     // A worker count that is not taken is said once, on the terminal and
     // in the transcript; the calculation then takes the default.
     if (const char* rejected = Rejected_Worker_Setting_Text()) {
         std::fprintf(stderr, "%s: %s\n", argv[0], rejected);
         Transcript_Line("setting", rejected);
     }
-    // SIGTERM, SIGHUP and SIGINT end the program at the next look for
-    // input, without a question.
-    KWXUI_Install_Signal_End(On_Signal_End);
     Set_Workfile_Prefix(argv[1]);
     Set_Workfile_Name_Function(Make_Workfile_Name);
     // The runtime writes through the program's stream functions, and the

@@ -16,6 +16,12 @@ void Show_Message_Box(const char* const* lines, int count) {
     Draw_Message();
 }
 
+void Show_Told_Message_Box(const char* const* lines, int count) {
+    Init_Message();
+    for (int i = 0; i < count; ++i) Fill_Message(lines[i] ? lines[i] : "");
+    Draw_Told_Message();
+}
+
 void Print_Message(const char* text) { PrintMessage("%s", text ? text : ""); }
 
 int Ask_Yes_No(const char* question) {
@@ -65,5 +71,6 @@ void Install_KWX_UI_Hooks() {
     h.close_all_pictures = KWXCloseAllDIBs;
     h.set_stdio_table = Set_Stdio_Table;
     h.get_env = KWXGetEnv;
+    h.show_told_message_box = Show_Told_Message_Box;
     Set_KWX_UI_Hooks(&h);
 }

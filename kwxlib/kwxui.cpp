@@ -81,11 +81,13 @@ int default_copy_file(const char *from, const char *to, int) {
 void default_close_all_pictures(void) {}
 void default_set_stdio_table(void *const *) {}
 const char *default_get_env(const char *name) { return name ? std::getenv(name) : nullptr; }
+void default_told_message_box(const char *const *, int) {}
 
 const KWXUIHooks kDefaults = {
     default_message_box, default_print_message, default_ask_yes_no, default_show_table,
     default_screen_width, default_screen_height, default_hitkey, default_getkey,
-    default_copy_file, default_close_all_pictures, default_set_stdio_table, default_get_env};
+    default_copy_file, default_close_all_pictures, default_set_stdio_table, default_get_env,
+    default_told_message_box};
 
 KWXUIHooks g_hooks = kDefaults;
 
@@ -110,6 +112,7 @@ void Set_KWX_UI_Hooks(const KWXUIHooks *h) {
   take(g_hooks.close_all_pictures, h->close_all_pictures, kDefaults.close_all_pictures);
   take(g_hooks.set_stdio_table, h->set_stdio_table, kDefaults.set_stdio_table);
   take(g_hooks.get_env, h->get_env, kDefaults.get_env);
+  take(g_hooks.show_told_message_box, h->show_told_message_box, kDefaults.show_told_message_box);
 }
 
 const KWXUIHooks *Get_KWX_UI_Hooks(void) { return &g_hooks; }
@@ -121,6 +124,7 @@ void Put_CP850_As_UTF8(FILE *out, const char *text) {
 }
 
 void KWX_Message_Box(const char *const *lines, int count) { g_hooks.show_message_box(lines, count); }
+void KWX_Told_Message_Box(const char *const *lines, int count) { g_hooks.show_told_message_box(lines, count); }
 
 void KWX_Print_Message(const char *format, ...) {
   char text[1024];

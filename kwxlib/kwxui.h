@@ -38,6 +38,9 @@ struct KWXUIHooks {
   void (*set_stdio_table)(void *const *table);
   // The runtime's environment lookup; null when the variable is not set.
   const char *(*get_env)(const char *name);
+  // Message box for a text the caller has written to stderr itself: a run
+  // without a window does not repeat it there (the default shows nothing).
+  void (*show_told_message_box)(const char *const *lines, int count);
 };
 
 // Installs the given hooks; a null entry (or a null table) keeps the default.
@@ -51,6 +54,7 @@ void Put_CP850_As_UTF8(FILE *out, const char *text);
 
 // Shortcuts used throughout the library.
 void KWX_Message_Box(const char *const *lines, int count);
+void KWX_Told_Message_Box(const char *const *lines, int count);
 // printf-style PrintMessage; the format is always one of the library's own.
 void KWX_Print_Message(const char *format, ...) __attribute__((format(printf, 1, 2)));
 const char *KWX_Get_Env(const char *name);

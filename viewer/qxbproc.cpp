@@ -72,6 +72,8 @@ int32_t Start_Result_Viewer()
     std::snprintf(program, sizeof program, "%s/QXB.EXE", programDirectory());
     const char *argv[] = {program, Get_Workfile_Prefix(), nullptr};
     viewerProcess = KWXSpawnv(2, program, argv);
+    if (viewerProcess <= 0)
+        KWXReport_Missing_Program("Ergebnisvisualisierung", program);
     return viewerProcess;
 }
 

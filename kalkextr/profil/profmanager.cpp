@@ -82,7 +82,7 @@ const char* Run_Profilmanager(int transfer) {
         const std::string path = dir + "TANGVOL";
         const char* argv[] = {path.c_str(), nullptr};
         std::fflush(nullptr);
-        KWXSpawnv(1, path.c_str(), argv);
+        if (KWXSpawnv(1, path.c_str(), argv) <= 0) KWXReport_Missing_Program("Profilmanager", path.c_str());
         return nullptr;
     }
     const bool newer = Newer_Tool();
@@ -94,7 +94,13 @@ const char* Run_Profilmanager(int transfer) {
     for (const std::string& a : args) argv.push_back(a.c_str());
     argv.push_back(nullptr);
     std::fflush(nullptr);
-    if (KWXSpawnv(1, path.c_str(), argv.data()) > 0) Wait_For_Tool();
+    // A tool that did not start chose nothing: a transfer file left from
+    // an earlier choice is not taken.
+    if (KWXSpawnv(1, path.c_str(), argv.data()) <= 0) {
+        KWXReport_Missing_Program("Profilmanager", path.c_str());
+        return nullptr;
+    }
+    Wait_For_Tool();
     const char* temp = KWXGetEnv("TEMP");
     if (!temp || !*temp) return nullptr;
     const std::string transfer_file = std::string(temp) + "\\PROFIL";

@@ -73,14 +73,14 @@ void Box_To_Stderr() {
   std::fflush(stderr);
 }
 
-int Run_Box(bool question, int default_yes) {
+int Run_Box(bool question, int default_yes, bool to_stderr = true) {
   if (In_Worker_Mode()) {
     // A worker has no window of its own: the box is held back.
     Note_Worker_Output();
     return question ? (default_yes ? 1 : 0) : 1;
   }
   Log_Box();
-  if (!question) Box_To_Stderr();
+  if (!question && to_stderr) Box_To_Stderr();
   int x0, y0, x1, y1;
   Box_Rect(1, &x0, &y0, &x1, &y1);
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, g_title.empty() ? (question ? "Frage" : "Meldung") : g_title.c_str(),
@@ -131,6 +131,8 @@ void Set_Message_Symbol(int kind, int, int, int) { g_symbol = kind; }
 void Fill_Message(const char* line) { g_lines.push_back(line ? line : ""); }
 
 int Draw_Message() { return Run_Box(false, 1); }
+
+int Draw_Told_Message() { return Run_Box(false, 1, false); }
 
 int Answer_is_Yes(int default_yes) { return Run_Box(true, default_yes); }
 

@@ -14,6 +14,9 @@ void Set_Message_Title(const char* title);
 void Set_Message_Symbol(int kind, int a, int b, int c);
 void Fill_Message(const char* line);         // adds one line
 int Draw_Message();                          // shows the box and waits for OK; answers 1
+// Draw_Message for a text its caller has written to standard error itself
+// (the out-of-memory end): a run without a window does not repeat it there.
+int Draw_Told_Message();
 // Shows the box as a question; default_yes (1 or 0) is the answer of Enter
 // and of a script without an answer.  Answers 1 for yes, 0 for no.
 int Answer_is_Yes(int default_yes);

@@ -3,6 +3,7 @@
 #include "platform/ui_runtime/process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -16,6 +17,8 @@
 #include <vector>
 
 #include "platform/ui_runtime/files.h"
+#include "platform/ui_runtime/message.h"
+#include "platform/ui_runtime/signal_end.h"
 #include "platform/ui_runtime/transcript.h"
 #include "platform/own_file.h"
 
@@ -80,12 +83,69 @@ int Spawn(int mode, const char* path, const char* const* argv, const char* outpu
 
 int KWXSpawnv(int mode, const char* path, const char* const* argv) { return Spawn(mode, path, argv, nullptr); }
 
+void KWXReport_Missing_Program(const char* title, const char* path) {
+  if (!path || !*path) return;
+  const std::string exe = KWXNativePath(path);
+  for (const char* ext : {"", ".exe", ".EXE"})
+    if (::access((exe + ext).c_str(), F_OK) == 0) return;
+  const size_t slash = exe.find_last_of('/');
+  const std::string name = slash == std::string::npos ? exe : exe.substr(slash + 1);
+  Init_Message();
+  if (title) Set_Message_Title(title);
+  Fill_Message(("Das Programm " + name).c_str());
+  Fill_Message("geh\x94rt zur Programmumgebung und fehlt hier.");
+  Draw_Message();
+}
+
 int KWXSpawnv_To_File(int mode, const char* path, const char* const* argv, const char* output_path) {
   if (!output_path || !*output_path) return -1;
   return Spawn(mode, path, argv, output_path);
 }
 
 namespace {
+// Ends a started program with SIGTERM and waits until it has ended; once
+// a signal that ends this program has arrived, half a second more, then
+// SIGKILL.
+void End_Child(int pid, Child& c) {
+  constexpr int kStepMs = 50, kGraceSteps = 10;
+  const int fd = KWXUI_Signal_Fd();
+  ::kill(pid, SIGTERM);
+  for (int after_signal = 0; after_signal < kGraceSteps;) {
+    Reap(pid, c, false);
+    if (c.ended) return;
+    if (KWXUI_Signal_Arrived()) {
+      ++after_signal;
+      ::poll(nullptr, 0, kStepMs);
+    } else {
+      pollfd p{fd, POLLIN, 0};
+      ::poll(&p, fd >= 0 ? 1 : 0, kStepMs);
+    }
+  }
+  Reap(pid, c, false);
+  if (c.ended) return;
+  ::kill(pid, SIGKILL);
+  Reap(pid, c, true);
+}
+
+// The wait for a program started with mode 0 looks for a signal that ends
+// this program as the wait for input does: the started program is ended
+// (SIGTERM, SIGKILL when it is still there half a second later), then
+// this one.
+void Wait_For_End(int pid, Child& c) {
+  constexpr int kStepMs = 50;
+  const int fd = KWXUI_Signal_Fd();
+  for (;;) {
+    Reap(pid, c, false);
+    if (c.ended) return;
+    if (KWXUI_Signal_Arrived()) break;
+    pollfd p{fd, POLLIN, 0};
+    ::poll(&p, fd >= 0 ? 1 : 0, kStepMs);
+  }
+  End_Child(pid, c);
+  Transcript_Printf("process", "terminated %d", pid);
+  KWXUI_End_On_Signal();
+}
+
 int Spawn(int mode, const char* path, const char* const* argv, const char* output_path) {
   if (!path || !*path) return -1;
   std::string exe = KWXNativePath(path);
@@ -129,7 +189,17 @@ int Spawn(int mode, const char* path, const char* const* argv, const char* outpu
     posix_spawn_file_actions_adddup2(&actions, output_fd, 1);
     posix_spawn_file_actions_adddup2(&actions, output_fd, 2);
   }
-  const int failed = ::posix_spawn(&pid, exe.c_str(), &actions, nullptr, cargv.data(), environ);
+  // The program's own handling of SIGPIPE (ignored) is not the started
+  // program's.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  const int failed = ::posix_spawn(&pid, exe.c_str(), &actions, &attributes, cargv.data(), environ);
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (output_fd >= 0) ::close(output_fd);
   if (failed != 0) {
@@ -139,7 +209,7 @@ int Spawn(int mode, const char* path, const char* const* argv, const char* outpu
   Child& c = g_children[int(pid)];
   c.mode = mode;
   if (mode == 0) {
-    Reap(int(pid), c, true);
+    Wait_For_End(int(pid), c);
     Transcript_Printf("process", "ended with status %d", c.status);
   }
   return int(pid);
@@ -167,8 +237,7 @@ int TerminateKWXProcess(int handle, int) {
   if (it == g_children.end()) return 0;
   Reap(handle, it->second, false);
   if (it->second.ended) return 0;
-  ::kill(handle, SIGTERM);
-  Reap(handle, it->second, true);
+  End_Child(handle, it->second);
   Transcript_Printf("process", "terminated %d", handle);
   return 1;
 }

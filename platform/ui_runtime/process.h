@@ -9,6 +9,10 @@
 // Answers the process ID (> 0), or -1 when the program cannot be started.
 // Standard streams are flushed first.  Written to the transcript.
 int KWXSpawnv(int mode, const char* path, const char* const* argv);
+// After a start that failed (a handle <= 0): when the program at path is
+// not there (neither as named nor with ".exe" or ".EXE"), a box under the
+// title says so, as the help does for its missing files.
+void KWXReport_Missing_Program(const char* title, const char* path);
 // The same with the program's standard output and error output written to
 // the file at output_path (created or emptied).
 int KWXSpawnv_To_File(int mode, const char* path, const char* const* argv, const char* output_path);
@@ -18,7 +22,8 @@ int CheckKWXProcess(int handle, int flags);
 int KWXProcessExitStatus(int handle);
 // Brings the process's window to the front (noted in the transcript).
 void ShowKWXProcessWindow(int handle, int mode);
-// Ends the process (SIGTERM, then waits for it); nonzero when it was running.
+// Ends the process (SIGTERM, then waits for it; SIGKILL half a second after
+// a signal that ends this program); nonzero when it was running.
 int TerminateKWXProcess(int handle, int code);
 // Nonzero while a window with this title exists.  Windows of the separate
 // programs are not visible here: a started program that still runs (modes

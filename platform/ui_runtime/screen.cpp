@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <map>
 #include <vector>
 
@@ -96,6 +97,12 @@ void Make_Surfaces(int w, int h) {
   if (c.back) Sync_Front();
   cairo_surface_t* back = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
   cairo_surface_t* front = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  // Surfaces without memory have no pixels: the screen stays as it was.
+  if (cairo_surface_status(back) != CAIRO_STATUS_SUCCESS || cairo_surface_status(front) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(back);
+    cairo_surface_destroy(front);
+    throw std::bad_alloc();
+  }
   int sw_new = 0;
   uint32_t* nb = Pixels(back, &sw_new);
   uint32_t* nf = Pixels(front, &sw_new);

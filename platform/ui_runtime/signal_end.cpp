@@ -54,6 +54,9 @@ void KWXUI_Install_Signal_End(void (*before_end)(int))
     // Until the start is done a read that waits (a file on a mount that
     // does not answer) ends with EINTR, so that the signal is acted on.
     Set_Handler(0);
+    // A write into a pipe whose reader has gone (the transcript, the
+    // standard output) fails with EPIPE instead of ending the program.
+    ::signal(SIGPIPE, SIG_IGN);
 }
 
 void KWXUI_Signal_Restarts_Calls()

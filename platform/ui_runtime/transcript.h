@@ -14,9 +14,11 @@ void Transcript_Printf(const char* kind, const char* format, ...)
 void Transcript_Close();
 // Why the file that KWX_UI_LOG names is not taken (it is opened for the
 // answer): its kind in code page 850 ("ist ein Ordner"), for a folder, a
-// device or a pipe nobody reads; null when it is taken, when none is named,
-// when it cannot be opened at all (no transcript then, as before) and when
-// Transcript_Set_Path named the file.
+// device or a pipe nobody reads, or that it cannot be opened (its folder
+// missing); null when it is taken, when none is named and when
+// Transcript_Set_Path named the file.  A pipe is written without waiting:
+// the lines it does not take are counted and named on standard error at
+// the program's end.
 const char* Transcript_Setting_Refused();
 // Reopens under another name (tests); null uses KWX_UI_LOG again.
 void Transcript_Set_Path(const char* path);

@@ -27,6 +27,8 @@ namespace kwxui {
 namespace {
 // The longest single wait for window events (a signal is looked at between).
 constexpr int kWaitStepMs = 50;
+// A window close was taken; the quit SDL sends after it is the same close.
+bool g_close_taken = false;
 
 // The state of the module: the window and what it shows.
 struct WindowState {
@@ -108,11 +110,18 @@ void Convert(const SDL_Event& s, void (*add)(const UIEvent&)) {
   UIEvent e;
   switch (s.type) {
     case SDL_QUIT:
+      // The close of the last window is followed by a quit: one close of
+      // the window manager is one close press.
+      if (g_close_taken) {
+        g_close_taken = false;
+        break;
+      }
       e.kind = UIEvent::Close;
       add(e);
       break;
     case SDL_WINDOWEVENT:
       if (s.window.event == SDL_WINDOWEVENT_CLOSE) {
+        g_close_taken = true;
         e.kind = UIEvent::Close;
         add(e);
       } else if (s.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {

@@ -31,15 +31,18 @@ brel_window_test(e2e.window_preview_under_xvfb 1280x1024x24 WindowPreview.* 180)
 brel_window_test(e2e.window_fields_under_xvfb 1280x1024x24 WindowFields.* 400)
 # The bar's Hilfe and a dialog's "?": a box that no help is installed.
 brel_window_test(e2e.window_help_under_xvfb 1280x1024x24 WindowHelp.* 120)
+# One close of the window manager: one end question.
+brel_window_test(e2e.window_close_under_xvfb 1280x1024x24 WindowClose.* 120)
 
 # Libraries the end-to-end tests preload into the program to stand in for a
 # file system: one that refuses record locks, one whose disk fills up, two
 # whose files are swapped or planted by another process during a rename,
 # one that holds a write until the test lets it go, and one whose read of
-# a file waits without end; and a wall clock that stands at a given second.
+# a file waits without end; a wall clock that stands at a given second; and
+# an allocator that fails from one large request on.
 # They are built without the sanitizers (the program is started with
 # verify_asan_link_order=0 so that its runtime accepts them first).
-foreach(preload no_record_locks full_disk swap_on_rename plant_on_rename hold_write blocking_read fixed_clock)
+foreach(preload no_record_locks full_disk swap_on_rename plant_on_rename hold_write blocking_read fixed_clock fail_alloc)
   add_library(brel_preload_${preload} SHARED ${CMAKE_CURRENT_SOURCE_DIR}/e2e/preload/${preload}.c)
   target_compile_options(brel_preload_${preload} PRIVATE -fno-sanitize=all)
   target_link_options(brel_preload_${preload} PRIVATE -fno-sanitize=all)

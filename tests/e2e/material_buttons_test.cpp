@@ -4,7 +4,9 @@
 // profile manager and the cross-section program as stand-ins of the program
 // directory.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -156,6 +158,25 @@ TEST(MaterialButtons, ProfileManagerChoiceBecomesTheProfileOfSpanTwo)
     EXPECT_EQ(v[0].compare(0, 3, " 0 "), 0) << v[0];
 }
 
+// Without a profile manager in the program directory the button says so in
+// a box and span 2 keeps its profile, also when a transfer file of an
+// earlier choice lies in TEMP.
+TEST(MaterialButtons, AbsentProfileManagerIsNamedInABox)
+{
+    TwoSpan t;
+    t.program_dir();
+    ASSERT_TRUE(t.setUp()) << t.run.transcript();
+    std::filesystem::create_directories(t.run.dir().file("tmp"));
+    std::ofstream(t.run.dir().file("tmp/PROFIL")) << "  HEB300 \n";
+    ASSERT_EQ(t.run.run(t.open_span2() + Button(t, 1) + "press OK\npress OK\n" + kSaveAndQuit), 0)
+        << t.run.transcript();
+    EXPECT_TRUE(t.run.logged("message: Profilmanager")) << t.run.transcript();
+    EXPECT_TRUE(t.run.logged("line: Das Programm TANGVOL")) << t.run.transcript();
+    EXPECT_TRUE(t.run.logged("line: geh\xC3\xB6rt zur Programmumgebung und fehlt hier.")) << t.run.transcript();
+    const std::string inp = t.input();
+    EXPECT_EQ(inp.find("\xAEHEB300\xAF"), std::string::npos) << inp;
+}
+
 // Span 2 becomes an imported section (the last entry of the type list);
 // the page's button hands it to the cross-section program, a stand-in that
 // notes its arguments and answers with a section of its own, which the
@@ -187,6 +208,40 @@ TEST(MaterialButtons, CrossSectionProgramAnswersTheImportedSectionOfSpanTwo)
     EXPECT_EQ(inp.compare(name + 1, 3, "\n1\n"), 0) << inp.substr(rec, name - rec + 8);
     EXPECT_EQ(inp.find("\n999 ", rec + 1), std::string::npos) << "span 1 keeps its profile";
     EXPECT_NE(testsupport::readFile(t.run.file("B000.VKD")).find("Kasten mit Steife"), std::string::npos);
+}
+
+// SIGTERM while the program waits for the cross-section program (a
+// stand-in that notes its process id and sleeps): both end, the program
+// with the status of a signal, as at every other wait, and the input file
+// stays as it was.
+TEST(MaterialButtons, ASignalWhileTheCrossSectionProgramRunsEndsBoth)
+{
+    TwoSpan t;
+    const std::string program = t.program_dir() + "/9T-MOLT/Q.EXE";
+    const std::string pid_file = t.run.dir().file("molt.pid");
+    std::ofstream(program) << "#!/bin/sh\necho $$ > '" << pid_file << "'\nexec sleep 60\n";
+    chmod(program.c_str(), 0755);
+    ASSERT_TRUE(t.setUp()) << t.run.transcript();
+    const std::string before = t.input();
+    std::string type = t.click(130, 90);
+    for (int i = 0; i < 12; ++i) type += "key Down\n";
+    type += "key Enter\npress OK\n";
+    const pid_t brel = t.run.start(t.open_span2() + type + t.open_span2() + Button(t, 2) + "press OK\n" + kSaveAndQuit);
+    ASSERT_GT(brel, 0);
+    int molt = 0;
+    for (int i = 0; i < 3000 && molt == 0; ++i) {
+        molt = std::atoi(testsupport::readFile(pid_file).c_str());
+        if (molt == 0) usleep(20000);
+    }
+    ASSERT_GT(molt, 0) << t.run.transcript();
+    ASSERT_EQ(kill(brel, SIGTERM), 0);
+    // A guard against a program held in its wait, not a measurement.
+    EXPECT_EQ(t.run.finish(brel, 10), 128 + SIGTERM) << t.run.transcript();
+    const bool alive = kill(molt, 0) == 0;
+    if (alive) kill(molt, SIGKILL);
+    EXPECT_FALSE(alive);
+    EXPECT_TRUE(t.run.logged("signal: SIGTERM")) << t.run.transcript();
+    EXPECT_EQ(t.input(), before);
 }
 
 // The cross-section program answers with a section whose walls hold a

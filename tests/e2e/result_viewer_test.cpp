@@ -30,11 +30,14 @@ TEST(ResultViewerCommand, WritesTheShellMeshAfterTheCalculation) {
     const std::string comp = run.useExample("two-span");
     const std::string script =
         "press Berechnung\\nstarten\n"
-        // Into the right button area, then on "Deformationen visualisieren".
+        // Into the right button area, then on "Deformationen visualisieren";
+        // no viewer is installed here: a box says so, each time.
         "click 200 20\n"
         "click 578 20\n"
+        "press OK\n"
         "click 200 20\n"
         "click 578 20\n"
+        "press OK\n"
         // "Ende" without saving.
         "click 200 20\n"
         "click 650 20\n"
@@ -54,6 +57,10 @@ TEST(ResultViewerCommand, WritesTheShellMeshAfterTheCalculation) {
     ASSERT_NE(first, std::string::npos) << log;
     EXPECT_NE(log.find("QXB.EXE", first), std::string::npos) << log;
     EXPECT_NE(log.find(comp, first), std::string::npos) << log;
+    int boxes = 0;
+    for (const std::string& l : Lines(log)) boxes += l == "line: Das Programm QXB.EXE";
+    EXPECT_EQ(boxes, 2) << log;
+    EXPECT_TRUE(run.logged("line: geh\xC3\xB6rt zur Programmumgebung und fehlt hier.")) << log;
 
     const std::vector<std::string> lines = Lines(testsupport::readFile(comp + "SYST.QXB"));
     ASSERT_GT(lines.size(), 6u) << testsupport::readFile(comp + "SYST.QXB");

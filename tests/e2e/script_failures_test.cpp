@@ -154,13 +154,14 @@ TEST(ScriptFailures, AScriptThatCannotBeReadEndsTheRunAtOnce)
 
 // A script or transcript that is no file (a received component folder can
 // hold a link to /dev/zero, a named pipe or a folder where its script
-// stands): named on standard error, status 3 at once, nothing of the
+// stands), and a transcript that cannot be opened (its folder missing):
+// named on standard error, status 3 at once, nothing of the
 // component written.  The link to /dev/zero runs under an address-space
 // limit, so that a run that read it without end would fail, not fill the
 // machine's memory.
 TEST(ScriptFailures, AScriptOrTranscriptThatIsNoFileEndsTheRunAtOnce)
 {
-    enum Plant { Zero_Link, Pipe, Folder };
+    enum Plant { Zero_Link, Pipe, Folder, Missing_Folder };
     const struct {
         const char* name;
         const char* setting;
@@ -172,13 +173,14 @@ TEST(ScriptFailures, AScriptOrTranscriptThatIsNoFileEndsTheRunAtOnce)
         {"script as a named pipe", "KWX_UI_SCRIPT", Pipe, ": ist eine Pipe (keine gewöhnliche Datei) (KWX_UI_SCRIPT)\n"},
         {"script as a folder", "KWX_UI_SCRIPT", Folder, ": ist ein Ordner (KWX_UI_SCRIPT)\n"},
         {"transcript as a named pipe", "KWX_UI_LOG", Pipe, " (KWX_UI_LOG) ist eine Pipe (keine gewöhnliche Datei)\n"},
+        {"transcript in a missing folder", "KWX_UI_LOG", Missing_Folder, " (KWX_UI_LOG) kann nicht geöffnet werden\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         e2e::BrelRun run;
         const std::string comp = run.useExample("two-span");
         const std::string input = testsupport::readFile(comp + "-.INP");
-        const std::string planted = run.file("planted");
+        const std::string planted = run.file(c.plant == Missing_Folder ? "no-such-folder/planted" : "planted");
         if (c.plant == Zero_Link) fs::create_symlink("/dev/zero", planted);
         if (c.plant == Pipe) {
             ASSERT_EQ(mkfifo(planted.c_str(), 0644), 0);

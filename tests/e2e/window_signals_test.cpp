@@ -9,7 +9,10 @@
 // runs inside Xvfb (see tests/e2e/extra.cmake).
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -396,4 +399,59 @@ TEST(WindowSignals, ThePageViewerTurnsByArrowsAndWheelClosesOnEscAndLeavesNothin
     EXPECT_EQ(after, before);
     kill(w.pid(), SIGTERM);
     EXPECT_EQ(w.wait_exit(kGuardMs), 128 + SIGTERM);
+}
+
+// The transcript goes into a named pipe whose reader stops reading once the
+// main window is up (and whose buffer is then full): the program waits for
+// no line it cannot write, so SIGTERM ends it as always, and standard
+// error names the lines the pipe did not take.
+TEST(WindowSignals, ASignalEndsTheWindowWhoseTranscriptPipeIsNoLongerRead)
+{
+    NEED_DISPLAY();
+    BrelRun run;
+    const std::string comp = run.useExample("two-span");
+    const std::string fifo = run.file("ui.pipe");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    std::vector<std::string> env = run.environment();
+    for (std::string& e : env)
+        if (e.rfind("KWX_UI_LOG=", 0) == 0) e = "KWX_UI_LOG=" + fifo;
+    // The program's standard error goes to a file: it inherits this
+    // process's while it starts.
+    const std::string err = run.file("stderr.txt");
+    const int err_fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(err_fd, 0);
+    const int saved_err = dup(2);
+    WindowRun w(BREL_EXE, comp, env);
+    dup2(err_fd, 2);
+    const bool started = w.start(kGuardMs);
+    dup2(saved_err, 2);
+    close(saved_err);
+    close(err_fd);
+    ASSERT_TRUE(started) << "no window: " << w.early_ends();
+    std::string seen;
+    ASSERT_TRUE(Wait_Until([&] {
+        char buffer[4096];
+        for (ssize_t n; (n = read(reader, buffer, sizeof buffer)) > 0;) seen.append(buffer, size_t(n));
+        return seen.find("\nsheet: (ohne Titel)\n") != std::string::npos;
+    }, kGuardMs)) << seen;
+    // Nobody reads from here on; the pipe is filled up.
+    const int filler = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(filler, 0);
+    const std::string block(4096, 'x');
+    while (write(filler, block.data(), block.size()) > 0) {
+    }
+    // A click that opens a sheet (a line for the transcript), then the signal.
+    ASSERT_TRUE(w.click(650, 20));
+    Pause(300);
+    ASSERT_EQ(kill(w.pid(), SIGTERM), 0);
+    // A guard against a program held in its write, not a measurement.
+    EXPECT_EQ(w.wait_exit(5000), 128 + SIGTERM);
+    close(filler);
+    close(reader);
+    const std::string text = Read_Text(err);
+    EXPECT_NE(text.find("Signal SIGTERM erhalten, Programm beendet"), std::string::npos) << text;
+    EXPECT_NE(text.find("brel: Protokolldatei " + fifo + " (KWX_UI_LOG): "), std::string::npos) << text;
+    EXPECT_NE(text.find(" nicht geschrieben (die Pipe nimmt nichts an)"), std::string::npos) << text;
 }
