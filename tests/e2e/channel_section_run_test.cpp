@@ -45,6 +45,8 @@ TEST(ChannelSectionRun, ViewerMeshFollowsTheTaperedFlanges)
         "press Berechnung\\nstarten\n"
         "click 200 20\n"
         "click 578 20\n"
+        // No viewer is installed here: a box says so.
+        "press OK\n"
         "click 200 20\n"
         "click 650 20\n"
         "set #3 no\n"
