@@ -24,23 +24,38 @@ bool Clip_Segment(double& x0, double& y0, double& x1, double& y1, double rx0, do
   if (!Device_Values_Finite(v, 4)) return false;
   const double dx = x1 - x0, dy = y1 - y0;
   double t0 = 0, t1 = 1;
+  int at0 = -1, at1 = -1;   // the edge that cut each end, -1 none
   const double p[4] = {-dx, dx, -dy, dy};
   const double q[4] = {x0 - rx0, rx1 - x0, y0 - ry0, ry1 - y0};
+  const double edge[4] = {rx0, rx1, ry0, ry1};
   for (int i = 0; i < 4; ++i) {
     if (p[i] == 0) {
       if (q[i] < 0) return false;
       continue;
     }
     const double r = q[i] / p[i];
-    if (p[i] < 0) t0 = std::max(t0, r);
-    else t1 = std::min(t1, r);
+    if (p[i] < 0) {
+      if (r > t0) t0 = r, at0 = i;
+    } else if (r < t1) {
+      t1 = r, at1 = i;
+    }
     if (t0 > t1) return false;
   }
-  const double nx0 = x0 + t0 * dx, ny0 = y0 + t0 * dy, nx1 = x0 + t1 * dx, ny1 = y0 + t1 * dy;
-  x0 = std::clamp(nx0, rx0, rx1);
-  y0 = std::clamp(ny0, ry0, ry1);
-  x1 = std::clamp(nx1, rx0, rx1);
-  y1 = std::clamp(ny1, ry0, ry1);
+  // A cut end lies on its edge exactly; only its other coordinate is
+  // interpolated, so that an end far away does not cost the precision of
+  // the part that is kept.
+  auto end = [&](double t, int at, double& x, double& y) {
+    if (at < 0) return;   // an end that is not cut stays as it is
+    double nx = x0 + t * dx, ny = y0 + t * dy;
+    if (at == 0 || at == 1) nx = edge[at];
+    if (at == 2 || at == 3) ny = edge[at];
+    x = std::clamp(nx, rx0, rx1);
+    y = std::clamp(ny, ry0, ry1);
+  };
+  double nx0 = x0, ny0 = y0, nx1 = x1, ny1 = y1;
+  end(t0, at0, nx0, ny0);
+  end(t1, at1, nx1, ny1);
+  x0 = nx0, y0 = ny0, x1 = nx1, y1 = ny1;
   if (t0_out) *t0_out = t0;
   return true;
 }

@@ -18,6 +18,7 @@
 #include <memory>
 #include <sstream>
 
+#include "platform/device_clip.h"
 #include "platform/joxview/jox_document.h"
 #include "platform/joxview/jox_lines.h"
 #include "platform/joxview/jox_out_file.h"
@@ -524,6 +525,15 @@ private:
         double textSize = 8;
     };
 
+    // What a drawing may reach: the page and as much again on every side.
+    // Points beyond are cut off before they reach cairo's fixed-point range,
+    // texts and symbols anchored there (or at no number) are left out.
+    struct Reach {
+        double x0, y0, x1, y1;
+        bool holds(double x, double y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+    };
+    static constexpr Reach kReach = {-kPageW, -kPageH, 2 * kPageW, 2 * kPageH};
+
     struct Frame {
         double x0, y0, scale;            // page point of the window corner, points per unit
         double wx1, wy1;                 // window corner (x1, y1)
@@ -555,13 +565,16 @@ private:
             auto X = [&](size_t i) { return f.px(n[i]); };
             auto Y = [&](size_t i) { return f.py(n[i], down); };
             switch (c.code) {
-            case 1:
+            case 1: {
+                double x0 = X(0), y0 = Y(1), x1 = X(2), y1 = Y(3);
+                if (!Clip_Segment(x0, y0, x1, y1, kReach.x0, kReach.y0, kReach.x1, kReach.y1)) break;
                 cairo_set_source_rgb(cr_, pen.r, pen.g, pen.b);
                 cairo_set_line_width(cr_, pen.width);
-                cairo_move_to(cr_, X(0), Y(1));
-                cairo_line_to(cr_, X(2), Y(3));
+                cairo_move_to(cr_, x0, y0);
+                cairo_line_to(cr_, x1, y1);
                 cairo_stroke(cr_);
                 break;
+            }
             case 2:
             case 9: {
                 if (c.text.empty()) break;
@@ -570,6 +583,7 @@ private:
                 cairo_text_extents_t e;
                 cairo_text_extents(cr_, u.c_str(), &e);
                 double x = X(0), y = Y(1);
+                if (!kReach.holds(x, y)) break;
                 if (c.code == 9 && n.size() >= 5) {
                     int code = int(n[4]) & 0x3F;
                     if (code & 2) x -= e.x_advance / 2;
@@ -591,8 +605,14 @@ private:
             case 18: {
                 size_t k = size_t(n[0]);
                 if (k < 2) break;
-                cairo_move_to(cr_, X(1), Y(2));
-                for (size_t i = 1; i < k; ++i) cairo_line_to(cr_, X(1 + 2 * i), Y(2 + 2 * i));
+                std::vector<double> page(2 * k);
+                for (size_t i = 0; i < k; ++i) page[2 * i] = X(1 + 2 * i), page[2 * i + 1] = Y(2 + 2 * i);
+                // the part within reach of the page; the cut edges lie off it
+                const std::vector<double> q =
+                    Clip_Polygon(page.data(), int(k), kReach.x0, kReach.y0, kReach.x1, kReach.y1);
+                if (q.size() < 4) break;
+                cairo_move_to(cr_, q[0], q[1]);
+                for (size_t i = 2; i + 1 < q.size(); i += 2) cairo_line_to(cr_, q[i], q[i + 1]);
                 cairo_close_path(cr_);
                 if (pen.fill) {
                     cairo_set_source_rgb(cr_, pen.fr, pen.fg, pen.fb);
@@ -627,20 +647,22 @@ private:
                 break;
             case 51: pen.fr = n[0] / 255; pen.fg = n[1] / 255; pen.fb = n[2] / 255; break;
             case 27:
-                if (n.size() >= 2 && !c.text.empty() && includedPicture(n[0], n[1], c.text.back(), f, down)) break;
+                if (n.size() < 2 || !kReach.holds(X(0), Y(1))) break;
+                if (!c.text.empty() && includedPicture(n[0], n[1], c.text.back(), f, down)) break;
                 placeholder(X(0), Y(1), c.text.empty() ? "?" : c.text.back(), 5);
                 break;
             case 34:
             case 35: {
                 const double size = c.code == 35 && n.size() >= 3 ? n[2] : 1.0;
                 const double angle = c.code == 35 && n.size() >= 4 ? n[3] : 0.0;
+                if (n.size() < 2 || !kReach.holds(X(0), Y(1)) || !std::isfinite(size) || !std::isfinite(angle)) break;
                 if (n.size() >= 2 && !c.text.empty() && symbol(n[0], n[1], size, angle, c.text.back(), f, down, pen))
                     break;
                 placeholder(X(0), Y(1), c.text.empty() ? "?" : c.text.back(), 5);
                 break;
             }
             case 75:
-                if (n.size() >= 3 && !c.text.empty()) picture(f.px(n[1]), f.py(n[2], down), c.text.back());
+                if (n.size() >= 3 && !c.text.empty() && kReach.holds(f.px(n[1]), f.py(n[2], down))) picture(f.px(n[1]), f.py(n[2], down), c.text.back());
                 break;
             default: break;   // area settings, brackets and groups do not change the drawing here
             }
