@@ -18,6 +18,7 @@
 #include "brellib/system/system0.h"
 #include "kalkextr/model/loadcase.h"
 #include "kwxlib/ptrarr.h"
+#include "platform/device_clip.h"
 #include "platform/ui_runtime/font.h"
 #include "platform/ui_runtime/rotation.h"
 #include "platform/ui_runtime/screen.h"
@@ -445,8 +446,8 @@ void Layout_Line_Load_Graphics(void) {
                 if (reversed) flags = 1;
             } else {
                 const double F = Drawing_Scale_Factor(2) * Ls;
-                h0 = c->start_value != 0 ? int(std::fmax(F * std::fabs(c->start_value), 5)) : 0;
-                h1 = c->end_value != 0 ? int(std::fmax(F * std::fabs(c->end_value), 5)) : 0;
+                h0 = c->start_value != 0 ? Device_Px(std::fmax(F * std::fabs(c->start_value), 5)) : 0;
+                h1 = c->end_value != 0 ? Device_Px(std::fmax(F * std::fabs(c->end_value), 5)) : 0;
                 if ((c->start_value + c->end_value < 0) != reversed) flags |= 1;
             }
             d[4] = base;
@@ -472,7 +473,7 @@ void Layout_Line_Load_Graphics(void) {
                     int n = 0;
                     if (c->force != 0) {
                         d[1] = 10;
-                        n = int(std::fmax(g * std::fabs(c->force), 8));
+                        n = Device_Px(std::fmax(g * std::fabs(c->force), 8));
                     }
                     if (c->moment != 0) {
                         d[1] = 24;
