@@ -59,8 +59,8 @@ void Note_Missing_Fonts(const std::string& pdf)
     if (g_missing_fonts.empty()) return;
     Transcript_Printf("output", "fonts missing: %s", g_missing_fonts.c_str());
     std::fprintf(stderr,
-                 "%s: Die PDF-Datei %s ist ohne ihre Schriften gedruckt (nicht vorhanden: %s); an ihrer Stelle "
-                 "steht eine Ersatzschrift, die Spalten der Tabellen halten nicht\n",
+                 "%s: Die PDF-Datei %s ist ohne ihre Schriften gedruckt (nicht vorhanden: %s): die Texte stehen "
+                 "in einer Ersatzschrift oder fehlen, die Spalten der Tabellen halten nicht\n",
                  program_invocation_short_name, pdf.c_str(), g_missing_fonts.c_str());
     std::fflush(stderr);
 }
