@@ -656,13 +656,14 @@ private:
                 const double size = c.code == 35 && n.size() >= 3 ? n[2] : 1.0;
                 const double angle = c.code == 35 && n.size() >= 4 ? n[3] : 0.0;
                 if (n.size() < 2 || !kReach.holds(X(0), Y(1)) || !std::isfinite(size) || !std::isfinite(angle)) break;
-                if (n.size() >= 2 && !c.text.empty() && symbol(n[0], n[1], size, angle, c.text.back(), f, down, pen))
+                if (!c.text.empty() && symbol(n[0], n[1], size, angle, c.text.back(), f, down, pen))
                     break;
                 placeholder(X(0), Y(1), c.text.empty() ? "?" : c.text.back(), 5);
                 break;
             }
             case 75:
-                if (n.size() >= 3 && !c.text.empty() && kReach.holds(f.px(n[1]), f.py(n[2], down))) picture(f.px(n[1]), f.py(n[2], down), c.text.back());
+                if (n.size() >= 3 && !c.text.empty() && kReach.holds(f.px(n[1]), f.py(n[2], down)))
+                    picture(f.px(n[1]), f.py(n[2], down), c.text.back());
                 break;
             default: break;   // area settings, brackets and groups do not change the drawing here
             }
