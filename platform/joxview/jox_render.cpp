@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cctype>
 #include <cstdio>
@@ -38,6 +39,10 @@ constexpr double kMonoSize = 8.0, kSansSize = 9.0;
 constexpr double kMinMonoSize = 6.5;   // below it a wide table is split into parts
 const char* const kMono = "DejaVu Sans Mono";
 const char* const kSans = "DejaVu Sans";
+
+// A mode or code the list gives as a number: its integer part, 0 for a
+// number that is none or lies beyond the int range (a damaged list).
+int Code_Of(double v) { return v >= INT_MIN && v <= INT_MAX ? int(v) : 0; }
 
 struct Page {
     cairo_surface_t* surface;
@@ -341,7 +346,7 @@ private:
     void margins(const std::vector<double>& v)
     {
         if (v.size() < 3) return;
-        int mode = int(v[0]);
+        int mode = Code_Of(v[0]);
         if (mode == 0x100000) {
             saved_.push_back({indentL_, indentR_});
         } else if (mode == 0x200000) {
@@ -362,8 +367,8 @@ private:
     void yPosition(const std::vector<double>& v)
     {
         if (v.size() < 2) return;
-        int mode = int(v[0]);
-        int slot = int(v[1]) & 15;
+        int mode = Code_Of(v[0]);
+        int slot = Code_Of(v[1]) & 15;
         if (mode == 1 && cr_) y_ = std::clamp(y_ + v[1] * kCm, kBodyTop, bottom());
         else if (mode == 4) y_ = std::max(y_, maxY_);
         else if (mode == 0x200000) need(std::max(0.0, v[1]) * kCm);
@@ -585,7 +590,7 @@ private:
                 double x = X(0), y = Y(1);
                 if (!kReach.holds(x, y)) break;
                 if (c.code == 9 && n.size() >= 5) {
-                    int code = int(n[4]) & 0x3F;
+                    int code = Code_Of(n[4]) & 0x3F;
                     if (code & 2) x -= e.x_advance / 2;
                     else if (code & 4) x -= e.x_advance;
                     if (code & 0x10) y += pen.textSize * 0.35;
@@ -598,7 +603,7 @@ private:
             }
             case 6: pen.width = std::max(0.2, n[0] * kCm); break;
             case 7: {
-                int s = int(n[0]);
+                int s = Code_Of(n[0]);
                 pen.textSize = s == 2 || s == 10 ? 6 : s == 3 ? 9 : s == 5 ? 10 : 8;
                 break;
             }
@@ -640,7 +645,7 @@ private:
             case 53: pen.area = false; break;
             case 20:
                 // An area pattern other than 0 fills the areas that follow.
-                if (pen.area && !n.empty() && int(n[0]) != 0) pen.fill = true;
+                if (pen.area && !n.empty() && Code_Of(n[0]) != 0) pen.fill = true;
                 break;
             case 48:
                 if (!n.empty() && n[0] > 0) pen.fill = true;   // area fill percentage

@@ -242,6 +242,8 @@ TEST(FarCoordinatesInPrint, VisiblePartsArePrintedAndShapesWithoutANumberLeftOut
       "1 nan 4 9 4\n"
       "2 1e30 1 \xAEWeitweg\xAF\n"
       "2 nan 1 \xAE" "Nirgends\xAF\n"
+      "7 1e30\n"                                  // a size code beyond the int range
+      "9 4 0.3 4 0.3 nan \xAE" "Code\xAF\n"      // an alignment code that is no number
       "2 1 0.3 \xAE" "Ende\xAF\n"
       "0\n#END_OF_TEXT\n");
   joxview::RenderResult pdf = joxview::renderListToPdf(list, dir.path() + "/", dir.file("far.pdf"));
@@ -251,6 +253,7 @@ TEST(FarCoordinatesInPrint, VisiblePartsArePrintedAndShapesWithoutANumberLeftOut
   EXPECT_EQ(words.find("Nirgends"), std::string::npos);
   const size_t end = words.find(">Ende<");
   ASSERT_NE(end, std::string::npos) << "the drawing goes on after the far shapes";
+  EXPECT_NE(words.find(">Code<"), std::string::npos);
   // The page place of the drawing from the word's box: its left end stands
   // at x 1 cm, its base line at y 0.3 cm.
   const size_t tag = words.rfind("<word ", end);
@@ -281,4 +284,17 @@ TEST(FarCoordinatesInPrint, VisiblePartsArePrintedAndShapesWithoutANumberLeftOut
   };
   for (const auto& p : points) EXPECT_EQ(Dark(page, X(p.x), Y(p.y)), p.dark) << p.what;
   cairo_surface_destroy(page);
+}
+
+// A point count that is no number, or none a polygon can have, is the
+// list's error; the list is read no further than its line.
+TEST(FarCoordinatesInPrint, APolygonOfNoPointCountIsRefused) {
+  testsupport::ScratchDir dir("far-count");
+  for (const char* count : {"nan", "inf", "-1", "1e30"}) {
+    SCOPED_TRACE(count);
+    const std::string list = dir.write("count.JOX", std::string("#SHOWGRAFIC\n1 0 0\n Punkte\n0 0 0\n-1\n0 10 10 0\n18 ") +
+                                                        count + " 1 1 2 2 3 1\n0\n#END_OF_TEXT\n");
+    const joxview::RenderResult r = joxview::renderListToPdf(list, dir.path() + "/", dir.file("count.pdf"));
+    EXPECT_NE(r.firstError.find("Punktzahl"), std::string::npos) << r.firstError;
+  }
 }
