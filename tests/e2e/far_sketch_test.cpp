@@ -1,7 +1,7 @@
 // The section band of the system view at coordinates no screen holds: a
-// beam of the shortest span (1 cm, 100,000 pixels a metre) whose section
-// lies the largest eccentricity the reader takes (500 m) below its axis,
-// some 50 million pixels.  The program draws the band cut to the view,
+// beam of the shortest span (1 cm drawn 927 pixels wide, some 93,000 pixels
+// a metre) whose section lies the largest eccentricity the reader takes
+// (500 m) below its axis, some 46 million pixels.  The program draws the band cut to the view,
 // prints its list and ends as after any failed calculation.
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ std::string Replaced(std::string text, const std::string& what, const std::strin
 
 }  // namespace
 
-TEST(FarSketch, ASectionFiftyMillionPixelsOffIsDrawnCutToTheView) {
+TEST(FarSketch, ASectionMillionsOfPixelsOffIsDrawnCutToTheView) {
     e2e::BrelRun run;
     run.setComponent(run.dir().file("B0009"));
     // the README's wizard script, with one span of 1 cm
