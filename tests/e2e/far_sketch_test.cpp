@@ -1,8 +1,9 @@
 // The section band of the system view at coordinates no screen holds: a
 // beam of the shortest span (1 cm drawn 927 pixels wide, some 93,000 pixels
 // a metre) whose section lies the largest eccentricity the reader takes
-// (500 m) below its axis, some 46 million pixels.  The program draws the band cut to the view,
-// prints its list and ends as after any failed calculation.
+// (500 m) below its axis, some 46 million pixels.  The program draws the
+// band cut to the view, prints its list and ends as after any failed
+// calculation.
 #include <gtest/gtest.h>
 
 #include <filesystem>
