@@ -362,8 +362,12 @@ void Perform_Right_Command(int code) {
         Request_Redraw(1);
         // Where the printed list went, in the status line.
         if (Print_Output_List())
-            if (const char* pdf = Quick_JOX_Printed_File())
-                Set_Status_Notice(("Gedruckt als PDF: " + std::string(pdf)).c_str());
+            if (const char* pdf = Quick_JOX_Printed_File()) {
+                const std::string missing = Quick_JOX_Missing_Fonts();
+                const std::string how =
+                    missing.empty() ? "" : " ohne ihre Schriften (nicht vorhanden: " + missing + ")";
+                Set_Status_Notice(("Gedruckt als PDF" + how + ": " + std::string(pdf)).c_str());
+            }
     }
 }
 

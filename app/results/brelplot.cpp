@@ -14,6 +14,7 @@
 #include "brellib/drawing/drawsys.h"
 #include "brellib/drawing/loaddraw.h"
 #include "brellib/system/system0.h"
+#include "platform/device_clip.h"
 #include "platform/graphics_tools/xyplot.h"
 #include "platform/ui_runtime/kwxui.h"
 
@@ -202,12 +203,12 @@ int Fill_Panel_Height(const FillPanelDesc* d, int* above, double* scale) {
     double sc = scale ? *scale : 0.0;
     if (!((d->kind & FILL_KEEP_SCALE) && scale)) {
         sc = Get_Scale_Factor(SCALE_FORCES) * Load_Drawing_Scale();
-        if (int(sc * (hi - lo)) > 100) sc = 100.0 / (hi - lo);
+        if (sc * (hi - lo) >= 101.0) sc = 100.0 / (hi - lo);
     }
-    const int a = int(sc * hi + 25);
+    const int a = Device_Px(sc * hi + 25);
     if (above) *above = a;
     if (scale) *scale = sc;
-    return int(33 - sc * lo + a);
+    return Device_Px(33 - sc * lo + a);
 }
 
 void Draw_Fill_Bar(int kind, int x, int axis, const double* values, double scale, int digits) {

@@ -16,6 +16,7 @@
 #include "kalkextr/model/kalknchw.h"
 #include "kalkextr/model/loadcase.h"
 #include "kwxlib/ptrarr.h"
+#include "platform/device_clip.h"
 #include "platform/ui_runtime/font.h"
 #include "platform/ui_runtime/rotation.h"
 
@@ -115,8 +116,8 @@ void Compute_Lane_Slot(Grid &g, int slot, int row, bool first_visible_of_group, 
     Get_Lane_Band_Settings(row, 0, &s);
     const double scale = Drawing_Scale_Factor(0);
     const bool sketch = (s.flags & BAND_SKETCH) != 0;
-    const int neg = sketch ? int(scale * View_Negative_Extent(s.sketch_view)) : 0;
-    const int pos = sketch ? int(scale * View_Positive_Extent(s.sketch_view)) : 0;
+    const int neg = sketch ? Device_Px(scale * View_Negative_Extent(s.sketch_view)) : 0;
+    const int pos = sketch ? Device_Px(scale * View_Positive_Extent(s.sketch_view)) : 0;
     const int line_bands = ((fl & 2) ? kGap + kFamily1Band : 0) + ((fl & 4) ? kGap + kFamily2Band : 0);
     const int point_band = (fl & 8) ? kGap + kPointBand : 0;
     if (!(s.flags & BAND_MIRRORED)) {
@@ -259,8 +260,8 @@ int Layout_System_Panel(void) {
             neg = std::fmax(neg, std::fmax(c->ext_neg_start, c->ext_neg_end));
             pos = std::fmax(pos, std::fmax(c->ext_pos_start, c->ext_pos_end));
         }
-        g_view_neg[v] = int(std::fabs(neg) * ppm + 0.5);
-        g_view_pos[v] = int(std::fabs(pos) * ppm + 0.5);
+        g_view_neg[v] = Device_Px(std::fabs(neg) * ppm + 0.5);
+        g_view_pos[v] = Device_Px(std::fabs(pos) * ppm + 0.5);
         height += View_Band_Height(v);
     }
 

@@ -10,6 +10,7 @@
 #include "brellib/supports/bondutil.h"
 #include "brellib/drawing/drawsys.h"
 #include "brellib/system/system0.h"
+#include "platform/device_clip.h"
 #include "platform/ui_runtime/font.h"
 #include "platform/ui_runtime/propsheet.h"
 #include "platform/ui_runtime/rotation.h"
@@ -208,8 +209,12 @@ void Draw_Section_Sketch(int y, int view, int mirrored, double scale) {
     const int old = pxFgc(Beam_Colours().lgrey);
     for (BeamSection *c = View_First_Copy(view); c && c->next; c = c->next) {
         const int x0 = Beam_X_To_Px(c->x), x1 = Beam_X_To_Px(c->x + c->length);
-        const int q[8] = {x0, int(y - s * px(c->ext_neg_start)), x0, int(y + s * px(c->ext_pos_start)),
-                          x1, int(y + s * px(c->ext_pos_end)),   x1, int(y - s * px(c->ext_neg_end))};
+        // A depth that is no number has no band; a huge one reaches to the
+        // edge of the device range and is cut to the view there.
+        const double e[4] = {y - s * px(c->ext_neg_start), y + s * px(c->ext_pos_start),
+                             y + s * px(c->ext_pos_end), y - s * px(c->ext_neg_end)};
+        if (!Device_Values_Finite(e, 4)) continue;
+        const int q[8] = {x0, Device_Px(e[0]), x0, Device_Px(e[1]), x1, Device_Px(e[2]), x1, Device_Px(e[3])};
         pxRotFill(q, 4);
     }
     pxFgc(old);

@@ -18,6 +18,7 @@
 #include "brellib/system/system0.h"
 #include "kalkextr/model/loadcase.h"
 #include "kwxlib/ptrarr.h"
+#include "platform/device_clip.h"
 #include "platform/ui_runtime/font.h"
 #include "platform/ui_runtime/rotation.h"
 #include "platform/ui_runtime/screen.h"
@@ -92,6 +93,26 @@ const unsigned char kDeformation[] = {0xFF, 0xF0, 0x00, 0x80, 0x10, 0x00, 0x80, 
 
 void Tag_Text(const void *lastfall, char *text) { Format_LoadCase_Tag(lastfall, text); }
 
+// Where a line load's tag stands, for its drawing and its pick area alike:
+// the symbols of self weight and temperature and the box of an axial or
+// torsion load carry it centred in their middle; every other load has it at
+// its middle, 7 pixels past its highest ordinate.
+struct TagPlace {
+    int x, y, align;
+};
+
+TagPlace Line_Tag_Place(const LineLoad *c, int y, int dir) {
+    const int *d = c->draw_state;
+    const int family = Family_L(c), mid_x = (d[0] + d[1]) / 2;
+    if (family == 1 || family == 6 || family == 2) {
+        const int band = family != 2 ? 24 : 17;
+        return {mid_x, y + dir * band / 2, 210};
+    }
+    if (family == 3) return {mid_x, (y + dir * d[4] + y + dir * d[6]) / 2, 210};
+    const int h0 = -d[5], h1 = -d[6];
+    return {mid_x, y + dir * ((h0 > h1 ? h0 : h1) + 7), dir < 0 ? 226 : 202};
+}
+
 // ---- line loads -----------------------------------------------------------
 
 void LLoad_Draw(LineLoad *c, int y, int colour, int dir) {
@@ -99,7 +120,6 @@ void LLoad_Draw(LineLoad *c, int y, int colour, int dir) {
     const int *d = c->draw_state;
     const int xs = d[0], xe = d[1];
     const int old = pxFgc(colour);
-    int tag_y = y;
     if (family == 1 || family == 6 || family == 2) {
         const bool weight = family != 2;
         const int band = weight ? 24 : 17, mid_y = y + dir * band / 2;
@@ -108,7 +128,8 @@ void LLoad_Draw(LineLoad *c, int y, int colour, int dir) {
             else pxRotMask(x, mid_y, 7, 7, 15, 15, kTemperature, 2);
             if (xe - xs < 16) break;
         }
-        Draw_LoadCase_Tag((xs + xe) / 2, y + dir * (band + 7), c->lastfall, dir < 0 ? 226 : 202);
+        const TagPlace t = Line_Tag_Place(c, y, dir);
+        Draw_LoadCase_Tag(t.x, t.y, c->lastfall, t.align);
         pxFgc(old);
         return;
     }
@@ -127,12 +148,12 @@ void LLoad_Draw(LineLoad *c, int y, int colour, int dir) {
             pxRotLine(x - 3 * s, mid - 3, x + 2 * s, mid);
             pxRotLine(x + 2 * s, mid, x - 3 * s, mid + 3);
         }
-        Draw_LoadCase_Tag((xs + xe) / 2, (b1 > b0 ? b1 : b0) + 7, c->lastfall, 202);
+        const TagPlace t = Line_Tag_Place(c, y, dir);
+        Draw_LoadCase_Tag(t.x, t.y, c->lastfall, t.align);
         pxFgc(old);
         return;
     }
     const int h0 = -d[5], h1 = -d[6];   // ordinate heights
-    tag_y = y + dir * ((h0 > h1 ? h0 : h1) + 7);
     if (xs != xe) {
         // rising, constant and falling parts of a trapezoid; else linear
         const int pa = (c->extent & 0xFF) == 4 ? d[2] : xs, pb = (c->extent & 0xFF) == 4 ? d[3] : xe;
@@ -162,7 +183,8 @@ void LLoad_Draw(LineLoad *c, int y, int colour, int dir) {
             pxRotLine(xe, y, xe, y + dir * h1);
         }
     }
-    Draw_LoadCase_Tag((xs + xe) / 2, tag_y, c->lastfall, dir < 0 ? 226 : 202);
+    const TagPlace t = Line_Tag_Place(c, y, dir);
+    Draw_LoadCase_Tag(t.x, t.y, c->lastfall, t.align);
     pxFgc(old);
 }
 
@@ -424,8 +446,8 @@ void Layout_Line_Load_Graphics(void) {
                 if (reversed) flags = 1;
             } else {
                 const double F = Drawing_Scale_Factor(2) * Ls;
-                h0 = c->start_value != 0 ? int(std::fmax(F * std::fabs(c->start_value), 5)) : 0;
-                h1 = c->end_value != 0 ? int(std::fmax(F * std::fabs(c->end_value), 5)) : 0;
+                h0 = c->start_value != 0 ? Device_Px(std::fmax(F * std::fabs(c->start_value), 5)) : 0;
+                h1 = c->end_value != 0 ? Device_Px(std::fmax(F * std::fabs(c->end_value), 5)) : 0;
                 if ((c->start_value + c->end_value < 0) != reversed) flags |= 1;
             }
             d[4] = base;
@@ -451,7 +473,7 @@ void Layout_Line_Load_Graphics(void) {
                     int n = 0;
                     if (c->force != 0) {
                         d[1] = 10;
-                        n = int(std::fmax(g * std::fabs(c->force), 8));
+                        n = Device_Px(std::fmax(g * std::fabs(c->force), 8));
                     }
                     if (c->moment != 0) {
                         d[1] = 24;
@@ -584,8 +606,8 @@ void LLoads_Add_Pick_Areas(void) {
             const int f = Family_L(c);
             const int reach = f == 1 || f == 6 ? 24 : f == 2 ? 17 : h;
             int l, rr, t, b;
-            Tag_Rect((c->draw_state[0] + c->draw_state[1]) / 2, y + dir * (reach + 7), c->lastfall,
-                     dir < 0 ? 226 : 202, &l, &rr, &t, &b);
+            const TagPlace tag = Line_Tag_Place(c, y, dir);
+            Tag_Rect(tag.x, tag.y, c->lastfall, tag.align, &l, &rr, &t, &b);
             Add_Pick_Area(PICK_LLOAD_TAG, c, l, t, rr, b, 0);
             c->tag_mouse = Add_Mouse_Area_In_View(0, l, t, rr, b);
             const int x0 = c->draw_state[0] - 2, x1 = c->draw_state[1] + 2;

@@ -14,6 +14,7 @@
 #include "kalkextr/model/kalknchw.h"
 #include "kalkextr/model/kalknchw_lists.h"
 #include "kwxlib/input_bounds.h"
+#include "platform/device_clip.h"
 #include "platform/ui_runtime/message.h"
 #include "platform/ui_runtime/picture.h"
 #include "platform/ui_runtime/propsheet.h"
@@ -215,19 +216,19 @@ int Draw_Imperfection_Shape(int P, int F, int V, int U, int x0, int y0, int x1, 
         const double axis = y0 + 10 - mn * sy;
         const int old = pxFgc(Nearest_Color_Index(0, 155, 0));
         for (int i = 0; i < 20; ++i) {
-            const int px = static_cast<int>(x0 + 10 + sx * xs[i]);
-            const int py = static_cast<int>(axis + sy * ws[i]);
+            const int px = Device_Px(x0 + 10 + sx * xs[i]);
+            const int py = Device_Px(axis + sy * ws[i]);
             if (i > 0) {
-                const int qx = static_cast<int>(x0 + 10 + sx * xs[i - 1]);
-                const int qy = static_cast<int>(axis + sy * ws[i - 1]);
+                const int qx = Device_Px(x0 + 10 + sx * xs[i - 1]);
+                const int qy = Device_Px(axis + sy * ws[i - 1]);
                 pxLine(qx, qy, px, py);
                 pxLine(qx, qy + 1, px, py + 1);
             }
-            pxLine(px, py, px, static_cast<int>(axis));
+            pxLine(px, py, px, Device_Px(axis));
         }
         pxFgc(Nearest_Color_Index(0, 0, 0));
-        pxLine(x0 + 10, static_cast<int>(axis), x1 - 10, static_cast<int>(axis));
-        pxLine(x0 + 10, static_cast<int>(axis) + 1, x1 - 10, static_cast<int>(axis) + 1);
+        pxLine(x0 + 10, Device_Px(axis), x1 - 10, Device_Px(axis));
+        pxLine(x0 + 10, Device_Px(axis) + 1, x1 - 10, Device_Px(axis) + 1);
         pxFgc(old);
     }
     return built;

@@ -10,6 +10,7 @@
 
 #include "brelcalc/beambond.h"
 #include "brelcalc/sectdata.h"
+#include "platform/device_clip.h"
 #include "platform/ui_runtime/screen.h"
 
 namespace {
@@ -150,15 +151,15 @@ void widen(double &lo, double &hi, double v) {
 
 }  // namespace
 
-int Sketch_Y_To_Px(float y) { return int(y * g_t.sx + g_t.ox); }
-int Sketch_Z_To_Px(float z) { return int(z * g_t.sy + g_t.oy); }
+int Sketch_Y_To_Px(float y) { return Device_Px(y * g_t.sx + g_t.ox); }
+int Sketch_Z_To_Px(float z) { return Device_Px(z * g_t.sy + g_t.oy); }
 double Sketch_Px_To_Y(int column) { return column * g_t.isx + g_t.iox; }
 double Sketch_Px_To_Z(int row) { return row * g_t.isy + g_t.ioy; }
 
 void Sketch_Point_To_Px(float y, float z, int *column, int *row) {
     const float h = y + g_t.origin_y, l = z + g_t.origin_z;
-    if (column) *column = int((h * g_t.cos_a - l * g_t.sin_a) * g_t.sx + g_t.ox);
-    if (row) *row = int((h * g_t.sin_a + l * g_t.cos_a) * g_t.sy + g_t.oy);
+    if (column) *column = Device_Px((h * g_t.cos_a - l * g_t.sin_a) * g_t.sx + g_t.ox);
+    if (row) *row = Device_Px((h * g_t.sin_a + l * g_t.cos_a) * g_t.sy + g_t.oy);
 }
 
 void Sketch_Px_To_Point(int column, int row, float *y, float *z) {

@@ -396,7 +396,7 @@ private:
         case 18: {
             if (!nums(1)) return false;
             double n = c.num[0];
-            if (n < 0 || n > kMaxCount) { fail("ung\x81ltige Punktzahl"); return false; }
+            if (!(n >= 0 && n <= kMaxCount)) { fail("ung\x81ltige Punktzahl"); return false; }
             return nums(size_t(2 * n));
         }
         case 75: {

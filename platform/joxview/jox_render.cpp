@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cctype>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include <memory>
 #include <sstream>
 
+#include "platform/device_clip.h"
 #include "platform/joxview/jox_document.h"
 #include "platform/joxview/jox_lines.h"
 #include "platform/joxview/jox_out_file.h"
@@ -37,6 +39,10 @@ constexpr double kMonoSize = 8.0, kSansSize = 9.0;
 constexpr double kMinMonoSize = 6.5;   // below it a wide table is split into parts
 const char* const kMono = "DejaVu Sans Mono";
 const char* const kSans = "DejaVu Sans";
+
+// A mode or code the list gives as a number: its integer part, 0 for a
+// number that is none or lies beyond the int range (a damaged list).
+int Code_Of(double v) { return v >= INT_MIN && v <= INT_MAX ? int(v) : 0; }
 
 struct Page {
     cairo_surface_t* surface;
@@ -342,7 +348,7 @@ private:
     void margins(const std::vector<double>& v)
     {
         if (v.size() < 3) return;
-        int mode = int(v[0]);
+        int mode = Code_Of(v[0]);
         if (mode == 0x100000) {
             saved_.push_back({indentL_, indentR_});
         } else if (mode == 0x200000) {
@@ -363,8 +369,8 @@ private:
     void yPosition(const std::vector<double>& v)
     {
         if (v.size() < 2) return;
-        int mode = int(v[0]);
-        int slot = int(v[1]) & 15;
+        int mode = Code_Of(v[0]);
+        int slot = Code_Of(v[1]) & 15;
         if (mode == 1 && cr_) y_ = std::clamp(y_ + v[1] * kCm, kBodyTop, bottom());
         else if (mode == 4) y_ = std::max(y_, maxY_);
         else if (mode == 0x200000) need(std::max(0.0, v[1]) * kCm);
@@ -526,6 +532,15 @@ private:
         double textSize = 8;
     };
 
+    // What a drawing may reach: the page and as much again on every side.
+    // Points beyond are cut off before they reach cairo's fixed-point range,
+    // texts and symbols anchored there (or at no number) are left out.
+    struct Reach {
+        double x0, y0, x1, y1;
+        bool holds(double x, double y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+    };
+    static constexpr Reach kReach = {-kPageW, -kPageH, 2 * kPageW, 2 * kPageH};
+
     struct Frame {
         double x0, y0, scale;            // page point of the window corner, points per unit
         double wx1, wy1;                 // window corner (x1, y1)
@@ -557,13 +572,16 @@ private:
             auto X = [&](size_t i) { return f.px(n[i]); };
             auto Y = [&](size_t i) { return f.py(n[i], down); };
             switch (c.code) {
-            case 1:
+            case 1: {
+                double x0 = X(0), y0 = Y(1), x1 = X(2), y1 = Y(3);
+                if (!Clip_Segment(x0, y0, x1, y1, kReach.x0, kReach.y0, kReach.x1, kReach.y1)) break;
                 cairo_set_source_rgb(cr_, pen.r, pen.g, pen.b);
                 cairo_set_line_width(cr_, pen.width);
-                cairo_move_to(cr_, X(0), Y(1));
-                cairo_line_to(cr_, X(2), Y(3));
+                cairo_move_to(cr_, x0, y0);
+                cairo_line_to(cr_, x1, y1);
                 cairo_stroke(cr_);
                 break;
+            }
             case 2:
             case 9: {
                 if (c.text.empty()) break;
@@ -572,8 +590,9 @@ private:
                 cairo_text_extents_t e;
                 cairo_text_extents(cr_, u.c_str(), &e);
                 double x = X(0), y = Y(1);
+                if (!kReach.holds(x, y)) break;
                 if (c.code == 9 && n.size() >= 5) {
-                    int code = int(n[4]) & 0x3F;
+                    int code = Code_Of(n[4]) & 0x3F;
                     if (code & 2) x -= e.x_advance / 2;
                     else if (code & 4) x -= e.x_advance;
                     if (code & 0x10) y += pen.textSize * 0.35;
@@ -586,15 +605,21 @@ private:
             }
             case 6: pen.width = std::max(0.2, n[0] * kCm); break;
             case 7: {
-                int s = int(n[0]);
+                int s = Code_Of(n[0]);
                 pen.textSize = s == 2 || s == 10 ? 6 : s == 3 ? 9 : s == 5 ? 10 : 8;
                 break;
             }
             case 18: {
                 size_t k = size_t(n[0]);
                 if (k < 2) break;
-                cairo_move_to(cr_, X(1), Y(2));
-                for (size_t i = 1; i < k; ++i) cairo_line_to(cr_, X(1 + 2 * i), Y(2 + 2 * i));
+                std::vector<double> page(2 * k);
+                for (size_t i = 0; i < k; ++i) page[2 * i] = X(1 + 2 * i), page[2 * i + 1] = Y(2 + 2 * i);
+                // the part within reach of the page; the cut edges lie off it
+                const std::vector<double> q =
+                    Clip_Polygon(page.data(), int(k), kReach.x0, kReach.y0, kReach.x1, kReach.y1);
+                if (q.size() < 4) break;
+                cairo_move_to(cr_, q[0], q[1]);
+                for (size_t i = 2; i + 1 < q.size(); i += 2) cairo_line_to(cr_, q[i], q[i + 1]);
                 cairo_close_path(cr_);
                 if (pen.fill) {
                     cairo_set_source_rgb(cr_, pen.fr, pen.fg, pen.fb);
@@ -622,27 +647,30 @@ private:
             case 53: pen.area = false; break;
             case 20:
                 // An area pattern other than 0 fills the areas that follow.
-                if (pen.area && !n.empty() && int(n[0]) != 0) pen.fill = true;
+                if (pen.area && !n.empty() && Code_Of(n[0]) != 0) pen.fill = true;
                 break;
             case 48:
                 if (!n.empty() && n[0] > 0) pen.fill = true;   // area fill percentage
                 break;
             case 51: pen.fr = n[0] / 255; pen.fg = n[1] / 255; pen.fb = n[2] / 255; break;
             case 27:
-                if (n.size() >= 2 && !c.text.empty() && includedPicture(n[0], n[1], c.text.back(), f, down)) break;
+                if (n.size() < 2 || !kReach.holds(X(0), Y(1))) break;
+                if (!c.text.empty() && includedPicture(n[0], n[1], c.text.back(), f, down)) break;
                 placeholder(X(0), Y(1), c.text.empty() ? "?" : c.text.back(), 5);
                 break;
             case 34:
             case 35: {
                 const double size = c.code == 35 && n.size() >= 3 ? n[2] : 1.0;
                 const double angle = c.code == 35 && n.size() >= 4 ? n[3] : 0.0;
-                if (n.size() >= 2 && !c.text.empty() && symbol(n[0], n[1], size, angle, c.text.back(), f, down, pen))
+                if (n.size() < 2 || !kReach.holds(X(0), Y(1)) || !std::isfinite(size) || !std::isfinite(angle)) break;
+                if (!c.text.empty() && symbol(n[0], n[1], size, angle, c.text.back(), f, down, pen))
                     break;
                 placeholder(X(0), Y(1), c.text.empty() ? "?" : c.text.back(), 5);
                 break;
             }
             case 75:
-                if (n.size() >= 3 && !c.text.empty()) picture(f.px(n[1]), f.py(n[2], down), c.text.back());
+                if (n.size() >= 3 && !c.text.empty() && kReach.holds(f.px(n[1]), f.py(n[2], down)))
+                    picture(f.px(n[1]), f.py(n[2], down), c.text.back());
                 break;
             default: break;   // area settings, brackets and groups do not change the drawing here
             }

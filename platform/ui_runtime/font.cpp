@@ -189,6 +189,10 @@ void Draw_Text_Boxed(int ax, int ay, const char* text, int length, int align, in
   using namespace kwxui;
   int n = Length_Of(text, length);
   Canvas& c = Screen();
+  // A text anchored this far off the surface cannot reach it: not drawn,
+  // so that no pixel position past it is ever computed.
+  constexpr int kReach = 1 << 20;
+  if (ax < -kReach || ay < -kReach || ax > c.width + kReach || ay > c.height + kReach) return;
   TextPlacement p = Decode_Text_Align(align);
   RFontMetrics m = RFont_Metrics(g_font);
   int w = n > 0 ? n * m.advance - m.gap : 0, h = m.ascent + m.descent;

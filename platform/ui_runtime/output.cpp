@@ -2,6 +2,7 @@
 // renderer, and the page viewer sheet in a window.
 #include "platform/ui_runtime/output.h"
 
+#include <errno.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/joxview/jox_devices.h"
+#include "platform/joxview/jox_fonts.h"
 #include "platform/joxview/jox_render.h"
 #include "platform/ui_runtime/environment.h"
 #include "platform/ui_runtime/events.h"
@@ -26,6 +28,7 @@ namespace {
 
 std::vector<std::string> g_pages;   // PNG pages of the last view
 std::string g_print_error;          // why the last print wrote no file
+std::string g_missing_fonts;        // the faces the last print went without
 
 // The page header names the component by its base name (else the last part
 // of the work-file prefix) and the project by the current object's
@@ -46,6 +49,22 @@ void Set_Page_Info(const char* prefix)
     joxview::setPageInfo(info);
 }
 
+// A PDF set without the list's faces is said at once on stderr (and in the
+// transcript); the caller names it where the print is reported.
+void Note_Missing_Fonts(const std::string& pdf)
+{
+    g_missing_fonts.clear();
+    for (const std::string& face : joxview::missingListFonts())
+        g_missing_fonts += (g_missing_fonts.empty() ? "" : ", ") + face;
+    if (g_missing_fonts.empty()) return;
+    Transcript_Printf("output", "fonts missing: %s", g_missing_fonts.c_str());
+    std::fprintf(stderr,
+                 "%s: Die PDF-Datei %s ist ohne ihre Schriften gedruckt (nicht vorhanden: %s): die Texte stehen "
+                 "in einer Ersatzschrift oder fehlen, die Spalten der Tabellen halten nicht\n",
+                 program_invocation_short_name, pdf.c_str(), g_missing_fonts.c_str());
+    std::fflush(stderr);
+}
+
 int Default_Renderer(const char* list, int kind, const char* stem, const char* prefix)
 {
     Set_Page_Info(prefix);
@@ -54,6 +73,7 @@ int Default_Renderer(const char* list, int kind, const char* stem, const char* p
     if (!r.firstError.empty()) Transcript_Printf("output", "list error %s", r.firstError.c_str());
     if (!r.writeError.empty()) Transcript_Printf("output", "cannot write %s.%s", stem, kind == 0 ? "pdf" : "png");
     if (kind == 0) g_print_error = r.writeError;
+    if (kind == 0 && r.pages > 0) Note_Missing_Fonts(std::string(stem) + ".pdf");
     for (const std::string& f : r.files) Transcript_Printf("output", "wrote %s", f.c_str());
     if (kind == 1) g_pages = r.files;
     return r.pages;
@@ -86,6 +106,7 @@ std::string g_printed;   // the PDF of the last print
 int Hand_On(const char* list, int kind, const std::string& prefix)
 {
     g_print_error.clear();
+    if (kind == 0) g_missing_fonts.clear();
     if (!list || !*list) return 0;
     std::string path = KWXNativePath(list);
     // A printed list stays where it is; a viewed one is deleted by the
@@ -216,6 +237,7 @@ int View_In_Window(const char* title, const std::string& path, const std::string
 
 const char* Quick_JOX_Printed_File() { return g_printed.empty() ? nullptr : g_printed.c_str(); }
 const char* Quick_JOX_Print_Error() { return g_print_error.c_str(); }
+const char* Quick_JOX_Missing_Fonts() { return g_missing_fonts.c_str(); }
 
 void Set_Quick_JOX_Renderer(JOX_RendererFct renderer) { g_renderer = renderer ? renderer : Default_Renderer; }
 

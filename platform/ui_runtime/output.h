@@ -27,6 +27,9 @@ const char* Quick_JOX_Printed_File();
 // Why the last print wrote no PDF (code page 850; empty when it did, or when
 // the reason is not known).
 const char* Quick_JOX_Print_Error();
+// The list faces the last print was set without ("DejaVu Sans Mono, ...";
+// empty when it had them all); the print has said so on stderr already.
+const char* Quick_JOX_Missing_Fonts();
 // title: the window title of the viewer.
 int Quick_JOX_View(const char* title, const char* list);
 // Prints on the device with the ID (see platform/joxview/jox_devices.h): a

@@ -2,6 +2,7 @@
 #include "platform/ui_runtime/rotation.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -14,7 +15,9 @@ const int PX_UNIT_ROTATION[6] = {0, 0, 0, 0, 0, 0};
 namespace {
 int g_rot[6] = {0, 0, 0, 0, 0, 0};
 
-void Turn(int r, int flags, int u, int v, int* du, int* dv) {
+// Drawing offsets are turned in 64 bits: an offset of two ints, and its
+// negation, always fits there.
+void Turn(int r, int flags, long long u, long long v, long long* du, long long* dv) {
   if (flags & 1) v = -v;
   switch (r & 3) {
     case 0: *du = u; *dv = v; break;
@@ -24,7 +27,30 @@ void Turn(int r, int flags, int u, int v, int* du, int* dv) {
   }
 }
 
-void Inverse(int r, int flags, int du, int dv, int* u, int* v) {
+// A screen point of the rotated family; screen points beyond the int range
+// stand at its edge (far outside every surface).
+int Saturated(long long v) {
+  if (v > INT_MAX) return INT_MAX;
+  if (v < INT_MIN) return INT_MIN;
+  return int(v);
+}
+
+// The screen point of a drawing point, exact.
+void Rotate_Exact(int x, int y, long long* sx, long long* sy) {
+  long long du, dv;
+  Turn(g_rot[4], g_rot[5], (long long)x - g_rot[0], (long long)y - g_rot[1], &du, &dv);
+  *sx = g_rot[2] + du;
+  *sy = g_rot[3] + dv;
+}
+
+// Whether a text or glyph anchored at the screen point can reach the
+// surface at all; one that cannot is not drawn.
+bool Anchor_Near_Screen(long long sx, long long sy) {
+  constexpr long long kReach = 1 << 20;
+  return sx > -kReach && sy > -kReach && sx < NPIXEL_X + kReach && sy < NPIXEL_Y + kReach;
+}
+
+void Inverse(int r, int flags, long long du, long long dv, long long* u, long long* v) {
   switch (r & 3) {
     case 0: *u = du; *v = dv; break;
     case 1: *u = -dv; *v = du; break;
@@ -37,6 +63,9 @@ void Inverse(int r, int flags, int du, int dv, int* u, int* v) {
 void Glyph(int x, int y, int hx, int hy, int w, int h, const unsigned char* bits, int bpr, int flags,
            bool rotated) {
   if (!bits || w <= 0 || h <= 0 || bpr <= 0) return;
+  long long ax = x, ay = y;
+  if (rotated) Rotate_Exact(x, y, &ax, &ay);
+  if (!Anchor_Near_Screen(ax, ay)) return;
   uint32_t rgb = Color_To_Pixel(pxQFgc());
   for (int row = 0; row < h; ++row)
     for (int col = 0; col < w; ++col) {
@@ -45,20 +74,18 @@ void Glyph(int x, int y, int hx, int hy, int w, int h, const unsigned char* bits
       if (flags & 0x100) u = -u;
       if (flags & 0x200) v = -v;
       if (flags & 0x400) { int t = u; u = -v; v = t; }
-      int sx, sy;
+      long long sx, sy;
       if (rotated) {
         // the glyph is drawn upright relative to the view: turn it with the view
-        int du, dv;
+        long long du, dv;
         Turn(g_rot[4], 0, u, v, &du, &dv);
-        int ax, ay;
-        pxRotate(x, y, &ax, &ay);
         sx = ax + du;
         sy = ay + dv;
       } else {
-        sx = x + u;
-        sy = y + v;
+        sx = (long long)x + u;
+        sy = (long long)y + v;
       }
-      kwxui::Plot(sx, sy, rgb);
+      kwxui::Plot(int(sx), int(sy), rgb);
     }
   kwxui::End_Draw();
 }
@@ -72,19 +99,19 @@ void pxQRotation(int record[6]) {
 }
 
 void pxRotate(int x, int y, int* sx, int* sy) {
-  int du, dv;
-  Turn(g_rot[4], g_rot[5], x - g_rot[0], y - g_rot[1], &du, &dv);
-  if (sx) *sx = g_rot[2] + du;
-  if (sy) *sy = g_rot[3] + dv;
+  long long a, b;
+  Rotate_Exact(x, y, &a, &b);
+  if (sx) *sx = Saturated(a);
+  if (sy) *sy = Saturated(b);
 }
 int pxRotateX(int x, int y) { int sx, sy; pxRotate(x, y, &sx, &sy); return sx; }
 int pxRotateY(int x, int y) { int sx, sy; pxRotate(x, y, &sx, &sy); return sy; }
 
 void pxInvRotate(int sx, int sy, int* x, int* y) {
-  int u, v;
-  Inverse(g_rot[4], g_rot[5], sx - g_rot[2], sy - g_rot[3], &u, &v);
-  if (x) *x = g_rot[0] + u;
-  if (y) *y = g_rot[1] + v;
+  long long u, v;
+  Inverse(g_rot[4], g_rot[5], (long long)sx - g_rot[2], (long long)sy - g_rot[3], &u, &v);
+  if (x) *x = Saturated(g_rot[0] + u);
+  if (y) *y = Saturated(g_rot[1] + v);
 }
 
 void pxRotateRect(int x0, int y0, int x1, int y1, int* sx0, int* sy0, int* sx1, int* sy1) {
@@ -108,10 +135,10 @@ void pxInvRotateRect(int sx0, int sy0, int sx1, int sy1, int* x0, int* y0, int* 
 }
 
 void pxRotLine(int x0, int y0, int x1, int y1) {
-  int a, b, c, d;
-  pxRotate(x0, y0, &a, &b);
-  pxRotate(x1, y1, &c, &d);
-  pxLine(a, b, c, d);
+  long long a, b, c, d;
+  Rotate_Exact(x0, y0, &a, &b);
+  Rotate_Exact(x1, y1, &c, &d);
+  kwxui::Draw_Line(double(a), double(b), double(c), double(d));
 }
 
 void pxRotRect(int x0, int y0, int x1, int y1) {
@@ -122,9 +149,14 @@ void pxRotRect(int x0, int y0, int x1, int y1) {
 
 void pxRotFill(const int* xy, int n) {
   if (!xy || n < 1) return;
-  std::vector<int> s(size_t(2 * n));
-  for (int i = 0; i < n; ++i) pxRotate(xy[2 * i], xy[2 * i + 1], &s[size_t(2 * i)], &s[size_t(2 * i + 1)]);
-  pxFill(s.data(), n);
+  std::vector<double> s(size_t(2 * n));
+  for (int i = 0; i < n; ++i) {
+    long long a, b;
+    Rotate_Exact(xy[2 * i], xy[2 * i + 1], &a, &b);
+    s[size_t(2 * i)] = double(a);
+    s[size_t(2 * i + 1)] = double(b);
+  }
+  kwxui::Fill_Polygon(s.data(), n);
 }
 
 void pxRotMove(int x0, int y0, int x1, int y1, int dx, int dy) {
@@ -164,9 +196,10 @@ int pxRotTextAlign(int align, int) { return pxRotAlign(align); }
 
 void pxRotBTxt(int x, int y, const char* text, int align, int) {
   if (!text) return;
-  int sx, sy;
-  pxRotate(x, y, &sx, &sy);
-  Draw_Text_Anchored(sx, sy, text, -1, pxRotAlign(align));
+  long long sx, sy;
+  Rotate_Exact(x, y, &sx, &sy);
+  if (!Anchor_Near_Screen(sx, sy)) return;
+  Draw_Text_Anchored(int(sx), int(sy), text, -1, pxRotAlign(align));
 }
 
 void pxRotBTxX(int x, int y, const char* text, int align, int flag) {
@@ -176,9 +209,10 @@ void pxRotBTxX(int x, int y, const char* text, int align, int flag) {
   if (q == 1) { dx = 0; dy = -1; }
   else if (q == 2) { dx = -1; dy = 0; }
   else if (q == 4) { dx = 0; dy = 1; }
-  int sx, sy;
-  pxRotate(x, y, &sx, &sy);
-  Draw_Text_Anchored(sx + dx, sy + dy, text, -1, pxRotAlign(align));
+  long long sx, sy;
+  Rotate_Exact(x, y, &sx, &sy);
+  if (!Anchor_Near_Screen(sx, sy)) return;
+  Draw_Text_Anchored(int(sx) + dx, int(sy) + dy, text, -1, pxRotAlign(align));
   (void)flag;
 }
 

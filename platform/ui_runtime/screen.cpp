@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/cp850.h"
+#include "platform/device_clip.h"
 #include "platform/ui_runtime/events.h"
 #include "platform/ui_runtime/events_internal.h"
 #include <cstdio>
@@ -468,43 +469,13 @@ void pxFrame(int x0, int y0, int x1, int y1) {
   pxLine(x0, y1, x0, y0);
 }
 
-// Cuts a line to the rectangle (Liang-Barsky); false when nothing is left.
-// skipped answers how many pixel steps were cut off at the start, so that a
-// line pattern keeps its phase.
-static bool Clip_Line(double& x0, double& y0, double& x1, double& y1, double rx0, double ry0, double rx1,
-                      double ry1, int* skipped) {
-  double dx = x1 - x0, dy = y1 - y0, t0 = 0, t1 = 1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x0 - rx0, rx1 - x0, y0 - ry0, ry1 - y0};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    double r = q[i] / p[i];
-    if (p[i] < 0) t0 = std::max(t0, r);
-    else t1 = std::min(t1, r);
-    if (t0 > t1) return false;
-  }
-  double steps = std::max(std::abs(dx), std::abs(dy));
-  *skipped = int(t0 * steps + 0.5);
-  double nx0 = x0 + t0 * dx, ny0 = y0 + t0 * dy, nx1 = x0 + t1 * dx, ny1 = y0 + t1 * dy;
-  x0 = nx0; y0 = ny0; x1 = nx1; y1 = ny1;
-  return true;
-}
+namespace {
 
-void pxLine(int x0, int y0, int x1, int y1) {
+// Bresenham from one pixel to another, both near the clip rectangle; bit is
+// the line pattern's phase at the first pixel.
+void Raster_Line(int x0, int y0, int x1, int y1, int bit) {
   Canvas& c = Screen();
-  uint32_t rgb = Color_To_Pixel(c.fg);
-  int bit = 0;
-  auto outside = [&](int x, int y) { return x < c.clip_x0 || x > c.clip_x1 || y < c.clip_y0 || y > c.clip_y1; };
-  if (outside(x0, y0) || outside(x1, y1)) {
-    // far ends (scrolled views reach many thousand pixels) are cut off first
-    double a = x0, b = y0, e = x1, f = y1;
-    if (!Clip_Line(a, b, e, f, c.clip_x0 - 1, c.clip_y0 - 1, c.clip_x1 + 1, c.clip_y1 + 1, &bit)) return;
-    x0 = int(std::lround(a)); y0 = int(std::lround(b));
-    x1 = int(std::lround(e)); y1 = int(std::lround(f));
-  }
+  const uint32_t rgb = Color_To_Pixel(c.fg);
   int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
   int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
   int err = dx + dy;
@@ -517,36 +488,54 @@ void pxLine(int x0, int y0, int x1, int y1) {
     if (e2 >= dy) { err += dy; x0 += sx; }
     if (e2 <= dx) { err += dx; y0 += sy; }
   }
+}
+
+}  // namespace
+
+namespace kwxui {
+
+void Draw_Line(double x0, double y0, double x1, double y1) {
+  Canvas& c = Screen();
+  const double v[4] = {x0, y0, x1, y1};
+  if (!Device_Values_Finite(v, 4)) return;
+  int bit = 0;
+  auto outside = [&](double x, double y) { return x < c.clip_x0 || x > c.clip_x1 || y < c.clip_y0 || y > c.clip_y1; };
+  if (outside(x0, y0) || outside(x1, y1)) {
+    // far ends (scrolled views reach many thousand pixels) are cut off
+    // first; the pattern keeps the phase of the pixels cut off
+    const double steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+    double t0 = 0;
+    if (!Clip_Segment(x0, y0, x1, y1, c.clip_x0 - 1, c.clip_y0 - 1, c.clip_x1 + 1, c.clip_y1 + 1, &t0)) return;
+    bit = int(std::fmod(std::floor(t0 * steps + 0.5), 16.0));
+  }
+  Raster_Line(int(std::lround(x0)), int(std::lround(y0)), int(std::lround(x1)), int(std::lround(y1)), bit);
   End_Draw();
 }
 
-void pxPixel(int x, int y) {
-  Plot(x, y, Color_To_Pixel(Screen().fg));
-  End_Draw();
-}
-
-void pxPolyline(const int* xy, int n) {
-  for (int i = 0; i + 1 < n; ++i) pxLine(xy[2 * i], xy[2 * i + 1], xy[2 * i + 2], xy[2 * i + 3]);
-}
-
-void pxFill(const int* xy, int n) {
+void Fill_Polygon(const double* xy, int n) {
   Canvas& c = Screen();
   if (!xy || n < 3) return;
-  int minx = xy[0], maxx = xy[0], miny = xy[1], maxy = xy[1];
-  for (int i = 1; i < n; ++i) {
-    minx = std::min(minx, xy[2 * i]); maxx = std::max(maxx, xy[2 * i]);
-    miny = std::min(miny, xy[2 * i + 1]); maxy = std::max(maxy, xy[2 * i + 1]);
+  // Only the part inside the clip rectangle (and a margin that keeps the
+  // outline of the cut edges out of sight) is rasterised: points far
+  // outside, as a zoomed view or a huge dimension gives them, never reach
+  // the rasteriser's fixed-point range.
+  const std::vector<double> p = Clip_Polygon(xy, n, c.clip_x0 - 2.0, c.clip_y0 - 2.0, c.clip_x1 + 2.0, c.clip_y1 + 2.0);
+  const int m = int(p.size() / 2);
+  if (m < 3) return;
+  double lx = p[0], hx = p[0], ly = p[1], hy = p[1];
+  for (int i = 1; i < m; ++i) {
+    lx = std::min(lx, p[size_t(2 * i)]); hx = std::max(hx, p[size_t(2 * i)]);
+    ly = std::min(ly, p[size_t(2 * i + 1)]); hy = std::max(hy, p[size_t(2 * i + 1)]);
   }
-  // only the part inside the clip rectangle is rasterised
-  minx = std::max(minx, c.clip_x0); miny = std::max(miny, c.clip_y0);
-  maxx = std::min(maxx, c.clip_x1); maxy = std::min(maxy, c.clip_y1);
+  const int minx = std::max(int(std::floor(lx)), c.clip_x0), miny = std::max(int(std::floor(ly)), c.clip_y0);
+  const int maxx = std::min(int(std::ceil(hx)), c.clip_x1), maxy = std::min(int(std::ceil(hy)), c.clip_y1);
   int w = maxx - minx + 1, h = maxy - miny + 1;
   if (w <= 0 || h <= 0) return;
-  cairo_surface_t* m = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
-  cairo_t* cr = cairo_create(m);
+  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+  cairo_t* cr = cairo_create(mask);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-  cairo_move_to(cr, xy[0] - minx + 0.5, xy[1] - miny + 0.5);
-  for (int i = 1; i < n; ++i) cairo_line_to(cr, xy[2 * i] - minx + 0.5, xy[2 * i + 1] - miny + 0.5);
+  cairo_move_to(cr, p[0] - minx + 0.5, p[1] - miny + 0.5);
+  for (int i = 1; i < m; ++i) cairo_line_to(cr, p[size_t(2 * i)] - minx + 0.5, p[size_t(2 * i + 1)] - miny + 0.5);
   cairo_close_path(cr);
   cairo_set_source_rgba(cr, 0, 0, 0, 1);
   cairo_fill_preserve(cr);
@@ -554,9 +543,9 @@ void pxFill(const int* xy, int n) {
   cairo_stroke(cr);  // the outline belongs to the polygon, as with pxRect
   cairo_destroy(cr);
   uint32_t rgb = Color_To_Pixel(c.fg);
-  cairo_surface_flush(m);
-  int stride = cairo_image_surface_get_stride(m);
-  const unsigned char* d = cairo_image_surface_get_data(m);
+  cairo_surface_flush(mask);
+  int stride = cairo_image_surface_get_stride(mask);
+  const unsigned char* d = cairo_image_surface_get_data(mask);
   for (int y = 0; y < h; ++y) {
     const int py = miny + y;
     if (py < 0 || py >= c.height) continue;
@@ -570,8 +559,28 @@ void pxFill(const int* xy, int n) {
       x = e + 1;
     }
   }
-  cairo_surface_destroy(m);
+  cairo_surface_destroy(mask);
   End_Draw();
+}
+
+}  // namespace kwxui
+
+void pxLine(int x0, int y0, int x1, int y1) { Draw_Line(x0, y0, x1, y1); }
+
+void pxPixel(int x, int y) {
+  Plot(x, y, Color_To_Pixel(Screen().fg));
+  End_Draw();
+}
+
+void pxPolyline(const int* xy, int n) {
+  if (!xy) return;
+  for (int i = 0; i + 1 < n; ++i) pxLine(xy[2 * i], xy[2 * i + 1], xy[2 * i + 2], xy[2 * i + 3]);
+}
+
+void pxFill(const int* xy, int n) {
+  if (!xy || n < 3) return;
+  std::vector<double> p(xy, xy + 2 * size_t(n));
+  Fill_Polygon(p.data(), n);
 }
 
 int Save_Screen_Rectangle(int x0, int y0, int x1, int y1) {

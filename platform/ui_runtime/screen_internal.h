@@ -51,6 +51,12 @@ void Sync_Front();
 // Fills x0..x1 of row y of the back buffer (already clipped) with the
 // drawing mode and fill pattern, and marks what it wrote.
 void Fill_Span(int y, int x0, int x1, uint32_t rgb);
+// The line and the filled polygon of the drawing calls in exact screen
+// coordinates: the rotated calls hand over points that may lie beyond the
+// int range.  Values that are not finite draw nothing; the rest is cut to
+// the clip rectangle before it is rasterised.
+void Draw_Line(double x0, double y0, double x1, double y1);
+void Fill_Polygon(const double* xy, int n);
 // Applies an A8 mask surface placed at (ox, oy) in the drawing colour.
 void Apply_Mask(cairo_surface_t* mask, int ox, int oy, uint32_t rgb, bool blend);
 

@@ -292,11 +292,15 @@ TEST(PlotHelpers, BarHeightsAndSums) {
     Sum_Fill_Values(&d, 0, sums);
     EXPECT_DOUBLE_EQ(sums[0], 1.0);
 
-    // 500 kN of reactions are limited to 100 pixels; a kept scale stays.
-    Bars big{{{300, 0}, {-200, 0}}};
+    // 500 kN of reactions are limited to 100 pixels, and so are reactions
+    // far beyond any pixel count; a kept scale stays.
+    Bars big{};
     d.user = &big;
-    EXPECT_EQ(Fill_Panel_Height(&d, &above, &scale), int(33 + 0.2 * 200 + int(0.2 * 300 + 25)));
-    EXPECT_DOUBLE_EQ(scale, 0.2);
+    for (double unit : {1e28, 1.0}) {
+        big = Bars{{{300 * unit, 0}, {-200 * unit, 0}}};
+        EXPECT_EQ(Fill_Panel_Height(&d, &above, &scale), int(33 + 0.2 * 200 + int(0.2 * 300 + 25))) << unit;
+        EXPECT_DOUBLE_EQ(scale * unit, 0.2) << unit;
+    }
     d.kind |= FILL_KEEP_SCALE;
     scale = 0.1;
     Fill_Panel_Height(&d, &above, &scale);

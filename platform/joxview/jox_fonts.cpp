@@ -1,0 +1,49 @@
+// jox_fonts.cpp - the list faces looked up as the renderer looks them up
+// (cairo's face selection through fontconfig), and the face cairo then
+// holds compared with the one asked for.
+#include "platform/joxview/jox_fonts.h"
+
+#include <cairo-ft.h>
+#include <cairo.h>
+#include <strings.h>
+
+namespace joxview {
+
+namespace {
+
+// Whether cairo gives the family itself for the weight, in a face it could
+// open.
+bool Face_There(const char* family, bool bold) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+  cairo_t* cr = cairo_create(surface);
+  cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, 10);
+  cairo_scaled_font_t* font = cairo_get_scaled_font(cr);
+  bool there = false;
+  if (cairo_scaled_font_status(font) == CAIRO_STATUS_SUCCESS && cairo_scaled_font_get_type(font) == CAIRO_FONT_TYPE_FT) {
+    if (FT_Face face = cairo_ft_scaled_font_lock_face(font)) {
+      there = face->family_name && strcasecmp(face->family_name, family) == 0;
+      cairo_ft_scaled_font_unlock_face(font);
+    }
+    // glyphs from a file that opens but is cut short put the font in error
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, "0123456789 Wert ÃÃÃÃ", &e);
+    there = there && cairo_status(cr) == CAIRO_STATUS_SUCCESS && cairo_scaled_font_status(font) == CAIRO_STATUS_SUCCESS;
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  return there;
+}
+
+}  // namespace
+
+std::vector<std::string> missingListFonts() {
+  std::vector<std::string> missing;
+  for (const char* family : {"DejaVu Sans", "DejaVu Sans Mono"}) {
+    if (!Face_There(family, false)) missing.push_back(family);
+    else if (!Face_There(family, true)) missing.push_back(std::string(family) + " Bold");
+  }
+  return missing;
+}
+
+}  // namespace joxview
