@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "e2e/brel_run.h"
+#include "e2e/wizard_click.h"
 #include "e2e/check_editor_util.h"
 #include "e2e/screenshot.h"
 
@@ -125,23 +126,20 @@ TEST(ActionEditor, CancelLeavesTheInputFileAsAPlainSaveWritesIt)
 }
 
 // The set-up of a new component up to its page 6, whose button opens the
-// action editor on the empty action set (screen points of the set-up sheet
-// of 521 x 420 pixels centred on the 1280 x 1024 screen).
-std::string Setup_At(int x, int y) { return std::to_string(385 + x) + " " + std::to_string(337 + y); }
-std::string Setup_Click(int x, int y) { return "click " + Setup_At(x, y) + "\n"; }
+// action editor on the empty action set.
 std::string setup_to_action_editor()
 {
-    const std::string next = Setup_Click(450, 363);
-    return next + Setup_Click(123, 148) + "type 2\n" + next + Setup_Click(133, 161) + "type 6\ntype 6\n" + next + next +
-           next + Setup_Click(380, 98);
+    const std::string next = e2e::Wizard_Click(450, 363);
+    return next + e2e::Wizard_Click(123, 148) + "type 2\n" + next + e2e::Wizard_Click(133, 161) + "type 6\ntype 6\n" + next + next +
+           next + e2e::Wizard_Click(380, 98);
 }
 // From the action editor's end to the end of the set-up: loads 1 and 3
 // off, load 2 with 10 kN/m, internal forces of first order.
 std::string setup_finish()
 {
-    const std::string next = Setup_Click(450, 363);
-    return next + Setup_Click(143, 108) + Setup_Click(214, 130) + "type 10\nkey Esc\n" + Setup_Click(143, 156) + next +
-           Setup_Click(37, 108) + Setup_Click(37, 124) + Setup_Click(37, 144) + Setup_Click(450, 363);
+    const std::string next = e2e::Wizard_Click(450, 363);
+    return next + e2e::Wizard_Click(143, 108) + e2e::Wizard_Click(214, 130) + "type 10\nkey Esc\n" + e2e::Wizard_Click(143, 156) + next +
+           e2e::Wizard_Click(37, 108) + e2e::Wizard_Click(37, 124) + e2e::Wizard_Click(37, 144) + e2e::Wizard_Click(450, 363);
 }
 
 // A field of the wizard's count page at the row's content y: the view

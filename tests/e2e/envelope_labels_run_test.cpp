@@ -18,36 +18,29 @@
 #include <vector>
 
 #include "e2e/brel_run.h"
+#include "e2e/wizard_click.h"
 #include "e2e/screenshot.h"
 #include "support/pdf_words.h"
 
 namespace {
 
-// Screen point of a content point of the wizard's view area (the sheet of
-// 521 x 420 pixels centred on the 1280 x 1024 screen, the area 5 and 35
-// pixels inside it).
-std::string Click(int x, int y)
-{
-    return "click " + std::to_string(385 + x) + " " + std::to_string(337 + y) + "\n";
-}
-
 std::string Wizard_Script()
 {
-    const std::string next = Click(450, 363);
+    const std::string next = e2e::Wizard_Click(450, 363);
     std::string s;
-    s += Click(105, 191) + next;                                         // page 1: Eurocode
-    s += Click(123, 148) + "type 3\n" + next;                            // page 2: three spans
-    s += Click(133, 161) + "type 6\ntype 7.5\ntype 6\n" + next;          // page 3: 6, 7.5 and 6 m
+    s += e2e::Wizard_Click(105, 191) + next;                                         // page 1: Eurocode
+    s += e2e::Wizard_Click(123, 148) + "type 3\n" + next;                            // page 2: three spans
+    s += e2e::Wizard_Click(133, 161) + "type 6\ntype 7.5\ntype 6\n" + next;          // page 3: 6, 7.5 and 6 m
     s += next;                                                           // page 4: supports as given
-    s += Click(97, 133) + Click(200, 115) + "type HEA300\npress OK\n" + next;   // page 5: HEA 300
+    s += e2e::Wizard_Click(97, 133) + e2e::Wizard_Click(200, 115) + "type HEA300\npress OK\n" + next;   // page 5: HEA 300
     // Page 6: a permanent action and an imposed one, each with one load case.
-    s += Click(380, 98) + "press abbrechen\n" + "press eine neue Einwirkung hinzufügen\n" +
+    s += e2e::Wizard_Click(380, 98) + "press abbrechen\n" + "press eine neue Einwirkung hinzufügen\n" +
          "press einen neuen Lastfall hinzufügen\n" + "press eine neue Einwirkung hinzufügen\n" +
          "press veränderliche Lasten\n" + "press einen neuen Lastfall hinzufügen\n" +
          "press Bearbeitung\\nbeenden\n" + next;
     // Page 7: self weight on, 5 kN/m in G's case, 10 kN/m in Q's case.
-    s += Click(214, 130) + "type 5\nkey Esc\n" + Click(214, 156) + "type 10\nkey Esc\n" + next;
-    s += Click(450, 363);   // page 8: the checks as offered; fertigstellen
+    s += e2e::Wizard_Click(214, 130) + "type 5\nkey Esc\n" + e2e::Wizard_Click(214, 156) + "type 10\nkey Esc\n" + next;
+    s += e2e::Wizard_Click(450, 363);   // page 8: the checks as offered; fertigstellen
     return s;
 }
 

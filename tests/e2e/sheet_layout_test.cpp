@@ -13,6 +13,7 @@
 #include "brel_run.h"
 #include "screenshot.h"
 #include "system_view_util.h"
+#include "wizard_click.h"
 
 namespace {
 
@@ -43,11 +44,7 @@ std::string Check_Editor_With_New_Check()
     return s + "press OK\n";
 }
 
-// A click into the set-up wizard's view area (the sheet 521 x 420 centred).
-std::string Wizard_Click(int x, int y)
-{
-    return "click " + std::to_string(385 + x) + " " + std::to_string(337 + y) + "\n";
-}
+using e2e::Wizard_Click;
 
 std::string Wizard_Pages()
 {

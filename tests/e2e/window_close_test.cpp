@@ -23,22 +23,11 @@ using namespace e2e;
 // Generous: a hung program fails the test instead of stopping the suite.
 constexpr int kGuardMs = 60000;
 
-int Count_Lines_Starting(const std::string& log, const std::string& head)
-{
-    int n = 0;
-    for (size_t at = log.find(head); at != std::string::npos; at = log.find(head, at + 1))
-        if (at == 0 || log[at - 1] == '\n') ++n;
-    return n;
-}
-
 }  // namespace
 
 TEST(WindowClose, OneCloseOfTheWindowManagerAsksOnce)
 {
-    if (!Have_Display()) {
-        if (std::getenv("KWX_REQUIRE_WINDOW")) FAIL() << "no display although the window test was asked for";
-        GTEST_SKIP() << "no display: the window test runs under xvfb-run (see tests/e2e/extra.cmake)";
-    }
+    E2E_SKIP_WITHOUT_DISPLAY();
     BrelRun run;
     const std::string comp = run.useExample("two-span");
     ASSERT_EQ(run.run(""), 0) << run.transcript();

@@ -33,12 +33,6 @@ using namespace e2e;
 // Generous: a hung program fails the test instead of stopping the suite.
 constexpr int kGuardMs = 60000;
 
-#define NEED_DISPLAY()                                                                                   \
-    if (!Have_Display()) {                                                                               \
-        if (std::getenv("KWX_REQUIRE_WINDOW")) FAIL() << "no display although the window test was asked for"; \
-        GTEST_SKIP() << "no display: the window test runs under xvfb-run (see tests/e2e/extra.cmake)";  \
-    }
-
 // How often the text occurs.
 int Count(const std::string& text, const std::string& what)
 {
@@ -139,7 +133,7 @@ int Sections(const std::string& inp) { return Count(inp, "IPE300"); }
 
 TEST(WindowFields, WizardBeamByClicksAndTypedKeysIsCalculatedCheckedAndSubdivided)
 {
-    NEED_DISPLAY();
+    E2E_SKIP_WITHOUT_DISPLAY();
     Session s;
     const std::string comp = s.run.file("B0042");
     ASSERT_TRUE(s.start(comp)) << "no window: " << s.w->early_ends();
@@ -287,7 +281,7 @@ bool Two_Span_Calculated(Session& s, std::string* comp)
 
 TEST(WindowFields, MainWindowAfterTheSectionEditorClosesIsAsAFullRepaintDrawsIt)
 {
-    NEED_DISPLAY();
+    E2E_SKIP_WITHOUT_DISPLAY();
     Session s;
     std::string comp;
     ASSERT_TRUE(Two_Span_Calculated(s, &comp)) << s.log();
@@ -323,7 +317,7 @@ TEST(WindowFields, MainWindowAfterTheSectionEditorClosesIsAsAFullRepaintDrawsIt)
 // offsets from cm to m and from degrees to radians as the file keeps them).
 TEST(WindowFields, EveryTypedNumberOfTheObjectDialogsReachesTheSavedFile)
 {
-    NEED_DISPLAY();
+    E2E_SKIP_WITHOUT_DISPLAY();
     Session s;
     const std::string comp = Use_Two_Span(s.run, 560);
     ASSERT_FALSE(comp.empty());
@@ -406,7 +400,7 @@ TEST(WindowFields, EveryTypedNumberOfTheObjectDialogsReachesTheSavedFile)
 // bound as a number.
 TEST(WindowFields, ANumberFieldRefusesAValueThatIsNotFiniteAsItIsTyped)
 {
-    NEED_DISPLAY();
+    E2E_SKIP_WITHOUT_DISPLAY();
     Session s;
     const std::string comp = Use_Two_Span(s.run, 560);
     ASSERT_FALSE(comp.empty());
@@ -477,7 +471,7 @@ int Curves_Moved_Up(const WindowDump& before, const WindowDump& after, int x0, i
 
 TEST(WindowFields, SliderKnobDragScrollsThePaneTheWayOfTheDrag)
 {
-    NEED_DISPLAY();
+    E2E_SKIP_WITHOUT_DISPLAY();
     Session s;
     std::string comp;
     ASSERT_TRUE(Two_Span_Calculated(s, &comp)) << s.log();
@@ -512,7 +506,7 @@ TEST(WindowFields, SliderKnobDragScrollsThePaneTheWayOfTheDrag)
 // frame, so that the label beside it ("Felder:") stays whole.
 TEST(WindowFields, AFieldBeingEditedLiesOnItsFrameAndLeavesItsLabelWhole)
 {
-    NEED_DISPLAY();
+    E2E_SKIP_WITHOUT_DISPLAY();
     Session s;
     ASSERT_TRUE(s.start_wizard("B0043")) << "no set-up: " << s.log();
     const int W = 1280, H = 1024;
@@ -544,7 +538,7 @@ TEST(WindowFields, AFieldBeingEditedLiesOnItsFrameAndLeavesItsLabelWhole)
 // is a Eurocode beam (the design code's line after the national annex is 1).
 TEST(WindowFields, TheWizardLeftAsItOpensWritesAEurocodeBeam)
 {
-    NEED_DISPLAY();
+    E2E_SKIP_WITHOUT_DISPLAY();
     Session s;
     const std::string comp = s.run.file("B0044");
     ASSERT_TRUE(s.start_wizard("B0044")) << "no set-up: " << s.log();

@@ -30,10 +30,7 @@ int Info_Value(const std::string& info, const std::string& label)
 
 TEST(WindowFit, TheWindowLiesWhollyOnASmallerDisplay)
 {
-    if (!Have_Display()) {
-        if (std::getenv("KWX_REQUIRE_WINDOW")) FAIL() << "no display although the window test was asked for";
-        GTEST_SKIP() << "no display: the window test runs under xvfb-run (see tests/e2e/extra.cmake)";
-    }
+    E2E_SKIP_WITHOUT_DISPLAY();
     const std::string root = Run_Program({"xwininfo", "-root"});
     const int display_w = Info_Value(root, "Width:"), display_h = Info_Value(root, "Height:");
     ASSERT_GT(display_h, 0) << root;

@@ -59,10 +59,7 @@ size_t Line_At(const std::string& log, const std::string& line, size_t from = 0)
 
 TEST(WindowInput, DoubleClicksPickingWheelBurstCalculationAndResultChoiceByRealEvents)
 {
-    if (!Have_Display()) {
-        if (std::getenv("KWX_REQUIRE_WINDOW")) FAIL() << "no display although the window test was asked for";
-        GTEST_SKIP() << "no display: the window test runs under xvfb-run (see tests/e2e/extra.cmake)";
-    }
+    E2E_SKIP_WITHOUT_DISPLAY();
     BrelRun run;
     const std::string comp = Use_Two_Span(run, 560);
     ASSERT_FALSE(comp.empty());

@@ -41,10 +41,7 @@ int Page_Images(const std::string& dir)
 
 TEST(WindowPreview, FirstPageAtOncePagesOnDemandAndNoImageLeftAfterClosing)
 {
-    if (!Have_Display()) {
-        if (std::getenv("KWX_REQUIRE_WINDOW")) FAIL() << "no display although the window test was asked for";
-        GTEST_SKIP() << "no display: the window test runs under xvfb-run (see tests/e2e/extra.cmake)";
-    }
+    E2E_SKIP_WITHOUT_DISPLAY();
     BrelRun run;
     const std::string comp = run.useExample("two-span");
     // Calculated and saved by a script run, so that the window opens with
@@ -99,10 +96,7 @@ TEST(WindowPreview, FirstPageAtOncePagesOnDemandAndNoImageLeftAfterClosing)
 // sheet), and the printed list is written beside the component.
 TEST(WindowPreview, ARelativeComponentIdentifierShowsThePage)
 {
-    if (!Have_Display()) {
-        if (std::getenv("KWX_REQUIRE_WINDOW")) FAIL() << "no display although the window test was asked for";
-        GTEST_SKIP() << "no display: the window test runs under xvfb-run (see tests/e2e/extra.cmake)";
-    }
+    E2E_SKIP_WITHOUT_DISPLAY();
     namespace fs = std::filesystem;
     BrelRun run;
     const fs::path absolute = run.useExample("two-span");

@@ -26,6 +26,25 @@ inline bool Have_Display()
     return d && *d;
 }
 
+// The first line of a window test: without a display the test is skipped,
+// unless the suite asked for the window (KWX_REQUIRE_WINDOW), where it fails.
+#define E2E_SKIP_WITHOUT_DISPLAY()                                                                       \
+    do {                                                                                                 \
+        if (!e2e::Have_Display()) {                                                                      \
+            if (std::getenv("KWX_REQUIRE_WINDOW")) FAIL() << "no display although the window test was asked for"; \
+            GTEST_SKIP() << "no display: the window test runs under xvfb-run (see tests/e2e/extra.cmake)"; \
+        }                                                                                                \
+    } while (0)
+
+// The number of lines of a transcript that begin with the given text.
+inline int Count_Lines_Starting(const std::string& log, const std::string& head)
+{
+    int n = 0;
+    for (size_t at = log.find(head); at != std::string::npos; at = log.find(head, at + 1))
+        if (at == 0 || log[at - 1] == '\n') ++n;
+    return n;
+}
+
 // Waits until done() holds, looking every 10 ms; false after timeout_ms.
 inline bool Wait_Until(const std::function<bool()>& done, int timeout_ms)
 {

@@ -34,20 +34,6 @@ constexpr int kGuardMs = 60000;
 // What the issue asks of the end on a signal (a guard, not a measurement).
 constexpr int kSignalEndGuardMs = 1000;
 
-#define NEED_DISPLAY()                                                                                   \
-    if (!Have_Display()) {                                                                               \
-        if (std::getenv("KWX_REQUIRE_WINDOW")) FAIL() << "no display although the window test was asked for"; \
-        GTEST_SKIP() << "no display: the window test runs under xvfb-run (see tests/e2e/extra.cmake)";  \
-    }
-
-int Count_Lines_Starting(const std::string& log, const std::string& head)
-{
-    int n = 0;
-    for (size_t at = log.find(head); at != std::string::npos; at = log.find(head, at + 1))
-        if (at == 0 || log[at - 1] == '\n') ++n;
-    return n;
-}
-
 void Pause(int ms) { Wait_Until([] { return false; }, ms); }
 
 // Which tabs of a row are drawn open ('1') and closed ('0'), read from a
@@ -74,7 +60,7 @@ std::string Open_Tabs(const Picture& d, int y, const std::vector<int>& x)
 
 TEST(WindowSignals, ASignalEndsTheWindowWithoutAQuestionAndLeavesTheLastSave)
 {
-    NEED_DISPLAY();
+    E2E_SKIP_WITHOUT_DISPLAY();
     enum State { Unchanged, Edited, QuitSheetOpen, CloseQuestionOpen };
     struct Case {
         int signal;
@@ -162,7 +148,7 @@ TEST(WindowSignals, ASignalEndsTheWindowWithoutAQuestionAndLeavesTheLastSave)
 // its tab says so.
 TEST(WindowSignals, TheSectionEditorsTabRowMarksTheOpenPage)
 {
-    NEED_DISPLAY();
+    E2E_SKIP_WITHOUT_DISPLAY();
     SectionEditorRun t;
     ASSERT_TRUE(t.setUp()) << t.run.transcript();
     const std::string log_path = t.run.file("ui.log");
@@ -264,7 +250,7 @@ TEST(WindowSignals, TheOtherSheetsTabRowsMarkTheOpenPage)
 // its remembered tab "Norm", and a click on "Berechnung" marks that tab.
 TEST(WindowSignals, TheGlobalOptionsMarkTheTabClickedInTheWindow)
 {
-    NEED_DISPLAY();
+    E2E_SKIP_WITHOUT_DISPLAY();
     BrelRun run;
     const std::string comp = run.useExample("two-span", true);
     const std::string log_path = run.file("ui.log");
@@ -298,7 +284,7 @@ TEST(WindowSignals, TheGlobalOptionsMarkTheTabClickedInTheWindow)
 // window is resized (the main sheet is built anew for the new size).
 TEST(WindowSignals, AResizeKeepsTheResultPanesPlace)
 {
-    NEED_DISPLAY();
+    E2E_SKIP_WITHOUT_DISPLAY();
     BrelRun run;
     const std::string comp = run.useExample("two-span");
     // Calculated and saved, so that the window opens with results.
@@ -342,7 +328,7 @@ TEST(WindowSignals, AResizeKeepsTheResultPanesPlace)
 // turn the pages, Esc closes, and the folder holds what it held before.
 TEST(WindowSignals, ThePageViewerTurnsByArrowsAndWheelClosesOnEscAndLeavesNothing)
 {
-    NEED_DISPLAY();
+    E2E_SKIP_WITHOUT_DISPLAY();
     BrelRun run;
     const std::string comp = run.useExample("two-span");
     ASSERT_EQ(run.run("press Berechnung\\nstarten\nclick 198 20\n"), 0) << run.transcript();
@@ -407,7 +393,7 @@ TEST(WindowSignals, ThePageViewerTurnsByArrowsAndWheelClosesOnEscAndLeavesNothin
 // error names the lines the pipe did not take.
 TEST(WindowSignals, ASignalEndsTheWindowWhoseTranscriptPipeIsNoLongerRead)
 {
-    NEED_DISPLAY();
+    E2E_SKIP_WITHOUT_DISPLAY();
     BrelRun run;
     const std::string comp = run.useExample("two-span");
     const std::string fifo = run.file("ui.pipe");

@@ -21,22 +21,6 @@ using namespace e2e;
 
 constexpr int kGuardMs = 60000;
 
-#define NEED_DISPLAY()                                                                                    \
-    do {                                                                                                  \
-        if (!Have_Display()) {                                                                            \
-            if (std::getenv("KWX_REQUIRE_WINDOW")) FAIL() << "no display although the window test was asked for"; \
-            GTEST_SKIP() << "no display: the window test runs under xvfb-run (see tests/e2e/extra.cmake)";  \
-        }                                                                                                 \
-    } while (0)
-
-int Count_Lines_Starting(const std::string& log, const std::string& head)
-{
-    int n = 0;
-    for (size_t at = log.find(head); at != std::string::npos; at = log.find(head, at + 1))
-        if (at == 0 || log[at - 1] == '\n') ++n;
-    return n;
-}
-
 // Text pixels: dark against the light panes and the sheet's face (the
 // smoothed edges of a glyph, lighter, do not count).
 bool Ink(uint32_t rgb) { return ((rgb >> 16) & 255) + ((rgb >> 8) & 255) + (rgb & 255) < 300; }
@@ -77,7 +61,7 @@ bool Calculate(WindowRun& w, const std::string& log_path, const std::string& unt
 // line at 20 + 28 + 16.
 TEST(WindowText, TheCalculationLogShowsItsHeadingUnderlinedWithoutTheEscape)
 {
-    NEED_DISPLAY();
+    E2E_SKIP_WITHOUT_DISPLAY();
     BrelRun run;
     const std::string comp = run.useExample("two-span");
     {
@@ -134,7 +118,7 @@ TEST(WindowText, TheCalculationLogShowsItsHeadingUnderlinedWithoutTheEscape)
 // descent.
 TEST(WindowText, TheReactionCaptionsShowTheSumSign)
 {
-    NEED_DISPLAY();
+    E2E_SKIP_WITHOUT_DISPLAY();
     BrelRun run;
     const std::string comp = run.useExample("two-span");
     const std::string log_path = run.file("ui.log");

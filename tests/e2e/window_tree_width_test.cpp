@@ -46,14 +46,6 @@ int Shown_Tree_X1(int tree_width)
     return tree_width + 3 - (over > 0 ? over : 0);
 }
 
-int Count_Lines_Starting(const std::string& log, const std::string& head)
-{
-    int n = 0;
-    for (size_t at = log.find(head); at != std::string::npos; at = log.find(head, at + 1))
-        if (at == 0 || log[at - 1] == '\n') ++n;
-    return n;
-}
-
 int Differing(const WindowDump& a, const WindowDump& b, const Rect& r)
 {
     return a.differing(b, r.x0, r.y0, r.x1, r.y1);
@@ -81,10 +73,7 @@ int Stored_Tree_Width(const std::string& input)
 
 TEST(WindowTreeWidth, TheResultListStaysAClosedBoxAtEveryTreeWidthAndAfterAReopen)
 {
-    if (!Have_Display()) {
-        if (std::getenv("KWX_REQUIRE_WINDOW")) FAIL() << "no display although the window test was asked for";
-        GTEST_SKIP() << "no display: the window test runs under xvfb-run (see tests/e2e/extra.cmake)";
-    }
+    E2E_SKIP_WITHOUT_DISPLAY();
     BrelRun run;
     const std::string comp = run.useExample("two-span", true);
     // The stored layout with the tree 240 pixels wide, calculated on opening
@@ -216,10 +205,7 @@ TEST(WindowTreeWidth, TheResultListStaysAClosedBoxAtEveryTreeWidthAndAfterAReope
 // writes the stored layout.
 TEST(WindowTreeWidth, AWindowEnlargedAgainAfterASmallSizeShowsTheStoredLayout)
 {
-    if (!Have_Display()) {
-        if (std::getenv("KWX_REQUIRE_WINDOW")) FAIL() << "no display although the window test was asked for";
-        GTEST_SKIP() << "no display: the window test runs under xvfb-run (see tests/e2e/extra.cmake)";
-    }
+    E2E_SKIP_WITHOUT_DISPLAY();
     const struct {
         const char* name;
         std::vector<std::pair<int, int>> sizes;   // the small sizes, in turn

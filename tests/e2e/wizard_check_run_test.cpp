@@ -19,37 +19,30 @@
 #include <vector>
 
 #include "e2e/brel_run.h"
+#include "e2e/wizard_click.h"
 
 namespace {
-
-// Screen point of a content point of the wizard's view area (the sheet of
-// 521 x 420 pixels centred on the 1280 x 1024 screen, the area 5 and 35
-// pixels inside it).
-std::string Click(int x, int y)
-{
-    return "click " + std::to_string(385 + x) + " " + std::to_string(337 + y) + "\n";
-}
 
 // The set-up as a user goes through it.
 std::string Wizard_Script()
 {
-    const std::string next = Click(450, 363);
+    const std::string next = e2e::Wizard_Click(450, 363);
     std::string s;
-    s += Click(105, 191) + next;                                      // page 1: Eurocode
-    s += Click(123, 148) + "type 2\n" + next;                         // page 2: two spans
-    s += Click(133, 161) + "type 6\ntype 6\n" + next;                // page 3: 6 and 6 m
+    s += e2e::Wizard_Click(105, 191) + next;                                      // page 1: Eurocode
+    s += e2e::Wizard_Click(123, 148) + "type 2\n" + next;                         // page 2: two spans
+    s += e2e::Wizard_Click(133, 161) + "type 6\ntype 6\n" + next;                // page 3: 6 and 6 m
     s += next;                                                        // page 4: supports as given
     s += next;                                                        // page 5: IPE300
     // Page 6: the action editor (its load-structure wizard left at once):
     // a permanent action and an imposed one, each with one load case.
-    s += Click(380, 98) + "press abbrechen\n" + "press eine neue Einwirkung hinzufügen\n" +
+    s += e2e::Wizard_Click(380, 98) + "press abbrechen\n" + "press eine neue Einwirkung hinzufügen\n" +
          "press einen neuen Lastfall hinzufügen\n" + "press eine neue Einwirkung hinzufügen\n" +
          "press veränderliche Lasten\n" + "press einen neuen Lastfall hinzufügen\n" +
          "press Bearbeitung\\nbeenden\n" + next;
     // Page 7: self weight off, 10 kN/m in G's case, 5 kN/m in Q's case.
-    s += Click(143, 108) + Click(214, 130) + "type 10\nkey Esc\n" + Click(214, 156) + "type 5\nkey Esc\n" + next;
+    s += e2e::Wizard_Click(143, 108) + e2e::Wizard_Click(214, 130) + "type 10\nkey Esc\n" + e2e::Wizard_Click(214, 156) + "type 5\nkey Esc\n" + next;
     // Page 8: the strength checks of first and second order, as offered.
-    s += Click(450, 363);                                             // fertigstellen
+    s += e2e::Wizard_Click(450, 363);                                             // fertigstellen
     return s;
 }
 
