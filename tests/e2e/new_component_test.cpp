@@ -14,9 +14,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/app_init.h"
 #include "app/app_test_start.h"
@@ -28,6 +30,7 @@
 #include "brellib/loads/loadcalc.h"
 #include "brellib/system/system0.h"
 #include "e2e/brel_run.h"
+#include "e2e/profile_run_util.h"
 #include "kalkextr/model/einwsect.h"
 #include "kalkextr/model/kalknchw.h"
 #include "kalkextr/model/loadcase.h"
@@ -190,4 +193,100 @@ TEST(NewComponent, TheWizardOpensOnTheEurocodeAndOffersItsChecks) {
     EXPECT_NE(input.find("\xAE" "EC3 Tragf\x84higkeit (Th. I. Ord.)\xAF 1 0\n211\n"), std::string::npos) << input;
     EXPECT_NE(input.find("\xAE" "EC3 Tragf\x84higkeit (Th. II. Ord.)\xAF 2 0\n212\n"), std::string::npos) << input;
     EXPECT_EQ(input.find("DIN 18800 Tragf"), std::string::npos) << input;
+}
+
+// HE 300 A on page 5, typed into the rolled profile's sheet or answered by
+// the profile manager (the older tool, a stand-in that leaves the name in
+// the transfer file): either way the saved section is the profile table's
+// record of that name with its h, b, t and s, and the calculated list's
+// section table shows its area, not the values of the sheet's earlier
+// profile.
+TEST(NewComponent, AProfileChosenOnPageFiveIsSavedAndCalculatedWithItsTableValues) {
+    struct Route {
+        const char* what;
+        std::string page5;   // after the sheet has opened
+        bool manager_runs;
+    };
+    const Route routes[] = {
+        {"typed", Click(200, 115) + "type HEA300\npress OK\n", false},
+        {"profile manager", "press Profilmanager\npress OK\n", true},
+    };
+    // The record of HE 300 A in the profile table: h, b, s, t in cm, then A
+    // in cm2 (as computed from the plates and radii).
+    const int record = profile_run::Profil_Record("HEA300");
+    ASSERT_GT(record, 0);
+    float v[5];
+    std::memcpy(v, profile_run::Table().data() + (record - 1) * 160 + 16, sizeof v);
+    ASSERT_FLOAT_EQ(v[0], 29.0f);
+    ASSERT_FLOAT_EQ(v[1], 30.0f);
+    ASSERT_FLOAT_EQ(v[2], 0.85f);
+    ASSERT_FLOAT_EQ(v[3], 1.4f);
+    ASSERT_NEAR(v[4], 112.5, 0.05);   // the rolled section's 112.5 cm2, held with its radii's share
+    for (const Route& r : routes) {
+        SCOPED_TRACE(r.what);
+        e2e::BrelRun run;
+        const std::string prog = run.dir().file("prog");
+        std::filesystem::create_directories(prog);
+        for (const auto& e : std::filesystem::directory_iterator(e2e::sourceRoot() + "/data/exec"))
+            std::filesystem::copy_file(e.path(), prog + "/" + e.path().filename().string());
+        const std::string manager_args = run.dir().file("manager-args.txt");
+        std::ofstream(prog + "/TANGVOL") << "#!/bin/sh\necho \"$@\" > '" << manager_args
+                                         << "'\necho 'HEA300' > \"$TEMP/PROFIL\"\n";
+        chmod((prog + "/TANGVOL").c_str(), 0755);
+        run.setEnv("EXEC=" + prog);
+        run.setComponent(run.dir().file("B0009"));
+        const std::string next = Click(450, 363);
+        std::string script = next;                                          // page 1
+        script += Click(123, 148) + "type 2\n" + next;                      // page 2: two spans
+        script += next + next;                                              // pages 3 and 4
+        script += Click(97, 133) + r.page5 + next;                          // page 5
+        script += Click(380, 98) + "press abbrechen\n" + "press eine neue Einwirkung hinzufügen\n" +
+                  "press einen neuen Lastfall hinzufügen\n" + "press Bearbeitung\\nbeenden\n" + next;
+        script += next;                                                     // page 7
+        script += Click(450, 363);                                          // fertigstellen
+        // The main window calculates the new beam as it opens; its output
+        // list is written, and the program ends without saving again.
+        script += "press #-14\npress #9\nset #3 no\npress OK\n";
+        ASSERT_EQ(run.run(script), 0) << run.transcript();
+        EXPECT_EQ(std::filesystem::exists(manager_args), r.manager_runs) << run.transcript();
+        const std::string input = testsupport::readFile(run.componentFile("-.INP"));
+        // Every span's record: the profile line with the table's record
+        // number, the start and end values with h, b, t and s in slots 0,
+        // 1, 5 and 6, and the name.
+        int spans = 0;
+        for (size_t at = input.find("\xAEHEA300\xAF"); at != std::string::npos;
+             at = input.find("\xAEHEA300\xAF", at + 1), ++spans) {
+            std::vector<std::string> lines;
+            size_t end = at;
+            for (int k = 0; k < 4 && end > 1; ++k) {
+                const size_t b = input.rfind('\n', end - 2);
+                ASSERT_NE(b, std::string::npos);
+                lines.insert(lines.begin(), input.substr(b + 1, end - b - 2));
+                end = b + 1;
+            }
+            const std::vector<std::string> profile = profile_run::Fields(lines.at(0));
+            ASSERT_GE(profile.size(), 6u) << lines[0];
+            EXPECT_EQ(profile[0], "0") << "named, not parametric: " << lines[0];
+            EXPECT_EQ(profile[5], std::to_string(record)) << lines[0];
+            for (int k = 2; k < 4; ++k) {
+                const std::vector<std::string> f = profile_run::Fields(lines[k]);
+                ASSERT_GE(f.size(), 7u) << lines[k];
+                EXPECT_DOUBLE_EQ(std::stod(f[0]), v[0]) << lines[k];
+                EXPECT_DOUBLE_EQ(std::stod(f[1]), v[1]) << lines[k];
+                EXPECT_NEAR(std::stod(f[5]), v[3], 1e-6) << lines[k];
+                EXPECT_NEAR(std::stod(f[6]), v[2], 1e-6) << lines[k];
+            }
+        }
+        EXPECT_EQ(spans, 3) << input;   // one record at each of the three nodes
+        // The list's section table: A of section 1 (Abs., eY, eZ, angle,
+        // YSM, ZSM, A, ...).
+        const std::string list = testsupport::readFile(run.componentFile("-.JOX"));
+        EXPECT_NE(list.find("HEA300"), std::string::npos) << run.transcript();
+        const size_t table = list.find("Querschnittswerte der Stababschnitte");
+        ASSERT_NE(table, std::string::npos) << run.transcript();
+        std::string line;
+        const std::vector<std::string> row = profile_run::First_Section_Row(list, table, &line);
+        ASSERT_GE(row.size(), 11u) << list.substr(table, 1200);
+        EXPECT_NEAR(std::stod(row[6]), v[4], 0.005) << line;
+    }
 }
