@@ -339,21 +339,32 @@ TEST(WindowSignals, ThePageViewerTurnsByArrowsAndWheelClosesOnEscAndLeavesNothin
     ASSERT_TRUE(w.start(kGuardMs)) << "no window: " << w.early_ends();
     ASSERT_TRUE(Wait_Until([&] { return Has_Line(log(), "sheet: (ohne Titel)"); }, kGuardMs));
     // The print button opens its popup; its middle button views the list.
+    // A picture area of the button bar that the pointer entered before (the
+    // place a test before left it at) may still be taking the moves when the
+    // machine is busy; the pointer then rests on the system view first, and
+    // the popup is tried again.
     auto open_viewer = [&](int seen) {
-        Pause(1000);
-        EXPECT_TRUE(w.move(530, 30));
-        EXPECT_TRUE(w.move(540, 20));
-        Pause(1000);
-        EXPECT_TRUE(w.move(564, 60));
-        Pause(300);
-        EXPECT_TRUE(w.click(564, 60));
-        return Wait_Until([&] { return Count_Lines_Starting(log(), "view: page 1 of ") >= seen; }, kGuardMs);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            EXPECT_TRUE(w.move(700, 300));
+            Pause(1000);
+            EXPECT_TRUE(w.move(530, 30));
+            EXPECT_TRUE(w.move(540, 20));
+            Pause(1000);
+            EXPECT_TRUE(w.move(564, 60));
+            Pause(300);
+            EXPECT_TRUE(w.click(564, 60));
+            if (Wait_Until([&] { return Count_Lines_Starting(log(), "view: page 1 of ") >= seen; }, kGuardMs / 3))
+                return true;
+        }
+        return false;
     };
     // The first view calculates the results of the file just opened; Esc
     // closes it.
     ASSERT_TRUE(open_viewer(1)) << log();
     ASSERT_TRUE(w.key("Escape"));
     ASSERT_TRUE(Wait_Until([&] { return Count_Lines_Starting(log(), "view: closed, ") >= 1; }, kGuardMs)) << log();
+    // The list shown is removed just after the close is said.
+    ASSERT_TRUE(Wait_Until([&] { return !std::filesystem::exists(comp + "VIEW.JOX"); }, kGuardMs));
     std::set<std::string> before = Names_In(run.dir().path());
     ASSERT_TRUE(open_viewer(2)) << log();
     // The viewer's title is the component's name, not its path.
