@@ -116,6 +116,7 @@ int Run_Box(bool question, int default_yes, bool to_stderr = true) {
 
 namespace {
 void Report_Own_File(const char* text) { PrintMessage("%s", text); }
+
 // The opener of the program's own files tells its refusals in a message box.
 [[maybe_unused]] const bool g_own_file_report = (Set_Own_File_Report(Report_Own_File), true);
 }  // namespace
@@ -176,4 +177,10 @@ void Quit_Message() {
   if (g_shown_box >= 0) Restore_Screen_Rectangle(g_shown_box);
   g_shown_box = -1;
   pxFlsh();
+}
+
+void Refuse_Not_Finite_Number(const std::string& typed) {
+  Transcript_Printf("field", "not a finite number: %s", typed.c_str());
+  const std::string shown = typed.size() > 24 ? typed.substr(0, 24) + "..." : typed;
+  PrintMessage("Der Wert %s\nist keine endliche Zahl;\ndas Feld beh\x84lt seinen Wert !!!", shown.c_str());
 }

@@ -7,6 +7,8 @@
 // goes to standard error as one line: "<program>: line line ...".
 #pragma once
 
+#include <string>
+
 void Init_Message();                         // starts a new box
 void Set_Message_Title(const char* title);
 // Symbol of the box (kind, and three values for its look); kind 2 is a
@@ -23,6 +25,10 @@ int Answer_is_Yes(int default_yes);
 // A box of one formatted text (lines split at '\n') with OK.  The format
 // comes from the program, never from user text.  Answers 1.
 int PrintMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The refusal of a typed number that is not finite ("1e400", "inf", "nan"):
+// a line in the transcript and a box; the field keeps its value.
+void Refuse_Not_Finite_Number(const std::string& typed);
 // A box that stays on the screen while a program runs, without waiting.
 void Show_Message();
 void Quit_Message();

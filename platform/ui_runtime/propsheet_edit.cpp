@@ -527,10 +527,8 @@ void Commit_Field(Sheet& s, Item& it, const std::string& typed) {
       Transcript_Printf("field", "not a number: %s", typed.c_str());
     } else if (!std::isfinite(v)) {
       // "1e400", "inf", "nan": refused as typed, the field keeps its value.
-      Transcript_Printf("field", "not a finite number: %s", typed.c_str());
-      const std::string shown = typed.size() > 24 ? typed.substr(0, 24) + "..." : typed;
       Draw_Item(s, it);
-      PrintMessage("Der Wert %s\nist keine endliche Zahl;\ndas Feld beh\x84lt seinen Wert !!!", shown.c_str());
+      Refuse_Not_Finite_Number(typed);
     } else {
       *it.number = v;
     }

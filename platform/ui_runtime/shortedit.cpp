@@ -3,6 +3,7 @@
 #include "platform/ui_runtime/shortedit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include "platform/ui_runtime/events.h"
 #include "platform/ui_runtime/events_internal.h"
 #include "platform/ui_runtime/font.h"
+#include "platform/ui_runtime/message.h"
 #include "platform/ui_runtime/screen.h"
 #include "platform/ui_runtime/transcript.h"
 #include "platform/text_trim.h"
@@ -116,6 +118,12 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
   const double v = std::strtod(t.c_str(), &end);
   if (t.empty() || end == t.c_str() || (end && *end)) {
     Transcript_Printf("field", "not a number: %s", text.c_str());
+    return r;
+  }
+  if (!std::isfinite(v)) {
+    // Refused as typed: the field is drawn again with the value it keeps.
+    draw_field(x, y, width, trimmed(shown));
+    Refuse_Not_Finite_Number(text);
     return r;
   }
   *value = v;

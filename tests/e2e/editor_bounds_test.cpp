@@ -15,6 +15,7 @@
 #include "e2e/screenshot.h"
 #include "e2e/section_editor_util.h"
 #include "e2e/system_view_util.h"
+#include "e2e/wizard_click.h"
 
 namespace {
 
@@ -189,6 +190,29 @@ TEST(EditorBounds, ANumberFieldRefusesAValueThatIsNotFiniteAtOnce)
     EXPECT_TRUE(run.logged("line: Lastordinate von 5e+09:")) << run.transcript();
     EXPECT_TRUE(run.logged("line: zul\u00e4ssig sind Betr\u00e4ge bis 10000000 !!!")) << run.transcript();
     EXPECT_EQ(testsupport::readFile(run.componentFile("-.INP")), before);
+}
+
+// The new-component wizard's length fields are the view area's own number
+// fields: a value that is not finite is refused as it is typed there too,
+// the field keeps its length, and the next typed length goes to the next
+// span; the beam written holds no "inf".
+TEST(EditorBounds, AWizardLengthThatIsNotFiniteIsRefusedAsItIsTyped)
+{
+    BrelRun run;
+    run.setEnv("KWX_SCREEN=1280x1024");
+    run.setComponent(run.dir().file("B0042"));
+    const std::string next = e2e::Wizard_Click(450, 363);
+    std::string script = next + next + e2e::Wizard_Click(133, 161) + "type 1e400\ntype 7.5\n";
+    for (int page = 3; page <= 8; ++page) script += next;
+    ASSERT_EQ(run.run(script), 0) << run.transcript();
+    const std::string log = run.transcript();
+    const size_t refused = log.find("line: Der Wert 1e400\nline: ist keine endliche Zahl;\n");
+    ASSERT_NE(refused, std::string::npos) << log;
+    // Refused on the wizard's page, before its beam reaches the main window.
+    EXPECT_LT(refused, log.find("sheet: (ohne Titel)")) << log;
+    const std::string saved = testsupport::readFile(run.componentFile("-.INP"));
+    EXPECT_EQ(saved.find("inf"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("7.500000"), std::string::npos) << saved;
 }
 
 }  // namespace
