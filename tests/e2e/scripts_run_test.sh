@@ -13,8 +13,9 @@
 # BREL_PROGRAM_DIR and BREL_RUN_DIR give it folders it can use; then it
 # prints.  A component in a read-only folder is refused the same way.  On a
 # copy whose files and folders have lost their write bits (chmod -R a-w), as
-# a user other than root, the refusal's advice taken prints, and --fresh
-# replaces the copy it made.
+# a user other than root, the refusal's advice taken prints, --fresh
+# replaces the copy it made, and that copy kept read-only is refused with
+# status 2 before the program starts.
 set -euo pipefail
 program=$1
 src=$2
@@ -174,7 +175,19 @@ else
       fail "$modes_pdf is no complete PDF ${fresh:+($fresh)}"
     grep -qx "  $prefix-.INP" "$scratch/out" || fail "the input was not saved ${fresh:+($fresh)}"
   done
+  # The kept copy, read-only again, run without --fresh: refused before the
+  # program starts, the copy as it was.
+  chmod -R a-w "$user_home/brel-run/two-span"
+  kept=$(cd "$user_home/brel-run/two-span" && find . -type f -exec md5sum {} + | sort)
+  modes_run "BREL_PROGRAM_DIR=$program" "BREL_RUN_DIR=$user_home/brel-run" two-span \
+    "$modes/examples/two-span/print.script"
+  [ "$rc" = 2 ] || fail "a kept copy that cannot be written: status $rc"
+  grep -q "^run: the kept copy $user_home/brel-run/two-span of example two-span cannot be written.*--fresh" "$scratch/err" ||
+    fail "the kept copy that cannot be written is not named with what to do"
+  [ "$(wc -l <"$scratch/err")" = 1 ] || fail "more than the run's line on stderr: $(cat "$scratch/err")"
+  [ "$(cd "$user_home/brel-run/two-span" && find . -type f -exec md5sum {} + | sort)" = "$kept" ] ||
+    fail "the refused run changed the kept copy"
   diff -r "$src/examples" "$modes/examples" >/dev/null || fail "the run changed the checkout's examples/"
-  echo "read-only modes: the refusal's advice taken printed, and --fresh replaced the copy"
+  echo "read-only modes: the refusal's advice taken printed, --fresh replaced the copy, a kept read-only copy was refused"
 fi
 echo "scripts/run printed $pdf"
