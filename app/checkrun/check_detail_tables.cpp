@@ -144,7 +144,8 @@ int Write_Lagerangaben(FILE* f, const float* r)
     return 1;
 }
 
-int Write_Member_Stress_Summary(FILE* f, const double* min_rows, const double* max_rows, int flags, int n)
+int Write_Member_Stress_Summary(FILE* f, const double* min_rows, const double* max_rows, int flags, int n,
+                                const char* not_made)
 {
     if (!f || !min_rows || !max_rows) return 0;
     double p[10], q[10];
@@ -168,6 +169,6 @@ int Write_Member_Stress_Summary(FILE* f, const double* min_rows, const double* m
                          (flags & (0x2000 | 0x4000)) ? "," : "", q[7], q[8]);
         std::fputs("\n", f);
     }
-    Print_Max_Ausnutzung(f, prefix, q[9]);
+    Print_Max_Ausnutzung_Not_Made(f, prefix, q[9], not_made);
     return 1;
 }

@@ -36,4 +36,6 @@ int Write_Lagerangaben(FILE* file, const float* restraints);
 // check total's minimum and maximum check rows and the point's flag word.
 // With `n` > 0 the rows are the n rows of n values that go with the extreme
 // of each value (value k taken from the row of k); 0 for two plain rows.
-int Write_Member_Stress_Summary(FILE* file, const double* min_row, const double* max_row, int flags, int n = 0);
+// `not_made`: why the check was not made whole (its line then says so).
+int Write_Member_Stress_Summary(FILE* file, const double* min_row, const double* max_row, int flags, int n = 0,
+                                const char* not_made = nullptr);

@@ -27,9 +27,12 @@
 #include "kwxlib/msglist.h"
 #include "kwxlib/workfile.h"
 #include "nachweise/model/nchwdef.h"
+#include "platform/cp850.h"
 #include "kalkextr/model/code_family.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <new>
 #include <unordered_map>
 #include <vector>
@@ -252,17 +255,25 @@ namespace {
 
 // The checks whose type the catalogue does not know are reported by name
 // and switched off for this run; their switch is put back afterwards.
-std::vector<Nachweis*> switch_off_unknown_types(Nachweisgruppe* group)
+// A check switched off for this run, with the reason.
+struct Switched_Off {
+    Nachweis* check;
+    std::string reason;
+};
+
+std::vector<Switched_Off> switch_off_unknown_types(Nachweisgruppe* group)
 {
-    std::vector<Nachweis*> off;
+    std::vector<Switched_Off> off;
     for (int i = 0; i < Count_Nachweise(group); ++i) {
         Nachweis* n = Get_Nachweis(group, i);
         if (!n || !Is_Nachweis_Active(n) || Find_NchwTyp(n->typ)) continue;
-        Add_Message_to_List(0, 1, "Nachweis %d \xAE%s\xAF: Nachweistyp %d ist im Nachweiskatalog %s nicht enthalten; der Nachweis wird nicht gef\x81hrt.",
-                            n->header.number, n->header.name ? n->header.name : "", n->typ,
-                            Get_NachweisDef_Name());
+        char reason[300];
+        std::snprintf(reason, sizeof reason, "Nachweistyp %d ist im Nachweiskatalog %s nicht enthalten", n->typ,
+                      Get_NachweisDef_Name());
+        Add_Message_to_List(0, 1, "Nachweis %d \xAE%s\xAF: %s; der Nachweis wird nicht gef\x81hrt.", n->header.number,
+                            n->header.name ? n->header.name : "", reason);
         n->header.type |= NACHWEIS_OFF;
-        off.push_back(n);
+        off.push_back({n, reason});
     }
     return off;
 }
@@ -293,7 +304,7 @@ bool check_has_something_to_check(Nachweis* n)
 
 // The active checks whose rules combine nothing are named in a message and
 // switched off for this run, like those of an unknown type.
-void switch_off_empty_checks(Nachweisgruppe* group, std::vector<Nachweis*>* off)
+void switch_off_empty_checks(Nachweisgruppe* group, std::vector<Switched_Off>* off)
 {
     for (int i = 0; i < Count_Nachweise(group); ++i) {
         Nachweis* n = Get_Nachweis(group, i);
@@ -301,7 +312,7 @@ void switch_off_empty_checks(Nachweisgruppe* group, std::vector<Nachweis*>* off)
         Add_Message_to_List(0, 1, "Nachweis %d \xAE%s\xAF: keine Extremierung, kein Lastkollektiv und keine Lastkollektivgruppe enth\x84lt eine Einwirkung oder einen Lastfall; der Nachweis hat nichts zu pr\x81" "fen und wird nicht gef\x81hrt.",
                             n->header.number, n->header.name ? n->header.name : "");
         n->header.type |= NACHWEIS_OFF;
-        off->push_back(n);
+        off->push_back({n, "der Nachweis hat nichts zu pr\x81" "fen"});
     }
 }
 
@@ -311,6 +322,36 @@ int count_active_checks(Nachweisgruppe* group)
     for (int i = 0; i < Count_Nachweise(group); ++i)
         if (Nachweis* c = Get_Nachweis(group, i); c && Is_Nachweis_Active(c)) ++n;
     return n;
+}
+
+std::vector<Nachweis*> active_checks(Nachweisgruppe* group)
+{
+    std::vector<Nachweis*> active;
+    for (int i = 0; i < Count_Nachweise(group); ++i)
+        if (Nachweis* c = Get_Nachweis(group, i); c && Is_Nachweis_Active(c)) active.push_back(c);
+    return active;
+}
+
+// The checks of the component that the calculation was to make and did
+// not make, or not make whole: one line on standard error names them with
+// their reasons (besides the message list), and the calculation has
+// failed.  `all_reason`: why none was made, or null.
+void report_checks_not_made(const std::vector<Nachweis*>& active, const std::vector<Switched_Off>& off,
+                            const char* all_reason)
+{
+    std::vector<Check_Not_Made_Entry> entries;
+    for (Nachweis* n : active) {
+        const char* reason = all_reason;
+        for (const Switched_Off& o : off)
+            if (!reason && o.check == n) reason = o.reason.c_str();
+        if (!reason) reason = Any_Check_Not_Made_Reason(n->header.number);
+        if (reason) entries.push_back({n->header.number, n->header.name ? n->header.name : "", reason});
+    }
+    const std::string line = Checks_Not_Made_Summary(entries, int(active.size()));
+    if (line.empty()) return;
+    std::fprintf(stderr, "brel: %s\n", Cp850_To_Utf8(line).c_str());
+    std::fflush(stderr);
+    Note_Calculation_Failure();
 }
 
 }  // namespace
@@ -342,18 +383,23 @@ void Run_Design_Checks()
     // Without a usable catalogue the results of the analysis stay and no
     // check file is written; a component without checks needs none.
     const bool has_checks = Count_Nachweise(Current_Nachweisgruppe) > 0;
-    const int active = count_active_checks(Current_Nachweisgruppe);
+    const std::vector<Nachweis*> defined = active_checks(Current_Nachweisgruppe);
+    const int active = int(defined.size());
     if (has_checks && (!Check_Catalogue_Available() || Count_NchwTypen() <= 0)) {
         if (NachweisDef_Loaded() && !g_catalogue_failed) {
             g_catalogue_failed = true;
             Add_Message_to_List(0, 1, "Der Nachweiskatalog %s fehlt oder ist besch\x84" "digt; es werden keine Nachweise gef\x81hrt.",
                                 Get_NachweisDef_Name());
         }
+        char reason[300];
+        std::snprintf(reason, sizeof reason, "der Nachweiskatalog %s fehlt oder ist besch\x84" "digt",
+                      Get_NachweisDef_Name());
+        report_checks_not_made(defined, {}, reason);
         if (active > 0) Note_Calculation_Failure();
         return;
     }
-    std::vector<Nachweis*> off =
-        has_checks ? switch_off_unknown_types(Current_Nachweisgruppe) : std::vector<Nachweis*>{};
+    std::vector<Switched_Off> off =
+        has_checks ? switch_off_unknown_types(Current_Nachweisgruppe) : std::vector<Switched_Off>{};
     const Nwin_Loadcase_Source source{ClcBrel_Count_Loadcases(), loadcase_at, loadcase_index};
     // Stale generation rules get their collectives while the component's
     // model is still the current one, before it is parked.
@@ -375,7 +421,8 @@ void Run_Design_Checks()
     g_suppress_active = false;
     Write_Check_Export();
     Restore_Check_Model();
-    for (Nachweis* n : off) n->header.type &= ~NACHWEIS_OFF;
+    report_checks_not_made(defined, off, nullptr);
+    for (const Switched_Off& o : off) o.check->header.type &= ~NACHWEIS_OFF;
 }
 
 int Restore_Check_Model()

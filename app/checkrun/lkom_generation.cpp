@@ -22,6 +22,7 @@
 #include "nachweise/checks/nchwsect.h"
 #include "nachweise/checks/nchwsetup.h"
 #include "nachweise/checks/nchwupdate.h"
+#include "nachweise/model/nchwdef.h"
 #include "nachweise/actions/xeinw.h"
 #include "platform/ui_runtime/message.h"
 
@@ -71,10 +72,18 @@ int index_in_check(const Nachweis* check, const Lastkollektivgruppe* group)
     return -1;
 }
 
+// The place of the check among those the check editor holds: the editor
+// reads only the checks whose type the catalogue knows, so a check of an
+// unknown type before it moves it up, and one of an unknown type has none.
 int index_in_group(const Nachweisgruppe* checks, const Nachweis* check)
 {
-    for (int i = 0; i < Count_Nachweise(checks); ++i)
-        if (Get_Nachweis(checks, i) == check) return i;
+    int place = 0;
+    for (int i = 0; i < Count_Nachweise(checks); ++i) {
+        const Nachweis* n = Get_Nachweis(checks, i);
+        const bool known = n && Find_NchwTyp(n->typ);
+        if (n == check) return known ? place : -1;
+        if (known) ++place;
+    }
     return -1;
 }
 
@@ -170,11 +179,13 @@ int Generate_Lkoms(Lastkollektivgruppe* group, Lkom_Regel* rule, int all)
     if (all) {
         for (int c = 0; c < Count_Nachweise(checks); ++c) {
             Nachweis* n = Get_Nachweis(checks, c);
+            const int place = index_in_group(checks, n);
+            if (place < 0) continue;
             for (int k = 0; k < Count_Lastkollektivgruppen(n); ++k) {
                 Lastkollektivgruppe* g = Get_Lastkollektivgruppe(n, k);
                 Lkom_Regel* r = rule_of(g);
                 if (!r || g == group || (r->state & 1)) continue;
-                generate_one(g, r, c, k);
+                generate_one(g, r, place, k);
             }
         }
     }

@@ -111,6 +111,11 @@ int Member_Point_Title(char* buffer, int size, int point, int id, int member, co
 int Member_Point_Error_Message(int member, const float* positions, int flags, int check,
                                const char* name, int object);
 int Member_Point_Section_Data(int point, void** section, void** values, void** extra);
+// Why a partial check of the point's check was not made, from the flag word
+// of its member check (the user's words, CP850, into buffer), or null when
+// every partial check was made.  With count > 0: the check's reason for that
+// many points of total.
+const char* Member_Partial_Check_Not_Made(int flags, int count, int total, char* buffer, int size);
 
 // The run's two result views (load cases, second-order load collectives) and
 // the working file of the imported sections handed to the member check.

@@ -6,6 +6,7 @@
 
 #include "app/checkrun/check_export.h"
 #include "app/checkrun/check_run.h"
+#include "app/checkrun/checks_not_made.h"
 #include "app/checkrun/member_check_ahead.h"
 #include "app/checkrun/member_check_settings.h"
 #include "app/options/material_factors.h"
@@ -147,9 +148,20 @@ int member_exit_nachweis(Nachweisdaten* d, Nachweis* n, NachweisResult* r, void*
     End_Member_Check_Workers();
     if (r && r->has_data && n) {
         level_block(15, 15, n, n->header.number, n, r->n_pnt, r->flags, &r->extremes, &r->check_extremes);
+        int missing = 0, first = 0;
         for (int p = 0; p < r->n_pnt; ++p)
-            if (r->flags && (r->flags[p] & 0x10000000))
+            if (r->flags && (r->flags[p] & 0x10000000)) {
                 Report_Point_Check_Error(0, n->header.number, p, r->flags[p], nullptr, 0);
+                if (!missing++) first = r->flags[p];
+            }
+        // A check is made only where all its partial checks were: before
+        // the summaries of its points are written, the check is known as
+        // one not made whole, and the calculation as failed.
+        char reason[200];
+        if (missing && Member_Partial_Check_Not_Made(first, missing, r->n_pnt, reason, int(sizeof reason))) {
+            Note_Check_Partly_Not_Made(1, n->header.number, reason);
+            Note_Calculation_Failure();
+        }
     }
     return Extr_Default_Callbacks.Exit_Nachweis ? Extr_Default_Callbacks.Exit_Nachweis(d, n, r, u, i) : 1;
 }
@@ -244,7 +256,8 @@ int run_check(Nachweisdaten* nwdata, int point, const double* row, double* c, in
     if (!lk || !Take_Member_Check_Answer(lk, point, call, &r, &flags))
         flags = Member_Check_Compute(call, g_section_file, &r);
     Member_Store_Check_Row(&r, flags, c);
-    Print_Max_Ausnutzung_Ex(point, c[9]);
+    char reason[200];
+    Print_Max_Ausnutzung_Ex(point, c[9], Member_Partial_Check_Not_Made(flags, 0, 0, reason, int(sizeof reason)));
     if (progress) Set_Progress_Point(point);
     return flags;
 }
@@ -456,6 +469,20 @@ int Member_Point_Error_Message(int member, const float* positions, int flags, in
     Add_Message_to_List(6998, 1, "Nachweis %d %s %d: Fehler %d am Abschnitt %d s=%.2f", check, name ? name : "",
                         object, code, member, x);
     return 1;
+}
+
+const char* Member_Partial_Check_Not_Made(int flags, int count, int total, char* buffer, int size)
+{
+    if (!(flags & 0x10000000) || !buffer || size <= 0) return nullptr;
+    const int code = (flags >> 24) & 0xF;
+    const bool plastic = (flags & 0x8000) && code == 1;
+    char where[80] = "";
+    if (count > 0) std::snprintf(where, sizeof where, " an %d von %d Stellen", count, total);
+    if (plastic)
+        std::snprintf(buffer, size_t(size), "der plastische Nachweis kann%s nicht gef\x81hrt werden", where);
+    else
+        std::snprintf(buffer, size_t(size), "Fehler %d im Querschnittsnachweis%s", code, where);
+    return buffer;
 }
 
 int Member_Point_Section_Data(int point, void** section, void** values, void** extra)

@@ -546,7 +546,9 @@ int Write_Member_Check_Summary(int point, Nachweisdaten*, Nachweis* check, void*
     if (!f || !check || detail_id(point) < 0 || !(s.summary & 4)) return 0;
     std::fputs("  \xCE" "bZusammenfassung:\xCEr\n", f);
     if (!steel_section(point) || !min2 || !max2 || n < MEMBER_CHECK_VALUES) return 1;
-    if (!s.factor_summary || !info) return Write_Member_Stress_Summary(f, min2, max2, flags, n);
+    // The check not made at every point reads so at each of them.
+    const char* not_made = Check_Partly_Not_Made_Reason(1, check->header.number);
+    if (!s.factor_summary || !info) return Write_Member_Stress_Summary(f, min2, max2, flags, n, not_made);
 
     SourceRef map[12];
     const char* formats[12];
@@ -575,7 +577,7 @@ int Write_Member_Check_Summary(int point, Nachweisdaten*, Nachweis* check, void*
     add(5, 9, "U = %.3f");
     const FactorTable t{3, 8, min2, max2, n2, nullptr, info, map, formats, k, -1, 81, 3, component_names()};
     Print_Faktorisierung_Table(f, point, &t);
-    Print_Max_Ausnutzung(f, "   ", max2[size_t(9) * size_t(n2)]);
+    Print_Max_Ausnutzung_Not_Made(f, "   ", max2[size_t(9) * size_t(n2)], not_made);
     return 1;
 }
 

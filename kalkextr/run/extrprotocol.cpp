@@ -199,12 +199,24 @@ int Print_Max_Ausnutzung(FILE* file, const char* prefix, double u)
     return 1;
 }
 
-int Print_Max_Ausnutzung_Ex(int point, double u)
+int Print_Max_Ausnutzung_Not_Made(FILE* file, const char* prefix, double u, const char* reason)
+{
+    if (!reason) return Print_Max_Ausnutzung(file, prefix, u);
+    if (!file) return 0;
+    char value[40] = "U nicht berechenbar";
+    if (std::isfinite(u)) std::snprintf(value, sizeof value, "U = %.3f", u);
+    std::fprintf(file, "%sMax. Ausnutzung:  %s   %s   \xCE" "bNachweis nicht gef\x81hrt: %s\xCEr\n", prefix ? prefix : "",
+                 value, "\x88", reason);
+    Note_Calculation_Failure();
+    return 1;
+}
+
+int Print_Max_Ausnutzung_Ex(int point, double u, const char* not_made)
 {
     ExtrRunContext* c = ctx();
     if (!c->detail.side_file || detail_id(point) < 0) return 0;
     if (c->hooks.detail_hooks.side_flags && !(c->hooks.detail_hooks.side_flags(point) & 2)) return 0;
-    return Print_Max_Ausnutzung(c->detail.side_file, g_indent.c_str(), u);
+    return Print_Max_Ausnutzung_Not_Made(c->detail.side_file, g_indent.c_str(), u, not_made);
 }
 
 void Set_Ausnutzung_Indent(const char* indent) { g_indent = indent ? indent : ""; }

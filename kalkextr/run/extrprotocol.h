@@ -30,7 +30,11 @@ int Print_Lastkollektiv_Heading(int point, Lastkollektiv* lk);
 int Print_Extremierung_Heading(int point, int a, int sign, Extremierung* ex);
 int Print_Side_Heading(int point, const char* text);
 int Print_Max_Ausnutzung(FILE* file, const char* prefix, double u);
-int Print_Max_Ausnutzung_Ex(int point, double u);
+// The line of a check one of whose partial checks was not made (reason, in
+// the user's words): whatever U reads, the check is not made, and the run
+// counts as failed.  A null reason is the plain line above.
+int Print_Max_Ausnutzung_Not_Made(FILE* file, const char* prefix, double u, const char* reason);
+int Print_Max_Ausnutzung_Ex(int point, double u, const char* not_made = nullptr);
 void Set_Ausnutzung_Indent(const char* indent);
 
 int Write_NWLB_Protocol();

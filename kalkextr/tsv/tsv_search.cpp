@@ -4,7 +4,6 @@
 // Brent's root finder and a safeguarded false position, and 1/lambda becomes
 // the utilisation of the forces as given.
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 #include "kalkextr/tsv/tsv.h"
@@ -292,7 +291,6 @@ template <bool Regular>
         break;
     }
   }
-  if (result->U > 990000.0) std::printf("tsv: result->U > 0.99e6\n");
   return rc;
 }
 

@@ -1,5 +1,6 @@
-// Detail protocol: the utilisation line on both sides of 1, the default
-// node label, and side headings that a point's side flags switch off.
+// Detail protocol: the utilisation line on both sides of 1 and of a check
+// not made whole, the default node label, and side headings that a point's
+// side flags switch off.
 #include "kalkextr/run/extrprotocol.h"
 #include "kalkextr/model/loadnchw.h"
 #include "kalkextr/extr/nwdp.h"
@@ -91,6 +92,45 @@ TEST(Utilisation, NoNumberIsACheckNotMade)
         EXPECT_EQ(text, "  Max. Ausnutzung:  U nicht berechenbar   \x88   \xCE" "bNachweis nicht gef\x81hrt\xCEr\n");
         EXPECT_EQ(Calculation_Failures(), failures + 1);
     }
+}
+
+// A check one of whose partial checks was not made is not made, whatever
+// its utilisation reads: the line gives the reason in place of the verdict,
+// and the run counts as failed.  Without a reason the line is the plain one.
+TEST(Utilisation, APartialCheckNotMadeIsNeverFulfilled)
+{
+    const char* reason = "der plastische Nachweis kann nicht gef\x81hrt werden";
+    const struct {
+        double u;
+        const char* line;
+    } cases[] = {
+        {0.449, "  Max. Ausnutzung:  U = 0.449   \x88   \xCE" "bNachweis nicht gef\x81hrt: der plastische Nachweis kann "
+                "nicht gef\x81hrt werden\xCEr\n"},
+        {0.0, "  Max. Ausnutzung:  U = 0.000   \x88   \xCE" "bNachweis nicht gef\x81hrt: der plastische Nachweis kann "
+              "nicht gef\x81hrt werden\xCEr\n"},
+        {1.7, "  Max. Ausnutzung:  U = 1.700   \x88   \xCE" "bNachweis nicht gef\x81hrt: der plastische Nachweis kann "
+              "nicht gef\x81hrt werden\xCEr\n"},
+        {std::nan(""), "  Max. Ausnutzung:  U nicht berechenbar   \x88   \xCE" "bNachweis nicht gef\x81hrt: der plastische "
+                       "Nachweis kann nicht gef\x81hrt werden\xCEr\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.u);
+        const int failures = Calculation_Failures();
+        FILE* f = std::tmpfile();
+        EXPECT_EQ(Print_Max_Ausnutzung_Not_Made(f, "  ", c.u, reason), 1);
+        const std::string text = text_of(f);
+        std::fclose(f);
+        EXPECT_EQ(text, c.line);
+        EXPECT_EQ(text.find("erf\x81llt"), std::string::npos);
+        EXPECT_EQ(Calculation_Failures(), failures + 1);
+    }
+    const int failures = Calculation_Failures();
+    FILE* f = std::tmpfile();
+    EXPECT_EQ(Print_Max_Ausnutzung_Not_Made(f, "  ", 0.5, nullptr), 1);
+    EXPECT_EQ(text_of(f), "  Max. Ausnutzung:  U = 0.500  \xF3  1   \x88   \xCE" "bNachweis erf\x81llt\xCEr\n");
+    std::fclose(f);
+    EXPECT_EQ(Calculation_Failures(), failures);
+    EXPECT_EQ(Print_Max_Ausnutzung_Not_Made(nullptr, "", 0.5, reason), 0);
 }
 
 TEST_F(DetailProtocol, DefaultNodeLabelWithTwoCoordinates)

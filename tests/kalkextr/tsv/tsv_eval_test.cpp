@@ -1,6 +1,6 @@
 // Partial-internal-forces method: evaluation on the plate, tube and
 // rectangle models against closed-form plastic capacities, the load-factor
-// search and the result text.
+// search (silent also far beyond the capacity) and the result text.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -188,6 +188,22 @@ TEST(TsvLoadFactor, SearchTable) {
   TSV_Result at;
   TSV_Evaluate(scaled, MAT, &I, &at, nullptr);
   EXPECT_NEAR(TSV_Governing_U(&at), 1.0, 0.006);
+}
+
+// Forces millions of times the capacity: the search answers their
+// utilisation and writes nothing to the standard output, which belongs to
+// the program's caller.
+TEST(TsvLoadFactor, FarBeyondTheCapacityWritesNothingToTheStandardOutput) {
+  TSV_Model I = ipe300();
+  const double f[8] = {0, 0, 0, 0, 2.0e6 * M_PL, 0, 0, 0};
+  TSV_Result r;
+  testing::internal::CaptureStdout();
+  const int rc = TSV_Evaluate_Load_Factor(f, MAT, &I, &r);
+  const std::string out = testing::internal::GetCapturedStdout();
+  ASSERT_EQ(rc, 1);
+  EXPECT_GT(r.U, 990000.0);
+  EXPECT_NEAR(r.U, 2.0e6, 0.01 * 2.0e6);
+  EXPECT_EQ(out, "");
 }
 
 std::string print(const TSV_Result& r, const char* prefix = "   ") {
