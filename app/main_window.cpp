@@ -77,7 +77,8 @@ void Build_Main_Sheet() {
     pxFgc(old);
     // Room for the mouse areas that every drawn span, node, title and load adds.
     Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 5000, -2);
-    // Esc on the main window deselects everything.
+    // Esc on the main window ends the edit with a code of its own, which
+    // changes nothing (the selection goes by the deselect button).
     Set_Windows_Break_Button(22);
 
     s.system_area = Add_Escape_Area_to_PS(s.system_rect[0], s.system_rect[1], s.system_rect[2], s.system_rect[3], 1, 13);
@@ -269,10 +270,6 @@ int Dispatch_Main_Command(int code) {
             const int next = area ? area() : 0;
             return next > 0 ? Dispatch_Main_Command(next) : 0;
         }
-        case 22:
-            Reset_Selection();
-            s.tree_flags |= TREE_REDRAW_MARKS;
-            return 0;
         case 21:
             Edit_Control_Points();
             return 0;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "kwxlib/number_text.h"
 #include "platform/ui_runtime/message.h"
 
 int Input_Line_At(FILE* file) {
@@ -66,8 +67,9 @@ int Refuse_Input_Value(FILE* file, double value, double bound, const char* what,
 int Refuse_Sheet_Value(double value, double bound, const char* what, const char* unit) {
     if (std::isfinite(value) && std::fabs(value) <= bound) return 0;
     const char* space = unit && *unit ? " " : "";
-    char limit[32];
-    PrintMessage("%s von %g%s%s:\nzul\x84ssig sind Betr\x84ge bis %s%s%s !!!", what ? what : "Wert", value, space,
-                 unit ? unit : "", Bound_Text(bound, limit, int(sizeof limit)), space, unit ? unit : "");
+    char shown[48], limit[32];
+    PrintMessage("%s von %s%s%s:\nzul\x84ssig sind Betr\x84ge bis %s%s%s !!!", what ? what : "Wert",
+                 Number_Digits(value, shown, int(sizeof shown)), space, unit ? unit : "",
+                 Bound_Text(bound, limit, int(sizeof limit)), space, unit ? unit : "");
     return 1;
 }

@@ -13,6 +13,8 @@
 #include "brellib/loads/load.h"
 #include "brellib/results/result_item.h"
 #include "kalkextr/store/appresult.h"
+#include "kwxlib/negzero.h"
+#include "platform/ui_runtime/transcript.h"
 
 namespace {
 
@@ -113,12 +115,14 @@ void Draw_Reaction_Panel(int source, int q, int x0, int y0, int x1, int y1) {
         double sums[2];
         Sum_Fill_Values(&d, 0, sums);
         std::snprintf(head, sizeof head, c.single_head, c.single_axis, sums[0]);
+        Drop_Negative_Zeros(head);   // a sum that cancels to rounding noise reads 0.00
     } else if (!pairs) {
         std::snprintf(head, sizeof head, c.single_head, c.single_axis);
     } else {
         std::snprintf(head, sizeof head, c.extr_head, c.extr_axis);
     }
     std::snprintf(caption, sizeof caption, "%s: %s", head, pairs ? c.extr_text : c.single_text);
+    Transcript_Line("panel", caption);
     d.caption = caption;
     d.unit = c.unit;
     Draw_Fill_Panel(x0, y0, x1, y1, &d, d.baseline, d.scale);

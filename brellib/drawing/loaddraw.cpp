@@ -108,7 +108,7 @@ TagPlace Line_Tag_Place(const LineLoad *c, int y, int dir) {
         const int band = family != 2 ? 24 : 17;
         return {mid_x, y + dir * band / 2, 210};
     }
-    if (family == 3) return {mid_x, (y + dir * d[4] + y + dir * d[6]) / 2, 210};
+    if (family == 3) return {mid_x, (y - dir * d[4] + y - dir * d[6]) / 2, 210};
     const int h0 = -d[5], h1 = -d[6];
     return {mid_x, y + dir * ((h0 > h1 ? h0 : h1) + 7), dir < 0 ? 226 : 202};
 }
@@ -134,7 +134,10 @@ void LLoad_Draw(LineLoad *c, int y, int colour, int dir) {
         return;
     }
     if (family == 3) {
-        const int b0 = y + dir * d[4], b1 = y + dir * d[6];
+        // its lines lie on the load side of the lane line, as every load's
+        // ordinate lines do (and as its pick area takes it), clear of the
+        // beam's support letters and the view's caption on the other side
+        const int b0 = y - dir * d[4], b1 = y - dir * d[6];
         pxRotLine(xs, b0, xe, b0);
         pxRotLine(xs, b1, xe, b1);
         pxRotLine(xs, b0, xs, b1);

@@ -13,6 +13,7 @@
 #include "kalkextr/profil/profdata.h"
 #include "kalkextr/profil/profil_internal.h"
 #include "kwxlib/kwxtext.h"
+#include "kwxlib/number_text.h"
 
 namespace {
 
@@ -262,12 +263,9 @@ const char* Refused_Slot_Name(int slot) {
   }
 }
 
-// The value as the messages show it: its digits, "nan" or "inf".
-void Value_Text(float value, char* buffer, size_t size) {
-  if (std::isnan(value)) std::snprintf(buffer, size, "nan");
-  else if (std::isinf(value)) std::snprintf(buffer, size, value < 0 ? "-inf" : "inf");
-  else std::snprintf(buffer, size, "%g", double(value));
-}
+// The value as the messages show it: the digits that make it the table's
+// value (10000.001, never the bound's 10000), "nan" or "inf".
+void Value_Text(float value, char* buffer, size_t size) { Float_Digits(value, buffer, int(size)); }
 
 }  // namespace
 

@@ -80,13 +80,13 @@ void Label_Extremes(const XYPlotSimple* p, std::vector<PlotLabelChoice> extremes
     };
     Place chosen{}, fallback{};
     bool found = false, have_fallback = false;
-    for (const bool above : {e.high, !e.high}) {
-      // a standing text's base line 3 pixels above the value, a hanging
-      // text's top 3 pixels below it
-      const double h0 = above ? ah + 3 - m.descent : ah - 3 - m.ascent - m.descent;
-      const PlotLabelBox row{0, h0, 0, h0 + m.ascent + m.descent};
-      if (row.y0 < 1 || row.y1 > height - 1) continue;   // off the frame's lines
-      const int y = p->bottom + int(std::lround((above ? ah + 3 : ah - 3) * up));
+    const double text_h = m.ascent + m.descent;
+    // The places of one row: h0 its lower edge above the frame's bottom; a
+    // standing text's base line lies a descent above it, a hanging text's
+    // top at its upper edge.
+    auto try_row = [&](double h0, bool above, bool may_fall_back) {
+      const PlotLabelBox row{0, h0, 0, h0 + text_h};
+      const int y = p->bottom + int(std::lround((above ? h0 + m.descent : h0 + text_h) * up));
       const int valign = above ? 0xE0 : 0xC0;
       const struct {
         double x0;
@@ -103,14 +103,39 @@ void Label_Extremes(const XYPlotSimple* p, std::vector<PlotLabelChoice> extremes
           if (Piece_Crosses_Box(c, inner)) (c.curve == e.curve || Runs_Along(c, e.curve, pieces) ? own : other) = true;
         if (other) continue;
         if (own) {
-          if (!have_fallback) fallback = here, have_fallback = true;
+          if (!have_fallback && may_fall_back) fallback = here, have_fallback = true;
           continue;
         }
         chosen = here;
         found = true;
-        break;
+        return;
       }
+    };
+    // a standing text's base line 3 pixels above the value, a hanging
+    // text's top 3 pixels below it
+    auto natural = [&](bool above) { return above ? ah + 3 - m.descent : ah - 3 - text_h; };
+    auto fits = [&](double h0) { return h0 >= 1 && h0 + text_h <= height - 1; };
+    for (const bool above : {e.high, !e.high}) {
+      if (fits(natural(above))) try_row(natural(above), above, true);
       if (found) break;
+    }
+    // A value so near the frame's edge that one side has no room for a row
+    // there, and no place on the rows beside it: first the row of that side
+    // moved inside the frame, level with the value, as far as it has to;
+    // then the other side's row moved away from the value (past the other
+    // curve) to the first place that no curve runs through.
+    bool edge = false;
+    for (const bool above : {e.high, !e.high}) {
+      if (found || have_fallback) break;
+      const double h0 = natural(above);
+      if (fits(h0)) continue;
+      edge = true;
+      const double inside = std::clamp(h0, 1.0, height - 1 - text_h);
+      if (fits(inside)) try_row(inside, above, true);
+    }
+    for (const bool above : {e.high, !e.high}) {
+      if (found || !edge || !fits(natural(above))) continue;
+      for (double h0 = natural(above); !found && fits(h0); h0 += above ? 1 : -1) try_row(h0, above, false);
     }
     if (!found && !have_fallback) continue;
     const Place& at = found ? chosen : fallback;

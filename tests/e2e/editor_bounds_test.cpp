@@ -50,7 +50,7 @@ TEST(EditorBounds, TheSectionEditorRefusesWhatTheReaderRefuses)
     const Case cases[] = {
         {"eccentricity", eccentricity, "60000", "line: Exzentrizit\u00e4t von 60000 cm:", "50000",
          "\n 0.000000 50000.000000 0.000000\n"},
-        {"spring", spring, "2e12", "line: Federsteifigkeit von 2e+12:", "1e12",
+        {"spring", spring, "2e12", "line: Federsteifigkeit von 2000000000000:", "1e12",
          "\n65539\n1000000000000.000000 0.500000 "},
     };
     for (const Case& c : cases) {
@@ -187,7 +187,7 @@ TEST(EditorBounds, ANumberFieldRefusesAValueThatIsNotFiniteAtOnce)
     const std::string before = testsupport::readFile(run.componentFile("-.INP"));
     ASSERT_EQ(run.run(open + "set @14 5e9\npress #32\npress OK\npress #33\n" + kSaveAndQuit), 0) << run.transcript();
     EXPECT_EQ(run.transcript().find("ist keine endliche Zahl"), std::string::npos) << run.transcript();
-    EXPECT_TRUE(run.logged("line: Lastordinate von 5e+09:")) << run.transcript();
+    EXPECT_TRUE(run.logged("line: Lastordinate von 5000000000:")) << run.transcript();
     EXPECT_TRUE(run.logged("line: zul\u00e4ssig sind Betr\u00e4ge bis 10000000 !!!")) << run.transcript();
     EXPECT_EQ(testsupport::readFile(run.componentFile("-.INP")), before);
 }

@@ -58,3 +58,6 @@ brel_window_test(e2e.window_signals_under_xvfb 1280x1024x24 WindowSignals.* 400)
 brel_window_test(e2e.window_tree_width_under_xvfb 1280x1024x24 WindowTreeWidth.* 300)
 # The output list's escapes and symbol bytes in the window's texts.
 brel_window_test(e2e.window_text_under_xvfb 1280x1024x24 WindowText.* 180)
+# A beam with a cantilever: its envelope labels on a screen tall enough for
+# every panel of the check, against the print.
+brel_window_test(e2e.window_labels_under_xvfb 1280x6000x24 WindowLabels.* 400)

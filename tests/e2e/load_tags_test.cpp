@@ -97,3 +97,39 @@ TEST(LoadTags, StandCentredInTheBandOfTheirSymbolsAndInTheAxialBox) {
     }
     EXPECT_EQ(checked, 5);
 }
+
+// The axial load's box over the first 2 m of span 1 stands on the load side
+// of its lane, beside the beam's support letter A and the view's caption
+// below the beam, not over them: no pixel of the box's blue lies on the
+// letter or in the caption's rows under it.
+TEST(LoadTags, TheAxialBoxLeavesTheSupportLetterAndTheCaptionFree) {
+    e2e::BrelRun run;
+    ASSERT_FALSE(Loads_On_Span_One(run).empty());
+    ASSERT_EQ(run.run("screenshot " + run.file("shot.png") + "\n"), 0) << run.transcript();
+    e2e::Screenshot shot(run.file("shot.png"));
+    ASSERT_TRUE(shot.ok());
+    const int W = shot.width(), a = e2e::Beam_Px(W, 0.0, 16.0), mid = e2e::Beam_Px(W, 1.0, 16.0);
+    auto yellow = [](uint32_t c) { return e2e::S::red(c) > 200 && e2e::S::green(c) > 200 && e2e::S::blue(c) < 80; };
+    // the letters A: yellow on black at the first support, one per view
+    const std::vector<Rows> letters = Row_Runs(a - 4, a + 4, 46, 944, 1, [&](int px, int py) { return yellow(shot.at(px, py)); });
+    ASSERT_GE(letters.size(), 3u);
+    int boxes = 0, box_y = -1;
+    for (const Rows& l : letters) {
+        SCOPED_TRACE("the letter A in rows " + std::to_string(l.top) + ".." + std::to_string(l.bottom));
+        EXPECT_EQ(shot.count(e2e::kBlue, a - 6, l.top - 1, a + 6, l.bottom + 1), 0) << "the box covers the letter";
+        EXPECT_EQ(shot.count(e2e::kBlue, a - 30, l.bottom + 1, a + 60, l.bottom + 12), 0) << "the box covers the caption";
+        // the views of Y and Z carry the box: above the letter, in the lane
+        boxes += shot.count(e2e::kBlue, mid - 20, l.top - 40, mid + 20, l.top - 1) > 20 ? 1 : 0;
+        // the box's top and bottom lines over the load's first quarter
+        const std::vector<Rows> lines = Row_Runs(mid - 30, mid - 30, l.top - 40, l.top - 1, 0,
+                                                 [&](int px, int py) { return shot.at(px, py) == e2e::kBlue; });
+        if (box_y < 0 && lines.size() >= 2) box_y = (lines.front().top + lines.back().bottom) / 2;
+    }
+    EXPECT_GE(boxes, 2);
+    // The box is where its pick area is: a double click inside it opens the
+    // load's dialog.
+    ASSERT_GT(box_y, 0);
+    ASSERT_EQ(run.run("dclick " + std::to_string(mid - 30) + " " + std::to_string(box_y) + "\nkey Esc\n"), 0)
+        << run.transcript();
+    EXPECT_TRUE(run.logged("sheet: individuelle Bearbeitung einer Linienlast")) << run.transcript();
+}

@@ -1,8 +1,8 @@
 // The object tree of the main window's tree panel in script runs of the
 // two-span example with a tree panel 200 pixels wide: a span picked in the
-// system view is marked in the tree, Esc clears the mark, marking a support
-// in the tree selects it in the system view, and a new point load adds its
-// row below its load case.
+// system view is marked in the tree, the deselect button clears the mark,
+// marking a support in the tree selects it in the system view, and a new
+// point load adds its row below its load case.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -69,7 +69,7 @@ TEST(ObjectTree, MarksFollowTheSelectionBothWays)
     ASSERT_TRUE(t.setUp()) << t.run.transcript();
     const int side = t.lines.back();
     const std::string script = "click " + At(t.px(9.0), side) + "\nscreenshot " + t.run.file("picked.png") +
-                               "\nkey Esc\nscreenshot " + t.run.file("cleared.png") +
+                               "\npress #-12\nscreenshot " + t.run.file("cleared.png") +
                                "\npress B: bei x = 6.00 m\nscreenshot " + t.run.file("marked.png") + "\n";
     ASSERT_EQ(t.run.run(script), 0) << t.run.transcript();
     Screenshot start(t.run.file("start.png")), picked(t.run.file("picked.png")), cleared(t.run.file("cleared.png")),

@@ -1,6 +1,6 @@
 // Editing on the screen in script runs of the two-span example: clicks and
-// rubber bands on the drawn beam select spans (drawn red in both views), Esc
-// deselects, a double click on a support or on a load opens its dialog, and
+// rubber bands on the drawn beam select spans (drawn red in both views), the
+// deselect button clears them while Esc changes nothing, a double click on a support or on a load opens its dialog, and
 // what the dialog accepts reaches the saved input file, while "Abbrechen"
 // leaves it byte for byte as it was.
 #include <gtest/gtest.h>
@@ -76,21 +76,27 @@ TEST(Picking, ClickRubberBandAndEscOnTheSpans)
     const std::string script =
         // span 2 in the side view
         "click " + At(t.px(9.0), side) + "\nscreenshot " + t.run.file("one.png") +
-        "\nkey Esc\nscreenshot " + t.run.file("none.png") +
+        // Esc changes nothing; the deselect button clears the selection
+        "\nkey Esc\nscreenshot " + t.run.file("esc.png") + "\npress #-12\nscreenshot " + t.run.file("none.png") +
         // a band over both spans of both views, short of the support symbols
         "\ndrag " + At(t.px(0.0) - 20, top - 8) + " " + At(t.px(12.0) + 20, side + 8) +
-        "\nscreenshot " + t.run.file("both.png") + "\nkey Esc\nscreenshot " + t.run.file("cleared.png") + "\n";
+        "\nscreenshot " + t.run.file("both.png") + "\nkey Esc\nscreenshot " + t.run.file("still.png") +
+        "\npress #-12\nscreenshot " + t.run.file("cleared.png") + "\n";
     ASSERT_EQ(t.run.run(script), 0) << t.run.transcript();
-    Screenshot one(t.run.file("one.png")), none(t.run.file("none.png")), both(t.run.file("both.png")),
-        cleared(t.run.file("cleared.png"));
-    ASSERT_TRUE(one.ok() && none.ok() && both.ok() && cleared.ok());
+    Screenshot one(t.run.file("one.png")), esc(t.run.file("esc.png")), none(t.run.file("none.png")),
+        both(t.run.file("both.png")), still(t.run.file("still.png")), cleared(t.run.file("cleared.png"));
+    ASSERT_TRUE(one.ok() && esc.ok() && none.ok() && both.ok() && still.ok() && cleared.ok());
     // Selected: span 2 red in both views, span 1 black.
     EXPECT_GT(t.red_on_span(one, 9.0), 40);
     EXPECT_EQ(t.red_on_span(one, 3.0), 0);
-    EXPECT_EQ(t.red_on_span(none, 9.0), 0) << "Esc clears the selection";
+    EXPECT_EQ(t.red_on_span(esc, 9.0), t.red_on_span(one, 9.0)) << "Esc changes nothing";
+    EXPECT_EQ(t.red_on_span(esc, 3.0), 0);
+    EXPECT_EQ(t.red_on_span(none, 9.0), 0) << "the deselect button clears the selection";
     // The band reaches each span in both views and toggles it once.
     EXPECT_GT(t.red_on_span(both, 3.0), 40);
     EXPECT_GT(t.red_on_span(both, 9.0), 40);
+    EXPECT_EQ(t.red_on_span(still, 3.0), t.red_on_span(both, 3.0)) << "Esc changes nothing";
+    EXPECT_EQ(t.red_on_span(still, 9.0), t.red_on_span(both, 9.0)) << "Esc changes nothing";
     EXPECT_EQ(t.red_on_span(cleared, 3.0) + t.red_on_span(cleared, 9.0), 0);
     // Esc ends the main window's edit with its code, a click and a band with
     // the system view's.

@@ -68,6 +68,7 @@ TEST(UnusableSections, NoMemberCheckOnAProfileTheTableCannotGive)
         std::function<bool(std::string&)> table;
         const char* reason;     // after "Nachweis nicht geführt: Profil HEB300"
         const char* at_start;   // the start's box, its first line after the path (null: none)
+        const char* value_line = nullptr;   // and the box's line that shows the refused value
     };
     auto with_slot = [heb300](int slot, float v) {
         return [heb300, slot, v](std::string& t) { Set_Slot(t, heb300, slot, v); return true; };
@@ -86,7 +87,10 @@ TEST(UnusableSections, NoMemberCheckOnAProfileTheTableCannotGive)
         {"s = 0", with_slot(2, 0.0f), ": unzul\xC3\xA4ssige Stegdicke s = 0 in der Profiltabelle", " ist besch\xC3\xA4" "digt:"},
         {"t = -1", with_slot(3, -1.0f), ": unzul\xC3\xA4ssige Flanschdicke t = -1", " ist besch\xC3\xA4" "digt:"},
         {"b = 0", with_slot(1, 0.0f), ": unzul\xC3\xA4ssige Breite b = 0", " ist besch\xC3\xA4" "digt:"},
-        {"h = 1e30", with_slot(0, 1e30f), ": unzul\xC3\xA4ssige H\xC3\xB6he h = 1e+30", " ist besch\xC3\xA4" "digt:"},
+        {"h = 1e30", with_slot(0, 1e30f), ": unzul\xC3\xA4ssige H\xC3\xB6he h = 1e30", " ist besch\xC3\xA4" "digt:"},
+        // just beyond the bound of 10000 cm: shown with the digits beyond it
+        {"h = 10000.001", with_slot(0, 10000.001f), ": unzul\xC3\xA4ssige H\xC3\xB6he h = 10000.001 in der Profiltabelle",
+         " ist besch\xC3\xA4" "digt:", " hat f\xC3\xBCr die H\xC3\xB6he h den Wert 10000.001 !!!"},
         {"h = inf", with_slot(0, inf), ": unzul\xC3\xA4ssige H\xC3\xB6he h = inf", " ist besch\xC3\xA4" "digt:"},
         {"h = nan", with_slot(0, nan), ": unzul\xC3\xA4ssige H\xC3\xB6he h = nan", " ist besch\xC3\xA4" "digt:"},
         {"b = nan", with_slot(1, nan), ": unzul\xC3\xA4ssige Breite b = nan", " ist besch\xC3\xA4" "digt:"},
@@ -103,6 +107,7 @@ TEST(UnusableSections, NoMemberCheckOnAProfileTheTableCannotGive)
         else
             EXPECT_EQ(run.transcript().find("line: Die Datei " + data + "/PROFIL"), std::string::npos)
                 << run.transcript();
+        if (c.value_line) EXPECT_NE(run.transcript().find(c.value_line), std::string::npos) << run.transcript();
         const std::string text = profile_run::Pdf_Text(comp + "-.pdf");
         ASSERT_FALSE(text.empty());
         Expect_No_Check_On_Nothing(text);

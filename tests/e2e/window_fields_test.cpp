@@ -396,8 +396,8 @@ TEST(WindowFields, EveryTypedNumberOfTheObjectDialogsReachesTheSavedFile)
 // A number field typed into by real keys takes no value that is not
 // finite: "1e400" and Enter in the line load's first ordinate bring the box
 // at once, while the sheet is open, and the field keeps its value, so that
-// OK takes the sheet without another word; "5e9" is refused on OK with the
-// bound as a number.
+// OK takes the sheet without another word; "5e9" is refused on OK, the
+// value and the bound written as numbers.
 TEST(WindowFields, ANumberFieldRefusesAValueThatIsNotFiniteAsItIsTyped)
 {
     E2E_SKIP_WITHOUT_DISPLAY();
@@ -431,6 +431,7 @@ TEST(WindowFields, ANumberFieldRefusesAValueThatIsNotFiniteAsItIsTyped)
     ASSERT_TRUE(s.w->click(cx + 50, cy + 27) && s.w->type("5e9") && s.w->key("Return"));
     ASSERT_TRUE(s.w->click(cx + 295, cy + 183));
     EXPECT_TRUE(s.wait_line("line: zul\u00e4ssig sind Betr\u00e4ge bis 10000000 !!!")) << s.log();
+    EXPECT_TRUE(s.wait_line("line: Lastordinate von 5000000000:")) << s.log();   // the value as digits too
     EXPECT_EQ(s.log().find("ist keine endliche Zahl", s.log().find("line: Der Wert 1e400") + 30), std::string::npos)
         << s.log();
 }

@@ -4,7 +4,8 @@
 // is drawn inside the view only, a burst of wheel steps leaves no backlog
 // before the next click, a click on "Berechnung\nstarten" calculates and
 // writes the same check protocol as the script run, and a choice in the
-// result list leaves the system view as it was.  What the window shows is
+// result list leaves the system view as it was, and Esc in the main window
+// changes nothing.  What the window shows is
 // read back from the X server (xwd).  Needs a display: under CTest it runs
 // inside Xvfb (see tests/e2e/extra.cmake); elsewhere it is skipped.
 #include <gtest/gtest.h>
@@ -126,6 +127,18 @@ TEST(WindowInput, DoubleClicksPickingWheelBurstCalculationAndResultChoiceByRealE
         << "Q is drawn selected";
     const WindowDump picked(w.window());
     EXPECT_EQ(picked.differing(scrolled, 230, 0, px(6.0), 44), 0) << "the pick drew over the button bar";
+
+    // Esc in the main window ends its edit with its code and changes
+    // nothing: Q stays selected, the system view stays as it was.
+    const size_t esc = log().size();
+    ASSERT_TRUE(w.key("Escape"));
+    ASSERT_TRUE(Wait_Until([&] { return Line_At(log(), "code: 22", esc ? esc - 1 : 0) != std::string::npos; },
+                           kGuardMs))
+        << log();
+    const WindowDump after_esc = Settled(w);
+    ASSERT_TRUE(after_esc.ok());
+    EXPECT_TRUE(Reddish(after_esc.at(px(3.0), scrolled_row))) << "Esc deselected Q";
+    EXPECT_EQ(after_esc.differing(picked, 15, 45, W - 26, 45 + 560), 0) << "Esc changed the system view";
 
     // 40 wheel steps over the system view, then the click on the button.
     ASSERT_TRUE(w.wheel_down(640, 300, 40));

@@ -190,9 +190,10 @@ struct LabelBox {
 TEST_F(GraphicsToolsTest, XYPlotLabelsStayApartInsideTheFrameOrAreLeftOut) {
   const std::vector<LabelCase> cases = {
       // two maxima at the same point a few pixels apart: the larger one has
-      // room only below its point, over the other curve, and is left out;
+      // no room above its point and the other curve just below it, and
+      // still stands inside the frame, as the print shows it;
       // the smaller one stands below its own point
-      {"near maxima", 2, {{0, 8.54, 0}, {0, 9.46, 0}}, -1, 10, {"8.54"}},
+      {"near maxima", 2, {{0, 8.54, 0}, {0, 9.46, 0}}, -1, 10, {"8.54", "9.46"}},
       // a maximum and a minimum at the same point: one above, one below
       {"maximum and minimum", 2, {{0, 4, 0}, {0, -4, 0}}, -5, 5, {"4.00", "-4.00"}},
       // the same minimum of two curves: one label

@@ -527,3 +527,50 @@ TEST(ReactionPanels, SingleValuesSumAndEnvelopePairsComeFromTheirColumns) {
     Set_Result_List_Window(-1, 0, nullptr);
     Finish_App_Test(dir);
 }
+
+// The caption's sum over the supports: one whose terms cancel to rounding
+// noise reads 0.00, never -0.00; a sum that is not zero keeps its sign.
+TEST(ReactionPanels, ASumThatCancelsToRoundingNoiseReadsZero) {
+    std::string dir;
+    ASSERT_NO_FATAL_FAILURE(Start_App_Test("/tmp/reaction-sum-XXXXXX", &dir));
+    Clear_Result_Blocks();
+    BeamSection* a = Insert_Section_After(nullptr);
+    a->length = 6;
+    BeamSection* b = Insert_Section_After(a);
+    b->length = 6;
+    Insert_Section_After(b);
+    Renumber_Sections();
+    Model m;
+    void* lks[1] = {&m.lk};
+    Block(1, 11, 3, 49, 1, lks);
+    ResultBlock* s = Create_Result_Block(2, 11, 3, 1, 9, 14, 1);
+    s->case_object[0] = &m.lk;
+    // force in X (column 7): 1 - 0.5 - 0.5000000001; in Z (9): -0.004 at
+    // each support; moment about X (10): 2 - 2 - 1e-13
+    const double fx[3] = {1.0, -0.5, -0.5000000001}, mx[3] = {2.0, -2.0, -1e-13};
+    for (int n = 0; n < 3; ++n) {
+        s->point_values[n * 9] = 6.0 * n;
+        s->values[n * 14 + 7] = fx[n];
+        s->values[n * 14 + 9] = -0.004;
+        s->values[n * 14 + 10] = mx[n];
+    }
+    Init_ResultItem_Table();
+    Build_Result_Selection_List();
+    int selected = 0;
+    Set_Result_List_Window(-1, 0, &selected);
+    ASSERT_EQ(ResultItem_Count(), 1);
+    for (int q : {0, 2, 3}) {
+        const int height = Reaction_Panel_Size(REACTION_COLLECTIVE, q)();
+        Reaction_Panel_Draw(REACTION_COLLECTIVE, q)(10, 100, 1000, 100 + height);
+    }
+    Transcript_Close();
+    std::ifstream in(dir + "/ui.log");
+    std::vector<std::string> captions;
+    for (std::string l; std::getline(in, l);)
+        if (l.rfind("panel: ", 0) == 0) captions.push_back(l.substr(l.find('(')));
+    EXPECT_EQ(captions, (std::vector<std::string>{"(\xE2\x96\x93P = 0.00): Reaktionskraft in X-Richtung",
+                                                  "(\xE2\x96\x93P = -0.01): Reaktionskraft in Z-Richtung",
+                                                  "(\xE2\x96\x93M = 0.00): Reaktionsmoment um die X-Achse"}));
+    Set_Result_List_Window(-1, 0, nullptr);
+    Finish_App_Test(dir);
+}

@@ -115,8 +115,8 @@ TEST_F(ImperfectionSheet, ValuesTheInputFileRefusesAreNotTaken) {
         const char *angle;   // typed angle, degrees
         const char *message; // or null: taken
     };
-    const Case cases[] = {{1.0, "2e12", "line: Drehwinkel von 2e+12 \xC2\xB0:"},
-                          {2e7, "15", "line: Ordinate der Imperfektion von 2e+07:"},
+    const Case cases[] = {{1.0, "2e12", "line: Drehwinkel von 2000000000000 \xC2\xB0:"},
+                          {2e7, "15", "line: Ordinate der Imperfektion von 20000000:"},
                           {1e7, "1e12", nullptr}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.angle);

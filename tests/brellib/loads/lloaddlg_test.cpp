@@ -109,7 +109,9 @@ TEST_F(LineSheet, ValuesTheInputFileRefusesAreNotTaken) {
         int result;
         const char* message;
     };
-    const Case cases[] = {{2e7, 0.0, 0, "line: Lastordinate von 2e+07:"},
+    // an ordinate just beyond the bound shows the digits that put it there
+    const Case cases[] = {{2e7, 0.0, 0, "line: Lastordinate von 20000000:"},
+                          {10000000.5, 0.0, 0, "line: Lastordinate von 10000000.5:"},
                           {10.0, 600.0, 0, "line: Exzentrizit\xC3\xA4t von 60000 cm:"},
                           {1e7, 500.0, 1, nullptr}};
     for (const Case& c : cases) {

@@ -91,7 +91,7 @@ TEST_F(PointSheet, DeleteQuestionsAndBrokenRecords) {
 TEST_F(PointSheet, AnOrdinateTheInputFileRefusesIsNotTaken) {
     PointLoad *p = SLoad_New();
     EXPECT_EQ(run(p, 1, "set @7 2e7\npress #11\nset @7 12.5\npress #11\n"), 1);
-    EXPECT_TRUE(ui_.logged("line: Lastordinate von 2e+07:"));
+    EXPECT_TRUE(ui_.logged("line: Lastordinate von 20000000:"));
     EXPECT_DOUBLE_EQ(p->force, 12.5);
     SLoad_Free(p);
 }

@@ -92,6 +92,6 @@ TEST_F(SupportDialog, ValuesTheInputFileRefusesAreNotTaken) {
     EXPECT_TRUE(ui_.logged("line: Exzentrizit\xC3\xA4t von 60000 cm:"));
     EXPECT_NEAR(support_.geometry[1], 500.0, 1e-9);
     EXPECT_EQ(run("press #104\nset #201 2e12\npress OK\nset #201 300\npress OK\n", 2), 1);
-    EXPECT_TRUE(ui_.logged("line: Federsteifigkeit von 2e+12:"));
+    EXPECT_TRUE(ui_.logged("line: Federsteifigkeit von 2000000000000:"));
     EXPECT_DOUBLE_EQ(support_.restraint[1], 300.0);
 }

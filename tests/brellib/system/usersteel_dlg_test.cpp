@@ -60,7 +60,7 @@ TEST_F(UserSteelDialog, OkIsRefusedWhileAnActiveSlotHasNoName) {
 TEST_F(UserSteelDialog, AValueTheInputFileRefusesIsPutBack) {
     KWXUI_Use_Script_Text("press #10\nset #11 Mein\nset #12 2e7\npress OK\nset #15 1e7\npress OK\n");
     Edit_User_Steel_Grades();
-    EXPECT_NE(ui_.transcript().find("line: Wert der Stahlsorte von 2e+07:"), std::string::npos) << ui_.transcript();
+    EXPECT_NE(ui_.transcript().find("line: Wert der Stahlsorte von 20000000:"), std::string::npos) << ui_.transcript();
     const UserSteelGrade *g = Get_User_Steel_Grade(0);
     EXPECT_DOUBLE_EQ(g->e_modulus, 210000.0);
     EXPECT_DOUBLE_EQ(g->fyk0, 1e7);
