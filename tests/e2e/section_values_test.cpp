@@ -1,7 +1,8 @@
 // three-span-design (HEB 300 over 5, 6 and 5 m) on section values it cannot
 // have: a profile table cut short, empty, missing or with a record whose
 // plate dimensions are zero, negative, not finite or huge, and sections made
-// parametric with a plate of 0 or a depth of 1e10 cm in the input file.  No
+// parametric with a plate of 0, 1e-50 cm or a depth of 1e10 cm in the input
+// file; and the extent of a plate dimension read back as saved.  No
 // check says "erfüllt" on values it never had: the table cases make no
 // member check and say why under each check, in the printed list and in the
 // check protocol, with status 1; the start names the damaged table; the
@@ -161,6 +162,11 @@ TEST(UnusableSections, TheReaderRefusesAPlateDimensionWithItsLine)
         {"depth 1e10", " 10000000000.000000 30.000000 0.000000 0.000000 0.000000 1.900000 1.100000 ", "1e+10"},
         {"width 1e11", " 30.000000 100000000000.000000 0.000000 0.000000 0.000000 1.900000 1.100000 ", "1e+11"},
         {"flange 1e11", " 30.000000 30.000000 0.000000 0.000000 0.000000 100000000000.000000 1.100000 ", "1e+11"},
+        // above 0 but thinner than any plate: the file would keep none of its digits
+        {"web 1e-50", " 30.000000 30.000000 0.000000 0.000000 0.000000 1.900000 1e-50 ", "1e-50"},
+        {"web 1e-300", " 30.000000 30.000000 0.000000 0.000000 0.000000 1.900000 1e-300 ", "1e-300"},
+        {"web 4e-7", " 30.000000 30.000000 0.000000 0.000000 0.000000 1.900000 0.0000004 ", "4e-07"},
+        {"flange 0.0099", " 30.000000 30.000000 0.000000 0.000000 0.000000 0.0099 1.100000 ", "0.0099"},
     };
     {
         // Intact, the parametric sections are checked.
@@ -189,11 +195,41 @@ TEST(UnusableSections, TheReaderRefusesAPlateDimensionWithItsLine)
             << run.transcript();
         EXPECT_TRUE(run.logged(std::string("line: den Wert ") + c.shown + " cm (Abmessung des Querschnitts);"))
             << run.transcript();
-        EXPECT_TRUE(run.logged("line: zul\xC3\xA4ssig sind Werte \xC3\xBC" "ber 0 bis 10000 cm !!!")) << run.transcript();
+        EXPECT_TRUE(run.logged("line: zul\xC3\xA4ssig sind Werte von 0.01 bis 10000 cm !!!")) << run.transcript();
         // Nothing calculated, printed or saved.
         EXPECT_FALSE(std::filesystem::exists(comp + "-.pdf"));
         EXPECT_EQ(testsupport::readFile(comp + "-.INP"), p.input);
     }
+}
+
+// The extent of a plate dimension at both its ends, 0.01 cm and 10000 cm,
+// as the file gives them in another spelling: the save writes them, and
+// the next start reads the same values and saves the file unchanged.
+TEST(UnusableSections, APlateAtEitherBoundReadsBackAsSaved)
+{
+    const std::string kValues = " 30.000000 30.000000 0.000000 0.000000 0.000000 1.900000 1.100000 ";
+    const std::string kBounds = " 30.000000 1e4 0.000000 0.000000 0.000000 1.900000 1e-2 ";
+    const std::string kSaved = " 30.000000 10000.000000 0.000000 0.000000 0.000000 1.900000 0.010000 ";
+    const std::string kSave = "click 200 20\nclick 650 20\nset #3 no\npress OK\n";
+    e2e::BrelRun run;
+    const std::string comp = run.useExample("three-span-design");
+    Parametric p = Parametric_Input(comp);
+    const size_t at = p.input.find("\n" + kValues);
+    ASSERT_NE(at, std::string::npos);
+    p.input.replace(at + 1, kValues.size(), kBounds);
+    const std::string name = std::filesystem::path(comp + "-.INP").filename().string();
+    run.dir().write(name, p.input);
+    ASSERT_EQ(run.run(kSave), 0) << run.transcript();
+    EXPECT_TRUE(run.logged("sheet: BEARBEITUNG BEENDEN")) << run.transcript();
+    const std::string saved = testsupport::readFile(comp + "-.INP");
+    EXPECT_NE(saved.find("\n" + kSaved), std::string::npos) << saved;
+    EXPECT_EQ(saved.find(kBounds), std::string::npos);
+    e2e::BrelRun again;
+    const std::string comp2 = again.useExample("three-span-design");
+    again.dir().write(name, saved);
+    ASSERT_EQ(again.run(kSave), 0) << again.transcript();
+    EXPECT_FALSE(again.logged("line: Lesefehler !!!")) << again.transcript();
+    EXPECT_EQ(testsupport::readFile(comp2 + "-.INP"), saved);
 }
 
 }  // namespace

@@ -166,8 +166,8 @@ TEST_F(ProfilTable, DamagedTablesAnswerNotFound) {
   std::fclose(f);
 }
 
-// A record whose plate dimensions a section cannot have (h, b, s, t not
-// above 0, a radius below 0, either not finite or beyond 10000 cm) gives no
+// A record whose plate dimensions a section cannot have (h, b, s, t below
+// 0.01 cm, a radius below 0, either not finite or beyond 10000 cm) gives no
 // values: the look-up answers as for an unknown name and says why, the
 // whole-table test names the record, and the other records are found.
 TEST_F(ProfilTable, ARecordWithAnUnusablePlateDimensionIsNotGiven) {
@@ -186,6 +186,8 @@ TEST_F(ProfilTable, ARecordWithAnUnusablePlateDimensionIsNotGiven) {
       {0, 0.0f, PROFIL_BAD_VALUE},      {1, -24.0f, PROFIL_BAD_VALUE}, {2, nan, PROFIL_BAD_VALUE},
       {3, inf, PROFIL_BAD_VALUE},       {0, 10001.0f, PROFIL_BAD_VALUE}, {25, -0.5f, PROFIL_BAD_VALUE},
       {12, nan, PROFIL_BAD_VALUE},      {0, 10000.0f, PROFIL_FOUND},   {25, 0.0f, PROFIL_FOUND},
+      // the extent of a plate: from 0.01 cm
+      {2, 1e-30f, PROFIL_BAD_VALUE},    {3, 0.0099f, PROFIL_BAD_VALUE}, {2, 0.01f, PROFIL_FOUND},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.slot) + " " + std::to_string(c.value));
