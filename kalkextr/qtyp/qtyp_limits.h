@@ -34,3 +34,8 @@ bool QTyp_Plates_Fit(int type, const double* v);
 // True when value `index` of a record of shape type `type` is allowed by
 // its kind (free values always are).
 bool QTyp_Value_Allowed(int type, int index, double v);
+
+// True when every plate dimension and distance of the start values (and of
+// the end values when the record uses them) is allowed; always for a
+// record not described by its values.
+bool QTyp_Dimensions_Allowed(const QTyp* q);
