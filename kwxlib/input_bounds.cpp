@@ -40,13 +40,13 @@ void Where_In_File(FILE* file, char* where, int size) {
 
 }  // namespace
 
-int Refuse_Input_Dimension(FILE* file, double value, int distance, double bound, const char* what) {
-    const bool low_ok = distance ? value >= 0.0 : value > 0.0;
-    if (std::isfinite(value) && low_ok && value <= bound) return 0;
-    char where[48], limit[32];
+int Refuse_Input_Dimension(FILE* file, double value, double low, double bound, const char* what) {
+    if (std::isfinite(value) && value >= low && value <= bound) return 0;
+    char where[48], lowest[32], limit[32];
     Where_In_File(file, where, int(sizeof where));
-    PrintMessage("%s enth\x84lt\nden Wert %g cm (%s);\nzul\x84ssig sind Werte %s 0 bis %s cm !!!", where, value,
-                 what ? what : "", distance ? "von" : "\x81" "ber", Bound_Text(bound, limit, int(sizeof limit)));
+    PrintMessage("%s enth\x84lt\nden Wert %g cm (%s);\nzul\x84ssig sind Werte von %s bis %s cm !!!", where, value,
+                 what ? what : "", Bound_Text(low, lowest, int(sizeof lowest)),
+                 Bound_Text(bound, limit, int(sizeof limit)));
     return 1;
 }
 

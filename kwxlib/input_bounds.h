@@ -38,9 +38,9 @@ int Refuse_Input_Value(FILE* file, double value, double bound, const char* what,
 int Refuse_Sheet_Value(double value, double bound, const char* what, const char* unit);
 
 // A plate dimension of a cross-section (what, in cm) read from the file:
-// 0 when allowed (finite, above 0, or for a distance not below 0, and at
-// most bound); otherwise shows the line and the allowed range and answers 1.
-int Refuse_Input_Dimension(FILE* file, double value, int distance, double bound, const char* what);
+// 0 when allowed (finite, from low to bound: 0 for a distance); otherwise
+// shows the line and the allowed range and answers 1.
+int Refuse_Input_Dimension(FILE* file, double value, double low, double bound, const char* what);
 
 // A bound as the messages print it: its digits, no exponent ("10000000",
 // "1000000000000", "0.001"); answers buffer.

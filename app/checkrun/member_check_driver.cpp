@@ -6,12 +6,14 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 #include "app/checkrun/check_run.h"
 #include "app/checkrun/member_check_ahead.h"
 #include "app/checkrun/member_detail_tables.h"
 #include "kalkextr/extr/appextr_engine.h"
 #include "kalkextr/store/appresult.h"
+#include "kalkextr/profil/profdata.h"
 #include "kalkextr/profil/profil.h"
 #include "kalkextr/run/detailpts.h"
 #include "kalkextr/run/extrrun.h"
@@ -136,8 +138,10 @@ void Run_Member_Check_Group()
         char fault[400];
         const char* blocked = Member_Sections_Fault(fault, int(sizeof fault));
         if (blocked && has_member_checks(c->checks)) {
-            Add_Message_to_List(0, 1, "%s (%s); die Stabnachweise werden nicht gef\x81hrt.", blocked,
-                                Profil_Table_Path().c_str());
+            // The table is named where a profile of it is the reason.
+            const bool table = std::strncmp(blocked, "Profil ", 7) == 0 && !Is_Profil_Database_Enabled();
+            const std::string where = table ? " (" + Profil_Table_Path() + ")" : std::string();
+            Add_Message_to_List(0, 1, "%s%s; die Stabnachweise werden nicht gef\x81hrt.", blocked, where.c_str());
             Note_Calculation_Failure();
             Block_Extr_Checks(blocked, uses_section_values);
         }

@@ -152,8 +152,9 @@ int Member_Point_Section_Provider(int mode, int section, const float* coords, vo
 // Sets up the member table of the point sections: one reference per section
 // node and the section and relative x of every result point.
 // The reason (CP850, into buffer) why no member check can be made on the
-// beam's cross-sections: the first named profile that the profile table
-// does not give with usable values; null when every section can be checked.
+// beam's cross-sections: the first section that gives no usable section
+// values (QTyp_Section_Values_Fault, at both ends of a haunch); null when
+// every section can be checked.
 const char* Member_Sections_Fault(char* buffer, int size);
 int Register_Member_Point_Sections();
 // The capacity method of the triple handed out last (2 elastic, 3 partial

@@ -7,7 +7,9 @@
 // sections that hands it to the check layer.
 #include "app/checkrun/member_check_run.h"
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "app/options/global_options.h"
@@ -230,8 +232,12 @@ const char* Member_Sections_Fault(char* buffer, int size)
     const int nodes = Count_Sections();
     for (int i = 0; i < nodes; ++i) {
         const QTyp* q = type_of(Get_Section_By_Index(i));
-        if (!q || q->parametric != 0 || q->type == SECTION_TYPE_QIMPORT) continue;
-        if (Profil_Lookup_Fault(q->name, buffer, size) != PROFIL_FOUND) return buffer;
+        if (!q) continue;
+        std::string fault = QTyp_Section_Values_Fault(q, 0.0);
+        if (fault.empty() && q->haunch) fault = QTyp_Section_Values_Fault(q, 1.0);
+        if (fault.empty()) continue;
+        std::snprintf(buffer, size_t(size), "%s", fault.c_str());
+        return buffer;
     }
     return nullptr;
 }

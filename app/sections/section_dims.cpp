@@ -22,6 +22,7 @@ int Fault_Of(int type, const double* v) {
             continue;
         }
         if (!(kind == QTYP_VALUE_DIMENSION ? v[i] > 0.0 : v[i] >= 0.0)) return SECTION_DIMS_NOT_POSITIVE;
+        if (kind == QTYP_VALUE_DIMENSION && v[i] < SECTION_MIN_DIMENSION_CM) return SECTION_DIMS_TOO_SMALL;
         if (!QTyp_Value_Allowed(type, i, v[i])) return SECTION_DIMS_TOO_LARGE;
     }
     return QTyp_Plates_Fit(type, v) ? SECTION_DIMS_OK : SECTION_DIMS_TOO_THICK;
@@ -46,6 +47,12 @@ void Show_Section_Dimension_Fault(int fault) {
     } else if (fault == SECTION_DIMS_TOO_LARGE) {
         char line[80], bound[32];
         std::snprintf(line, sizeof line, "Zul\x84ssig sind Abmessungen bis %s cm.",
+                      Bound_Text(SECTION_MAX_DIMENSION_CM, bound, int(sizeof bound)));
+        Fill_Message(line);
+    } else if (fault == SECTION_DIMS_TOO_SMALL) {
+        char line[96], lowest[32], bound[32];
+        std::snprintf(line, sizeof line, "Zul\x84ssig sind H\x94hen, Breiten und Dicken von %s bis %s cm.",
+                      Bound_Text(SECTION_MIN_DIMENSION_CM, lowest, int(sizeof lowest)),
                       Bound_Text(SECTION_MAX_DIMENSION_CM, bound, int(sizeof bound)));
         Fill_Message(line);
     } else if (fault == SECTION_DIMS_BEYOND_FILE) {

@@ -17,6 +17,7 @@
 #include "kalkextr/profil/profdata.h"
 #include "kalkextr/profil/profil.h"
 #include "kalkextr/profil/qimport.h"
+#include "kalkextr/profil/section_values_fault.h"
 #include "kwxlib/kwxtext.h"
 #include "kalkextr/shapevals.h"
 
@@ -420,7 +421,47 @@ int Imported_Model(const LinienmodellKey& key, int axis_type, FILE* working_file
   return 0;
 }
 
+// The fault of the values of the last section the builder computed, and
+// the values it tested.
+int g_values_fault = SECTION_VALUES_USABLE;
+SectionValuesProbe g_values_probe;
+
+// The test of the computed section values, whatever the section's source:
+// RC when it is a failure already (above 0), 0 when the values are usable,
+// otherwise the model is cleared and LM_VALUES_NOT_USABLE answered.
+int Test_Section_Values(int rc, const LinienmodellKey& k) {
+  if (rc > 0) return rc;
+  const DWQB_SectionValues& v = DWQB_Get_Section()->values;
+  SectionValuesProbe p;
+  p.A = v.A;
+  p.I_y = v.I_mm;
+  p.I_z = v.I_nn;
+  p.I_1 = v.I_eta;
+  p.I_2 = v.I_zeta;
+  // The angle against the section's own axes: a placed section's axes are
+  // turned by the placement's angle.
+  p.alpha = v.alpha - (k.ref_flag ? k.ref[2] : 0.0);
+  p.y_S = v.y_S;
+  p.z_S = v.z_S;
+  p.y_M = v.y_M;
+  p.z_M = v.z_M;
+  p.y_min = v.y_min;
+  p.y_max = v.y_max;
+  p.z_min = v.z_min;
+  p.z_max = v.z_max;
+  g_values_fault = Section_Values_Fault(p);
+  g_values_probe = p;
+  if (g_values_fault == SECTION_VALUES_USABLE) return 0;
+  Clear_Linienmodell();
+  return LM_VALUES_NOT_USABLE;
+}
+
 }  // namespace
+
+int Linienmodell_Values_Fault(SectionValuesProbe* probe) {
+  if (probe) *probe = g_values_probe;
+  return g_values_fault;
+}
 
 int Get_Linienmodell_Value_Options() { return g_value_options; }
 void Set_Linienmodell_Value_Options(int options) { g_value_options = options; }
@@ -501,6 +542,7 @@ int Build_Profil_Linienmodell(const double* reference, const CalcSection* sectio
     return 0;
   }
   std::memcpy(&g_cached, &key, sizeof key);
+  g_values_fault = SECTION_VALUES_USABLE;
   Set_Linienmodell_Cache_Key(key.kind == kNoKind ? kNoKind - 1 : key.kind);
   DWQB_Reset_Section();
   Clear_Linienmodell();
@@ -509,7 +551,7 @@ int Build_Profil_Linienmodell(const double* reference, const CalcSection* sectio
   if (key.kind == CALC_SECTION_IMPORTED) {
     const int rc = Imported_Model(key, axis_type, working_file, message_file);
     if (rc > 0) Clear_Linienmodell();
-    return rc;
+    return Test_Section_Values(rc, key);
   }
 
   Name_String(key, name);
@@ -564,7 +606,7 @@ int Build_Profil_Linienmodell(const double* reference, const CalcSection* sectio
     Clear_Linienmodell();
     return rc;
   }
-  return 0;
+  return Test_Section_Values(rc, key);
 }
 
 int Get_Profil_Linienmodell(const CalcSection* section, const char* name_text,

@@ -22,11 +22,19 @@ void Set_Linienmodell_Value_Options(int options);
 // character is the turn mark '-' and then the profile name.  `message_file`
 // (may be null) gets " Profil nicht bekannt.\n" for an unknown table
 // profile.  0 when the model is valid; otherwise 1 (not built, the cached
-// build had failed), 99 (imported section block not readable) or the
-// failure code of the section calculation.
+// build had failed), 99 (imported section block not readable),
+// LM_VALUES_NOT_USABLE (the computed values fail the test of
+// section_values_fault.h) or the failure code of the section calculation.
 int Build_Profil_Linienmodell(const double* reference, const CalcSection* section,
                               const char* name_text, const CalcSectionValues* values,
                               int axis_type, FILE* working_file, FILE* message_file);
+
+constexpr int LM_VALUES_NOT_USABLE = 97;
+
+// The test's answer on the last section the builder computed (kept while
+// the cache holds it) and, into *probe when not null, the values it tested.
+struct SectionValuesProbe;
+int Linienmodell_Values_Fault(SectionValuesProbe* probe);
 
 // The same without a reference.
 int Get_Profil_Linienmodell(const CalcSection* section, const char* name_text,

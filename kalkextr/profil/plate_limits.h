@@ -1,7 +1,8 @@
 // plate_limits.h - the extent of a plate dimension of a cross-section in cm
 // (height, width, plate thickness, radius) that the input-file reader, the
-// profile-table look-up and the section editors take: finite, above 0 (a
-// radius or a distance not below 0), and at most SECTION_MAX_DIMENSION_CM.
+// profile-table look-up, the profile database and the section editors take:
+// finite, at least SECTION_MIN_DIMENSION_CM (a radius or a distance not
+// below 0), and at most SECTION_MAX_DIMENSION_CM.
 //
 // 10,000 cm (100 m) lies below a third of the longest span the program
 // analyses (500 m, brellib/system/beam_limits.h).  A member whose span is
@@ -17,9 +18,26 @@
 
 constexpr double SECTION_MAX_DIMENSION_CM = 10000.0;
 
+// 0.01 cm (0.1 mm) lies below the thinnest plates of steel and aluminium
+// members, foils and sheets of a few tenths of a millimetre, so no section
+// a user builds is refused; a thinner plate is no member's but a slip of
+// the unit or the decimal point, and its section values (A, I, W of a web
+// of 1e-30 cm) give utilisations no check can stand on.  The input file
+// keeps six decimals of a dimension in cm, so every allowed value is
+// written with at least three significant digits and reads again.
+constexpr double SECTION_MIN_DIMENSION_CM = 0.01;
+
 // A height, width or plate thickness (cm).  NaN is not.
 inline bool Plate_Dimension_Allowed(double v) {
-  return std::isfinite(v) && v > 0.0 && v <= SECTION_MAX_DIMENSION_CM;
+  return std::isfinite(v) && v >= SECTION_MIN_DIMENSION_CM && v <= SECTION_MAX_DIMENSION_CM;
+}
+
+// The same for a value of the profile table or database, which hold single
+// precision: the bound as the nearest float, so that a record at 0.01 cm is
+// one.
+inline bool Plate_Dimension_Allowed(float v) {
+  return std::isfinite(v) && v >= static_cast<float>(SECTION_MIN_DIMENSION_CM) &&
+         v <= static_cast<float>(SECTION_MAX_DIMENSION_CM);
 }
 
 // A radius or a distance within the section (cm): 0 allowed.

@@ -12,6 +12,7 @@
 #include "kalkextr/profil/plate_limits.h"
 #include "kalkextr/profil/profdata.h"
 #include "kalkextr/profil/profil_internal.h"
+#include "kalkextr/profil/section_values_fault.h"
 #include "kwxlib/kwxtext.h"
 #include "kwxlib/number_text.h"
 
@@ -183,19 +184,52 @@ long Find_Profil_Rohr_Block(FILE* file) {
 
 namespace {
 
-// The plate dimensions of a record: h, b, s, t above 0, the radii r2 and r1
-// not below 0, all within the extent of plate_limits.h.  A record of the
-// profile database, whose slots of the other families are not all
-// dimensions, is held to a depth above 0 and b, s, t not below 0.  -1 when
-// the record is usable, else the first slot that is not.
-int Bad_Dimension_Slot(const float* v, bool table) {
-  if (!Plate_Dimension_Allowed(v[0])) return 0;
-  for (int slot : {1, 2, 3})
-    if (table ? !Plate_Dimension_Allowed(v[slot]) : !Plate_Distance_Allowed(v[slot])) return slot;
-  if (table)
-    for (int slot : {12, 25})
-      if (!Plate_Distance_Allowed(v[slot])) return slot;
-  return -1;
+// The slot of a record that holds what the test of section values
+// refuses.
+int Slot_Of_Values_Fault(int fault) {
+  switch (fault) {
+    case SECTION_VALUES_AREA: return 4;
+    case SECTION_VALUES_I_Y: return 9;
+    case SECTION_VALUES_I_Z: return 10;
+    case SECTION_VALUES_I_1: return 13;
+    case SECTION_VALUES_I_2: return 18;
+    case SECTION_VALUES_ANGLE: return 8;
+    case SECTION_VALUES_CENTROID_Y: return 7;
+    case SECTION_VALUES_CENTROID_Z: return 6;
+    case SECTION_VALUES_SHEAR_CENTRE_Y: return 28;
+    case SECTION_VALUES_SHEAR_CENTRE_Z: return 29;
+    default: return 0;
+  }
+}
+
+// The test of a record of the table or the database: its plate dimensions
+// h, b, s, t and radii r2, r1 within the extent of plate_limits.h, then its
+// section values by the test every section's values pass
+// (section_values_fault.h), in the record's outline y in [-b, 0], z in
+// [-h, 0].  Only the table file holds the shear centre in slots 28 and 29;
+// a database record uses them otherwise.  -1 when the record is usable,
+// else the first slot that is not.
+int Bad_Record_Slot(const float* v, bool table) {
+  for (int slot : {0, 1, 2, 3})
+    if (!Plate_Dimension_Allowed(v[slot])) return slot;
+  for (int slot : {12, 25})
+    if (!Plate_Distance_Allowed(v[slot])) return slot;
+  if (!std::isfinite(v[8])) return 8;
+  SectionValuesProbe p;
+  p.y_min = -double(v[1]);
+  p.z_min = -double(v[0]);
+  p.A = v[4];
+  p.I_y = v[9];
+  p.I_z = v[10];
+  p.I_1 = v[13];
+  p.I_2 = v[18];
+  p.alpha = std::atan(double(v[8]));
+  p.y_S = -double(v[7]);
+  p.z_S = -double(v[6]);
+  p.y_M = p.y_S + (table ? double(v[28]) : 0.0);
+  p.z_M = p.z_S + (table ? double(v[29]) : 0.0);
+  const int fault = Section_Values_Fault(p);
+  return fault == SECTION_VALUES_USABLE ? -1 : Slot_Of_Values_Fault(fault);
 }
 
 // Looks the key up in the profile database or the table: the fault
@@ -213,8 +247,11 @@ int Look_Up(const char* key, float* v, char* t, int* result, int* bad_slot) {
     v[28] = 0.0f;
     for (int i = 29; i <= 33; ++i) v[i] = d[i + 1];
     v[34] = 0.0f;
+    // The database's records are held to the table's test; its slots beyond
+    // the root radius that are not given are below 0 and read as 0.
+    *bad_slot = Bad_Record_Slot(v, false);
     for (int i = 24; i <= 33; ++i)
-      if (i != 28 && v[i] < 0.0f) v[i] = 0.0f;
+      if (i != 25 && i != 28 && v[i] < 0.0f) v[i] = 0.0f;
     std::strcpy(t, "0   ");
     *result = PROFIL_DATABASE_RESULT;
   } else {
@@ -229,7 +266,7 @@ int Look_Up(const char* key, float* v, char* t, int* result, int* bad_slot) {
     if (count < 1) return PROFIL_EMPTY_TABLE;
     if (*result == 0) return PROFIL_NOT_IN_TABLE;
   }
-  *bad_slot = Bad_Dimension_Slot(v, *result != PROFIL_DATABASE_RESULT);
+  if (*result != PROFIL_DATABASE_RESULT) *bad_slot = Bad_Record_Slot(v, true);
   if (*bad_slot >= 0) {
     *result = 0;
     return PROFIL_BAD_VALUE;
@@ -245,8 +282,18 @@ const char* Slot_Name(int slot) {
     case 1: return "die Breite b";
     case 2: return "die Stegdicke s";
     case 3: return "die Flanschdicke t";
+    case 4: return "die Fl\x84" "che A";
+    case 6: return "den Schwerpunktabstand e_z";
+    case 7: return "den Schwerpunktabstand e_y";
+    case 8: return "tan alpha";
+    case 9: return "das Fl\x84" "chenmoment I_y";
+    case 10: return "das Fl\x84" "chenmoment I_z";
     case 12: return "den Radius r2";
+    case 13: return "das Hauptfl\x84" "chenmoment I_1";
+    case 18: return "das Hauptfl\x84" "chenmoment I_2";
     case 25: return "den Ausrundungsradius r1";
+    case 28: return "den Schubmittelpunktabstand y_M";
+    case 29: return "den Schubmittelpunktabstand z_M";
     default: return "einen Wert";
   }
 }
@@ -257,8 +304,18 @@ const char* Refused_Slot_Name(int slot) {
     case 1: return "unzul\x84ssige Breite b";
     case 2: return "unzul\x84ssige Stegdicke s";
     case 3: return "unzul\x84ssige Flanschdicke t";
+    case 4: return "unzul\x84ssige Fl\x84" "che A";
+    case 6: return "unzul\x84ssiger Schwerpunktabstand e_z";
+    case 7: return "unzul\x84ssiger Schwerpunktabstand e_y";
+    case 8: return "unzul\x84ssiger Wert tan alpha";
+    case 9: return "unzul\x84ssiges Fl\x84" "chenmoment I_y";
+    case 10: return "unzul\x84ssiges Fl\x84" "chenmoment I_z";
     case 12: return "unzul\x84ssiger Radius r2";
+    case 13: return "unzul\x84ssiges Hauptfl\x84" "chenmoment I_1";
+    case 18: return "unzul\x84ssiges Hauptfl\x84" "chenmoment I_2";
     case 25: return "unzul\x84ssiger Ausrundungsradius r1";
+    case 28: return "unzul\x84ssiger Schubmittelpunktabstand y_M";
+    case 29: return "unzul\x84ssiger Schubmittelpunktabstand z_M";
     default: return "unzul\x84ssiger Wert";
   }
 }
@@ -316,7 +373,8 @@ int Profil_Lookup_Fault(const char* name, char* reason, int size) {
         break;
       case PROFIL_BAD_VALUE:
         Value_Text(v[slot], shown, sizeof shown);
-        std::snprintf(reason, n, "Profil %s: %s = %s in der Profiltabelle", key, Refused_Slot_Name(slot), shown);
+        std::snprintf(reason, n, "Profil %s: %s = %s in der %s", key, Refused_Slot_Name(slot), shown,
+                      Is_Profil_Database_Enabled() ? "Profildatenbank" : "Profiltabelle");
         break;
       default: reason[0] = '\0'; break;
     }
@@ -356,7 +414,7 @@ int Profil_Table_Fault(std::string* message) {
           const uint32_t bits = Le32(rec + 16 + 4 * k);
           std::memcpy(&v[k], &bits, 4);
         }
-        const int slot = Bad_Dimension_Slot(v, true);
+        const int slot = Bad_Record_Slot(v, true);
         if (slot < 0) continue;
         char name[17];
         std::memcpy(name, rec, 16);

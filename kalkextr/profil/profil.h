@@ -75,17 +75,19 @@ enum ProfilFault {
   PROFIL_NO_TABLE = 1,      // the table cannot be opened
   PROFIL_EMPTY_TABLE = 2,   // it holds no record
   PROFIL_NOT_IN_TABLE = 3,  // it does not hold the name
-  PROFIL_BAD_VALUE = 4,     // its record has a plate dimension that is not finite and positive, or too large
+  PROFIL_BAD_VALUE = 4,     // its record has a plate dimension or a section value that is not usable
   PROFIL_CUT_TABLE = 5,     // it ends within a record
 };
 
 // The fault of a look-up of the name, and into reason (CP850) the
 // profile and what is wrong, as a checking engineer reads it;
-// an empty reason for PROFIL_FOUND.  A record of the table is usable when
-// its h, b, s and t are above 0 and its radii r1, r2 not below 0, all
-// finite and within SECTION_MAX_DIMENSION_CM (plate_limits.h); one of the
-// profile database when its h is above 0 and b, s, t not below 0, within
-// the same extent.  Get_Profil_Values answers 0 for any other.
+// an empty reason for PROFIL_FOUND.  A record of the table or the profile
+// database is usable when its h, b, s and t lie within the extent of a
+// plate dimension and its radii r1, r2 within that of a distance
+// (plate_limits.h), and its section values (area, second moments, tan of
+// the principal axes' angle, centroid and, in the table, shear centre) pass
+// the test of section_values_fault.h.  Get_Profil_Values answers 0 for any
+// other.
 int Profil_Lookup_Fault(const char* name, char* reason, int size);
 
 // The test of the whole table the start makes: PROFIL_FOUND when it can be

@@ -9,6 +9,7 @@
 
 #include "kalkextr/profil/lmbuild.h"
 #include "kalkextr/profil/qimport.h"
+#include "kalkextr/qtyp/qtyp_limits.h"
 
 int QTyp_To_Calc_Section(const QTyp* q, double x, CalcSection* section, CalcSectionValues* values, char* name) {
   if (!q || !section || !values || !name) return 0;
@@ -79,7 +80,7 @@ int QTyp_Build_Line_Model(const double* p, const CalcSection* section, const Cal
 }
 
 int QTyp_Calc_Section_Values(const QTyp* q, double x, const double* p, int mode) {
-  if (!q) return 0;
+  if (!q || !QTyp_Dimensions_Allowed(q)) return 0;
   CalcSection section{};
   char name[CALC_SECTION_NAME_SIZE];
   if (!QTyp_To_Calc_Section(q, x, &section, &section.values, name)) return 0;

@@ -72,3 +72,12 @@ bool QTyp_Value_Allowed(int type, int index, double v) {
     default: return true;
   }
 }
+
+bool QTyp_Dimensions_Allowed(const QTyp* q) {
+  if (!QTyp_Has_Dimensions(q)) return true;
+  for (int i = 0; i < 10; ++i)
+    if (!QTyp_Value_Allowed(q->type, i, q->start_values[i]) ||
+        (QTyp_End_Values_Used(q) && !QTyp_Value_Allowed(q->type, i, q->end_values[i])))
+      return false;
+  return true;
+}

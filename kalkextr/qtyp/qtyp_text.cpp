@@ -58,8 +58,8 @@ int QTyp_Read(FILE* file, QTyp* q) {
       if (std::fscanf(file, " %lf", &blocks[k][i]) != 1) return 0;
       const int kind = tested ? QTyp_Value_Kind(c.type, i) : QTYP_VALUE_FREE;
       if (kind != QTYP_VALUE_FREE &&
-          Refuse_Input_Dimension(file, blocks[k][i], kind == QTYP_VALUE_DISTANCE, SECTION_MAX_DIMENSION_CM,
-                                 "Abmessung des Querschnitts"))
+          Refuse_Input_Dimension(file, blocks[k][i], kind == QTYP_VALUE_DISTANCE ? 0.0 : SECTION_MIN_DIMENSION_CM,
+                                 SECTION_MAX_DIMENSION_CM, "Abmessung des Querschnitts"))
         return 0;
     }
   }

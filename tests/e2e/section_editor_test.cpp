@@ -393,10 +393,13 @@ TEST(SectionEditor, WrongDimensionsAreRefusedAndLeaveTheSectionAsItWas)
     const char* const kTooThick = "line: Die Blechdicke ist gr\u00f6\u00dfer, als die H\u00f6he";
     // beyond the extent of a plate dimension, which the input file's reader refuses too
     const char* const kTooLarge = "line: Zul\u00e4ssig sind Abmessungen bis 10000 cm.";
+    // thinner than any plate, which the reader refuses too
+    const char* const kTooSmall = "line: Zul\u00e4ssig sind H\u00f6hen, Breiten und Dicken von 0.01 bis 10000 cm.";
     const Case cases[] = {
         {0, "-40", kNotPositive}, {0, "0", kNotPositive}, {2, "-0.71", kNotPositive},
         {1, "0", kNotPositive},   {3, "16", kTooThick},   {1, "3e14", kTooLarge},
-        {0, "10001", kTooLarge},  {0, "40", nullptr},
+        {0, "10001", kTooLarge},  {2, "1e-50", kTooSmall}, {2, "0.0000004", kTooSmall},
+        {3, "0.009", kTooSmall},  {0, "40", nullptr},
     };
     std::string reference;
     {

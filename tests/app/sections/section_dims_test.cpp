@@ -57,6 +57,13 @@ TEST(SectionDims, FaultsOfTheShapes) {
         {Record(0, {{0, 30}, {1, 15}, {5, std::nan("")}, {6, 0.71}}), SECTION_DIMS_NOT_POSITIVE},
         {Record(7, {{0, 2}, {1, 1}, {2, 30}, {3, 40}, {4, 2e4}}), SECTION_DIMS_TOO_LARGE},
         {Record(10, {{0, 10000}, {1, 1}}), SECTION_DIMS_OK},
+        // Below the thinnest plate (0.01 cm) but above 0; the bound itself
+        // is a dimension, and a distance may still be 0.
+        {Record(0, {{0, 30}, {1, 15}, {5, 1.07}, {6, 1e-50}}), SECTION_DIMS_TOO_SMALL},
+        {Record(0, {{0, 30}, {1, 15}, {5, 1.07}, {6, 4e-7}}), SECTION_DIMS_TOO_SMALL},
+        {Record(0, {{0, 30}, {1, 15}, {5, 0.0099}, {6, 0.71}}), SECTION_DIMS_TOO_SMALL},
+        {Record(0, {{0, 30}, {1, 15}, {5, 1.07}, {6, 0.01}}), SECTION_DIMS_OK},
+        {Record(7, {{0, 0.01}, {1, 0.01}, {2, 30}, {3, 40}, {4, 0}}), SECTION_DIMS_OK},
         // A value the shape does not use: only the bound of every number of
         // the input file (1e12).
         {Record(10, {{0, 5}, {1, 1}, {9, -2e12}}), SECTION_DIMS_BEYOND_FILE},

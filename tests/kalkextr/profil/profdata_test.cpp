@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kalkextr/profil/profdata.h"
@@ -42,9 +43,12 @@ void Put_Record(std::vector<unsigned char>& out, const DbRow& r, int n1 = -1, in
   out.insert(out.end(), rec, rec + 200);
 }
 
+// Values base + slot, with the centroid inside the outline (e_z, e_y of
+// h / 2, b / 2) and the principal axes along y and z.
 DbRow Row(int family, int key, int series, const char* name, const char* alt, float base) {
   DbRow r{family, key, series, name, alt, {}};
   for (int i = 0; i < 39; ++i) r.values[i] = base + i;
+  r.values[6] = base / 2, r.values[7] = (base + 1) / 2, r.values[8] = 0;
   return r;
 }
 
@@ -56,6 +60,7 @@ std::vector<unsigned char> Small_Database() {
   Put_Record(b, Row(7, 3, 30, "HEX1", nullptr, 300));  // family E: classified by its name
   DbRow neg = Row(1, 4, 15, "MNEG", nullptr, 400);
   for (int i = 24; i <= 35; ++i) neg.values[i] = -1.0f;
+  neg.values[26] = 1.5f;  // the root radius, which is held to 0 and above
   Put_Record(b, neg);
   Put_Record(b, Row(2, 5, 19, "TEE50", nullptr, 500));
   DbRow z = Row(6, 6, 30, "Z80", "ZED80", 600);
@@ -117,11 +122,11 @@ int Database_Lookups(const std::string& dir) {
   char type[5];
   CHECK(Get_Profil_Values("HE200A", v, type) == PROFIL_DATABASE_RESULT);
   CHECK(std::strcmp(type, "0   ") == 0);
-  CHECK(v[0] == 200.0f && v[8] == 208.0f && v[9] == 210.0f && v[26] == 227.0f && v[27] == 229.0f);
+  CHECK(v[0] == 200.0f && v[7] == 100.5f && v[9] == 210.0f && v[26] == 227.0f && v[27] == 229.0f);
   CHECK(v[28] == 0.0f && v[29] == 230.0f && v[33] == 234.0f && v[34] == 0.0f);
   CHECK(std::fabs(v[11] - 21.2f) < 1e-4f && std::fabs(v[12] - 21.3f) < 1e-4f);  // 212 and 213 times 0.1
   CHECK(Get_Profil_Values("MNEG", v, type) == PROFIL_DATABASE_RESULT);
-  for (int i = 24; i <= 33; ++i) CHECK(v[i] == 0.0f);
+  for (int i = 24; i <= 33; ++i) CHECK(v[i] == (i == 25 ? 1.5f : 0.0f));
   CHECK(v[23] == -1.0f && v[22] == 423.0f);  // outside 24 to 33 a negative value stays
   // With the database in use a profile of the table file alone is unknown.
   CHECK(Get_Profil_Values("IPE300", v, type) == 0 && std::strcmp(type, "ERR") == 0);
@@ -147,6 +152,63 @@ int Database_Lookups(const std::string& dir) {
 TEST(ProfilDatabase, LookupsWithTheDatabaseInUse) {
   Env env;
   EXPECT_EXIT(std::exit(Database_Lookups(env.dir)), ::testing::ExitedWithCode(0), "");
+}
+
+// HEB 300 as the database holds it (cm): h, b, s, t, A, e_z, e_y, tan alpha
+// 0, I_y, I_z, I_1, I_2 and the root radius r1.
+DbRow Heb300_Row(const char* name) {
+  DbRow r{0, 3, 14, name, nullptr, {}};
+  for (float& v : r.values) v = 1.0f;
+  const std::pair<int, float> given[] = {{0, 30}, {1, 30}, {2, 1.1f}, {3, 1.9f}, {4, 149.1f}, {6, 15}, {7, 15},
+                                         {8, 0}, {10, 25170}, {11, 8563}, {13, 0}, {14, 25170}, {19, 8563}, {26, 2.7f}};
+  for (const auto& [slot, v] : given) r.values[slot] = v;
+  return r;
+}
+
+// The database's records are held to the table's test: plates from 0.01 cm,
+// radii from 0, section values a section can have.
+int Database_Records_Tested(const std::string& dir) {
+  struct Case {
+    const char* name;
+    int slot;  // of the database record
+    float value;
+    const char* says;  // in the reason, after "Profil <name>: unzulässige"
+  };
+  const Case cases[] = {
+      {"C0", 2, 0.0f, " Stegdicke s = 0"},   {"C1", 3, 0.0f, " Flanschdicke t = 0"},
+      {"C2", 1, 0.0f, " Breite b = 0"},      {"C3", 26, -1.0f, "r Ausrundungsradius r1 = -1"},
+      {"C4", 2, 4e-7f, " Stegdicke s = 4e-07"}, {"C5", 8, HUGE_VALF, "r Wert tan alpha = inf"},
+      {"C6", 4, 0.0f, " Fl\x84" "che A = 0"},   {"C7", 6, -1.0f, "r Schwerpunktabstand e_z = -1"},
+      {"C8", 2, 0.01f, nullptr},
+  };
+  std::vector<unsigned char> b;
+  for (const Case& c : cases) {
+    DbRow r = Heb300_Row(c.name);
+    r.values[c.slot] = c.value;
+    Put_Record(b, r);
+  }
+  Write_Bytes(dir + "/ProfilData.bin", b);
+  Enable_Profil_Database();
+  for (const Case& c : cases) {
+    float v[35];
+    char type[5], reason[300];
+    const int fault = Profil_Lookup_Fault(c.name, reason, int(sizeof reason));
+    if (!c.says) {
+      CHECK(fault == PROFIL_FOUND && Get_Profil_Values(c.name, v, type) == PROFIL_DATABASE_RESULT);
+      continue;
+    }
+    CHECK(fault == PROFIL_BAD_VALUE);
+    CHECK(Get_Profil_Values(c.name, v, type) == 0 && std::strcmp(type, "ERR") == 0);
+    const std::string expected = std::string("Profil ") + c.name + ": unzul\x84ssige" + c.says + " in der Profildatenbank";
+    CHECK(reason == expected);
+    if (reason != expected) std::fprintf(stderr, "%s\n", reason);
+  }
+  return g_fail;
+}
+
+TEST(ProfilDatabase, RecordsAreHeldToTheTablesTest) {
+  Env env;
+  EXPECT_EXIT(std::exit(Database_Records_Tested(env.dir)), ::testing::ExitedWithCode(0), "");
 }
 
 int Damaged_Database(const std::string& dir) {

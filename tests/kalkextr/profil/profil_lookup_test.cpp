@@ -166,10 +166,13 @@ TEST_F(ProfilTable, DamagedTablesAnswerNotFound) {
   std::fclose(f);
 }
 
-// A record whose plate dimensions a section cannot have (h, b, s, t not
-// above 0, a radius below 0, either not finite or beyond 10000 cm) gives no
-// values: the look-up answers as for an unknown name and says why, the
-// whole-table test names the record, and the other records are found.
+// A record whose plate dimensions a section cannot have (h, b, s, t below
+// 0.01 cm, a radius below 0, either not finite or beyond 10000 cm) or whose
+// section values a section cannot have (an area or second moment not above
+// 0, tan alpha beyond 45 degrees, the centroid on or outside the outline,
+// the shear centre far outside it) gives no values: the look-up answers as
+// for an unknown name and says why, the whole-table test names the record,
+// and the other records are found.  IPE 240: h 24, b 12, e_z 12, e_y 6.
 TEST_F(ProfilTable, ARecordWithAnUnusablePlateDimensionIsNotGiven) {
   const std::vector<std::string> names = Record_Names(bytes_);
   int ipe240 = 0;
@@ -180,12 +183,28 @@ TEST_F(ProfilTable, ARecordWithAnUnusablePlateDimensionIsNotGiven) {
     int slot;
     float value;
     int fault;
+    const char* says = nullptr;  // in the look-up's reason and the table's message
   };
   const float nan = std::nanf(""), inf = HUGE_VALF;
   const Case cases[] = {
       {0, 0.0f, PROFIL_BAD_VALUE},      {1, -24.0f, PROFIL_BAD_VALUE}, {2, nan, PROFIL_BAD_VALUE},
       {3, inf, PROFIL_BAD_VALUE},       {0, 10001.0f, PROFIL_BAD_VALUE}, {25, -0.5f, PROFIL_BAD_VALUE},
       {12, nan, PROFIL_BAD_VALUE},      {0, 10000.0f, PROFIL_FOUND},   {25, 0.0f, PROFIL_FOUND},
+      // the extent of a plate: from 0.01 cm
+      {2, 1e-30f, PROFIL_BAD_VALUE, "Stegdicke s = 1e-30"}, {3, 0.0099f, PROFIL_BAD_VALUE},
+      {2, 0.01f, PROFIL_FOUND},
+      // the section values
+      {8, inf, PROFIL_BAD_VALUE, "tan alpha = inf"}, {8, 1e30f, PROFIL_BAD_VALUE, "tan alpha = 1e+30"},
+      {8, -1.5f, PROFIL_BAD_VALUE},     {8, nan, PROFIL_BAD_VALUE},    {8, 0.5f, PROFIL_FOUND},
+      {6, -1.0f, PROFIL_BAD_VALUE, "Schwerpunktabstand e_z = -1"},     {6, 0.0f, PROFIL_BAD_VALUE},
+      {6, 24.0f, PROFIL_BAD_VALUE},     {6, 23.9f, PROFIL_FOUND},
+      {7, 0.0f, PROFIL_BAD_VALUE, "Schwerpunktabstand e_y = 0"},       {7, -1.0f, PROFIL_BAD_VALUE},
+      {4, 0.0f, PROFIL_BAD_VALUE, "Fl\x84" "che A = 0"},                {9, -1.0f, PROFIL_BAD_VALUE},
+      {10, inf, PROFIL_BAD_VALUE},      {13, nan, PROFIL_BAD_VALUE},   {18, 0.0f, PROFIL_BAD_VALUE},
+      // the shear centre relative to the centroid: 1 cm off is a place in
+      // the section, 100 cm is none
+      {28, -1.0f, PROFIL_FOUND},        {29, 100.0f, PROFIL_BAD_VALUE, "Schubmittelpunktabstand z_M = 100"},
+      {28, inf, PROFIL_BAD_VALUE},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.slot) + " " + std::to_string(c.value));
@@ -208,6 +227,12 @@ TEST_F(ProfilTable, ARecordWithAnUnusablePlateDimensionIsNotGiven) {
       EXPECT_EQ(std::string(reason).rfind("Profil IPE240: unzul\x84ssig", 0), 0u) << reason;
       EXPECT_NE(message.find("das Profil IPE240 (Datensatz " + std::to_string(ipe240) + ")"), std::string::npos)
           << message;
+      if (c.says) {
+        const std::string says = c.says;
+        EXPECT_NE(std::string(reason).find(says), std::string::npos) << reason;
+        const std::string shown = says.substr(says.find(" = ") + 3);
+        EXPECT_NE(message.find("den Wert " + shown + " !!!"), std::string::npos) << message;
+      }
     }
     // the neighbour is found (and is the one the cache holds next)
     EXPECT_EQ(Get_Profil_Values(names[size_t(ipe240 - 2)].c_str(), v, type), ipe240 - 1);

@@ -19,6 +19,7 @@
 #include "kalkextr/profil/lmbuild.h"
 #include "kalkextr/profil/profil.h"
 #include "kalkextr/profil/qimport.h"
+#include "kalkextr/profil/section_values_fault.h"
 #include "kalkextr/qtyp/qtyp_calc.h"
 #include "kwxlib/workfile.h"
 
@@ -157,6 +158,82 @@ TEST_F(QTypCalc, Ipe300LineModelMatchesTheProfileTable) {
   QTyp_Init_Named(&q, 5, 110, "NOSUCH300");
   EXPECT_EQ(QTyp_Calc_Section_Values(&q, 0, nullptr, 1), 0);
   EXPECT_EQ(QTyp_Calc_Section_Values(nullptr, 0, nullptr, 1), 0);
+}
+
+// Why a record gives no usable section values, from each source: nothing
+// for the intact ones, and the profile, plate or section with its value
+// where the values cannot be had; the values are then not given either.
+TEST_F(QTypCalc, SectionValuesFaultNamesTheSourceAndTheValue) {
+  struct Case {
+    const char* what;
+    QTyp q;
+    const char* fault;  // "" for usable values
+  };
+  auto named = [](const char* name) {
+    QTyp q;
+    QTyp_Init(&q);
+    QTyp_Init_Named(&q, 5, 110, name);
+    return q;
+  };
+  // A welded I of HEB 300's plates (h b s t) with the web WEB, END_WEB at
+  // the end of a haunch.
+  auto welded = [](double web, double end_web) {
+    QTyp q;
+    QTyp_Init(&q);
+    Profilabmessungen a = {{30, 30, web, 1.9, 0, 0, 0, 0, 0, 0}};
+    Profilabmessungen b = {{30, 30, end_web, 1.9, 0, 0, 0, 0, 0, 0}};
+    QTyp_Init_Parametric(&q, 5, 110, 0, web != end_web ? 1 : 0, &a, &b);
+    std::snprintf(q.name, sizeof q.name, "I-Blech");
+    return q;
+  };
+  QTyp imported;
+  QTyp_Init(&imported);
+  imported.type = SECTION_TYPE_QIMPORT;
+  std::snprintf(imported.name, sizeof imported.name, "Kasten");
+  const Case cases[] = {
+      {"HEB 300", named("HEB300"), ""},
+      {"welded", welded(1.1, 1.1), ""},
+      {"web at the bound", welded(0.01, 0.01), ""},
+      {"not in the table", named("HEB333"), "Profil HEB333 ist in der Profiltabelle nicht enthalten"},
+      {"web 1e-50", welded(1e-50, 1e-50),
+       "Querschnitt I-Blech: die Abmessung 1e-50 cm liegt nicht im zul\x84ssigen Bereich von 0.01 bis 10000 cm"},
+      {"web 4e-7", welded(4e-7, 4e-7),
+       "Querschnitt I-Blech: die Abmessung 4e-07 cm liegt nicht im zul\x84ssigen Bereich von 0.01 bis 10000 cm"},
+      {"haunch ending in a web of 1e-300", welded(1.1, 1e-300),
+       "Querschnitt I-Blech: die Abmessung 1e-300 cm liegt nicht im zul\x84ssigen Bereich von 0.01 bis 10000 cm"},
+      {"imported without its section", imported, "Sonderquerschnitt Kasten: der Querschnitt ist nicht vorhanden"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(QTyp_Section_Values_Fault(&c.q, 0.0), c.fault);
+    if (c.q.haunch) {
+      EXPECT_EQ(QTyp_Section_Values_Fault(&c.q, 1.0), c.fault);
+    }
+    EXPECT_EQ(QTyp_Calc_Section_Values(&c.q, 0.0, nullptr, 1), *c.fault ? 0 : 1);
+  }
+  EXPECT_EQ(QTyp_Section_Values_Fault(nullptr, 0.0), "kein Querschnitt");
+}
+
+// The builder tests the values it computed: a plate of no number gives a
+// section of no area, refused with the value, and the model is not kept.
+TEST_F(QTypCalc, TheLineModelsValuesAreTestedWhereTheyAreComputed) {
+  QTyp q;
+  QTyp_Init(&q);
+  ASSERT_EQ(QTyp_Init_Named(&q, 5, 110, "HEB300"), 1);
+  ASSERT_EQ(QTyp_Calc_Section_Values(&q, 0.0, nullptr, 1), 1);
+  SectionValuesProbe p;
+  EXPECT_EQ(Linienmodell_Values_Fault(&p), SECTION_VALUES_USABLE);
+  EXPECT_NEAR(p.A, 149.1, 0.2);
+  EXPECT_NEAR(p.y_max - p.y_min, 30.0, 1e-3);
+  CalcSection s{};
+  s.kind = 1;  // an I shape of the values h, b, s, t
+  const float dims[4] = {30, 30, std::nanf(""), 1.9f};
+  for (int i = 0; i < 4; ++i) s.values.dim[i] = dims[i];
+  const int rc = Build_Profil_Linienmodell(nullptr, &s, "", &s.values, 1, nullptr, nullptr);
+  EXPECT_EQ(rc, LM_VALUES_NOT_USABLE);
+  EXPECT_EQ(Linienmodell_Values_Fault(&p), SECTION_VALUES_AREA);
+  EXPECT_TRUE(std::isnan(p.A));
+  EXPECT_EQ(Get_Linienmodell()->axis_type, 0);
 }
 
 TEST_F(QTypCalc, StoreRoundTripAndWorkingFile) {
