@@ -188,10 +188,11 @@ int Load_NAD_File_Checked(int number, const char* name, NADRecord* record, unsig
         return 0;
     }
     const std::string label = number != 0 ? std::to_string(number) + ".NAD" : std::string(name);
+    const char* outer = g_path;
     g_path = path;
     unsigned stand_in = 0;
     const int read = read_nad_file(f, record, label.c_str(), &stand_in);
-    g_path = nullptr;
+    g_path = outer;
     if (!read) {
         // Nothing of a file that is there could be taken.
         if (stand_ins) *stand_ins = (1u << NAD_SECTION_COUNT) - 1;

@@ -36,7 +36,9 @@ std::string NAD_Stand_In_Norms(unsigned sections);
 
 // Opens and reads the user file n (n > 0) or the built-in file of that name
 // (n = 0), then loads the annex's load-table values and hands the flag word
-// to the sets; 1 when the file was read, else 0.
+// to the sets; 1 when the file was read (also when some of its sections
+// were not taken), else 0.  A damaged file is named once per run for the
+// same damage, however often the annex is loaded again.
 int Load_NAD_File(int number, const char* name, NADRecord* record);
 // As Load_NAD_File; *stand_ins gets the bit set of the sections that were
 // not taken from a file that is there (0 when it was read whole or could
