@@ -1,8 +1,10 @@
 // The three-span design example printed with a German annex file that
-// lacks its EN 1993 section or holds a partial factor outside its range:
+// lacks its EN 1993 section or holds a partial factor (gamma_M1, gamma_G,sup,
+// gamma_Q) outside its range:
 // the file is named with the place of the damage, the printed list says
 // under the annex headings which recommended values stand in, the checks
-// follow those values (gamma_M1 = 1.00) and the run ends with status 1.
+// follow those values (gamma_M1 = 1.00; 1.35 and 1.50 for the loads) and
+// the run ends with status 1.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -45,6 +47,15 @@ std::string Gamma_M1(const std::string& value)
     std::string text = Intact();
     const std::string from = " 5 1.000000 1.100000 1.250000";
     text.replace(text.find(from), from.size(), " 5 1.000000 " + value + " 1.250000");
+    return text;
+}
+
+// The intact file with one line replaced.
+std::string With_Line(int number, const std::string& line)
+{
+    std::string text;
+    int n = 0;
+    for (const std::string& l : Lines(Intact())) text += (++n == number ? line : l) + "\n";
     return text;
 }
 
@@ -120,6 +131,7 @@ TEST(AnnexValuesRun, AnAnnexWithoutItsSteelSectionOrWithAFactorOutOfRangeIsNamed
         std::string bytes;
         std::string part;    // in the box's second line
         std::string norms;   // whose recommended values stand in
+        bool steel = true;   // the EN 1993 factors stand in
     } cases[] = {
         {"cut at the line end before #EC3", Cut_After(194), "Abschnitt #EC3 fehlt", from_steel},
         {"cut at the line end inside #EC3", Cut_After(200), "Abschnitt #EC3 endet in Zeile 200", from_steel},
@@ -128,6 +140,9 @@ TEST(AnnexValuesRun, AnAnnexWithoutItsSteelSectionOrWithAFactorOutOfRangeIsNamed
         {"gamma_M1 = -1", Gamma_M1("-1"), "Abschnitt #EC3, Zeile 198: -1", "EN 1993"},
         {"gamma_M1 = inf", Gamma_M1("inf"), "Abschnitt #EC3, Zeile 198: inf", "EN 1993"},
         {"gamma_M1 = 0.001", Gamma_M1("0.001"), "Abschnitt #EC3, Zeile 198: 0.001", "EN 1993"},
+        // gamma_G,sup and gamma_Q of buildings, persistent situation.
+        {"gamma_G,sup = 0", With_Line(7, " 0.00 1.00"), "Abschnitt #EC0, Zeile 7: 0.00", "EN 1990", false},
+        {"gamma_Q = -1", With_Line(8, " -1.00 0.00"), "Abschnitt #EC0, Zeile 8: -1.00", "EN 1990", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -148,9 +163,16 @@ TEST(AnnexValuesRun, AnAnnexWithoutItsSteelSectionOrWithAFactorOutOfRangeIsNamed
             << p.words;
         EXPECT_NE(p.words.find("Nachweise nach Eurocode aufgef\xC3\xBChrt, so gilt: " + note), std::string::npos);
         EXPECT_EQ(p.words.find(kTaken), std::string::npos);
-        // The recommended gamma_M1 and nothing the factor could not carry.
-        EXPECT_NE(p.words.find("\xCE\xB3M1 = 1.00 Stabilit\xC3\xA4tsversagen"), std::string::npos);
-        EXPECT_EQ(p.words.find("\xCE\xB3M1 = 1.10"), std::string::npos);
+        // The recommended gamma_M1 where the steel factors stand in, and
+        // nothing a factor could not carry.
+        EXPECT_NE(p.words.find(std::string("\xCE\xB3M1 = ") + (c.steel ? "1.00" : "1.10") +
+                               " Stabilit\xC3\xA4tsversagen"),
+                  std::string::npos);
+        if (c.steel) {
+            EXPECT_EQ(p.words.find("\xCE\xB3M1 = 1.10"), std::string::npos);
+        }
+        // The recommended gamma_G,sup = 1.35 and gamma_Q = 1.50 combine the loads.
+        EXPECT_NE(p.words.find("1.35*Lf1+1.5*(Lf2+Lf3)"), std::string::npos);
         EXPECT_EQ(p.words.find(kNotMade), std::string::npos);
         EXPECT_EQ(p.words.find("\xCE\xB3M = 0.00"), std::string::npos);
         // gamma_M1 = 1.00 where 1.10 was chosen: no check is harder than
