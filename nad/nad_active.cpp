@@ -9,8 +9,10 @@
 #include <string>
 
 #include "kwxlib/kwxmem.h"
+#include "kwxlib/msglist.h"
 #include "kwxlib/kwxtext.h"
 #include "nad/nad_file.h"
+#include "nad/nad_ranges.h"
 #include "nad/nad_old.h"
 #include "nad/nad_paths.h"
 #include "nad/nad_programs.h"
@@ -39,6 +41,7 @@ int g_active_country = kGermanCountry;
 bool g_definitions_pending = true;
 char g_display_name[160];
 bool g_unread = false;  // the active annex's file could not be read
+unsigned g_stand_in = 0;  // the sections of its file that were not taken
 char g_unread_note[320];
 NAD_Warning_Function g_warning = Show_NAD_Missing_Warning;
 
@@ -157,8 +160,12 @@ int Load_Active_NAD() {
     g_active_country = entry.Country;
     const char* data_name = found == 0 ? "Standard" : "Deutschland";
     reset_active_record();
-    const int loaded = Load_NAD_File(entry.File_Number, data_name, &g_record);
+    const int loaded = Load_NAD_File_Checked(entry.File_Number, data_name, &g_record, &g_stand_in);
     g_unread = loaded == 0;
+    // A file that is there but damaged: the results then follow other
+    // values than the component chose, and the run ends with a failure
+    // status however it ends.
+    if (g_stand_in) Note_Calculation_Failure();
     return loaded;
 }
 
@@ -194,11 +201,19 @@ const char* Get_NAD_Display_Name() {
 
 const char* NAD_Unread_Note() {
     const char* name = Get_NAD_Name();
-    if (!g_unread) return nullptr;
+    // A file none of whose sections could be taken counts as not read.
+    if (g_unread || g_stand_in == (1u << NAD_SECTION_COUNT) - 1) {
+        std::snprintf(g_unread_note, sizeof g_unread_note,
+                      "Das nationale Anwendungsdokument \xAE%s\xAF konnte nicht gelesen werden; an seiner Stelle "
+                      "gelten die Eurocode-Standardparameter.",
+                      name);
+        return g_unread_note;
+    }
+    if (!g_stand_in) return nullptr;
     std::snprintf(g_unread_note, sizeof g_unread_note,
-                  "Das nationale Anwendungsdokument \xAE%s\xAF konnte nicht gelesen werden; an seiner Stelle "
-                  "gelten die Eurocode-Standardparameter.",
-                  name);
+                  "Das nationale Anwendungsdokument \xAE%s\xAF ist fehlerhaft; f\x81r %s gelten an seiner "
+                  "Stelle die Eurocode-Standardparameter.",
+                  name, NAD_Stand_In_Norms(g_stand_in).c_str());
     return g_unread_note;
 }
 

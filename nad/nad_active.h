@@ -50,9 +50,10 @@ const char* Get_NAD_Name();
 const char* Get_NAD_Display_Name();
 int Get_NAD_Country();
 // When the active annex's file could not be read (missing, empty or
-// damaged), the sentence that the printed list sets under the annex's
-// heading: the recommended values stand in for it; else null.  A buffer
-// that the next call overwrites.
+// damaged) or was read only in part, the sentence that the printed list
+// sets under the annex's heading: which recommended values stand in for it;
+// else null.  A buffer that the next call overwrites.  A file that is there
+// but damaged ends the run with a failure status.
 const char* NAD_Unread_Note();
 
 // The sets of the active record; callers never free them.

@@ -4,12 +4,16 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "kwxlib/kwxmem.h"
 #include "kwxlib/kwxtext.h"
 #include "kwxlib/kwxui.h"
+#include "nad/nad_file_sections.h"
 #include "nad/nad_lasttab.h"
 #include "nad/nad_paths.h"
 #include "platform/own_file.h"
@@ -18,15 +22,39 @@ namespace {
 
 constexpr int kPathMax = 1024;
 
-bool g_quiet = false;  // the file at hand was named as damaged already
+// The damage last named of every file loaded by its path: a file is named
+// once per run for the same damage, however often the annex is made
+// active again.
+std::map<std::string, std::string> g_named;
+const char* g_path = nullptr;  // the file at hand when it was loaded by its path
+
+void show_damage(const char* line1, const char* line2, const char* line3) {
+    if (g_path) {
+        const std::string said = std::string(line2) + "\n" + line3;
+        auto at = g_named.find(g_path);
+        if (at != g_named.end() && at->second == said) return;
+        g_named[g_path] = said;
+    }
+    const char* lines[] = {line1, line2, line3};
+    KWX_Message_Box(lines, 3);
+}
 
 void report_damaged(const char* name, const char* part) {
-    if (g_quiet) return;
     char line1[160], line2[160];
     std::snprintf(line1, sizeof line1, "Das nationale Anwendungsdokument \xAE%s\xAF", name && *name ? name : "?");
     std::snprintf(line2, sizeof line2, "ist fehlerhaft (%s) und wird nicht geladen.", part);
-    const char* lines[] = {line1, line2, "Es gelten die Eurocode-Standardparameter."};
-    KWX_Message_Box(lines, 3);
+    show_damage(line1, line2, "Es gelten die Eurocode-Standardparameter.");
+}
+
+// A file read in part: its first damage and the standards whose
+// recommended values stand in.
+void report_stand_in(const char* name, const char* part, unsigned sections) {
+    char line1[160], line2[200], line3[200];
+    std::snprintf(line1, sizeof line1, "Das nationale Anwendungsdokument \xAE%s\xAF", name && *name ? name : "?");
+    std::snprintf(line2, sizeof line2, "ist fehlerhaft (%s) und wird nur teilweise geladen.", part);
+    std::snprintf(line3, sizeof line3, "F\x81r %s gelten die Eurocode-Standardparameter.",
+                  NAD_Stand_In_Norms(sections).c_str());
+    show_damage(line1, line2, line3);
 }
 
 }  // namespace
@@ -71,7 +99,8 @@ namespace {
 
 // The reader; `label` names the file in a report until its header gives
 // the annex's own name.
-int read_nad_file(FILE* f, NADRecord* record, const char* label) {
+int read_nad_file(FILE* f, NADRecord* record, const char* label, unsigned* stand_ins) {
+    if (stand_ins) *stand_ins = 0;
     if (!f || !record) return 0;
     int format_version;
     if (std::fscanf(f, "NAD/Version %d", &format_version) != 1) {
@@ -92,77 +121,54 @@ int read_nad_file(FILE* f, NADRecord* record, const char* label) {
         return 0;
     }
 
-    // Everything is read into copies first; the record changes only when
-    // the whole file could be read.
-    NAD_EC0_Parameter ec0 = record->EC0;
-    NAD_EC2_Parameter ec2 = record->EC2;
-    NAD_EC3_Parameter ec3 = record->EC3;
-    NAD_EC5_Parameter ec5 = record->EC5;
-    NAD_EC6_Parameter ec6 = record->EC6;
-    NAD_EC9_Parameter ec9 = record->EC9;
-    bool have_ec2 = false, have_ec3 = false, have_ec5 = false, have_ec6 = false, have_ec9 = false;
+    // Each section is read and tested on its own; one that is missing or
+    // damaged leaves its set at the values it had, the recommended ones at
+    // a load, and the others are taken.
+    std::unique_ptr<NADRecord> work(new NADRecord(*record));
+    std::string first_damage;
+    unsigned stand_in = 0;
+    for (int section = 0; section < NAD_SECTION_COUNT; ++section) {
+        std::string damage;
+        if (Read_NAD_File_Section(f, section, work.get(), &damage)) continue;
+        stand_in |= 1u << section;
+        if (first_damage.empty()) first_damage = damage;
+    }
+    if (stand_in) report_stand_in(name, first_damage.c_str(), stand_in);
+    if (stand_ins) *stand_ins = stand_in;
 
-    if (Find_Section_Keyword("#EC0", f, nullptr)) {
-        bool damaged = false;
-        Read_NAD_EC0_Section_Checked(f, &ec0, NAD_READ_FILE_MODE, &damaged);
-        if (damaged) {
-            report_damaged(name, "Abschnitt #EC0");
-            return 0;
-        }
-    }
-    if (Find_Section_Keyword("#EC2", f, nullptr)) {
-        if (!Read_NAD_EC2_Section(f, &ec2)) {
-            report_damaged(name, "Abschnitt #EC2");
-            return 0;
-        }
-        have_ec2 = true;
-    }
-    if (Find_Section_Keyword("#EC3", f, nullptr)) {
-        if (Read_NAD_EC3_Section(f, &ec3, NAD_READ_FILE_MODE) == 1) {
-            report_damaged(name, "Abschnitt #EC3");
-            return 0;
-        }
-        have_ec3 = true;
-    }
-    if (Find_Section_Keyword("#EC5", f, nullptr)) {
-        if (Read_NAD_EC5_Section(f, &ec5, 1) != 0) {
-            report_damaged(name, "Abschnitt #EC5");
-            return 0;
-        }
-        have_ec5 = true;
-    }
-    if (Find_Section_Keyword("#EC6", f, nullptr)) {
-        if (!Read_NAD_EC6_Section(f, &ec6)) {
-            report_damaged(name, "Abschnitt #EC6");
-            return 0;
-        }
-        have_ec6 = true;
-    }
-    if (Find_Section_Keyword("#EC9", f, nullptr)) {
-        if (!Read_NAD_EC9_Section(f, &ec9)) {
-            report_damaged(name, "Abschnitt #EC9");
-            return 0;
-        }
-        have_ec9 = true;
-    }
-
+    *record = *work;
     record->Country = country;
     Copy_String_Fixed(name, record->Name, NAD_NAME_SIZE, 0);
     record->Flag_Word = flag_word;
-    record->EC0 = ec0;
-    if (have_ec2) record->EC2 = ec2;
-    if (have_ec3) record->EC3 = ec3;
-    if (have_ec5) record->EC5 = ec5;
-    if (have_ec6) record->EC6 = ec6;
-    if (have_ec9) record->EC9 = ec9;
     return 1;
 }
 
 }  // namespace
 
-int Read_NAD_File(FILE* f, NADRecord* record) { return read_nad_file(f, record, ""); }
+int Read_NAD_File(FILE* f, NADRecord* record) { return read_nad_file(f, record, "", nullptr); }
+
+int Read_NAD_File_Checked(FILE* f, NADRecord* record, unsigned* stand_ins) {
+    return read_nad_file(f, record, "", stand_ins);
+}
+
+std::string NAD_Stand_In_Norms(unsigned sections) {
+    std::vector<std::string> norms;
+    for (int section = 0; section < NAD_SECTION_COUNT; ++section)
+        if (sections & (1u << section)) norms.push_back(NAD_Section_Norm(section));
+    std::string text;
+    for (size_t i = 0; i < norms.size(); ++i) {
+        if (i > 0) text += i + 1 == norms.size() ? " und " : ", ";
+        text += norms[i];
+    }
+    return text;
+}
 
 int Load_NAD_File(int number, const char* name, NADRecord* record) {
+    return Load_NAD_File_Checked(number, name, record, nullptr);
+}
+
+int Load_NAD_File_Checked(int number, const char* name, NADRecord* record, unsigned* stand_ins) {
+    if (stand_ins) *stand_ins = 0;
     if (!record) return 0;
     char path[kPathMax];
     if (number != 0) {
@@ -181,19 +187,20 @@ int Load_NAD_File(int number, const char* name, NADRecord* record) {
             KWX_Print_Message("Die Datei %s kann nicht ge\x94" "ffnet werden !!!", path);
         return 0;
     }
-    // A damaged file is named once per run, as a missing one is, however
-    // often the annex is made active again.
-    static std::set<std::string> damaged;
     const std::string label = number != 0 ? std::to_string(number) + ".NAD" : std::string(name);
-    g_quiet = damaged.count(path) > 0;
-    const int read = read_nad_file(f, record, label.c_str());
-    g_quiet = false;
+    const char* outer = g_path;
+    g_path = path;
+    unsigned stand_in = 0;
+    const int read = read_nad_file(f, record, label.c_str(), &stand_in);
+    g_path = outer;
     if (!read) {
-        damaged.insert(path);
+        // Nothing of a file that is there could be taken.
+        if (stand_ins) *stand_ins = (1u << NAD_SECTION_COUNT) - 1;
         std::fclose(f);
         return 0;
     }
-    damaged.erase(path);
+    if (!stand_in) g_named.erase(path);
+    if (stand_ins) *stand_ins = stand_in;
     record->User_Defined = number > 0 ? 1 : 0;
     Load_NAD_Lasttabellen(number, record->Name, &record->Lasttabellen);
     Apply_NAD_Table_Flag(&record->Lasttabellen, record->Flag_Word);

@@ -15,6 +15,7 @@
 #include "nad/nad_file.h"
 #include "nad/nad_pages.h"
 #include "nad/nad_programs.h"
+#include "nad/nad_ranges.h"
 #include "platform/ui_runtime/kwxui.h"
 #include "ui/viewarea.h"
 
@@ -22,6 +23,14 @@ namespace {
 
 NADRecord g_annex;
 int g_page = 0;   // 0 EN 1990, 1 EN 1993, 2 EN 1996, 3 EN 1999, 4 EN 1995, 5 EN 1992
+
+// The annex module's boxes (a damaged annex file, a value refused) in the
+// editor's window.
+void Show_Message_Box(const char* const* lines, int count) {
+    Init_Message();
+    for (int i = 0; i < count; ++i) Fill_Message(lines[i] ? lines[i] : "");
+    Draw_Message();
+}
 
 void Fill_Page(int area) {
     switch (g_page) {
@@ -52,6 +61,19 @@ int Load_Annex(const char* name) {
     return 0;
 }
 
+// When a value of the edited annex is outside the range it can have: the
+// box that names it, and true.
+bool Refuse_Value_Out_Of_Range() {
+    const char* norm = nullptr;
+    char value[64];
+    if (!Find_NAD_Value_Out_Of_Range(&g_annex, &norm, value, sizeof value)) return false;
+    char line1[120];
+    std::snprintf(line1, sizeof line1, "Der Wert %s (%s) liegt au\xE1\x65rhalb", value, norm);
+    const char* lines[] = {line1, "des zul\x84ssigen Bereichs und wird nicht gespeichert."};
+    KWX_Message_Box(lines, 2);
+    return true;
+}
+
 int Edit_Annex(int number) {
     int x0 = NPIXEL_X / 2 - 330, y0 = 20, x1 = NPIXEL_X / 2 + 330, y1 = NPIXEL_Y - 20;
     Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
@@ -75,6 +97,9 @@ int Edit_Annex(int number) {
     int code = 0;
     for (;;) {
         code = Edit_Prop_Sheet();
+        // OK stores only values the reader takes: one outside its range is
+        // named, and the page stays open.
+        if (code == 2 && Refuse_Value_Out_Of_Range()) continue;
         if (code == 2 || code == 3 || (code == 0 && KWXUI_Input_Used_Up())) break;
         if (code == 1 && Edit_View_Area(area)) Fill_Page(area);
         // The display options choose the rule groups the page shows.
@@ -106,6 +131,9 @@ int main(int argc, char** argv) {
     Init_Grafik_Mode();
     Init_RFont();
     Init_Prop_Sheets();
+    KWXUIHooks hooks{};
+    hooks.show_message_box = Show_Message_Box;
+    Set_KWX_UI_Hooks(&hooks);
     const int number = Load_Annex(argv[1]);
     if (number <= 0) {
         std::printf("%s: Anwendungsdokument nicht gefunden\n", argv[0]);

@@ -119,3 +119,30 @@ TEST(AnnexEditor, SnowPsi0EditedOnTheEn1990PageIsSavedAsAUserAnnexAndChosen)
         EXPECT_NEAR(high[e2e::kAPZ], want.highest, 0.011);
     }
 }
+
+// A value outside the range it can have (psi0 of snow = 1.5) is refused at
+// OK with a box that names it: the editor writes no file the annex reader
+// would refuse.
+TEST(AnnexEditor, AValueOutOfItsRangeIsRefusedAndNoFileIsWritten)
+{
+    e2e::BrelRun run;
+    run.useExample("three-span-design");
+    const std::string prog = run.dir().file("prog");
+    std::filesystem::create_directories(prog);
+    for (const auto& e : std::filesystem::directory_iterator(e2e::sourceRoot() + "/data/exec"))
+        if (e.is_regular_file()) std::filesystem::copy_file(e.path(), prog + "/" + e.path().filename().string());
+    const std::string editor_script =
+        run.dir().write("editor.script", "scroll @3 0 600\nclick 566 745\ntype 1.5\npress OK\n");
+    const std::string editor = prog + "/Velmarit";
+    std::ofstream(editor) << "#!/bin/sh\nKWX_UI_SCRIPT='" << editor_script << "' exec '" << VELMARIT_EXE
+                          << "' \"$@\"\n";
+    chmod(editor.c_str(), 0755);
+    run.setEnv("EXEC=" + prog);
+
+    run.run("click 20 20\npress Norm\npress NAD\nclick 761 412\npress OK\npress OK\n");
+    EXPECT_TRUE(run.logged("sheet: Anwendungsdokument Deutschland (Kopie)")) << run.transcript();
+    EXPECT_TRUE(run.logged("line: Der Wert 1.5 (EN 1990) liegt au\xC3\x9F" "erhalb")) << run.transcript();
+    EXPECT_TRUE(run.logged("line: des zul\xC3\xA4ssigen Bereichs und wird nicht gespeichert.")) << run.transcript();
+    EXPECT_FALSE(std::filesystem::exists(run.file("dram/NADS/1.NAD")));
+    EXPECT_FALSE(std::filesystem::exists(run.file("dram/NADS/1.NAD.tmp")));
+}

@@ -1,7 +1,8 @@
 // The program with an installation file it cannot read, driven through the
 // three-span design example's print script: an annex file that is empty,
-// zeroed, foreign or cut short is named in a box and the printed list says
-// under the annex headings that the recommended values stand in for it; a
+// zeroed, foreign or cut short is named in a box, the printed list says
+// under the annex headings which recommended values stand in for it and the
+// run ends with status 1; a
 // check-type catalogue that is empty or foreign is named as a missing one
 // is, the calculation that can make none of its checks ends with status 1
 // and the save keeps the checks' rules as they were read.
@@ -67,29 +68,42 @@ TEST(UnreadableDataFiles, AnAnnexFileThatCannotBeReadIsNamedAndTheListSaysWhatSt
     const std::string intact =
         testsupport::readFile(e2e::sourceRoot() + "/data/data/NAD/Deutschland.NAD");
     ASSERT_GT(intact.size(), 1000u);
+    const std::string whole = "line: Es gelten die Eurocode-Standardparameter.";
     struct Case {
         const char* what;
         std::string bytes;
-        const char* part;  // where the box says the file is damaged; null: intact
+        std::string second;  // the box's second line; empty: intact
+        std::string third;
+        std::string note;    // under the annex headings
     } cases[] = {
-        {"intact", intact, nullptr},
-        {"empty", "", "(Formatzeile)"},
-        {"four zero bytes", std::string(4, '\0'), "(Formatzeile)"},
-        {"3000 foreign bytes", Foreign_Bytes(3000), "(Formatzeile)"},
-        {"cut to half", intact.substr(0, intact.size() / 2), "(Abschnitt #EC2)"},
+        {"intact", intact, "", "", ""},
+        {"empty", "", "line: ist fehlerhaft (Formatzeile) und wird nicht geladen.", whole, kStandIn},
+        {"four zero bytes", std::string(4, '\0'), "line: ist fehlerhaft (Formatzeile) und wird nicht geladen.", whole,
+         kStandIn},
+        {"3000 foreign bytes", Foreign_Bytes(3000), "line: ist fehlerhaft (Formatzeile) und wird nicht geladen.",
+         whole, kStandIn},
+        // Cut inside the EN 1992 section: the EN 1990 section before it is
+        // taken, the recommended values stand in for the rest.
+        {"cut to half", intact.substr(0, intact.size() / 2),
+         "line: ist fehlerhaft (Abschnitt #EC2 endet in Zeile 164) und wird nur teilweise geladen.",
+         "line: F\xC3\xBCr EN 1992, EN 1993, EN 1995, EN 1996 und EN 1999 gelten die Eurocode-Standardparameter.",
+         "Das nationale Anwendungsdokument \xC2\xAB" "Deutschland\xC2\xBB ist fehlerhaft; f\xC3\xBCr EN 1992, EN 1993, "
+         "EN 1995, EN 1996 und EN 1999 gelten an seiner Stelle die Eurocode-Standardparameter."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         e2e::BrelRun run;
         run.useExample("three-span-design");
         Write(Data_Copy(run) + "/NAD/Deutschland.NAD", c.bytes);
-        ASSERT_EQ(run.run(Print_Script()), 0) << run.transcript();
+        // The results follow other values than the component chose: status 1.
+        ASSERT_EQ(run.run(Print_Script()), c.second.empty() ? 0 : 1) << run.transcript();
         const std::string t = run.transcript();
         const std::string words = Pdf_Words(run.componentFile("-.pdf"));
         ASSERT_NE(words.find("DIN EN 1993-1-1 Nachweisparameter NA Deutschland"), std::string::npos) << words;
-        if (!c.part) {
+        if (c.second.empty()) {
             EXPECT_EQ(t.find("Anwendungsdokument"), std::string::npos) << t;
             EXPECT_EQ(words.find(kStandIn), std::string::npos);
+            EXPECT_EQ(words.find("Deutschland\xC2\xBB ist fehlerhaft"), std::string::npos);
             // The German annex: gamma_M1 = 1.10 for stability, 1.00 when accidental.
             EXPECT_NE(words.find("\xCE\xB3M1 = 1.10 Stabilit\xC3\xA4tsversagen"), std::string::npos) << words;
             EXPECT_NE(words.find("Der nationale Anhang \"Deutschland\" wird ber\xC3\xBC" "cksichtigt."),
@@ -100,15 +114,13 @@ TEST(UnreadableDataFiles, AnAnnexFileThatCannotBeReadIsNamedAndTheListSaysWhatSt
         const std::string first = "line: Das nationale Anwendungsdokument \xC2\xAB" "Deutschland\xC2\xBB\n";
         ASSERT_NE(t.find(first), std::string::npos) << t;
         EXPECT_EQ(t.find(first, t.find(first) + 1), std::string::npos) << t;
-        EXPECT_TRUE(run.logged(std::string("line: ist fehlerhaft ") + c.part + " und wird nicht geladen.")) << t;
-        EXPECT_TRUE(run.logged("line: Es gelten die Eurocode-Standardparameter.")) << t;
+        EXPECT_TRUE(run.logged(c.second)) << t;
+        EXPECT_TRUE(run.logged(c.third)) << t;
         // Under the annex's heading of the parameter table, and in the
         // check definitions in place of "wird berücksichtigt".
-        EXPECT_NE(words.find("DIN EN 1993-1-1 Nachweisparameter NA Deutschland " + std::string(kStandIn)),
-                  std::string::npos)
+        EXPECT_NE(words.find("DIN EN 1993-1-1 Nachweisparameter NA Deutschland " + c.note), std::string::npos)
             << words;
-        EXPECT_NE(words.find("Nachweise nach Eurocode aufgef\xC3\xBChrt, so gilt: " + std::string(kStandIn)),
-                  std::string::npos);
+        EXPECT_NE(words.find("Nachweise nach Eurocode aufgef\xC3\xBChrt, so gilt: " + c.note), std::string::npos);
         EXPECT_EQ(words.find("Der nationale Anhang \"Deutschland\" wird ber\xC3\xBC" "cksichtigt."), std::string::npos);
         // The recommended value of EN 1993-1-1 stands in the table: 1.00.
         EXPECT_EQ(words.find("\xCE\xB3M1 = 1.10"), std::string::npos) << words;

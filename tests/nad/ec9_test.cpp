@@ -81,7 +81,7 @@ TEST(NadEc9, ComparisonCopyAndTheActiveAnnex) {
     EXPECT_DOUBLE_EQ(a.C, 1.20011);
 
     AnnexEnv env;
-    write_file(env.user_annex(1), annex_header(3, "Alumland", 1) + "\n\n#EC9\n 4 0 1.05 1.15 1.3 1.3 1.3 1.1 1.3 2.5 1.0 1.25\n");
+    write_file(env.user_annex(1), annex_header(3, "Alumland", 1) + "\n\n#EC9\n 4\n 0\n 1.05 1.15 1.3 1.3 1.3 1.1 1.3 2.5 1.0\n 1.25\n");
     EXPECT_EQ(Set_NAD("Alumland"), 0);
     EXPECT_DOUBLE_EQ(Get_NAD_EC9()->gamma_M1, 1.15);
     EXPECT_DOUBLE_EQ(Get_NAD_EC9()->C, 1.25);

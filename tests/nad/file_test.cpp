@@ -132,7 +132,9 @@ TEST(NadFile, SectionsInAnyOrderReadAndWrittenBackInTheWritersOrder) {
     free_record(&again);
 }
 
-TEST(NadFile, DamagedFilesAreReportedAndLeaveTheRecordAsItWas) {
+// A damaged section is named and keeps the values the record held; the
+// sections read whole are taken.  A damaged header takes nothing.
+TEST(NadFile, DamagedFilesAreReportedAndLeaveTheDamagedPartAsItWas) {
     NADRecord good;
     make_record(&good, 20, "Testland", 0, false);
     const std::string text = written(good);
@@ -140,18 +142,19 @@ TEST(NadFile, DamagedFilesAreReportedAndLeaveTheRecordAsItWas) {
         const char* what;
         std::string text;
         const char* part;
+        int section;  // -1: the header
     } cases[] = {
         {"EN 1990 value", [&] { std::string t = text; t.replace(t.find(" 1.50 0.00"), 10, " 1.50 x.00"); return t; }(),
-         "(Abschnitt #EC0)"},
+         "(Abschnitt #EC0, Zeile 8)", 0},
         {"EN 1992 value", [&] { std::string t = text; t.replace(t.find("#EC2\n 2 2"), 10, "#EC2\n 2 x"); return t; }(),
-         "(Abschnitt #EC2)"},
+         "(Abschnitt #EC2, Zeile 164)", 2},
         {"EN 1993 value", [&] { std::string t = text; t.replace(t.find(" 5 1.000000"), 11, " 5 1.0z0000"); return t; }(),
-         "(Abschnitt #EC3)"},
+         "(Abschnitt #EC3, Zeile 198)", 3},
         {"EN 1996 value", [&] { std::string t = text; t.replace(t.find(" 1.500000 1.500000 1.500000 1.000000"), 9, " 1.5x0000"); return t; }(),
-         "(Abschnitt #EC6)"},
+         "(Abschnitt #EC6, Zeile 238)", 6},
         {"EN 1996 cut short", [&] { std::string t = text; t.replace(t.find(" 1.500000 1.000000\n\n\n#EC9"), 18, ""); return t; }(),
-         "(Abschnitt #EC6)"},
-        {"header", "NAD/Version 1\n\n x \xAETestland\xAF 0\n", "(Kopfzeile)"},
+         "(Abschnitt #EC6, Zeile 238)", 6},
+        {"header", "NAD/Version 1\n\n x \xAETestland\xAF 0\n", "(Kopfzeile)", -1},
     };
     for (const Case& c : cases) {
         catch_message_boxes();
@@ -161,15 +164,17 @@ TEST(NadFile, DamagedFilesAreReportedAndLeaveTheRecordAsItWas) {
         r.EC3.EC3_1.gamma_M0 = 1.05;
         r.EC2.alpha_cc = 0.9;
         r.EC6.gamma_M = 1.7;
-        EXPECT_FALSE(read_text(c.text, &r)) << c.what;
-        EXPECT_EQ(r.Country, 19) << c.what;
-        EXPECT_STREQ(r.Name, "EC-Standard") << c.what;
-        EXPECT_DOUBLE_EQ(r.EC0.Wert[3], 1.55) << c.what;
-        EXPECT_DOUBLE_EQ(r.EC3.EC3_1.gamma_M0, 1.05) << c.what;
-        EXPECT_DOUBLE_EQ(r.EC2.alpha_cc, 0.9) << c.what;
-        EXPECT_DOUBLE_EQ(r.EC6.gamma_M, 1.7) << c.what;
+        EXPECT_EQ(read_text(c.text, &r), c.section >= 0) << c.what;
+        EXPECT_EQ(r.Country, c.section >= 0 ? 20 : 19) << c.what;
+        EXPECT_STREQ(r.Name, c.section >= 0 ? "Testland" : "EC-Standard") << c.what;
+        // The damaged part keeps what the record held, the rest is the file's.
+        const auto kept = [&](int section) { return c.section < 0 || c.section == section; };
+        EXPECT_DOUBLE_EQ(r.EC0.Wert[3], kept(0) ? 1.55 : 1.50) << c.what;
+        EXPECT_DOUBLE_EQ(r.EC3.EC3_1.gamma_M0, kept(3) ? 1.05 : 1.0) << c.what;
+        EXPECT_DOUBLE_EQ(r.EC2.alpha_cc, kept(2) ? 0.9 : good.EC2.alpha_cc) << c.what;
+        EXPECT_DOUBLE_EQ(r.EC6.gamma_M, kept(6) ? 1.7 : 1.5) << c.what;
         ASSERT_EQ(caught_messages().size(), 3u) << c.what;
-        EXPECT_NE(caught_messages()[1].find(c.part), std::string::npos) << c.what;
+        EXPECT_NE(caught_messages()[1].find(c.part), std::string::npos) << c.what << ": " << caught_messages()[1];
     }
     Set_KWX_UI_Hooks(nullptr);
 }
