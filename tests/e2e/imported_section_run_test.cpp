@@ -195,9 +195,9 @@ TEST(ImportedSectionRun, WizardStartsTheCrossSectionProgram)
     ASSERT_EQ(run.run(page5()), 0) << run.transcript();
     EXPECT_FALSE(run.logged("message: INSTALLATIONSFEHLER ?")) << run.transcript();
     EXPECT_TRUE(run.logged("message:     Warte auf")) << run.transcript();
-    EXPECT_EQ(testsupport::readFile(args), "1 " + run.dir().file("B004XPRT.TMP") + " 9T-BRELS 0\n")
+    EXPECT_EQ(testsupport::readFile(args), "1 " + run.dir().file("B0042XPRT.TMP") + " 9T-BRELS 0\n")
         << run.transcript();
-    EXPECT_EQ(testsupport::readFile(run.dir().file("B004XPRT.TMP")),
+    EXPECT_EQ(testsupport::readFile(run.dir().file("B0042XPRT.TMP")),
               testsupport::readFile(std::string(BREL_FIXTURES) + "/qimport/box_stiffener.xprt"));
 }
 

@@ -196,7 +196,7 @@ TEST(MaterialButtons, CrossSectionProgramAnswersTheImportedSectionOfSpanTwo)
     ASSERT_EQ(t.run.run(t.open_span2() + type + t.open_span2() + Button(t, 2) + "press OK\n" + kSaveAndQuit), 0)
         << t.run.transcript();
     EXPECT_TRUE(t.run.logged("message:     Warte auf")) << t.run.transcript();
-    EXPECT_EQ(testsupport::readFile(args), "1 " + t.run.dir().file("B000XPRT.TMP") + " 9T-BRELS 0\n")
+    EXPECT_EQ(testsupport::readFile(args), "1 " + t.run.dir().file("B0001XPRT.TMP") + " 9T-BRELS 0\n")
         << t.run.transcript();
     // Span 2's record: type 999, referring to the first imported section,
     // which the component's store holds.
