@@ -197,7 +197,7 @@ namespace {
 
 // The component's files that the start reads, beside the input file: the
 // stored print and screen selections (and the store of the imported
-// sections, named from the identifier's first characters).
+// sections that the start reads).
 const char* const kStartFiles[] = {"S000.PSL", "Y000.PSL", "OBJ.PSL", "L000.PSL", "X000.PSL"};
 
 // A name of the component that stands for no regular file within the bound
@@ -209,7 +209,7 @@ bool Start_Files_Readable(const char* input) {
     char path[KWX_MAX_PATH + 1];
     for (const char* name : kStartFiles)
         if (Make_Workfile_Name(path, name, sizeof path)) names.push_back(path);
-    names.push_back(Get_Imported_Section_Store_Name(-1));
+    names.push_back(Get_Imported_Section_Store_To_Read(-1));
     for (const std::string& name : names) {
         const InputKind kind = Input_File_Kind(name.c_str());
         if (kind == InputKind::Regular || kind == InputKind::Missing || kind == InputKind::Unreadable) continue;

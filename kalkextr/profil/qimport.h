@@ -51,19 +51,30 @@ const char* Next_Imported_Section_Line();
 int Remaining_Imported_Section_Lines();
 int Get_Imported_Section_Value(const QImportSection* record, const char* key, double* value);
 
-// --- the store (component prefix, ".VKD") ----------------------------------
-// Writes the list; an empty list removes the store.  1 on success.  A store
-// that the last load refused stays as it is: an empty list leaves it (1),
-// sections are not saved (reported, 0).
+// --- the store (component identifier + "-.VKD") ---------------------------
+// Writes the list into the component's own store; an empty list removes it
+// (an empty store is written instead while the shared store of earlier
+// versions stands beside it).  1 on success.  A store that the last load
+// refused stays as it is: an empty list leaves it (1), sections are not
+// saved (reported, 0).  The shared store is never written or removed.
 int Save_Imported_Sections(int number);
-// Replaces the list by the store's records.  1 when the store was read
-// whole or is missing (empty list); 0 for a damaged store, which is reported
-// and leaves the list as it was, and for one that is no regular file within
-// the input bound or cannot be read, which is named and refused unread.
+// Replaces the list by the records of the store to read (below).  1 when
+// the list holds them: all of a whole store, none of a missing one, those
+// before the first damaged record of a damaged one (which is named).  0
+// for a file that is no store (its header line missing) and for one that
+// is no regular file within the input bound or cannot be read: it is named,
+// refused and left as it is, and the list stays as it was.
 int Load_Imported_Sections(int number);
 void Set_Imported_Section_Store_Extension(const char* text);
-// Path of the store (module buffer).
+// Path of the component's own store (module buffer).
 const char* Get_Imported_Section_Store_Name(int number);
+// Path of the store that earlier versions shared among the components
+// whose identifiers begin with the same four characters (module buffer).
+const char* Get_Shared_Imported_Section_Store_Name(int number);
+// The store a load reads: the component's own when anything stands at its
+// name, else the shared one when that is there, else the own (module
+// buffer).
+const char* Get_Imported_Section_Store_To_Read(int number);
 
 // --- the working file ("MOLT.EIN" after the component prefix) -------------
 int Write_Sonderquerschnitt_File();

@@ -87,11 +87,9 @@ void Write_Header(FILE* f, const char* name, int object) {
 }  // namespace
 
 const char* Get_QImport_Exchange_Path() {
-  const std::string prefix = Get_Workfile_Prefix() ? Get_Workfile_Prefix() : "";
-  const size_t sep = prefix.find_last_of("/\\");
-  const std::string dir = sep == std::string::npos ? std::string() : prefix.substr(0, sep + 1);
-  const std::string base = sep == std::string::npos ? prefix : prefix.substr(sep + 1);
-  g_path = dir + base.substr(0, 4) + g_file_name;
+  // Named from the whole identifier, as every file of the component, so
+  // that components of one folder never exchange through the same file.
+  g_path = std::string(Get_Workfile_Prefix() ? Get_Workfile_Prefix() : "") + g_file_name;
   return g_path.c_str();
 }
 

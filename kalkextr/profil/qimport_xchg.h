@@ -1,6 +1,6 @@
 // qimport_xchg: exchange with the environment's cross-section program
 // (<EXEC>/9T-MOLT/Q.EXE).  A section's text goes out in the exchange file
-// (the component's first four name characters + "XPRT.TMP"), the program is
+// (the component identifier + "XPRT.TMP"), the program is
 // started with an argument vector and waited for, and the file it leaves is
 // read back into an imported-section record.  Also: writing an exchange file
 // from a caller's own nodes and lines.

@@ -74,7 +74,7 @@ TEST(ImportedSectionRun, BoxWithStiffenerIsCalculatedCheckedAndPrinted)
 {
     e2e::BrelRun run;
     const std::string comp = Use_Imported_Example(run);
-    ASSERT_TRUE(std::filesystem::exists(run.file("B000.VKD")));
+    ASSERT_TRUE(std::filesystem::exists(run.file("B0001-.VKD")));
     // Calculate, print the output list (print manager), end without saving.
     const std::string script = "press Berechnung\\nstarten\npress #-14\npress #9\nset #3 no\npress OK\n";
     ASSERT_EQ(run.run(script), 0) << run.transcript();
@@ -153,7 +153,7 @@ TEST(ImportedSectionRun, SectionMissingFromTheStoreIsReportedByName)
     EXPECT_TRUE(run.logged("line: Kasten mit Steife")) << run.transcript();
     // The component's files are as they were.
     EXPECT_EQ(testsupport::readFile(comp + "-.INP"), inp);
-    EXPECT_TRUE(std::filesystem::exists(run.file("B000.VKD")));
+    EXPECT_TRUE(std::filesystem::exists(run.file("B0001-.VKD")));
 }
 
 // The new-component wizard's chooser of an imported section starts the
@@ -195,9 +195,9 @@ TEST(ImportedSectionRun, WizardStartsTheCrossSectionProgram)
     ASSERT_EQ(run.run(page5()), 0) << run.transcript();
     EXPECT_FALSE(run.logged("message: INSTALLATIONSFEHLER ?")) << run.transcript();
     EXPECT_TRUE(run.logged("message:     Warte auf")) << run.transcript();
-    EXPECT_EQ(testsupport::readFile(args), "1 " + run.dir().file("B004XPRT.TMP") + " 9T-BRELS 0\n")
+    EXPECT_EQ(testsupport::readFile(args), "1 " + run.dir().file("B0042XPRT.TMP") + " 9T-BRELS 0\n")
         << run.transcript();
-    EXPECT_EQ(testsupport::readFile(run.dir().file("B004XPRT.TMP")),
+    EXPECT_EQ(testsupport::readFile(run.dir().file("B0042XPRT.TMP")),
               testsupport::readFile(std::string(BREL_FIXTURES) + "/qimport/box_stiffener.xprt"));
 }
 
@@ -225,7 +225,7 @@ TEST(ImportedSectionRun, NumbersNoSectionCanHoldGiveNoModelAndNoCrash)
         e2e::BrelRun run;
         const std::string comp = Use_Imported_Example(run, 3, damaged);
         const std::string inp = testsupport::readFile(comp + "-.INP");
-        const std::string store = testsupport::readFile(run.file("B000.VKD"));
+        const std::string store = testsupport::readFile(run.file("B0001-.VKD"));
         ASSERT_FALSE(store.empty());
         // No member check on a section without values: the run says why
         // and ends with status 1.
@@ -242,6 +242,6 @@ TEST(ImportedSectionRun, NumbersNoSectionCanHoldGiveNoModelAndNoCrash)
         for (const char* word : {"inf", "nan", "INF", "NAN"})
             EXPECT_EQ(values.find(word), std::string::npos) << word;
         EXPECT_EQ(testsupport::readFile(comp + "-.INP"), inp);
-        EXPECT_EQ(testsupport::readFile(run.file("B000.VKD")), store);
+        EXPECT_EQ(testsupport::readFile(run.file("B0001-.VKD")), store);
     }
 }

@@ -51,8 +51,10 @@ TEST(InputFilesRefused, AnEndlessBlockingOrHugeInputIsNamedAndRefused)
     enum Kind { Zero_Link, Pipe, Sparse, Folder_Entry };
     const struct {
         Kind kind;
-        // Null: the store of the imported sections, named from the
-        // identifier's first four characters ("B000.VKD" for "B0001").
+        // "-.VKD": the component's store of the imported sections; null:
+        // the store that earlier versions shared among the identifiers of
+        // the same first four characters ("B000.VKD" for "B0001"), read
+        // while the component has none of its own.
         const char* suffix;
         const char* message;  // the line after the file's name
     } cases[] = {
@@ -61,18 +63,19 @@ TEST(InputFilesRefused, AnEndlessBlockingOrHugeInputIsNamedAndRefused)
         {Pipe, "S000.PSL", "line: ist eine Pipe (keine gewöhnliche Datei) und wird nicht gelesen !!!"},
         {Sparse, "-.INP", "line: ist größer als 64 MB und wird nicht gelesen !!!"},
         {Folder_Entry, "-.INP", "line: ist ein Ordner und wird nicht gelesen !!!"},
-        {Zero_Link, nullptr, "line: ist ein Gerät (keine gewöhnliche Datei) und wird nicht gelesen !!!"},
+        {Zero_Link, "-.VKD", "line: ist ein Gerät (keine gewöhnliche Datei) und wird nicht gelesen !!!"},
+        {Pipe, "-.VKD", "line: ist eine Pipe (keine gewöhnliche Datei) und wird nicht gelesen !!!"},
+        {Sparse, "-.VKD", "line: ist größer als 64 MB und wird nicht gelesen !!!"},
         {Pipe, nullptr, "line: ist eine Pipe (keine gewöhnliche Datei) und wird nicht gelesen !!!"},
-        {Sparse, nullptr, "line: ist größer als 64 MB und wird nicht gelesen !!!"},
     };
     for (const auto& c : cases) {
-        const bool store = c.suffix == nullptr;
-        SCOPED_TRACE(std::string(store ? "store: " : "") + c.message);
+        const bool store = c.suffix == nullptr || std::string(c.suffix) == "-.VKD";
+        SCOPED_TRACE(std::string(c.suffix ? c.suffix : "shared store") + ": " + c.message);
         e2e::BrelRun run;
         const std::string comp = run.useExample("two-span");
         const fs::path id(comp);
         const std::string file =
-            store ? (id.parent_path() / (id.filename().string().substr(0, 4) + ".VKD")).string() : comp + c.suffix;
+            c.suffix ? comp + c.suffix : (id.parent_path() / (id.filename().string().substr(0, 4) + ".VKD")).string();
         // A store read without end would take the machine's memory: the
         // run is held under a limit where it can be.
         if (store && e2e::Can_Run_Under_A_Limit()) {

@@ -196,7 +196,7 @@ TEST(MaterialButtons, CrossSectionProgramAnswersTheImportedSectionOfSpanTwo)
     ASSERT_EQ(t.run.run(t.open_span2() + type + t.open_span2() + Button(t, 2) + "press OK\n" + kSaveAndQuit), 0)
         << t.run.transcript();
     EXPECT_TRUE(t.run.logged("message:     Warte auf")) << t.run.transcript();
-    EXPECT_EQ(testsupport::readFile(args), "1 " + t.run.dir().file("B000XPRT.TMP") + " 9T-BRELS 0\n")
+    EXPECT_EQ(testsupport::readFile(args), "1 " + t.run.dir().file("B0001XPRT.TMP") + " 9T-BRELS 0\n")
         << t.run.transcript();
     // Span 2's record: type 999, referring to the first imported section,
     // which the component's store holds.
@@ -207,7 +207,7 @@ TEST(MaterialButtons, CrossSectionProgramAnswersTheImportedSectionOfSpanTwo)
     ASSERT_NE(name, std::string::npos);
     EXPECT_EQ(inp.compare(name + 1, 3, "\n1\n"), 0) << inp.substr(rec, name - rec + 8);
     EXPECT_EQ(inp.find("\n999 ", rec + 1), std::string::npos) << "span 1 keeps its profile";
-    EXPECT_NE(testsupport::readFile(t.run.file("B000.VKD")).find("Kasten mit Steife"), std::string::npos);
+    EXPECT_NE(testsupport::readFile(t.run.file("B0001-.VKD")).find("Kasten mit Steife"), std::string::npos);
 }
 
 // SIGTERM while the program waits for the cross-section program (a
@@ -276,7 +276,7 @@ TEST(MaterialButtons, CrossSectionProgramAnswerWithInvalidNumbersIsRefused)
         EXPECT_TRUE(t.run.logged("line: enth\u00e4lt ung\u00fcltige Zahlen !!!")) << t.run.transcript();
         EXPECT_TRUE(t.run.logged("sheet: BEARBEITUNG BEENDEN")) << t.run.transcript();
         EXPECT_EQ(t.input(), inp);
-        EXPECT_FALSE(std::filesystem::exists(t.run.file("B000.VKD")));
+        EXPECT_FALSE(std::filesystem::exists(t.run.file("B0001-.VKD")));
     }
 }
 

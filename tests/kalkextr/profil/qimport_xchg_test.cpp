@@ -68,9 +68,10 @@ TEST_F(QimportXchg, ProgramMissingRunsAndAnswers) {
   const std::string fixture = Read_Text_File(Qimport_Fixture_Path());
   EXPECT_EQ(std::string(r->text), fixture);
   EXPECT_EQ(r->length, static_cast<int>(fixture.size()) + 1);
-  // The exchange file is named from the first four characters of the
-  // component's name; the extended exchange is still off.
-  const std::string path = dir_ + "/BEAMXPRT.TMP";
+  // The exchange file is named from the whole component identifier, so
+  // that BEAM7 and BEAM8 of one folder never share it; the extended
+  // exchange is still off.
+  const std::string path = dir_ + "/BEAM7XPRT.TMP";
   EXPECT_EQ(Get_QImport_Exchange_Path(), path);
   EXPECT_EQ(Args(), "1 " + path + " 9T-GLIN 0\n");
   EXPECT_FALSE(std::ifstream(dir_ + "/handed.txt").good());

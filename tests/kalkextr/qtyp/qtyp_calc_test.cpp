@@ -244,7 +244,7 @@ TEST_F(QTypCalc, StoreRoundTripAndWorkingFile) {
   std::snprintf(empty->name, sizeof empty->name, "%-24s", "OHNE TEXT");
   for (int i = 1; i <= 3; ++i) Get_Imported_Section_By_Number(i)->uses = 1;
   ASSERT_EQ(Save_Imported_Section_Store(), 1);
-  std::string store = dir_ + "/BEAM.VKD";
+  std::string store = dir_ + "/BEAMONE-.VKD";
   std::string bytes = Slurp(store);
   EXPECT_EQ(bytes.rfind("PALUN-MOLT-ConversionFile V.1\n\n@SYNC1@\n1 ", 0), 0u) << bytes;
   EXPECT_NE(bytes.find("\n@SYNC3@\n0 0 \xAEOHNE TEXT"), std::string::npos);
@@ -275,40 +275,122 @@ TEST_F(QTypCalc, StoreRoundTripAndWorkingFile) {
   EXPECT_EQ(Slurp(dir_ + "/BEAMONEMOLT.EIN"), "");
 }
 
-TEST_F(QTypCalc, DamagedStoreLeavesTheListAlone) {
+// A record that cannot be read whole (its name cut, its numbers garbled,
+// its text cut short, its separator garbled while more follows) ends the
+// reading there: the records before it are the list, and the next save
+// keeps those.
+TEST_F(QTypCalc, DamagedRecordKeepsTheRecordsBeforeIt) {
   Section(1, "ERSTER", "\nNODES 0\n")->uses = 1;
   Section(1, "ZWEITER", "\nNODES 1\n 1 0 0\n")->uses = 1;
+  Section(2, "DRITTER", "\nPOLYS 0\n")->uses = 1;
   ASSERT_EQ(Save_Imported_Sections(-1), 1);
-  std::string store = dir_ + "/BEAM.VKD";
+  const std::string store = dir_ + "/BEAMONE-.VKD";
   const std::string good = Slurp(store);
-  std::string short_name = good;
-  short_name.replace(short_name.find("ZWEITER "), 8, "ZWEITER");
-  std::string bad_numbers = good;
-  bad_numbers.replace(bad_numbers.find("@SYNC2@\n1"), 9, "@SYNC2@\nx");
-  const std::string cases[] = {short_name, bad_numbers, good.substr(0, good.size() - 5)};
-  Clear_List();
-  QImportSection* keep = Section(2, "BLEIBT", "\nPOLYS -1\n");
-  for (const std::string& c : cases) {
-    std::ofstream(store, std::ios::binary) << c;
-    EXPECT_EQ(Load_Imported_Sections(-1), 0);
-    ASSERT_EQ(Count_Imported_Sections(), 1);
-    EXPECT_EQ(Get_Imported_Section_By_Number(1), keep);
+  const auto changed = [&](const char* from, const char* to) {
+    std::string s = good;
+    const size_t at = s.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) s.replace(at, std::strlen(from), to);
+    return s;
+  };
+  const struct {
+    const char* what;
+    std::string bytes;
+    int kept;
+  } cases[] = {
+      {"name of 23 characters", changed("ZWEITER ", "ZWEITER"), 1},
+      {"kind not a number", changed("@SYNC2@\n1", "@SYNC2@\nx"), 1},
+      {"length beyond int", changed("@SYNC2@\n1 ", "@SYNC2@\n1 99999999999"), 1},
+      {"text cut in record 2", good.substr(0, good.find("@SYNC3@") - 6), 1},
+      {"separator garbled, record 3 follows", changed("@SYNC2@", "@SYNX2@"), 1},
+      {"text of the last record cut", good.substr(0, good.size() - 3), 2},
+      {"header with garbage, no record", "PALUN-MOLT-ConversionFile V.1\nfremd\n", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Clear_List();
+    Section(2, "ANDERER", "\nPOLYS -1\n");
+    std::ofstream(store, std::ios::binary | std::ios::trunc) << c.bytes;
+    EXPECT_EQ(Load_Imported_Sections(-1), 1);
+    ASSERT_EQ(Count_Imported_Sections(), c.kept);
+    if (c.kept >= 1) {
+      EXPECT_STREQ(Get_Imported_Section_By_Number(1)->name, "ERSTER                  ");
+      EXPECT_STREQ(Get_Imported_Section_By_Number(1)->text, "\nNODES 0\n");
+    }
+    if (c.kept == 2) {
+      EXPECT_STREQ(Get_Imported_Section_By_Number(2)->text, "\nNODES 1\n 1 0 0\n");
+    }
   }
-  std::ofstream(store, std::ios::binary) << good;
+  // The save after a damaged store writes what was kept.
+  std::ofstream(store, std::ios::binary | std::ios::trunc) << cases[0].bytes;
+  ASSERT_EQ(Load_Imported_Sections(-1), 1);
+  ASSERT_EQ(Save_Imported_Sections(-1), 1);
+  EXPECT_EQ(Slurp(store), good.substr(0, good.find("\n@SYNC2@")));
+  // The whole store reads whole; a missing one is an empty list.
+  std::ofstream(store, std::ios::binary | std::ios::trunc) << good;
   EXPECT_EQ(Load_Imported_Sections(-1), 1);
-  EXPECT_EQ(Count_Imported_Sections(), 2);
+  EXPECT_EQ(Count_Imported_Sections(), 3);
   std::remove(store.c_str());
-  EXPECT_EQ(Load_Imported_Sections(-1), 1);  // a missing store is an empty list
+  EXPECT_EQ(Load_Imported_Sections(-1), 1);
   EXPECT_EQ(Count_Imported_Sections(), 0);
 }
 
+// The component's own store is named from its whole identifier.  Without
+// one, the store that earlier versions shared among the components of the
+// same first four characters is read; no save writes or removes it, with
+// sections or without (an empty own store then stands for none).
+TEST_F(QTypCalc, SharedStoreOfEarlierVersionsIsReadAndLeftAsItIs) {
+  const std::string own = dir_ + "/BEAMONE-.VKD";
+  const std::string shared = dir_ + "/BEAM.VKD";
+  EXPECT_EQ(Get_Imported_Section_Store_Name(-1), own);
+  EXPECT_EQ(Get_Shared_Imported_Section_Store_Name(-1), shared);
+  EXPECT_EQ(Get_Imported_Section_Store_To_Read(-1), own);  // neither is there
+  Section(1, "ALT", "\nNODES 0\n")->uses = 1;
+  ASSERT_EQ(Save_Imported_Sections(-1), 1);
+  ASSERT_EQ(std::rename(own.c_str(), shared.c_str()), 0);
+  const std::string old_bytes = Slurp(shared);
+  Clear_List();
+
+  EXPECT_EQ(Get_Imported_Section_Store_To_Read(-1), shared);
+  ASSERT_EQ(Load_Imported_Sections(-1), 1);
+  ASSERT_EQ(Count_Imported_Sections(), 1);
+  EXPECT_STREQ(Get_Imported_Section_By_Number(1)->name, "ALT                     ");
+  Get_Imported_Section_By_Number(1)->uses = 1;
+  Section(2, "NEU", "\nPOLYS 0\n")->uses = 1;
+  ASSERT_EQ(Save_Imported_Sections(-1), 1);
+  EXPECT_EQ(Slurp(shared), old_bytes);
+  EXPECT_NE(Slurp(own).find("\xAENEU"), std::string::npos);
+  EXPECT_EQ(Get_Imported_Section_Store_To_Read(-1), own);
+
+  // Without sections the own store is an empty one while the shared one
+  // stands: the next load takes no section of the shared one.
+  Clear_List();
+  ASSERT_EQ(Save_Imported_Sections(-1), 1);
+  EXPECT_EQ(Slurp(own), "PALUN-MOLT-ConversionFile V.1\n");
+  EXPECT_EQ(Slurp(shared), old_bytes);
+  ASSERT_EQ(Load_Imported_Sections(-1), 1);
+  EXPECT_EQ(Count_Imported_Sections(), 0);
+  // Without the shared one an empty list leaves no store.
+  std::remove(shared.c_str());
+  ASSERT_EQ(Save_Imported_Sections(-1), 1);
+  EXPECT_FALSE(std::ifstream(own).good());
+
+  // An identifier of four characters or fewer: the shared name is its own
+  // earlier store, read the same way.
+  Set_Workfile_Prefix((dir_ + "/BEA").c_str());
+  EXPECT_EQ(Get_Imported_Section_Store_Name(-1), dir_ + "/BEA-.VKD");
+  EXPECT_EQ(Get_Shared_Imported_Section_Store_Name(-1), dir_ + "/BEA.VKD");
+}
+
 // A store that is no regular file within the bound (an endless device, a
-// pipe without a writer, a folder, a huge sparse file) is refused unread and
-// stays as it was through the saves of the run, with and without sections.
+// pipe without a writer, a folder, a huge sparse file) is refused unread,
+// one that is no store (another program's bytes, an empty file, records
+// without the header line) is refused after reading; each stays as it was
+// through the saves of the run, with and without sections.
 TEST_F(QTypCalc, RefusedStoreIsLeftAsItIs) {
-  enum Kind { Zero_Link, Pipe, Folder, Huge };
-  const std::string store = dir_ + "/BEAM.VKD";
-  for (Kind kind : {Zero_Link, Pipe, Folder, Huge}) {
+  enum Kind { Zero_Link, Pipe, Folder, Huge, Foreign, Empty, Headless };
+  const std::string store = dir_ + "/BEAMONE-.VKD";
+  for (Kind kind : {Zero_Link, Pipe, Folder, Huge, Foreign, Empty, Headless}) {
     SCOPED_TRACE(kind);
     std::system(("rm -rf " + store).c_str());
     if (kind == Zero_Link) { ASSERT_EQ(symlink("/dev/zero", store.c_str()), 0); }
@@ -318,6 +400,10 @@ TEST_F(QTypCalc, RefusedStoreIsLeftAsItIs) {
       std::ofstream(store, std::ios::binary) << "PALUN-MOLT-ConversionFile V.1\n";
       ASSERT_EQ(truncate(store.c_str(), 1LL << 30), 0);
     }
+    if (kind == Foreign) std::ofstream(store, std::ios::binary) << std::string("MZ\x90\0\x03\0\0\0\x04", 9);
+    if (kind == Empty) std::ofstream(store, std::ios::binary).close();
+    if (kind == Headless) std::ofstream(store, std::ios::binary) << "\n@SYNC1@\n1 1 \xAE" "ERSTER                  \xAF\n";
+    const std::string bytes = kind == Foreign || kind == Empty || kind == Headless ? Slurp(store) : std::string();
     struct stat before;
     ASSERT_EQ(lstat(store.c_str(), &before), 0);
     QImportSection* keep = Section(2, "BLEIBT", "\nPOLYS -1\n");
@@ -334,6 +420,9 @@ TEST_F(QTypCalc, RefusedStoreIsLeftAsItIs) {
     EXPECT_EQ(after.st_mode, before.st_mode);
     EXPECT_EQ(after.st_size, before.st_size);
     EXPECT_EQ(access((store + ".tmp").c_str(), F_OK), -1);
+    if (!bytes.empty() || kind == Empty) {
+      EXPECT_EQ(Slurp(store), bytes);
+    }
   }
   // Once a regular store was read, the saves take their place again.
   std::system(("rm -rf " + store).c_str());
