@@ -283,7 +283,7 @@ TEST(UnusableSections, TheProfileDatabasesRecordsAreHeldToTheTablesTest)
         {3, 0.0f, ": unzul\xC3\xA4ssige Flanschdicke t = 0 in der Profildatenbank"},
         {1, 0.0f, ": unzul\xC3\xA4ssige Breite b = 0 in der Profildatenbank"},
         {26, -1.0f, ": unzul\xC3\xA4ssiger Ausrundungsradius r1 = -1 in der Profildatenbank"},
-        {2, 4e-7f, ": unzul\xC3\xA4ssige Stegdicke s = 4e-07 in der Profildatenbank"},
+        {2, 4e-7f, ": unzul\xC3\xA4ssige Stegdicke s = 0.0000004 in der Profildatenbank"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);

@@ -177,7 +177,7 @@ int Database_Records_Tested(const std::string& dir) {
   const Case cases[] = {
       {"C0", 2, 0.0f, " Stegdicke s = 0"},   {"C1", 3, 0.0f, " Flanschdicke t = 0"},
       {"C2", 1, 0.0f, " Breite b = 0"},      {"C3", 26, -1.0f, "r Ausrundungsradius r1 = -1"},
-      {"C4", 2, 4e-7f, " Stegdicke s = 4e-07"}, {"C5", 8, HUGE_VALF, "r Wert tan alpha = inf"},
+      {"C4", 2, 4e-7f, " Stegdicke s = 0.0000004"}, {"C5", 8, HUGE_VALF, "r Wert tan alpha = inf"},
       {"C6", 4, 0.0f, " Fl\x84" "che A = 0"},   {"C7", 6, -1.0f, "r Schwerpunktabstand e_z = -1"},
       {"C8", 2, 0.01f, nullptr},
   };

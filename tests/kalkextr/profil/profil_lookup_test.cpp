@@ -194,7 +194,7 @@ TEST_F(ProfilTable, ARecordWithAnUnusablePlateDimensionIsNotGiven) {
       {2, 1e-30f, PROFIL_BAD_VALUE, "Stegdicke s = 1e-30"}, {3, 0.0099f, PROFIL_BAD_VALUE},
       {2, 0.01f, PROFIL_FOUND},
       // the section values
-      {8, inf, PROFIL_BAD_VALUE, "tan alpha = inf"}, {8, 1e30f, PROFIL_BAD_VALUE, "tan alpha = 1e+30"},
+      {8, inf, PROFIL_BAD_VALUE, "tan alpha = inf"}, {8, 1e30f, PROFIL_BAD_VALUE, "tan alpha = 1e30"},
       {8, -1.5f, PROFIL_BAD_VALUE},     {8, nan, PROFIL_BAD_VALUE},    {8, 0.5f, PROFIL_FOUND},
       {6, -1.0f, PROFIL_BAD_VALUE, "Schwerpunktabstand e_z = -1"},     {6, 0.0f, PROFIL_BAD_VALUE},
       {6, 24.0f, PROFIL_BAD_VALUE},     {6, 23.9f, PROFIL_FOUND},
