@@ -10,9 +10,10 @@
 namespace joxview {
 
 // The faces of the list renderer that are not there as themselves (not
-// found, or found in a file that cannot be read): a family whose regular
-// face is missing by its name, one that lacks only its bold face as
-// "<family> Bold".  Empty when all are there.
+// found, or found in a file that cannot be read): a family with neither
+// its regular nor its bold face by its name, one that lacks only its
+// regular face as "<family> Book" (the face's style name), one that lacks
+// only its bold face as "<family> Bold".  Empty when all are there.
 std::vector<std::string> missingListFonts();
 
 }  // namespace joxview
