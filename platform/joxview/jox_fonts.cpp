@@ -7,9 +7,13 @@
 #include <cairo.h>
 #include <strings.h>
 
+#include <atomic>
+
 namespace joxview {
 
 namespace {
+
+std::atomic<int> g_holds{0};
 
 // Whether the face cairo opened is the upright face of the weight asked
 // for: fontconfig answers a request for a missing face with the nearest
@@ -27,6 +31,7 @@ bool Is_Face(FT_Face face, bool bold) {
 // Whether cairo gives the family's own face for the weight, in a file it
 // could open.
 bool Face_There(const char* family, bool bold) {
+  const FontHold hold;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
   cairo_t* cr = cairo_create(surface);
   cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
@@ -49,6 +54,10 @@ bool Face_There(const char* family, bool bold) {
 }
 
 }  // namespace
+
+FontHold::FontHold() { ++g_holds; }
+FontHold::~FontHold() { --g_holds; }
+bool fontsHeld() { return g_holds.load() > 0; }
 
 std::vector<std::string> missingListFonts() {
   std::vector<std::string> missing;

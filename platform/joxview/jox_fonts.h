@@ -16,4 +16,19 @@ namespace joxview {
 // only its bold face as "<family> Bold".  Empty when all are there.
 std::vector<std::string> missingListFonts();
 
+// Cairo's fonts are held by a list's pages and its PDF and by each context
+// that draws text; the program may end from inside one of them (the
+// out-of-memory end).  Each such holder keeps a FontHold while it lives:
+// cairo's and fontconfig's static data may be reset at the end only when
+// none is left (resetting them under a live font breaks cairo's checks).
+class FontHold {
+public:
+    FontHold();
+    ~FontHold();
+    FontHold(const FontHold&) = delete;
+    FontHold& operator=(const FontHold&) = delete;
+};
+// Whether a FontHold is alive.
+bool fontsHeld();
+
 }  // namespace joxview
