@@ -56,6 +56,20 @@ bool Clear_Foreign_Name(const char* path, const struct stat& st)
     return true;
 }
 
+// A regular file with more names than this one (a hard link from
+// elsewhere) is not the folder's own: writing into it would change it at
+// its other names too.  The user is told, the refusal is counted, and the
+// file stays as it is.
+int Refuse_Linked_File(const char* path)
+{
+    ++g_refusals;
+    Report("Die Datei\n%s\nist eine Verkn\x81pfung auf eine andere Datei !!!\n"
+           "Sie bleibt, wie sie ist, und wird nicht beschrieben.",
+           path);
+    errno = EMLINK;
+    return -1;
+}
+
 // The file each name was last opened as for writing (device and inode), so
 // that the rename can check that what it puts in place is what was written.
 std::mutex g_written_mutex;
@@ -308,7 +322,7 @@ int Open_Seen_File(const char* path, int flags, const struct stat& seen)
     }
     struct stat now;
     if (::fstat(fd, &now) != 0 || !S_ISREG(now.st_mode) || now.st_ino != seen.st_ino ||
-        now.st_dev != seen.st_dev) {
+        now.st_dev != seen.st_dev || now.st_nlink != seen.st_nlink) {
         ::close(fd);
         errno = EAGAIN;
         return -1;
@@ -341,6 +355,7 @@ int Create_Own_File(const char* path, const char* mode)
                 continue;
             }
             if (m.append || m.existing) {
+                if (st.st_nlink > 1) return Refuse_Linked_File(path);
                 const int fd = Open_Seen_File(path, access | (m.append ? O_APPEND : 0), st);
                 if (fd >= 0) Note_Written(path, fd);
                 if (fd >= 0 || errno != EAGAIN) return fd;

@@ -9,7 +9,11 @@
 // What stands at the name decides:
 //   - nothing: the file is created new;
 //   - a regular file: "w" modes remove it and create the file new (so that
-//     a hard link elsewhere keeps its bytes), "a" and "r+" modes write to it;
+//     a hard link elsewhere keeps its bytes), "a" and "r+" modes write to it
+//     when it has no other name; one with more names (a hard link from
+//     elsewhere) is not written into: the user is told ("Die Datei ... ist
+//     eine Verknüpfung ..."), the refusal is counted, the open fails
+//     (EMLINK) and the file stays as it is;
 //   - a symbolic link, pipe, socket or device: it is not written through.
 //     The user is told ("Die Datei ... ist eine Verknüpfung ..."), the
 //     refusal is counted, and the name is removed (the link only, never what

@@ -7,13 +7,31 @@
 #include <cairo.h>
 #include <strings.h>
 
+#include <atomic>
+
 namespace joxview {
 
 namespace {
 
-// Whether cairo gives the family itself for the weight, in a face it could
-// open.
+std::atomic<int> g_holds{0};
+
+// Whether the face cairo opened is the upright face of the weight asked
+// for: fontconfig answers a request for a missing face with the nearest
+// one of the family (the bold face for the regular one, the regular face
+// emboldened for the bold one, a condensed or light cut), which carries the
+// family's name all the same.
+bool Is_Face(FT_Face face, bool bold) {
+  if ((face->style_flags & FT_STYLE_FLAG_ITALIC) != 0) return false;
+  if (((face->style_flags & FT_STYLE_FLAG_BOLD) != 0) != bold) return false;
+  const char* style = face->style_name ? face->style_name : "";
+  if (bold) return strcasecmp(style, "Bold") == 0;
+  return strcasecmp(style, "Book") == 0 || strcasecmp(style, "Regular") == 0 || strcasecmp(style, "Normal") == 0;
+}
+
+// Whether cairo gives the family's own face for the weight, in a file it
+// could open.
 bool Face_There(const char* family, bool bold) {
+  const FontHold hold;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
   cairo_t* cr = cairo_create(surface);
   cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
@@ -22,7 +40,7 @@ bool Face_There(const char* family, bool bold) {
   bool there = false;
   if (cairo_scaled_font_status(font) == CAIRO_STATUS_SUCCESS && cairo_scaled_font_get_type(font) == CAIRO_FONT_TYPE_FT) {
     if (FT_Face face = cairo_ft_scaled_font_lock_face(font)) {
-      there = face->family_name && strcasecmp(face->family_name, family) == 0;
+      there = face->family_name && strcasecmp(face->family_name, family) == 0 && Is_Face(face, bold);
       cairo_ft_scaled_font_unlock_face(font);
     }
     // glyphs from a file that opens but is cut short put the font in error
@@ -37,11 +55,17 @@ bool Face_There(const char* family, bool bold) {
 
 }  // namespace
 
+FontHold::FontHold() { ++g_holds; }
+FontHold::~FontHold() { --g_holds; }
+bool fontsHeld() { return g_holds.load() > 0; }
+
 std::vector<std::string> missingListFonts() {
   std::vector<std::string> missing;
   for (const char* family : {"DejaVu Sans", "DejaVu Sans Mono"}) {
-    if (!Face_There(family, false)) missing.push_back(family);
-    else if (!Face_There(family, true)) missing.push_back(std::string(family) + " Bold");
+    const bool regular = Face_There(family, false), bold = Face_There(family, true);
+    if (!regular && !bold) missing.push_back(family);
+    else if (!regular) missing.push_back(std::string(family) + " Book");
+    else if (!bold) missing.push_back(std::string(family) + " Bold");
   }
   return missing;
 }

@@ -21,6 +21,7 @@
 
 #include "platform/device_clip.h"
 #include "platform/joxview/jox_document.h"
+#include "platform/joxview/jox_fonts.h"
 #include "platform/joxview/jox_lines.h"
 #include "platform/joxview/jox_out_file.h"
 #include "platform/joxview/jox_table.h"
@@ -166,6 +167,7 @@ private:
     std::map<std::string, std::vector<Command>> macros_;
     int depth_ = 0;
     bool hang_ = false;   // included pictures hang from their corner (stripes)
+    FontHold hold_;   // the pages hold cairo's fonts
     std::vector<Page> pages_;
     cairo_t* cr_ = nullptr;
     double y_ = kBodyTop;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/joxview/jox_fonts.h"
 #include "platform/joxview/jox_text.h"
 #include "platform/ui_runtime/screen.h"
 #include "platform/ui_runtime/screen_internal.h"
@@ -98,9 +99,12 @@ namespace {
 // Renders n characters into an A8 mask: one cell of `advance` pixels per
 // character, the base line at `ascent`.
 // Cairo and fontconfig keep font caches for the life of the process; they are
-// given back at exit, after the screen's surfaces.
+// given back at exit, after the screen's surfaces, unless the program ends
+// from inside a print or a drawing of text (the out-of-memory end), where a
+// PDF surface, a page or a context still holds cairo's fonts.
 void Release_Font_Caches() {
   kwxui::Release_Screen();
+  if (joxview::fontsHeld()) return;
   cairo_debug_reset_static_data();
   FcFini();
 }
@@ -115,6 +119,7 @@ cairo_surface_t* Render_Line(const char* text, int n, const RFontMetrics& m, int
   }
   int w = n * m.advance, h = pad + m.ascent + m.descent;
   if (w <= 0 || h <= 0) return nullptr;
+  const joxview::FontHold hold;
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
   cairo_t* cr = cairo_create(s);
   cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);

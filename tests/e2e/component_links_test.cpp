@@ -102,6 +102,47 @@ TEST(ComponentLinks, NoLinkOrOtherFileOfAWorkFileNameIsWrittenThroughOrLeftInThe
     }
 }
 
+// A hard link from a file outside the folder at the name of one of the
+// component's files: the history, which is appended to, is not written
+// into (the link is named, both names keep their bytes, status 1); the
+// input file, written new and renamed into place, becomes the folder's own
+// and leaves the other name as it was.
+TEST(ComponentLinks, AHardLinkFromOutsideIsNeverWrittenInto)
+{
+    const struct {
+        const char* name;
+        bool refused;
+    } cases[] = {{".HIS", true}, {"-.INP", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        e2e::BrelRun run;
+        const std::string comp = run.useExample("three-span-design");
+        const std::string linked = comp + c.name;
+        fs::create_directories(run.file("outside"));
+        const std::string bytes = std::string(c.name) == "-.INP"
+                                      ? testsupport::readFile(comp + "-.INP")
+                                      : "Mo 21.12.2026 (14:05) - not the program's\n";
+        const std::string outside = run.dir().write("outside/theirs", bytes);
+        fs::remove(linked);
+        fs::create_hard_link(outside, linked);
+
+        EXPECT_EQ(run.runWithin(kPrintAndSave, 300), c.refused ? 1 : 0) << run.transcript();
+        EXPECT_EQ(testsupport::readFile(outside), bytes);
+        EXPECT_TRUE(run.logged("status: Gedruckt als PDF: " + comp + "-.pdf")) << run.transcript();
+        if (c.refused) {
+            EXPECT_TRUE(run.logged("line: " + linked)) << run.transcript();
+            EXPECT_TRUE(run.logged("line: ist eine Verknüpfung auf eine andere Datei !!!")) << run.transcript();
+            EXPECT_TRUE(run.logged("line: Sie bleibt, wie sie ist, und wird nicht beschrieben.")) << run.transcript();
+            EXPECT_EQ(fs::hard_link_count(outside), 2u);
+            EXPECT_EQ(testsupport::readFile(linked), bytes);
+        } else {
+            EXPECT_FALSE(run.logged("line: " + linked)) << run.transcript();
+            EXPECT_EQ(fs::hard_link_count(outside), 1u);
+            EXPECT_EQ(fs::hard_link_count(linked), 1u);
+        }
+    }
+}
+
 // An empty folder at the name of a file that a calculation first removes
 // and then writes (the check protocol, the export file): the folder stays,
 // the write fails and says so, and the run ends with status 1.

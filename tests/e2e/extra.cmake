@@ -39,7 +39,8 @@ brel_window_test(e2e.window_close_under_xvfb 1280x1024x24 WindowClose.* 120)
 # whose files are swapped or planted by another process during a rename,
 # one that holds a write until the test lets it go, and one whose read of
 # a file waits without end; a wall clock that stands at a given second; and
-# an allocator that fails from one large request on.
+# an allocator that fails from one large request on, or from a point inside
+# a print on.
 # They are built without the sanitizers (the program is started with
 # verify_asan_link_order=0 so that its runtime accepts them first).
 foreach(preload no_record_locks full_disk swap_on_rename plant_on_rename hold_write blocking_read fixed_clock fail_alloc)
@@ -47,6 +48,9 @@ foreach(preload no_record_locks full_disk swap_on_rename plant_on_rename hold_wr
   target_compile_options(brel_preload_${preload} PRIVATE -fno-sanitize=all)
   target_link_options(brel_preload_${preload} PRIVATE -fno-sanitize=all)
   target_link_libraries(brel_preload_${preload} PRIVATE ${CMAKE_DL_LIBS})
+  if(preload STREQUAL "fail_alloc")
+    target_compile_options(brel_preload_${preload} PRIVATE -fexceptions)
+  endif()
   add_dependencies(test_e2e brel_preload_${preload})
   string(TOUPPER ${preload} upper)
   target_compile_definitions(test_e2e PRIVATE BREL_PRELOAD_${upper}="$<TARGET_FILE:brel_preload_${preload}>")

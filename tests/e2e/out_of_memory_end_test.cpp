@@ -1,14 +1,17 @@
 // The out-of-memory end when nothing at all is left: an allocator
 // preloaded into the program fails every request from the first large one
 // on, at the start (the screen), in the calculation and in the check run of
-// three-span-design, so that the end's own box cannot be had either.  Each
-// run ends with status 255 and the message once on standard error, never
-// with an abort, and the input file stays as it was.  The preloaded
+// three-span-design, or from a point inside the print on (while the list's
+// pages are laid out, and while the PDF is written from them), so that the
+// end's own box cannot be had either.  Each run ends with status 255 and
+// the message once on standard error, never with an abort, and the input
+// file stays as it was; a print cut off leaves no PDF.  The preloaded
 // allocator stands in for the C library's, which an AddressSanitizer build
 // replaces: such a build runs the release program BREL_RELEASE_PROGRAM
 // names, or skips.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "e2e/brel_run.h"
@@ -36,11 +39,20 @@ TEST(OutOfMemoryEnd, NoMemoryForTheBoxEndsWithItsStatusAndTheMessageOnce)
     }
     const struct {
         const char* where;
-        const char* from;  // bytes of the first request that fails
+        const char* setting;  // for the preloaded allocator
+        bool in_print;
     } cases[] = {
-        {"the screen's surfaces at the start", "3000000"},
-        {"the calculation", "8000000"},
-        {"the check run", "24000000"},
+        {"the screen's surfaces at the start", "BREL_FAIL_ALLOC_FROM=3000000", false},
+        {"the calculation", "BREL_FAIL_ALLOC_FROM=8000000", false},
+        {"the check run", "BREL_FAIL_ALLOC_FROM=24000000", false},
+        // the program's request (operator new) after the stage's first
+        // cairo call from which on all fail: the layout asks some tens of
+        // thousands of times, the PDF's writing (its surface alive) twice
+        {"the print's first page", "BREL_FAIL_ALLOC_IN_PRINT=layout:0", true},
+        {"the print's layout", "BREL_FAIL_ALLOC_IN_PRINT=layout:500", true},
+        {"late in the print's layout", "BREL_FAIL_ALLOC_IN_PRINT=layout:20000", true},
+        {"the PDF's first request", "BREL_FAIL_ALLOC_IN_PRINT=pdf:0", true},
+        {"the PDF's second request", "BREL_FAIL_ALLOC_IN_PRINT=pdf:1", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
@@ -56,7 +68,7 @@ TEST(OutOfMemoryEnd, NoMemoryForTheBoxEndsWithItsStatusAndTheMessageOnce)
         run.setProgram(wrapper);
         run.setEnv("BREL_WORKERS=0");
         run.setEnv(std::string("LD_PRELOAD=") + BREL_PRELOAD_FAIL_ALLOC);
-        run.setEnv(std::string("BREL_FAIL_ALLOC_FROM=") + c.from);
+        run.setEnv(c.setting);
         EXPECT_EQ(run.runWithin(kCalculatePrintAndSave, 120), 255) << run.transcript();
         const std::string text = testsupport::readFile(err);
         EXPECT_EQ(Count(text, "Die Aktion erfordert eine Speicherkapazit\xC3\xA4t, die\n"
@@ -65,5 +77,8 @@ TEST(OutOfMemoryEnd, NoMemoryForTheBoxEndsWithItsStatusAndTheMessageOnce)
                   1)
             << text;
         EXPECT_EQ(testsupport::readFile(comp + "-.INP"), input);
+        if (c.in_print) {
+            EXPECT_FALSE(std::filesystem::exists(comp + "-.pdf")) << "the print was not cut off";
+        }
     }
 }

@@ -1,7 +1,8 @@
 // A print whose list faces cannot be had (a font configuration without
-// font folders, or the face files cut short after fontconfig took them in)
-// is still written, and says so: on stderr and in the status line.  With
-// the faces there, neither says a word.
+// font folders, the face files cut short after fontconfig took them in, or
+// one face of a family left out, which fontconfig answers with the other)
+// is still written, and says so, naming what is missing: on stderr and in
+// the status line.  With the faces there, neither says a word.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,9 +41,10 @@ std::string Run_With_Fonts(e2e::BrelRun& run, const std::string& config) {
 
 struct Case {
     const char* name;
-    bool folder;     // a font folder with copies of the list faces
-    bool cut;        // cut to half after a first print has cached them
-    bool missing;    // the print says it went without its faces
+    bool folder;          // a font folder with copies of the list faces
+    bool cut;             // cut to half after a first print has cached them
+    const char* missing;  // what the print names as missing, null for nothing
+    const char* left_out; // the face file not copied into the folder
 };
 
 }  // namespace
@@ -51,9 +53,11 @@ TEST(PrintFonts, APrintWithoutItsFacesSaysSoOnStderrAndInTheStatusLine) {
     for (const char* face : kFaces)
         if (!fs::exists(std::string(kSystemFaces) + face)) GTEST_SKIP() << "no " << face << " installed";
     const Case cases[] = {
-        {"no font folder", false, false, true},
-        {"face files cut short", true, true, true},
-        {"the faces in a folder of their own", true, false, false},
+        {"no font folder", false, false, "DejaVu Sans, DejaVu Sans Mono", nullptr},
+        {"face files cut short", true, true, "DejaVu Sans, DejaVu Sans Mono", nullptr},
+        {"the faces in a folder of their own", true, false, nullptr, nullptr},
+        {"only the bold face of DejaVu Sans", true, false, "DejaVu Sans Book", "DejaVuSans.ttf"},
+        {"only the regular face of DejaVu Sans Mono", true, false, "DejaVu Sans Mono Bold", "DejaVuSansMono-Bold.ttf"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -62,7 +66,9 @@ TEST(PrintFonts, APrintWithoutItsFacesSaysSoOnStderrAndInTheStatusLine) {
         const std::string folder = run.file("fonts");
         if (c.folder) {
             fs::create_directories(folder);
-            for (const char* face : kFaces) fs::copy_file(std::string(kSystemFaces) + face, folder + "/" + face);
+            for (const char* face : kFaces)
+                if (!c.left_out || std::string(face) != c.left_out)
+                    fs::copy_file(std::string(kSystemFaces) + face, folder + "/" + face);
         }
         const std::string err = Run_With_Fonts(run, Font_Config(run, c.folder ? folder : std::string()));
         if (c.cut) {
@@ -84,12 +90,12 @@ TEST(PrintFonts, APrintWithoutItsFacesSaysSoOnStderrAndInTheStatusLine) {
         const std::string said = testsupport::readFile(err);
         const std::string pdf = comp + "-.pdf";
         if (c.missing) {
-            EXPECT_NE(said.find("Die PDF-Datei " + pdf + " ist ohne ihre Schriften gedruckt (nicht vorhanden: DejaVu Sans"),
+            EXPECT_NE(said.find("Die PDF-Datei " + pdf + " ist ohne ihre Schriften gedruckt (nicht vorhanden: " +
+                                c.missing + ")"),
                       std::string::npos)
                 << said;
-            EXPECT_NE(said.find("DejaVu Sans Mono"), std::string::npos) << said;
-            EXPECT_TRUE(run.logged("status: Gedruckt als PDF ohne ihre Schriften (nicht vorhanden: DejaVu Sans, DejaVu "
-                                   "Sans Mono): " + pdf))
+            EXPECT_TRUE(run.logged("status: Gedruckt als PDF ohne ihre Schriften (nicht vorhanden: " +
+                                   std::string(c.missing) + "): " + pdf))
                 << run.transcript();
         } else {
             EXPECT_EQ(said.find("Schriften"), std::string::npos) << said;

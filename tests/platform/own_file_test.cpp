@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -76,7 +77,8 @@ TEST_F(OwnFileTest, WhatStandsAtTheNameAgainstEachKindOfWrite) {
       {Nothing, "r+", false, nullptr, false}, {File, "w", true, "new", false},
       {File, "wb", true, "new", false},       {File, "a", true, "oldnew", false},
       {File, "r+", true, "new", false},       {Hard_Link, "w", true, "new", false},
-      {Hard_Link, "a", true, "oldnew", false}, {Link, "w", true, "new", true},
+      {Hard_Link, "a", false, nullptr, true}, {Hard_Link, "r+", false, nullptr, true},
+      {Link, "w", true, "new", true},
       {Link, "a+", true, "new", true},        {Link, "r+", false, nullptr, true},
       {Pipe, "w", true, "new", true},         {Folder, "w", false, nullptr, true},
       {Folder, "a", false, nullptr, true},
@@ -97,6 +99,7 @@ TEST_F(OwnFileTest, WhatStandsAtTheNameAgainstEachKindOfWrite) {
     ASSERT_EQ(made, 0);
     const int refusals = Own_File_Refusals();
     FILE* f = Open_Own_File(path.c_str(), c.mode);
+    const int error = errno;
     ASSERT_EQ(f != nullptr, c.opens);
     if (f) {
       std::fputs("new", f);
@@ -106,14 +109,20 @@ TEST_F(OwnFileTest, WhatStandsAtTheNameAgainstEachKindOfWrite) {
     }
     EXPECT_EQ(Own_File_Refusals() - refusals, c.refused ? 1 : 0);
     // What a link points to is never written; a file written new leaves
-    // its hard link's bytes; appending to a hard link writes the one file.
-    EXPECT_EQ(Read(outside), c.found == Hard_Link && c.mode[0] == 'a' ? "oldnew" : "old");
+    // its hard link's bytes; a hard link is not written into, and both its
+    // names stay.
+    EXPECT_EQ(Read(outside), "old");
     if (c.found == Link) {
       EXPECT_FALSE(Is_Link(path));
+    }
+    if (c.found == Hard_Link && !c.opens) {
+      EXPECT_EQ(Read(path), "old");
+      EXPECT_EQ(error, EMLINK);
     }
   }
   EXPECT_TRUE(Has_Line("line: ist eine Verkn\xC3\xBCpfung auf eine andere Datei !!!"));
   EXPECT_TRUE(Has_Line("line: ist ein Ordner und kann nicht geschrieben werden !!!"));
+  EXPECT_TRUE(Has_Line("line: Sie bleibt, wie sie ist, und wird nicht beschrieben."));
 }
 
 TEST_F(OwnFileTest, ATemporaryIsPutInPlaceOverAFileOrALinkButNeverOverAFolder) {
