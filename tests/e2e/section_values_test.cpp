@@ -122,7 +122,9 @@ TEST(UnusableSections, NoMemberCheckOnAProfileTheTableCannotGive)
         else
             EXPECT_EQ(run.transcript().find("line: Die Datei " + data + "/PROFIL"), std::string::npos)
                 << run.transcript();
-        if (c.value_line) EXPECT_NE(run.transcript().find(c.value_line), std::string::npos) << run.transcript();
+        if (c.value_line) {
+            EXPECT_NE(run.transcript().find(c.value_line), std::string::npos) << run.transcript();
+        }
         const std::string text = profile_run::Pdf_Text(comp + "-.pdf");
         ASSERT_FALSE(text.empty());
         Expect_No_Check_On_Nothing(text);
