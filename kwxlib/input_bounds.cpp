@@ -42,10 +42,11 @@ void Where_In_File(FILE* file, char* where, int size) {
 
 int Refuse_Input_Dimension(FILE* file, double value, double low, double bound, const char* what) {
     if (std::isfinite(value) && value >= low && value <= bound) return 0;
-    char where[48], lowest[32], limit[32];
+    char where[48], shown[48], lowest[32], limit[32];
     Where_In_File(file, where, int(sizeof where));
-    PrintMessage("%s enth\x84lt\nden Wert %g cm (%s);\nzul\x84ssig sind Werte von %s bis %s cm !!!", where, value,
-                 what ? what : "", Bound_Text(low, lowest, int(sizeof lowest)),
+    PrintMessage("%s enth\x84lt\nden Wert %s cm (%s);\nzul\x84ssig sind Werte von %s bis %s cm !!!", where,
+                 Number_Digits(value, shown, int(sizeof shown)), what ? what : "",
+                 Bound_Text(low, lowest, int(sizeof lowest)),
                  Bound_Text(bound, limit, int(sizeof limit)));
     return 1;
 }
@@ -53,8 +54,9 @@ int Refuse_Input_Dimension(FILE* file, double value, double low, double bound, c
 int Refuse_Input_Value(FILE* file, double value, double bound, const char* what, const char* unit) {
     if (std::isfinite(value) && std::fabs(value) <= bound) return 0;
     const char* space = unit && *unit ? " " : "";
-    char shown[64], allowed[64], limit[32];
-    std::snprintf(shown, sizeof shown, "%g%s%s", value, space, unit ? unit : "");
+    char shown[80], digits[48], allowed[64], limit[32];
+    std::snprintf(shown, sizeof shown, "%s%s%s", Number_Digits(value, digits, int(sizeof digits)), space,
+                  unit ? unit : "");
     std::snprintf(allowed, sizeof allowed, "%s%s%s", Bound_Text(bound, limit, int(sizeof limit)), space,
                   unit ? unit : "");
     char where[48];

@@ -11,16 +11,14 @@
 #include "kalkextr/profil/section_values_fault.h"
 #include "kalkextr/qtyp/qtyp_calc.h"
 #include "kalkextr/qtyp/qtyp_limits.h"
+#include "kwxlib/number_text.h"
 
 namespace {
 
 // The value as the messages show it: its digits, "nan" or "inf".
 std::string Shown(double v) {
-  char text[40];
-  if (std::isnan(v)) return "nan";
-  if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
-  std::snprintf(text, sizeof text, "%g", v);
-  return text;
+  char text[48];
+  return Number_Digits(v, text, int(sizeof text));
 }
 
 // The record's name, or its kind when it has none.

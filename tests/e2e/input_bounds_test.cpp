@@ -36,7 +36,7 @@ struct Bound {
 // start values, 142 its start geometry), 208 the wind load, 223 the bow's
 // start values, 250 the reals of check 1.
 const Bound kBounds[] = {
-    {"material", 4, "210000.000000", "2.1e9", "line: den Wert 2.1e+09 (Wert einer Stahlsorte);"},
+    {"material", 4, "210000.000000", "2.1e9", "line: den Wert 2100000000 (Wert einer Stahlsorte);"},
     {"global data", 33, "1.000000E-07", "1e13", "line: den Wert 1e13;"},
     {"section eccentricity", 43, " 0.000000 0.000000 0.000000", " 0.000000 100000 0.000000",
      "line: den Wert 100000 cm (Exzentrizit\xC3\xA4t des Querschnitts);"},
@@ -47,12 +47,12 @@ const Bound kBounds[] = {
     {"support eccentricity", 60, " 0.000000 0.000000 0.000000", " 0.000000 600 0.000000",
      "line: den Wert 600 m (Exzentrizit\xC3\xA4t des Lagers);"},
     {"dead load ordinate", 141, " 1.170000 0.000000", " 2e7 0.000000",
-     "line: den Wert 2e+07 (Wert einer Linienlast);"},
+     "line: den Wert 20000000 (Wert einer Linienlast);"},
     {"load eccentricity", 142, " 0.000000 0.000000 0.000000", " 0.000000 -1000 0.000000",
      "line: den Wert -1000 m (Exzentrizit\xC3\xA4t einer Linienlast);"},
     {"temperature", 140, "5 0 23", "5 0 43", nullptr},  // made a temperature load, refused below
-    {"wind ordinate", 208, "1.500000 1.500000", "1.500000 5e7", "line: den Wert 5e+07 (Ordinate einer Linienlast);"},
-    {"imperfection ordinate", 223, "100.000000", "1e9", "line: den Wert 1e+09 (Wert einer Linienlast);"},
+    {"wind ordinate", 208, "1.500000 1.500000", "1.500000 5e7", "line: den Wert 50000000 (Ordinate einer Linienlast);"},
+    {"imperfection ordinate", 223, "100.000000", "1e9", "line: den Wert 1000000000 (Wert einer Linienlast);"},
     {"check parameter", 250, "1.250000", "1.25e13", "line: den Wert 1.25e13;"},
 };
 
@@ -81,12 +81,12 @@ TEST(InputBounds, ANumberNoBeamCanHaveIsRefusedWithItsLine) {
         if (b.message) runs.push_back({{&b}, b.line, b.message});
     // a temperature of 3e7 K on the dead load's line (its kind made 43)
     static const Bound hot = {"temperature", 141, " 1.170000 0.000000", " 3e7 0.000000", nullptr};
-    runs.push_back({{&kBounds[9], &hot}, 141, "line: den Wert 3e+07 (Wert einer Linienlast);"});
+    runs.push_back({{&kBounds[9], &hot}, 141, "line: den Wert 30000000 (Wert einer Linienlast);"});
     // a settlement of 1e8 mm: the second load of load case 1 made a point
     // load (kind 21, an imposed displacement in z) at 2 m in span 2
     static const Bound settlement = {
         "settlement", 145, "2", "1\n1 2.000000 0.000000 0.000000 7.000000 0 0 21 0\n 0 0 1e8 0 0 0\n 0 0 0 0 0 0\n#", nullptr};
-    runs.push_back({{&settlement}, 147, "line: den Wert 1e+08 (Wert einer Einzellast);"});
+    runs.push_back({{&settlement}, 147, "line: den Wert 100000000 (Wert einer Einzellast);"});
     for (const Run& r : runs) {
         SCOPED_TRACE(r.edits.back()->block);
         e2e::BrelRun run;

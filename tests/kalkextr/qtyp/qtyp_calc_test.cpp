@@ -198,7 +198,7 @@ TEST_F(QTypCalc, SectionValuesFaultNamesTheSourceAndTheValue) {
       {"web 1e-50", welded(1e-50, 1e-50),
        "Querschnitt I-Blech: die Abmessung 1e-50 cm liegt nicht im zul\x84ssigen Bereich von 0.01 bis 10000 cm"},
       {"web 4e-7", welded(4e-7, 4e-7),
-       "Querschnitt I-Blech: die Abmessung 4e-07 cm liegt nicht im zul\x84ssigen Bereich von 0.01 bis 10000 cm"},
+       "Querschnitt I-Blech: die Abmessung 0.0000004 cm liegt nicht im zul\x84ssigen Bereich von 0.01 bis 10000 cm"},
       {"haunch ending in a web of 1e-300", welded(1.1, 1e-300),
        "Querschnitt I-Blech: die Abmessung 1e-300 cm liegt nicht im zul\x84ssigen Bereich von 0.01 bis 10000 cm"},
       {"imported without its section", imported, "Sonderquerschnitt Kasten: der Querschnitt ist nicht vorhanden"},
