@@ -4,6 +4,8 @@
 // thin-walled section), and loads and saves the imported-section store.
 #pragma once
 
+#include <string>
+
 #include "kalkextr/dwqb/calcsection.h"
 #include "kalkextr/qtyp/qtyp.h"
 
@@ -18,6 +20,10 @@ int QTyp_To_Calc_Section(const QTyp* q, double x, CalcSection* section, CalcSect
 int QTyp_Build_Line_Model(const double* p, const CalcSection* section, const CalcSectionValues* values,
                           const char* name, int mode);
 int QTyp_Calc_Section_Values(const QTyp* q, double x, const double* p, int mode);
+// Why the record gives no usable section values at x (0..1 along a haunch):
+// empty when QTyp_Calc_Section_Values gives usable ones; else the reason as
+// the user reads it (CP850), naming the profile or plate and the value.
+std::string QTyp_Section_Values_Fault(const QTyp* q, double x);
 
 int Load_Imported_Section_Store();
 int Save_Imported_Section_Store();
