@@ -203,9 +203,10 @@ TEST(ImportedSectionRun, WizardStartsTheCrossSectionProgram)
 
 // The store's text of the box with a number no section can hold in a row
 // of its walls or a node (infinite, not a number, beyond every double): the
-// section gets no line model, the checks on it report their failure per
-// result point, the values of the beam hold no such number, and the
-// program ends as the user asks; the component's files stay as they were.
+// section gets no line model, the beam is not calculated on values it does
+// not have (the box names each section, status 1), the values of the beam
+// hold no such number, and the program ends as the user asks; the
+// component's files stay as they were.
 TEST(ImportedSectionRun, NumbersNoSectionCanHoldGiveNoModelAndNoCrash)
 {
     const std::string text = testsupport::readFile(std::string(BREL_FIXTURES) + "/qimport/box_stiffener.xprt");
@@ -226,9 +227,12 @@ TEST(ImportedSectionRun, NumbersNoSectionCanHoldGiveNoModelAndNoCrash)
         const std::string inp = testsupport::readFile(comp + "-.INP");
         const std::string store = testsupport::readFile(run.file("B000.VKD"));
         ASSERT_FALSE(store.empty());
-        ASSERT_EQ(run.run("press Berechnung\\nstarten\npress #9\nset #3 no\npress OK\n"), 0) << run.transcript();
+        ASSERT_EQ(run.run("press Berechnung\\nstarten\npress #9\nset #3 no\npress OK\n"), 1) << run.transcript();
         EXPECT_TRUE(run.logged("sheet: BEARBEITUNG BEENDEN")) << run.transcript();
-        EXPECT_TRUE(run.logged("row: Warnung 6998: Nachweis 1  0: Fehler 15 am Abschnitt 1 s=0.00")) << run.transcript();
+        for (const char* section : {"1", "2"})
+            EXPECT_TRUE(run.logged(std::string("line: Abschnitt ") + section +
+                                   ": Sonderquerschnitt: die Querschnittswerte k\xC3\xB6nnen nicht ermittelt werden"))
+                << run.transcript();
         const std::string molt = testsupport::readFile(comp + "MOLT.EIN");
         EXPECT_NE(molt.find("#Q000001\n 1 0 /\n 'Kasten mit Steife       ' /\n -1\n"), std::string::npos) << molt;
         const std::string values = testsupport::readFile(comp + "-.JOX");
