@@ -16,6 +16,7 @@
 #include "brellib/system/system0.h"
 #include "kalkextr/model/kalknchw_xchg.h"
 #include "app/calc/calc_driver.h"
+#include "app/calc/section_values_check.h"
 #include "app/outlist/outlist_print.h"
 #include "app/outlist/print_options.h"
 #include "app/screen_layout.h"
@@ -358,6 +359,7 @@ void Perform_Right_Command(int code) {
     }
     if (code == -14) {
         ShellState& s = Shell_State();
+        Tell_Next_Section_Values_Refusal();
         if ((s.state_flags & SHELL_RESULTS_STALE) && Run_Calculation()) s.state_flags &= ~SHELL_RESULTS_STALE;
         Request_Redraw(1);
         // Where the printed list went, in the status line.

@@ -13,6 +13,7 @@
 #include "brelcalc/plncalc_spring.h"
 #include "brelcalc/fekernel.h"
 #include "kwxlib/kwxmem.h"
+#include "kwxlib/msglist.h"
 
 Fe_Element g_fe;
 
@@ -340,7 +341,16 @@ void Fe_Section_Values_At(ClcBrel_SectionData* s, Fe_SectionValues* v, double xi
     v->pos = xi;
     Fe_CrossSectionValues c{};
     const double x = (1.0 - xi) * s->rel_start + xi * s->rel_end;
-    if (!g_fe.services.value_at || !g_fe.services.value_at(s->client, x, 0, &c)) {
+    if (g_fe.services.value_at && !g_fe.services.value_at(s->client, x, 0, &c)) {
+        // The beam model has no values for this section: no result may
+        // come from values it does not have.
+        Add_Message_to_List(0, MSG_SEVERITY_FATAL,
+                            "Keine Querschnittswerte bei x = %.3f m: die Berechnung wird abgebrochen !!!",
+                            s->xa + xi * (s->xe - s->xa));
+        return;
+    }
+    if (!g_fe.services.value_at) {
+        // Without a beam model (the element on its own) its own record.
         v->A = 0.01;
         v->Iy = 0.00002;
         v->Iz = 0.00001;

@@ -64,7 +64,8 @@ struct Fe_SectionValues {
 struct Fe_Model_Services {
     // Material record; non-zero when the values came from a cross-section.
     int (*material)(void* section_data, Fe_MaterialValues* out);
-    // Cross-section values at a relative position (0 start, 1 end); 0 when none.
+    // Cross-section values at a relative position (0 start, 1 end); 0 when none,
+    // which ends the calculation with a fatal message (never a stand-in record).
     int (*value_at)(void* section_data, double x, int selector, Fe_CrossSectionValues* out);
     // The i-th spring of a list (0 point, 1 line, 2 hinge springs) of the section
     // data: relative place a (line springs: start offset a and end offset b), the

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <exception>
 
+#include "app/calc/section_values_check.h"
 #include "app/calc/solve_failures.h"
 #include "app/checkrun/check_run.h"
 #include "app/options/global_options.h"
@@ -105,6 +106,9 @@ int Setup_Beam_Engine() {
     Forget_LoadCollective_Blocks();
     Forget_Member_Result_Blocks();
     Forget_Support_Result_Blocks();
+    // Only a beam whose every section has its values is calculated: the
+    // element never works on a stand-in record.
+    if (!Section_Values_Available_For_Calculation()) return 0;
     g_callbacks = Fe_Element_Callbacks();
     g_callbacks.node_stiffness = Node_Stiffness_Slot;
     Fe_Init_Element(o.calcFlags, Get_Beam_Length(), &g_callbacks);
@@ -267,6 +271,7 @@ int Run_Calculation_Guarded() {
 }
 
 int Explain_Calculation_Impossible() {
+    Tell_Next_Section_Values_Refusal();
     const Load_Counts *counts = Get_Load_Counts();
     const bool no_length = Get_Beam_Length() <= 0.0;
     const bool no_load = counts->line_loads <= 0 && counts->point_loads <= 0;

@@ -10,7 +10,8 @@ struct Lastkollektiv;
 // The shell's only entry; nonzero on success.
 int Run_Calculation();
 // When the component cannot be calculated (a beam without length, no load
-// at all), tells the user why in a message box and answers 1; else 0.
+// at all), tells the user why in a message box and answers 1; else 0.  A
+// beam whose sections lack their values is told at the calculation.
 int Explain_Calculation_Impossible();
 // Deletes the work files that a calculation, a print or a save leaves only
 // when it was cut off (check input, protocols, side files and result-point

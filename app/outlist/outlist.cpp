@@ -1,6 +1,7 @@
 // Assembly of the output list: the input-data part, then (with current
-// results) the message lists, the result tables and the check protocol,
-// framed by the layout directives of the list.
+// results) the message lists, the result tables and the check protocol, or
+// (for a beam that cannot be calculated) why there are none, framed by the
+// layout directives of the list.
 #include "app/outlist/outlist.h"
 
 #include <cerrno>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/calc/section_values_check.h"
 #include "app/outlist/design_options_text.h"
 #include "app/outlist/outsel.h"
 #include "app/outlist/outsel_chapter.h"
@@ -137,6 +139,17 @@ void Write_Result_Part(FILE* file, int mode) {
   else Include_Copy(file, "NWLB.JOX", "3KWX.JOX");
 }
 
+// Without current results because the beam cannot be calculated: where the
+// results would stand, why there are none.
+void Write_Calculation_Not_Made(FILE* file) {
+  const std::vector<std::string> lines = Sections_Without_Values();
+  if (lines.empty()) return;
+  std::fputs("\n#CONTENTS\n Fehlermeldungen und Warnungen der Berechnung\n", file);
+  std::string text = "Die Berechnung wurde nicht durchgef\x81hrt: es gibt keine Ergebnisse und keinen Nachweis.";
+  for (const std::string& line : lines) text += "\n" + line;
+  Write_Missing_Part(file, text.c_str());
+}
+
 }  // namespace
 
 int& Sections_Picture_Written() { return g_sections_picture; }
@@ -184,6 +197,7 @@ int Assemble_Output_List(FILE* file, int mode) {
   JOX_setFlags(file, 640);
   Write_System_Description(file);
   if (!(Shell_State().state_flags & SHELL_RESULTS_STALE)) Write_Result_Part(file, mode);
+  else Write_Calculation_Not_Made(file);
   JOX_setYPositionCM(file, 4, 0.0);
   JOX_setMarginsCM(file, 1, 0.0, 0.0);
   JOX_setFlags(file, 960);

@@ -2,7 +2,10 @@
 // placement, the cross-sections by kind, the section values, the supports at
 // the section ends, and the springs and hinges inside the sections.
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "app/calc/section_values_check.h"
 #include "app/options/design_code.h"
 #include "app/outlist/outlist.h"
 #include "app/outlist/outsel.h"
@@ -294,6 +297,12 @@ void Write_Section_Value_Table(FILE* file) {
     }
   }
   if (started) std::fputs("#END_OF_TEXT\n", file);
+  // A section without values has no row: the list says why.
+  const std::vector<std::string> missing = Sections_Without_Values();
+  if (missing.empty()) return;
+  std::fputs("#SHOWTEXT\nKeine Querschnittswerte:\n", file);
+  for (const std::string& line : missing) std::fprintf(file, "%s\n", line.c_str());
+  std::fputs("#END_OF_TEXT\n", file);
 }
 
 void Write_Support_Table(FILE* file) {

@@ -24,6 +24,10 @@ int QTyp_Build_Line_Model(const double* p, const CalcSection* section, const Cal
 // extent, a profile the table or the database cannot give, values that fail
 // the test of section_values_fault.h).
 int QTyp_Calc_Section_Values(const QTyp* q, double x, const double* p, int mode);
+// Why the record gives no usable section values at x (0..1 along a haunch):
+// empty when QTyp_Calc_Section_Values gives usable ones; else the reason as
+// the user reads it (CP850), naming the profile or plate and the value.
+std::string QTyp_Section_Values_Fault(const QTyp* q, double x);
 
 // Why the record gives no usable section values at x (0..1 along a haunch):
 // empty when QTyp_Calc_Section_Values gives usable ones; else the reason as

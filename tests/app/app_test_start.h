@@ -19,9 +19,12 @@
 #include "app/input/input_file.h"
 #include "app/checkrun/member_check_run.h"
 #include "app/checkrun/support_check_run.h"
+#include "app/sections/qtyp_ops.h"
 #include "app/window/shell_state.h"
+#include "brelcalc/sectdata.h"
 #include "brellib/loads/load.h"
 #include "brellib/system/system0.h"
+#include "kalkextr/qtyp/qtyp.h"
 #include "kalkextr/store/appresult.h"
 #include "kalkextr/model/kalknchw.h"
 #include "platform/ui_runtime/kwxui.h"
@@ -51,6 +54,25 @@ inline void Start_App_Test(const char *dir_template, std::string *dir) {
     Check_Flags() = CHECK_FLAGS_INITIAL;
 }
 
+// Gives every span without a cross-section (the fixture beams have none) a
+// solid rectangle of 30 x 10 cm in S235: a beam is calculated only on
+// section values it has.  Call it inside ASSERT_NO_FATAL_FAILURE.
+inline void Give_Spans_A_Rectangle() {
+    for (BeamSection *n = Get_First_Section(); n && n->next; n = n->next) {
+        ASSERT_NE(n->data, nullptr);
+        if (n->data->cross_section) continue;
+        auto *q = new QTyp{};
+        QTyp_Init_Parametric(q, 5, 100, 10, 0, nullptr, nullptr);
+        q->start_values[0] = q->end_values[0] = 30.0;
+        q->start_values[1] = q->end_values[1] = 10.0;
+        n->data->cross_section = q;
+        n->data->ops = QTyp_Section_Data_Ops();
+        SectionValuesAtX v{};
+        ASSERT_EQ(SectionData_Value_At(n->data, 0.0, nullptr, &v), 1);
+        ASSERT_NEAR(v.area, 300.0, 1e-6);
+    }
+}
+
 // Reads the fixture input file `name` into *text and into the program's
 // model, for bending in the X-Z plane on rigid vertical supports.  Call it
 // inside ASSERT_NO_FATAL_FAILURE.
@@ -65,6 +87,7 @@ inline void Read_Fixture_Beam_In_XZ(const char *name, std::string *text) {
     std::fclose(f);
     Global_Options().calcFlags = 1;
     for (BeamSection *n = Get_First_Section(); n; n = n->next) n->data->support.restraint[2] = -1.0;
+    Give_Spans_A_Rectangle();
 }
 
 // Frees the results, the beam, the actions and the checks, drops the load-case hooks,

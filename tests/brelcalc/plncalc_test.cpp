@@ -20,6 +20,7 @@
 #include "brelcalc/plncalc_intern.h"
 #include "kalkextr/model/loadcase.h"
 #include "kalkextr/model/loadnchw.h"
+#include "kwxlib/msglist.h"
 #include "support/bow_twist_reference.h"
 
 namespace {
@@ -37,6 +38,8 @@ struct TestSection {
     int from_record = 1;
     double angle = 0.0;            // orientation about the beam axis, rad
     double ecc[3] = {0, 0, 0};     // eccentricity of the reference axis, cm
+    // Where the model has the section's values: at its ends, between them.
+    bool end_values = true, inner_values = true;
 };
 
 // Restraints of a node: negative rigid, positive spring, 0 free (11 components).
@@ -52,10 +55,12 @@ int material(void* sd, Fe_MaterialValues* m)
     return 1;
 }
 
-int value_at(void* sd, double, int, Fe_CrossSectionValues* v)
+int value_at(void* sd, double x, int, Fe_CrossSectionValues* v)
 {
     const auto* s = static_cast<const TestSection*>(sd);
     if (!s) return 0;
+    const bool end = x <= 1e-9 || x >= 1.0 - 1e-9;
+    if (!(end ? s->end_values : s->inner_values)) return 0;
     *v = Fe_CrossSectionValues{};
     v->A = s->A;
     v->Iy = v->I1 = s->Iy;
@@ -238,6 +243,42 @@ TEST(BeamElement, TwoSpansReactionsAndShearJump)
     EXPECT_NEAR(v.point(0, left, 2, 1), -5 * q * L / 8, 1e-6 * q * L);
     EXPECT_NEAR(v.point(0, right, 2, 1), 5 * q * L / 8, 1e-6 * q * L);
     ClcBrel_Free_Sections();
+}
+
+// A section the model has no values for, at its ends or (a haunch) between
+// them, ends the solution with a fatal message: no result from a stand-in.
+TEST(BeamElement, NoSolutionOnSectionValuesTheModelDoesNotHave)
+{
+    struct Case {
+        const char* name;
+        bool end_values, inner_values;
+        int haunch;
+    };
+    const Case cases[] = {{"none at all", false, false, 0}, {"haunch without its inner values", true, false, 1}};
+    const double L = 5.0, q = 12.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSection good, bad;
+        bad.end_values = c.end_values;
+        bad.inner_values = c.inner_values;
+        bad.haunch = c.haunch;
+        TestSupport a = pin(), b = roller(), e = roller();
+        start(FE_OPT_BENDING_XZ | FE_OPT_AXIAL, 2 * L);
+        Fe_Define_Section(0.0, L, &good);
+        Fe_Define_Section(L, 2 * L, &bad);
+        ClcBrel_DefineBoundCond(0.0, &a);
+        ClcBrel_DefineBoundCond(L, &b);
+        ClcBrel_DefineBoundCond(2 * L, &e);
+        int lc;
+        Fe_Define_Line_Load(&lc, 0.0, 2 * L, qz(q), nullptr, qz(q), nullptr);
+        int solved = -1;
+        const int fatal = Run_Fatal_Guarded(
+            [] { return Check_System_and_Loadcases(5) && ClcBrel_Calc_Loadcases(0.5) ? 1 : 0; }, &solved);
+        EXPECT_EQ(fatal, KWX_FATAL_RETURN_VALUE);
+        EXPECT_EQ(solved, -1);
+        Reset_Message_List();
+        ClcBrel_Free_Sections();
+    }
 }
 
 TEST(BeamElement, SettlementOfTheMiddleSupport)

@@ -26,16 +26,15 @@ TEST(BrokenInstallation, EmptyDataFolderReportsTheProfileTableAndKeepsTheCompone
     for (const char* f : {"NACH0134.DEF", "NACH0034.DEF", "nachweis.val"})
         std::filesystem::copy_file(e2e::sourceRoot() + "/data/data/" + f, empty + "/" + f);
     run.setEnv("DATA=" + empty);
-    // Without profiles no member check can be made at a point: the message
-    // list shows that on a sheet after the calculation; its OK button closes it.
+    // Without profiles the beam has no section values: it is not calculated,
+    // the box says why (its OK closes it), and the run ends as failed.
     std::string script = calculateScript();
     const std::string calculate = "press Berechnung\\nstarten\n";
     ASSERT_NE(script.find(calculate), std::string::npos);
-    script.replace(script.find(calculate), calculate.size(), calculate + "press #1\n");
-    // No member check is made on the profile the table cannot give: the
-    // run ends as failed.
+    script.replace(script.find(calculate), calculate.size(), calculate + "press OK\n");
     ASSERT_EQ(run.run(script), 1) << run.transcript();
-    EXPECT_TRUE(run.logged("table: Fehlermeldungen und Warnungen")) << run.transcript();
+    EXPECT_TRUE(run.logged("line: Abschnitt 1: Profil IPE300: die Profiltabelle kann nicht ge\xC3\xB6" "ffnet werden"))
+        << run.transcript();
     EXPECT_TRUE(run.logged("line: Die Datei " + empty + "/PROFIL kann nicht ge\xC3\xB6" "ffnet werden !!!"))
         << run.transcript();
     EXPECT_TRUE(run.logged("sheet: BEARBEITUNG BEENDEN")) << run.transcript();

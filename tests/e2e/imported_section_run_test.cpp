@@ -203,10 +203,10 @@ TEST(ImportedSectionRun, WizardStartsTheCrossSectionProgram)
 
 // The store's text of the box with a number no section can hold in a row
 // of its walls or a node (infinite, not a number, beyond every double): the
-// section gets no line model, no member check is made on it and the run
-// says why, the values of the beam hold no such number, and the program
-// ends as the user asks with status 1; the component's files stay as they
-// were.
+// section gets no line model, the beam is not calculated on values it does
+// not have (the box names each section, status 1), the values of the beam
+// hold no such number, and the program ends as the user asks; the
+// component's files stay as they were.
 TEST(ImportedSectionRun, NumbersNoSectionCanHoldGiveNoModelAndNoCrash)
 {
     const std::string text = testsupport::readFile(std::string(BREL_FIXTURES) + "/qimport/box_stiffener.xprt");
@@ -227,15 +227,14 @@ TEST(ImportedSectionRun, NumbersNoSectionCanHoldGiveNoModelAndNoCrash)
         const std::string inp = testsupport::readFile(comp + "-.INP");
         const std::string store = testsupport::readFile(run.file("B0001-.VKD"));
         ASSERT_FALSE(store.empty());
-        // No member check on a section without values: the run says why
-        // and ends with status 1.
         ASSERT_EQ(run.run("press Berechnung\\nstarten\npress #9\nset #3 no\npress OK\n"), 1) << run.transcript();
         EXPECT_TRUE(run.logged("sheet: BEARBEITUNG BEENDEN")) << run.transcript();
-        EXPECT_TRUE(run.logged("row: Warnung: Sonderquerschnitt Kasten mit Steife: die Querschnittswerte k\xC3\xB6nnen "
-                               "nicht berechnet werden; die Stabnachweise werden nicht gef\xC3\xBChrt."))
-            << run.transcript();
-        const std::string nwlb = testsupport::readFile(comp + "NWLB.JOX");
-        EXPECT_EQ(nwlb.find("erf\x81llt"), std::string::npos) << nwlb;
+        for (const char* section : {"1", "2"})
+            EXPECT_NE(run.transcript().find(std::string("line: Abschnitt ") + section +
+                                            ": Sonderquerschnitt Kasten mit Steife: "),
+                      std::string::npos)
+                << run.transcript();
+        EXPECT_FALSE(std::filesystem::exists(comp + "NWLB.JOX"));
         const std::string molt = testsupport::readFile(comp + "MOLT.EIN");
         EXPECT_NE(molt.find("#Q000001\n 1 0 /\n 'Kasten mit Steife       ' /\n -1\n"), std::string::npos) << molt;
         const std::string values = testsupport::readFile(comp + "-.JOX");

@@ -4,7 +4,8 @@
 // one permanent action and its load case, one
 // line load of 10 kN/m, internal forces of first order) and finishes; the
 // profile IPE 240 comes from the profile manager, opened from the rolled
-// profile's sheet of page 5.  The
+// profile's sheet of page 5.  The program, whose profile database (the
+// stand-in manager) gives no values for it, does not calculate the beam.  The
 // input file written then reads back, and its calculation gives the moment
 // over both inner supports of a three-span beam, M = -q L^2 / 10.
 #include <gtest/gtest.h>
@@ -89,7 +90,12 @@ TEST(NewComponent, WizardWritesAThreeSpanBeamWhoseInnerSupportMomentsAreQLSquare
     script += Click(143, 156) + next;                                   // load 3 off
     script += Click(37, 108) + Click(37, 124) + Click(37, 144);         // page 8: forces, first order
     script += Click(450, 363);                                          // fertigstellen
-    ASSERT_EQ(run.run(script), 0) << run.transcript();
+    // With the profile manager the profile database gives the values, and
+    // the stand-in gives none: the program does not calculate the new beam,
+    // names why and ends with status 1.
+    ASSERT_EQ(run.run(script), 1) << run.transcript();
+    EXPECT_TRUE(run.logged("line: Abschnitt 1: Profil IPE240 ist in der Profiltabelle nicht enthalten"))
+        << run.transcript();
     EXPECT_TRUE(run.logged("sheet: Bauteil einrichten")) << run.transcript();
     EXPECT_TRUE(run.logged("sheet: Verwaltung der Einwirkungen")) << run.transcript();
     EXPECT_TRUE(run.logged("sheet: Assistent zur Laststrukturierung")) << run.transcript();
@@ -106,7 +112,11 @@ TEST(NewComponent, WizardWritesAThreeSpanBeamWhoseInnerSupportMomentsAreQLSquare
     EXPECT_EQ(input.find("IPE300"), std::string::npos) << input;
     EXPECT_NE(input.find("\xAESchnittgr\x94\xE1" "enermittlung (Th. I. Ord.)\xAF"), std::string::npos);
 
-    // The file reads back; the calculation of its one load case.
+    // The file reads back; the calculation of its one load case, on IPE 240
+    // of the profile table.
+    const char* data_was = std::getenv("DATA");
+    const std::string data_before = data_was ? data_was : "";
+    setenv("DATA", (e2e::sourceRoot() + "/data/data").c_str(), 1);
     std::string tmp;
     ASSERT_NO_FATAL_FAILURE(Start_App_Test((run.dir().path() + "/calc-XXXXXX").c_str(), &tmp));
     Set_Workfile_Prefix(run.component().c_str());
@@ -130,6 +140,8 @@ TEST(NewComponent, WizardWritesAThreeSpanBeamWhoseInnerSupportMomentsAreQLSquare
     Fe_Set_Model_Services(nullptr);
     ClcBrel_Set_Application_Values(0);
     Finish_App_Test(tmp);
+    if (data_was) setenv("DATA", data_before.c_str(), 1);
+    else unsetenv("DATA");
 }
 
 // The README's way to a beam of one's own: examples/new-beam.script on an

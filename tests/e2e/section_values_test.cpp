@@ -3,10 +3,11 @@
 // plate dimensions are zero, negative, not finite or huge or whose section
 // values are none a section has, the same in the profile database, and
 // sections made parametric with a plate of 0, 1e-50 cm or a depth of 1e10 cm
-// in the input file; and the extent of a plate dimension read back as saved.  No
-// check says "erfüllt" on values it never had: the table cases make no
-// member check and say why under each check, in the printed list and in the
-// check protocol, with status 1; the start names the damaged table; the
+// in the input file; and the extent of a plate dimension read back as saved.
+// No check says "erfüllt" on values it never had: in the table cases the
+// beam is not calculated, the box names every section with the profile and
+// the reason, the printed list says so where the results would stand and
+// holds no check protocol, with status 1; the start names the damaged table; the
 // reader refuses the input file's value with its line.  None of them
 // crashes.
 #include <gtest/gtest.h>
@@ -69,7 +70,7 @@ TEST(UnusableSections, NoMemberCheckOnAProfileTheTableCannotGive)
     struct Case {
         const char* what;
         std::function<bool(std::string&)> table;
-        const char* reason;     // after "Nachweis nicht geführt: Profil HEB300"
+        const char* reason;     // after "Abschnitt N: Profil HEB300"
         const char* at_start;   // the start's box, its first line after the path (null: none)
         const char* value_line = nullptr;   // and the box's line that shows the refused value
     };
@@ -128,18 +129,18 @@ TEST(UnusableSections, NoMemberCheckOnAProfileTheTableCannotGive)
         const std::string text = profile_run::Pdf_Text(comp + "-.pdf");
         ASSERT_FALSE(text.empty());
         Expect_No_Check_On_Nothing(text);
-        // Under both member checks: their rule in the list and each of the
-        // two member detail points.
-        const std::string line = std::string("Nachweis nicht gef\xC3\xBChrt: Profil HEB300") + c.reason;
-        int places = 0;
-        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++places;
-        EXPECT_EQ(places, 6) << text;
-        const std::string nwlb = testsupport::readFile(comp + "NWLB.JOX");
-        EXPECT_NE(nwlb.find("Nachweis nicht gef\x81hrt: Profil HEB300"), std::string::npos);
-        EXPECT_EQ(nwlb.find("erf\x81llt"), std::string::npos);
-        // the message list names the profile, the reason and the table
-        EXPECT_NE(run.transcript().find("row: Warnung: Profil HEB300" + std::string(c.reason)), std::string::npos)
-            << run.transcript();
+        // Not calculated: the box names each of the three sections with the
+        // profile and the reason, and so does the list where the results
+        // would stand; no check protocol.
+        EXPECT_TRUE(run.logged("line: Die Berechnung wird nicht durchgef\xC3\xBChrt:")) << run.transcript();
+        for (int section = 1; section <= 3; ++section) {
+            const std::string line = "Abschnitt " + std::to_string(section) + ": Profil HEB300" + c.reason;
+            EXPECT_NE(run.transcript().find("line: " + line), std::string::npos) << run.transcript();
+            EXPECT_NE(text.find(line), std::string::npos) << text;
+        }
+        EXPECT_NE(text.find("Die Berechnung wurde nicht durchgef\xC3\xBChrt"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Nachweis nicht gef\xC3\xBChrt"), std::string::npos) << text;
+        EXPECT_FALSE(std::filesystem::exists(comp + "NWLB.JOX"));
     }
 }
 

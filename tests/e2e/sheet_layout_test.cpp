@@ -50,10 +50,13 @@ std::string Wizard_Pages()
 {
     std::string s;
     for (int page = 1; page <= 4; ++page) s += Wizard_Click(450, 363);
-    // page 5: the sheets of a rolled, a flanged box and a tube section
+    // page 5: the sheets of a rolled, a flanged box and a tube section, and
+    // the rolled profile chosen again (its IPE 300 is in the profile table,
+    // so that the new beam is calculated)
     s += Wizard_Click(97, 133) + "press Abbrechen\n";
     s += Wizard_Click(162, 181) + Wizard_Click(97, 133) + "press Abbrechen\n";
-    s += Wizard_Click(445, 109) + Wizard_Click(97, 133) + "press Abbrechen\n" + Wizard_Click(450, 363);
+    s += Wizard_Click(445, 109) + Wizard_Click(97, 133) + "press Abbrechen\n" + Wizard_Click(163, 109) +
+         Wizard_Click(450, 363);
     s += Wizard_Click(380, 98) + "press abbrechen\npress Bearbeitung\\nabbrechen\n";   // the action editor
     for (int page = 6; page <= 8; ++page) s += Wizard_Click(450, 363);
     return s;

@@ -7,17 +7,21 @@
 #include <unistd.h>
 
 #include <bit>
+#include <cstdio>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/app_init.h"
 #include "app/calc/calc_driver.h"
 #include "app/calc/lk_result_feed.h"
+#include "app/calc/section_values_check.h"
 #include "app/options/design_code.h"
+#include "app/sections/qtyp_ops.h"
 #include "app/options/global_options.h"
 #include "app/input/input_file.h"
 #include "app/window/shell_state.h"
@@ -25,6 +29,7 @@
 #include "brelcalc/clcbrel.h"
 #include "brelcalc/clcbrel_intern.h"
 #include "brelcalc/plncalc.h"
+#include "brelcalc/sectdata.h"
 #include "brellib/loads/lload.h"
 #include "brellib/loads/load.h"
 #include "brellib/loads/loadcalc.h"
@@ -35,6 +40,7 @@
 #include "kalkextr/model/kalknchw.h"
 #include "kalkextr/model/loadcase.h"
 #include "kalkextr/model/loadnchw.h"
+#include "kalkextr/qtyp/qtyp.h"
 #include "kwxlib/msglist.h"
 #include "kwxlib/workfile.h"
 #include "platform/ui_runtime/kwxui.h"
@@ -70,6 +76,98 @@ TEST_F(CalcDriver, TwoSpanReactionsOfTheContinuousBeam) {
     EXPECT_NEAR(Reaction(2), rc, 1e-6 * q * l2);
     EXPECT_TRUE(Is_Second_Order_Type(212));
     EXPECT_FALSE(Is_Second_Order_Type(11));
+}
+
+namespace {
+
+// The values slot of the program's cross-section table that fails at the
+// end of a section (kEnd) or between its ends (kInner).
+enum class Fails { kEnd, kInner };
+template <Fails where>
+int Values_Failing(const SectionData* d, double x, void* context, SectionValuesAtX* out) {
+    const bool end = x >= 1.0 - 1e-9, inner = x > 1e-9 && !end;
+    if (where == Fails::kEnd ? end : inner) return 0;
+    return QTyp_Section_Data_Ops()->values_at(d, x, context, out);
+}
+template <Fails where>
+const SectionDataOps* Ops_Failing() {
+    static SectionDataOps ops = [] {
+        SectionDataOps o = *QTyp_Section_Data_Ops();
+        o.values_at = Values_Failing<where>;
+        return o;
+    }();
+    return &ops;
+}
+
+}  // namespace
+
+// A span whose section values the values slot cannot give, at its start,
+// its end or between the ends of a haunch: the calculation is not made, the
+// results of the one before are let go, the box names the section and the
+// reason once (again when the user asks), and each refusal counts as a
+// failed calculation.
+TEST_F(CalcDriver, ASectionWithoutValuesIsNotCalculated) {
+    // The first place between the ends of the haunch that is tested, in
+    // span 2 (4 m to 9 m).
+    char inner[80];
+    std::snprintf(inner, sizeof inner, "line: Abschnitt 2 (bei x = %.2f m): ",
+                  4.0 + 5.0 / (2 * Global_Options().haunchDivisions));
+    struct Case {
+        const char* what;
+        const SectionDataOps* ops;  // null: the section has no cross-section
+        std::string line;           // in the box (UTF-8)
+    };
+    const std::string none = "die Querschnittswerte k\xC3\xB6nnen nicht ermittelt werden";
+    const Case cases[] = {
+        {"no cross-section", nullptr, "line: Abschnitt 2: kein Querschnitt festgelegt"},
+        {"none at the end of a haunch", Ops_Failing<Fails::kEnd>(), "line: Abschnitt 2 (Ende): " + none},
+        {"none between the ends of a haunch", Ops_Failing<Fails::kInner>(), inner + none},
+    };
+    auto boxes = [this] {
+        std::ifstream in(dir_ + "/ui.log", std::ios::binary);
+        std::stringstream t;
+        t << in.rdbuf();
+        int n = 0;
+        for (std::string l; std::getline(t, l);) n += l == "line: Die Berechnung wird nicht durchgef\xC3\xBChrt:";
+        return std::make_pair(n, t.str());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(Run_Calculation(), 0);
+        ASSERT_GT(ClcBrel_Count_PointResults(), 0);
+        SectionData* second = Get_First_Section()->next->data;
+        auto* q = static_cast<QTyp*>(second->cross_section);
+        if (c.ops) {
+            q->haunch = 1;
+            second->ops = c.ops;
+        } else {
+            delete q;
+            second->cross_section = nullptr;
+        }
+        const int failures = Calculation_Failures(), shown = boxes().first;
+        EXPECT_EQ(Run_Calculation(), 0);
+        EXPECT_EQ(Calculation_Failures(), failures + 1);
+        EXPECT_EQ(ClcBrel_Count_PointResults(), 0);
+        const auto [after, transcript] = boxes();
+        EXPECT_EQ(after, shown + 1);
+        EXPECT_NE(transcript.find(c.line + "\n"), std::string::npos) << transcript;
+        EXPECT_EQ(transcript.find("line: Abschnitt 1"), std::string::npos) << transcript;
+        // Asked again without a change: no new box; asked by the user: told.
+        EXPECT_EQ(Run_Calculation(), 0);
+        EXPECT_EQ(boxes().first, shown + 1);
+        Tell_Next_Section_Values_Refusal();
+        EXPECT_EQ(Run_Calculation(), 0);
+        EXPECT_EQ(boxes().first, shown + 2);
+        EXPECT_EQ(Calculation_Failures(), failures + 3);
+        // Mended, the beam is calculated again.
+        if (c.ops) {
+            q->haunch = 0;
+            second->ops = QTyp_Section_Data_Ops();
+        }
+        ASSERT_NO_FATAL_FAILURE(Give_Spans_A_Rectangle());
+    }
+    ASSERT_NE(Run_Calculation(), 0);
+    EXPECT_GT(Reaction(1), 0.0);
 }
 
 TEST_F(CalcDriver, OldResultPointFilesGoAndTheLogNamesASingularSystem) {
