@@ -16,7 +16,7 @@
 #include "brellib/system/system0.h"
 #include "kalkextr/model/kalknchw_xchg.h"
 #include "app/calc/calc_driver.h"
-#include "app/calc/section_values_check.h"
+#include "app/sections/section_values_check.h"
 #include "app/outlist/outlist_print.h"
 #include "app/outlist/print_options.h"
 #include "app/screen_layout.h"

@@ -16,7 +16,7 @@
 #include <cstring>
 #include <exception>
 
-#include "app/calc/section_values_check.h"
+#include "app/sections/section_values_check.h"
 #include "app/calc/solve_failures.h"
 #include "app/checkrun/check_run.h"
 #include "app/options/global_options.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/calc/section_values_check.h"
+#include "app/sections/section_values_check.h"
 #include "app/outlist/design_options_text.h"
 #include "app/outlist/outsel.h"
 #include "app/outlist/outsel_chapter.h"

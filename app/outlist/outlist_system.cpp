@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/calc/section_values_check.h"
+#include "app/sections/section_values_check.h"
 #include "app/options/design_code.h"
 #include "app/outlist/outlist.h"
 #include "app/outlist/outsel.h"

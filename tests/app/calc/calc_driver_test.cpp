@@ -19,7 +19,7 @@
 #include "app/app_init.h"
 #include "app/calc/calc_driver.h"
 #include "app/calc/lk_result_feed.h"
-#include "app/calc/section_values_check.h"
+#include "app/sections/section_values_check.h"
 #include "app/options/design_code.h"
 #include "app/sections/qtyp_ops.h"
 #include "app/options/global_options.h"

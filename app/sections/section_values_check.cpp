@@ -1,7 +1,7 @@
 // section_values_check.cpp - every section's values through the values slot
 // of its record, at the places the element reads them, before the analysis
 // core is set up.
-#include "app/calc/section_values_check.h"
+#include "app/sections/section_values_check.h"
 
 #include <algorithm>
 #include <cstdio>
