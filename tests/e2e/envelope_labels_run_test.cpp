@@ -24,26 +24,6 @@
 
 namespace {
 
-std::string Wizard_Script()
-{
-    const std::string next = e2e::Wizard_Click(450, 363);
-    std::string s;
-    s += e2e::Wizard_Click(105, 191) + next;                                         // page 1: Eurocode
-    s += e2e::Wizard_Click(123, 148) + "type 3\n" + next;                            // page 2: three spans
-    s += e2e::Wizard_Click(133, 161) + "type 6\ntype 7.5\ntype 6\n" + next;          // page 3: 6, 7.5 and 6 m
-    s += next;                                                           // page 4: supports as given
-    s += e2e::Wizard_Click(97, 133) + e2e::Wizard_Click(200, 115) + "type HEA300\npress OK\n" + next;   // page 5: HEA 300
-    // Page 6: a permanent action and an imposed one, each with one load case.
-    s += e2e::Wizard_Click(380, 98) + "press abbrechen\n" + "press eine neue Einwirkung hinzufügen\n" +
-         "press einen neuen Lastfall hinzufügen\n" + "press eine neue Einwirkung hinzufügen\n" +
-         "press veränderliche Lasten\n" + "press einen neuen Lastfall hinzufügen\n" +
-         "press Bearbeitung\\nbeenden\n" + next;
-    // Page 7: self weight on, 5 kN/m in G's case, 10 kN/m in Q's case.
-    s += e2e::Wizard_Click(214, 130) + "type 5\nkey Esc\n" + e2e::Wizard_Click(214, 156) + "type 10\nkey Esc\n" + next;
-    s += e2e::Wizard_Click(450, 363);   // page 8: the checks as offered; fertigstellen
-    return s;
-}
-
 constexpr double kL1 = 6.0, kL2 = 7.5, kTotal = 19.5;
 // HEA 300: A = 112.5 cm2 (profile table, EN 10365); steel 78.5 kN/m3, the
 // self weight's density the wizard writes (EN 1991-1-1 Table A.4).
@@ -107,7 +87,7 @@ TEST(EnvelopeLabels, EverySpansFieldAndSupportMomentIsLabelledByItsOwnCurveOnScr
     run.setEnv("KWX_SCREEN=1280x1024");
     run.setComponent(run.dir().file("B0079"));
     const std::string save_and_quit = "click 198 20\npress #9\nset #3 no\npress OK\n";
-    ASSERT_EQ(run.run(Wizard_Script() + save_and_quit), 0) << run.transcript();
+    ASSERT_EQ(run.run(e2e::Three_Span_Hea300_Wizard() + save_and_quit), 0) << run.transcript();
 
     // The point load of Q: section 2 (index 1), 3.75 m into it, a general
     // load (kind 20) of 20 kN in z.

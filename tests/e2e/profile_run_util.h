@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -22,6 +24,30 @@ inline const std::string& Table()
 {
     static const std::string table = testsupport::readFile(e2e::sourceRoot() + "/data/data/PROFIL");
     return table;
+}
+
+// Sets float slot SLOT (0 h, 1 b, 2 s, 3 t, ...) of the 1-based record of
+// a profile table's bytes.
+inline void Set_Slot(std::string& table, int record, int slot, float value)
+{
+    constexpr size_t kRecordBytes = 160;
+    uint32_t bits;
+    std::memcpy(&bits, &value, 4);
+    const size_t at = size_t(record - 1) * kRecordBytes + 16 + 4 * size_t(slot);
+    for (int k = 0; k < 4; ++k) table[at + size_t(k)] = char((bits >> (8 * k)) & 0xFF);
+}
+
+// The run's own data folder: a copy of the committed one whose profile table
+// EDIT may change (answers false to leave the table out).
+inline std::string Use_Data(e2e::BrelRun& run, const std::function<bool(std::string&)>& edit)
+{
+    const std::string data = run.dir().file("data");
+    std::filesystem::copy(e2e::sourceRoot() + "/data/data", data, std::filesystem::copy_options::recursive);
+    std::string table = Table();
+    std::filesystem::remove(data + "/PROFIL");
+    if (edit(table)) run.dir().write("data/PROFIL", table);
+    run.setEnv("DATA=" + data);
+    return data;
 }
 
 // 1-based record number of a name in the committed profile table.

@@ -28,26 +28,6 @@ namespace {
 constexpr int kRecordBytes = 160;
 const char kCalculateAndPrint[] = "optional press Berechnung\\nstarten\npress #-14\n";
 
-std::string Wizard_Script()
-{
-    const std::string next = e2e::Wizard_Click(450, 363);
-    std::string s;
-    s += e2e::Wizard_Click(105, 191) + next;                                  // page 1: Eurocode
-    s += e2e::Wizard_Click(123, 148) + "type 3\n" + next;                     // page 2: three spans
-    s += e2e::Wizard_Click(133, 161) + "type 6\ntype 7.5\ntype 6\n" + next;   // page 3: 6, 7.5 and 6 m
-    s += next;                                                                // page 4: supports as given
-    s += e2e::Wizard_Click(97, 133) + e2e::Wizard_Click(200, 115) + "type HEA300\npress OK\n" + next;  // page 5
-    // Page 6: a permanent action and an imposed one, each with one load case.
-    s += e2e::Wizard_Click(380, 98) + "press abbrechen\n" + "press eine neue Einwirkung hinzufügen\n" +
-         "press einen neuen Lastfall hinzufügen\n" + "press eine neue Einwirkung hinzufügen\n" +
-         "press veränderliche Lasten\n" + "press einen neuen Lastfall hinzufügen\n" +
-         "press Bearbeitung\\nbeenden\n" + next;
-    // Page 7: self weight on, 5 kN/m in G's case, 10 kN/m in Q's case.
-    s += e2e::Wizard_Click(214, 130) + "type 5\nkey Esc\n" + e2e::Wizard_Click(214, 156) + "type 10\nkey Esc\n" + next;
-    s += e2e::Wizard_Click(450, 363);  // page 8: the checks as offered; fertigstellen
-    return s;
-}
-
 // The wizard's beam, made once: its input file.
 const std::string& Beam_Input()
 {
@@ -55,7 +35,7 @@ const std::string& Beam_Input()
         e2e::BrelRun run;
         run.setEnv("KWX_SCREEN=1280x1024");
         run.setComponent(run.dir().file("B0083"));
-        const int status = run.run(Wizard_Script() + "click 198 20\npress #9\nset #3 no\npress OK\n");
+        const int status = run.run(e2e::Three_Span_Hea300_Wizard() + "click 198 20\npress #9\nset #3 no\npress OK\n");
         return status == 0 ? testsupport::readFile(run.componentFile("-.INP")) : std::string();
     }();
     return input;
@@ -68,28 +48,16 @@ std::string Use_Beam(e2e::BrelRun& run, const std::function<void(std::string&)>&
 {
     run.setComponent(run.dir().file("B0083"));
     run.dir().write("B0083-.INP", Beam_Input());
-    const std::string data = run.dir().file("data");
-    std::filesystem::copy(e2e::sourceRoot() + "/data/data", data, std::filesystem::copy_options::recursive);
-    std::string table = profile_run::Table();
-    edit(table);
-    std::filesystem::remove(data + "/PROFIL");
-    run.dir().write("data/PROFIL", table);
-    run.setEnv("DATA=" + data);
+    profile_run::Use_Data(run, [&edit](std::string& table) {
+        edit(table);
+        return true;
+    });
     const std::string err = run.file("stderr.txt");
     const std::string wrapper =
         run.dir().write("brel-stderr", "#!/bin/sh\nexec '" + std::string(BREL_EXE) + "' \"$@\" 2>'" + err + "'\n");
     chmod(wrapper.c_str(), 0755);
     run.setProgram(wrapper);
     return err;
-}
-
-// Sets float slot SLOT (0 h, 1 b, 2 s, 3 t) of the 1-based record.
-void Set_Slot(std::string& table, int record, int slot, float value)
-{
-    uint32_t bits;
-    std::memcpy(&bits, &value, 4);
-    const size_t at = size_t(record - 1) * kRecordBytes + 16 + 4 * size_t(slot);
-    for (int k = 0; k < 4; ++k) table[at + size_t(k)] = char((bits >> (8 * k)) & 0xFF);
 }
 
 // The closed form of the beam under G: spans L1, L2, L1 under q on fork
@@ -159,9 +127,9 @@ TEST(CalculationWithoutSectionValues, NoResultsOnAProfileTheTableCannotGive)
     const Case cases[] = {
         {"cut before HEA 300", [hea300](std::string& t) { t.resize(size_t(hea300 - 1) * kRecordBytes); },
          " ist in der Profiltabelle nicht enthalten"},
-        {"web s = 0", [hea300](std::string& t) { Set_Slot(t, hea300, 2, 0.0f); },
+        {"web s = 0", [hea300](std::string& t) { profile_run::Set_Slot(t, hea300, 2, 0.0f); },
          ": unzul\xC3\xA4ssige Stegdicke s = 0 in der Profiltabelle"},
-        {"flange t = 0", [hea300](std::string& t) { Set_Slot(t, hea300, 3, 0.0f); },
+        {"flange t = 0", [hea300](std::string& t) { profile_run::Set_Slot(t, hea300, 3, 0.0f); },
          ": unzul\xC3\xA4ssige Flanschdicke t = 0 in der Profiltabelle"},
     };
     for (const Case& c : cases) {

@@ -30,30 +30,10 @@ namespace {
 
 const std::string kPrintScript = "/examples/three-span-design/print.script";
 constexpr int kRecordBytes = 160;
+using profile_run::Set_Slot;
+using profile_run::Use_Data;
 
 std::string printScript() { return testsupport::readFile(e2e::sourceRoot() + kPrintScript); }
-
-// The run's own data folder: a copy of the committed one whose profile table
-// EDIT may change (answers false to leave the table out).
-std::string Use_Data(e2e::BrelRun& run, const std::function<bool(std::string&)>& edit)
-{
-    const std::string data = run.dir().file("data");
-    std::filesystem::copy(e2e::sourceRoot() + "/data/data", data, std::filesystem::copy_options::recursive);
-    std::string table = profile_run::Table();
-    std::filesystem::remove(data + "/PROFIL");
-    if (edit(table)) run.dir().write("data/PROFIL", table);
-    run.setEnv("DATA=" + data);
-    return data;
-}
-
-// Sets float slot SLOT (0 h, 1 b, 2 s, 3 t) of the 1-based record.
-void Set_Slot(std::string& table, int record, int slot, float value)
-{
-    uint32_t bits;
-    std::memcpy(&bits, &value, 4);
-    const size_t at = size_t(record - 1) * kRecordBytes + 16 + 4 * size_t(slot);
-    for (int k = 0; k < 4; ++k) table[at + size_t(k)] = char((bits >> (8 * k)) & 0xFF);
-}
 
 // What no check on values it never had may print.
 void Expect_No_Check_On_Nothing(const std::string& text)

@@ -58,6 +58,24 @@ ResultBlock* Block(int object_kind, int result_kind, int points, int comps, int 
     return b;
 }
 
+// Three sections of 6 m and, for the load collective of the model, the
+// beam's result block and the support-node block of the three supports
+// (point values every 9, values every 14 columns), its values left 0.
+ResultBlock* Three_Support_Block(Model& m) {
+    Clear_Result_Blocks();
+    BeamSection* a = Insert_Section_After(nullptr);
+    a->length = 6;
+    BeamSection* b = Insert_Section_After(a);
+    b->length = 6;
+    Insert_Section_After(b);
+    Renumber_Sections();
+    void* lks[1] = {&m.lk};
+    Block(1, 11, 3, 49, 1, lks);
+    ResultBlock* s = Create_Result_Block(2, 11, 3, 1, 9, 14, 1);
+    s->case_object[0] = &m.lk;
+    return s;
+}
+
 class ResultItems : public ::testing::Test {
 protected:
     void SetUp() override { Clear_Result_Blocks(); }
@@ -458,18 +476,8 @@ TEST(ResultWindowRepaint, StaleResultsShowTheMessageInsteadOfCurves) {
 TEST(ReactionPanels, SingleValuesSumAndEnvelopePairsComeFromTheirColumns) {
     std::string dir;
     ASSERT_NO_FATAL_FAILURE(Start_App_Test("/tmp/reaction-panel-XXXXXX", &dir));
-    Clear_Result_Blocks();
-    BeamSection* a = Insert_Section_After(nullptr);
-    a->length = 6;
-    BeamSection* b = Insert_Section_After(a);
-    b->length = 6;
-    Insert_Section_After(b);
-    Renumber_Sections();
     Model m;
-    void* lks[1] = {&m.lk};
-    Block(1, 11, 3, 49, 1, lks);
-    ResultBlock* s = Create_Result_Block(2, 11, 3, 1, 9, 14, 1);
-    s->case_object[0] = &m.lk;
+    ResultBlock* s = Three_Support_Block(m);
     const double fz[3] = {-47.25, -157.5, -47.25};
     for (int n = 0; n < 3; ++n) {
         s->point_values[n * 9] = 6.0 * n;
@@ -533,18 +541,8 @@ TEST(ReactionPanels, SingleValuesSumAndEnvelopePairsComeFromTheirColumns) {
 TEST(ReactionPanels, ASumThatCancelsToRoundingNoiseReadsZero) {
     std::string dir;
     ASSERT_NO_FATAL_FAILURE(Start_App_Test("/tmp/reaction-sum-XXXXXX", &dir));
-    Clear_Result_Blocks();
-    BeamSection* a = Insert_Section_After(nullptr);
-    a->length = 6;
-    BeamSection* b = Insert_Section_After(a);
-    b->length = 6;
-    Insert_Section_After(b);
-    Renumber_Sections();
     Model m;
-    void* lks[1] = {&m.lk};
-    Block(1, 11, 3, 49, 1, lks);
-    ResultBlock* s = Create_Result_Block(2, 11, 3, 1, 9, 14, 1);
-    s->case_object[0] = &m.lk;
+    ResultBlock* s = Three_Support_Block(m);
     // force in X (column 7): 1 - 0.5 - 0.5000000001; in Z (9): -0.004 at
     // each support; moment about X (10): 2 - 2 - 1e-13
     const double fx[3] = {1.0, -0.5, -0.5000000001}, mx[3] = {2.0, -2.0, -1e-13};
