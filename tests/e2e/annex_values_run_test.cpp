@@ -7,6 +7,8 @@
 // the run ends with status 1.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -111,6 +113,18 @@ Printed Print_With_Annex(const std::string& bytes)
     return p;
 }
 
+// The design strengths a check prints for S235 under the partial factor
+// gamma: f_y,d = f_y / gamma and tau_R,d = f_y / (gamma sqrt 3), with
+// f_y = 235 MN/m2 (EN 1993-1-1 Table 3.1, t <= 40 mm).
+std::string Design_Strengths(double gamma)
+{
+    const double fy = 235.0;
+    char text[160];
+    std::snprintf(text, sizeof text, "\xCE\xB3M = %.2f, fy,d = %.2f MN/m2 , \xCF\x84R,d = %.2f MN/m2", gamma, fy / gamma,
+                  fy / (gamma * std::sqrt(3.0)));
+    return text;
+}
+
 const char kTaken[] = "Der nationale Anhang \"Deutschland\" wird ber\xC3\xBC" "cksichtigt.";
 const char kNotMade[] = "kann nicht gef\xC3\xBChrt werden";
 
@@ -122,6 +136,10 @@ TEST(AnnexValuesRun, AnAnnexWithoutItsSteelSectionOrWithAFactorOutOfRangeIsNamed
     ASSERT_EQ(intact.status, 0) << intact.transcript;
     ASSERT_NE(intact.words.find(kTaken), std::string::npos) << intact.words;
     ASSERT_NE(intact.words.find("\xCE\xB3M1 = 1.10 Stabilit\xC3\xA4tsversagen"), std::string::npos);
+    // The stability check divides by the annex's gamma_M1 = 1.10, the
+    // cross-section checks by gamma_M0 = 1.00.
+    ASSERT_NE(intact.words.find(Design_Strengths(1.10)), std::string::npos) << intact.words;
+    ASSERT_NE(intact.words.find(Design_Strengths(1.00)), std::string::npos) << intact.words;
     const double u_intact = Max_Utilisation(intact.words);
     ASSERT_GT(u_intact, 0.0) << intact.words;
 
@@ -170,6 +188,9 @@ TEST(AnnexValuesRun, AnAnnexWithoutItsSteelSectionOrWithAFactorOutOfRangeIsNamed
                   std::string::npos);
         if (c.steel) {
             EXPECT_EQ(p.words.find("\xCE\xB3M1 = 1.10"), std::string::npos);
+            // every check divides by the recommended 1.00
+            EXPECT_EQ(p.words.find(Design_Strengths(1.10)), std::string::npos) << p.words;
+            EXPECT_NE(p.words.find(Design_Strengths(1.00)), std::string::npos) << p.words;
         }
         // The recommended gamma_G,sup = 1.35 and gamma_Q = 1.50 combine the loads.
         EXPECT_NE(p.words.find("1.35*Lf1+1.5*(Lf2+Lf3)"), std::string::npos);
